@@ -1,0 +1,74 @@
+# Shared helpers for the subsystem folders.
+#
+# Each subsystem folder holds three kinds of sources:
+#   *.cpp          model code, plain C++ (target <name>)
+#   draw/*.cpp     drawing through the canvas over QtGui (target <name>_draw)
+#   ui/*.cpp       windows and dialogs over Qt Widgets (target <name>_ui)
+# The model target never links Qt, so models build and test without a display.
+
+function(orva_warnings target)
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wshadow=local
+    -Wnon-virtual-dtor -Wcast-align -Wunused -Woverloaded-virtual)
+  if(ORVA_WERROR)
+    target_compile_options(${target} PRIVATE -Werror)
+  endif()
+endfunction()
+
+# orva_subsystem(<name> [DEPENDS libs...] [DRAW_DEPENDS libs...] [UI_DEPENDS libs...])
+function(orva_subsystem name)
+  cmake_parse_arguments(ARG "" "" "DEPENDS;DRAW_DEPENDS;UI_DEPENDS" ${ARGN})
+  file(GLOB model_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  add_library(${name} STATIC ${model_sources})
+  target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
+  target_link_libraries(${name} PUBLIC ${ARG_DEPENDS} Threads::Threads)
+  orva_warnings(${name})
+
+  file(GLOB draw_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/draw/*.cpp)
+  if(draw_sources)
+    add_library(${name}_draw STATIC ${draw_sources})
+    target_link_libraries(${name}_draw PUBLIC ${name} ${ARG_DRAW_DEPENDS} Qt6::Gui)
+    orva_warnings(${name}_draw)
+  endif()
+
+  if(ORVA_BUILD_UI)
+    file(GLOB ui_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/ui/*.cpp)
+    if(ui_sources)
+      add_library(${name}_ui STATIC ${ui_sources})
+      set_target_properties(${name}_ui PROPERTIES AUTOMOC ON)
+      target_link_libraries(${name}_ui PUBLIC ${name} ${ARG_UI_DEPENDS} Qt6::Widgets)
+      if(TARGET ${name}_draw)
+        target_link_libraries(${name}_ui PUBLIC ${name}_draw)
+      endif()
+      orva_warnings(${name}_ui)
+    endif()
+  endif()
+endfunction()
+
+# orva_tests(<folder-name> LIBS libs...): one GoogleTest executable per folder,
+# built from every *.cpp of the test folder (and its draw/ and ui/ subfolders
+# when the corresponding targets exist).
+function(orva_tests name)
+  cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  set(libs ${ARG_LIBS})
+  foreach(kind draw ui)
+    if(TARGET ${name}_${kind})
+      file(GLOB extra CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${kind}/*.cpp)
+      list(APPEND sources ${extra})
+      list(APPEND libs ${name}_${kind})
+    endif()
+  endforeach()
+  if(NOT sources)
+    return()
+  endif()
+  add_executable(${name}_tests ${sources})
+  target_link_libraries(${name}_tests PRIVATE ${name} ${libs} GTest::gtest GTest::gmock GTest::gtest_main)
+  target_compile_definitions(${name}_tests PRIVATE
+    ORVA_TEST_DATA="${CMAKE_SOURCE_DIR}/tests/data"
+    ORVA_BUILD_DATA="${CMAKE_BINARY_DIR}/data")
+  orva_warnings(${name}_tests)
+  gtest_discover_tests(${name}_tests
+    WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ALSOFT_DRIVERS=null;LC_ALL=C.UTF-8"
+    DISCOVERY_TIMEOUT 60)
+endfunction()
