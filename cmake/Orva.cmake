@@ -75,3 +75,20 @@ function(orva_tests name)
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ALSOFT_DRIVERS=null;LC_ALL=C.UTF-8"
     DISCOVERY_TIMEOUT 60)
 endfunction()
+
+# orva_pack(<output> <signature> <folder>): packs the files of a folder of the
+# demo data into a resource container under the build's data root
+# (${CMAKE_BINARY_DIR}/data/<output>) with our own tool, whenever a file changes.
+function(orva_pack output signature folder)
+  file(GLOB inputs CONFIGURE_DEPENDS ${folder}/*)
+  set(out ${CMAKE_BINARY_DIR}/data/${output})
+  get_filename_component(dir ${out} DIRECTORY)
+  add_custom_command(OUTPUT ${out}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${dir}
+    COMMAND orspack ${out} ${signature} ${folder}
+    DEPENDS orspack ${inputs}
+    COMMENT "Packing ${output}"
+    VERBATIM)
+  string(MAKE_C_IDENTIFIER "pack_${output}" target)
+  add_custom_target(${target} ALL DEPENDS ${out})
+endfunction()

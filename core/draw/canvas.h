@@ -1,0 +1,165 @@
+#pragma once
+// The canvas the drawing code paints on: a QImage with a pen, a brush and a
+// font, and the drawing operations of a classic GDI-style canvas.
+//
+// Rules the drawing code relies on:
+// - colours are 0x00BBGGRR integers (core/colors.h); system colours are
+//   resolved with ColorToRGB;
+// - a line from A to B covers A and not B; a polyline leaves out its last
+//   point; ellipse and rectangle boxes (Left, Top, Right, Bottom) cover the
+//   pixels from Left to Right - 1 and from Top to Bottom - 1;
+// - a pen of width 1 or less (0 included) draws one-pixel lines;
+// - font heights are pixels at 96 dots per inch: a negative height is the
+//   character height, a positive one the cell height (ascent + descent),
+//   0 the default size; font sizes are points at 96 dpi;
+// - antialiasing is off unless Antialiasing is set.
+// A QGuiApplication must exist for the text operations.
+
+#include <cstdint>
+#include <span>
+#include <string>
+
+#include <QFont>
+#include <QImage>
+
+#include "core/colors.h"
+
+class QPainter;
+
+struct TPoint {
+    int32_t X = 0;
+    int32_t Y = 0;
+    bool operator==(const TPoint&) const = default;
+};
+
+struct TRect {
+    int32_t Left = 0;
+    int32_t Top = 0;
+    int32_t Right = 0;
+    int32_t Bottom = 0;
+    int32_t Width() const { return Right - Left; }
+    int32_t Height() const { return Bottom - Top; }
+    bool operator==(const TRect&) const = default;
+};
+
+enum TPenStyle : uint8_t { psSolid, psDash, psDot, psDashDot, psDashDotDot, psClear };
+enum TBrushStyle : uint8_t { bsSolid, bsClear };
+
+// Font styles: a set of these bits.
+using TFontStyles = uint8_t;
+constexpr TFontStyles fsBold = 1;
+constexpr TFontStyles fsItalic = 2;
+constexpr TFontStyles fsUnderline = 4;
+constexpr TFontStyles fsStrikeOut = 8;
+
+struct TOUPen {
+    TColor Color = 0;
+    int32_t Width = 1;
+    TPenStyle Style = psSolid;
+    bool operator==(const TOUPen&) const = default;
+};
+
+struct TOUBrush {
+    TColor Color = 0xFFFFFF;
+    TBrushStyle Style = bsSolid;
+    bool operator==(const TOUBrush&) const = default;
+};
+
+// The font name "default" (any case) is the application's own font; other
+// names go through SubstituteFont (core/draw/fonts.h).
+struct TOUFont {
+    std::string Name = "default";
+    int32_t Height = 0;
+    TColor Color = 0;
+    TFontStyles Style = 0;
+    int32_t Orientation = 0;  // tenths of a degree, counter-clockwise
+
+    // Size in points: -Height * 72 / 96 rounded (a positive height gives a
+    // negative size); SetSize stores Height = -Points * 96 / 72 rounded.
+    int32_t Size() const;
+    void SetSize(int32_t Points);
+    bool operator==(const TOUFont&) const = default;
+};
+
+class TOUCanvas {
+public:
+    TOUPen Pen;
+    TOUBrush Brush;
+    TOUFont Font;
+    TPoint PenPos;
+    bool Antialiasing = false;
+
+    TOUCanvas() = default;
+    // A white picture of the given size.
+    TOUCanvas(int32_t Width, int32_t Height);
+    // Draws on the given picture; formats other than 32-bit RGB are
+    // converted to it.
+    explicit TOUCanvas(QImage Image);
+
+    QImage& Image() { return FImage; }
+    const QImage& Image() const { return FImage; }
+    int32_t Width() const { return FImage.width(); }
+    int32_t Height() const { return FImage.height(); }
+    // New size; what fits of the old picture stays at the top left, the rest
+    // is white.
+    void SetSize(int32_t Width, int32_t Height);
+
+    void MoveTo(int32_t X, int32_t Y);
+    // Line from PenPos to (X, Y), which becomes PenPos.
+    void LineTo(int32_t X, int32_t Y);
+    void Polyline(std::span<const TPoint> Points);
+    // Filled with the brush (alternate rule), outlined with the pen.
+    void Polygon(std::span<const TPoint> Points);
+    void Ellipse(int32_t X1, int32_t Y1, int32_t X2, int32_t Y2);
+    void Ellipse(const TRect& R) { Ellipse(R.Left, R.Top, R.Right, R.Bottom); }
+    void Rectangle(int32_t X1, int32_t Y1, int32_t X2, int32_t Y2);
+    void Rectangle(const TRect& R) { Rectangle(R.Left, R.Top, R.Right, R.Bottom); }
+    // The rectangle in the brush colour, without outline; nothing with a
+    // clear brush.
+    void FillRect(const TRect& R);
+
+    // The text with the top left of its cell at (X, Y), turned by the font's
+    // orientation about that point; a solid brush paints the cell behind it.
+    // PenPos moves to (X + text width, Y).
+    void TextOut(int32_t X, int32_t Y, const std::string& Text);
+    // TextOut clipped to R.
+    void TextRect(const TRect& R, int32_t X, int32_t Y, const std::string& Text);
+    int32_t TextWidth(const std::string& Text) const;
+    int32_t TextHeight(const std::string& Text) const;
+
+    // The picture with its top left at (X, Y).
+    void Draw(int32_t X, int32_t Y, const QImage& Picture);
+    // The picture scaled to fill R.
+    void StretchDraw(const TRect& R, const QImage& Picture);
+    // Copies SourceRect of the source (which may be this canvas) into Dest,
+    // scaled when the sizes differ.
+    void CopyRect(const TRect& Dest, const TOUCanvas& Source, const TRect& SourceRect);
+
+    // The colour of a pixel; -1 outside the picture.
+    TColor Pixels(int32_t X, int32_t Y) const;
+    // Sets a pixel; nothing outside the picture.
+    void SetPixels(int32_t X, int32_t Y, TColor Color);
+
+    // The Qt font for Font (cached until Font or Antialiasing changes).
+    QFont QtFont() const;
+
+private:
+    QImage FImage;
+    mutable TOUFont FCachedFont;
+    mutable bool FCachedAntialias = false;
+    mutable bool FHasCachedFont = false;
+    mutable QFont FCachedQFont;
+
+    bool ThinPen() const;
+    void BeginPainter(QPainter& P) const;
+    void SetWidePen(QPainter& P) const;
+    // One-pixel line from (X0, Y0) towards (X1, Y1), the end left out.
+    void ThinLine(int32_t X0, int32_t Y0, int32_t X1, int32_t Y1, uint32_t& PatternPos);
+    void PutPixel(int32_t X, int32_t Y, uint32_t Rgb);
+    void FillBox(int32_t X1, int32_t Y1, int32_t X2, int32_t Y2, TColor Color);
+    void DrawText(int32_t X, int32_t Y, const std::string& Text, const TRect* Clip);
+    void PolyOutline(std::span<const TPoint> Points, bool Closed);
+};
+
+// The Qt colour of a colour value (system colours resolved).
+QColor ToQColor(TColor Color);

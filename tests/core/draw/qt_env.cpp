@@ -1,0 +1,36 @@
+#include "tests/core/draw/qt_env.h"
+
+#include <cstdlib>
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+
+namespace {
+
+TQtAppFactory& Factory()
+{
+    static TQtAppFactory factory = nullptr;
+    return factory;
+}
+
+}  // namespace
+
+bool SetQtAppFactory(TQtAppFactory F)
+{
+    Factory() = F;
+    return true;
+}
+
+void EnsureQtApp()
+{
+    if (QCoreApplication::instance())
+        return;
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    static int argc = 1;
+    static char name[] = "core_tests";
+    static char* argv[] = {name, nullptr};
+    if (Factory())
+        Factory()(argc, argv);
+    else
+        new QGuiApplication(argc, argv);
+}
