@@ -1,0 +1,253 @@
+#include "core/text_file.h"
+
+#include "core/messages.h"
+#include "core/text_pl.h"
+#include "core/utils.h"
+#include "core/view.h"
+
+namespace {
+
+// The unit's message texts, registered on the first creation of a reader.
+void RegisterTextFileTexts()
+{
+    static const bool registered = [] {
+        RegisterText("App.FileNotFound", "Nie znaleziono pliku <fname>");
+        RegisterText("App.Dbg.InvalidValue", "Niedozwolona wartość <value> dla <name>");
+        RegisterText("App.Dbg.CRLFNotAllowed", "Niezakodowane znaki CR, LF niedozwolone");
+        RegisterText("App.Dbg.MissingParamInLine", "Brak parametru <index> w wierszu \"<line>\"");
+        RegisterText("App.Dbg.IndexOutOfRange", "Indeks <index> poza zakresem");
+        return true;
+    }();
+    (void)registered;
+}
+
+[[noreturn]] void Refuse(const std::string& Prefix, const std::string& Key, const TOUArrayOfString& Params)
+{
+    throw EORVAError(Prefix + GetText(Key, Params, true));
+}
+
+// Every occurrence of From (case-sensitive) replaced by To; an empty From
+// replaces nothing.
+std::string ReplaceAll(std::string Text, const std::string& From, const std::string& To)
+{
+    if (From.empty()) return Text;
+    size_t pos = Text.find(From);
+    while (pos != std::string::npos) {
+        Text.replace(pos, From.size(), To);
+        pos = Text.find(From, pos + To.size());
+    }
+    return Text;
+}
+
+const std::string kEqualEntity = "&equal;";
+
+}  // namespace
+
+// ---- TORVATextFileBase ----
+
+TORVATextFileBase::TORVATextFileBase()
+{
+    RegisterTextFileTexts();
+    Configure(" ", "\"", true, "&lf;", "&cr;", "&br;", "&tab;", "&quot;");
+}
+
+void TORVATextFileBase::Configure(const std::string& ASeparator, const std::string& AQuoteChar, bool ACollapse,
+                                  const std::string& ALfEntity, const std::string& ACrEntity,
+                                  const std::string& ABrEntity, const std::string& ATabEntity,
+                                  const std::string& AQuotEntity)
+{
+    if (ASeparator.size() > 1)
+        Refuse("TORVATextFileBase.Configure: ", "App.Dbg.InvalidValue", {"name", "sep", "value", ASeparator});
+    if (AQuoteChar.size() > 1)
+        Refuse("TORVATextFileBase.Configure: ", "App.Dbg.InvalidValue", {"name", "quot", "value", AQuoteChar});
+    if (!ASeparator.empty()) Separator = ASeparator[0];
+    if (!AQuoteChar.empty()) QuoteChar = AQuoteChar[0];
+    Collapse = ACollapse;
+    if (!ALfEntity.empty()) LfEntity = ALfEntity;
+    if (!ACrEntity.empty()) CrEntity = ACrEntity;
+    if (!ABrEntity.empty()) BrEntity = ABrEntity;
+    if (!ATabEntity.empty()) TabEntity = ATabEntity;
+    if (!AQuotEntity.empty()) QuotEntity = AQuotEntity;
+}
+
+void TORVATextFileBase::ConfigureSep(const std::string& ASeparator, bool ACollapse)
+{
+    Configure(ASeparator, "", ACollapse);
+}
+
+// ---- TORVATextFileLineReader ----
+
+void TORVATextFileLineReader::SplitLine(const std::string& Line)
+{
+    Fields.clear();
+    const std::string line = StripUTF8BOM(Line);
+    const size_t len = line.size();
+    std::string field;
+    bool inQuotes = false;
+    bool hasPrev = false;
+    char prev = 0;
+    for (size_t p = 1; p <= len; ++p) {
+        const char c = line[p - 1];
+        if (c == '\r' || c == '\n') {
+            Fields.clear();
+            Refuse("TORVATextFileLineReader.SplitLine: ", "App.Dbg.CRLFNotAllowed", {});
+        }
+        if (p > 1) {
+            prev = line[p - 2];
+            hasPrev = true;
+        }
+        const bool isQuote = c == QuoteChar;
+        if (isQuote) inQuotes = !inQuotes;
+        const bool endsField = !isQuote && c == Separator && !inQuotes;
+        if (!isQuote && !endsField) field += c;
+        if (!endsField && p != len) continue;
+        if (Collapse) {
+            // A run of separators, or one at the start, makes no field; an
+            // empty pair of quotes before the separator still does.
+            if (field.empty() && hasPrev && prev == Separator) continue;
+            if (p == 1 && c == Separator) continue;
+        }
+        Fields.push_back(field);
+        field.clear();
+        if (!Collapse && endsField && p == len) Fields.emplace_back();
+    }
+}
+
+std::string TORVATextFileLineReader::_Read(int32_t i) const
+{
+    if (i >= 0 && i < Count()) return Fields[static_cast<size_t>(i)];
+    if (RaiseOutOfRangeException)
+        Refuse("TORVATextFileLineReader._Read: ", "App.Dbg.MissingParamInLine",
+               {"index", std::to_string(i), "line", JoinStr(Fields, " ", false)});
+    return std::string();
+}
+
+std::string TORVATextFileLineReader::Str(int32_t i) const
+{
+    std::string s = _Read(i);
+    s = ReplaceAll(std::move(s), QuotEntity, std::string(1, QuoteChar));
+    s = ReplaceAll(std::move(s), TabEntity, "\t");
+    s = ReplaceAll(std::move(s), BrEntity, "\r\n");
+    s = ReplaceAll(std::move(s), CrEntity, "\r");
+    s = ReplaceAll(std::move(s), LfEntity, "\n");
+    return s;
+}
+
+bool TORVATextFileLineReader::Bool(int32_t i) const
+{
+    return _Read(i) == "1";
+}
+
+int32_t TORVATextFileLineReader::Int(int32_t i, int32_t Default) const
+{
+    return StrToIntDef(_Read(i), Default);
+}
+
+int32_t TORVATextFileLineReader::Color(int32_t i) const
+{
+    return StrToColorDef(_Read(i), 0);
+}
+
+double TORVATextFileLineReader::Float(int32_t i, double Default) const
+{
+    return StrToFloatAny(_Read(i), Default);
+}
+
+double TORVATextFileLineReader::FloatDecoded(int32_t i, int32_t Default) const
+{
+    return StrToFloatAny(Str(i), static_cast<double>(Default));
+}
+
+TNXMPoint3D TORVATextFileLineReader::Point3D(int32_t i) const
+{
+    return MakePoint3D(Float(i, 0), Float(i + 1, 0), Float(i + 2, 0));
+}
+
+std::string TORVATextFileLineReader::SlashPart(int32_t i, int32_t PartNo) const
+{
+    return ::SlashPart(Str(i), PartNo);
+}
+
+std::string TORVATextFileLineReader::Name(int32_t i) const
+{
+    const std::string s = Str(i);
+    return ReplaceAll(s.substr(0, s.find('=')), kEqualEntity, "=");
+}
+
+std::string TORVATextFileLineReader::Value(int32_t i) const
+{
+    const std::string s = Str(i);
+    const size_t eq = s.find('=');
+    if (eq == std::string::npos) return std::string();
+    return ReplaceAll(s.substr(eq + 1), kEqualEntity, "=");
+}
+
+TOUAttribute TORVATextFileLineReader::NameValue(int32_t i) const
+{
+    return TOUAttribute{Name(i), Value(i)};
+}
+
+bool TORVATextFileLineReader::ValueBool(int32_t i) const
+{
+    return Value(i) == "1";
+}
+
+int32_t TORVATextFileLineReader::ValueInt(int32_t i) const
+{
+    return StrToIntDef(Value(i), 0);
+}
+
+TOUAttrArray TORVATextFileLineReader::Attributes(int32_t i) const
+{
+    TOUAttrArray result;
+    for (int32_t j = i; j < Count(); ++j) AttrSetItem(result, NameValue(j), true);
+    return result;
+}
+
+// ---- TORVATextFileReader ----
+
+void TORVATextFileReader::Load(const TOUArrayOfString& ALines)
+{
+    FLines.clear();
+    const std::string sep(1, Separator);
+    int32_t lineNo = 0;
+    for (const std::string& text : ALines) {
+        ++lineNo;
+        // A plain split that knows nothing of quotes, just to find the keyword.
+        const TOUArrayOfString tokens = SplitStr(text, sep, Collapse);
+        if (tokens.empty() || tokens[0].empty() || tokens[0].rfind("//", 0) == 0) continue;
+        TORVATextFileReaderLine line;
+        line.Keyword = tokens[0];
+        line.Text = text;
+        line.LineNo = lineNo;
+        FLines.push_back(std::move(line));
+    }
+}
+
+std::string TORVATextFileReader::Keyword(int32_t i) const
+{
+    if (i < 0 || i >= Count()) return std::string();
+    return FLines[static_cast<size_t>(i)].Keyword;
+}
+
+TORVATextFileLineReader& TORVATextFileReader::Line(int32_t i)
+{
+    if (i < 0 || i >= Count())
+        Refuse("TORVATextFileReader.Line: ", "App.Dbg.IndexOutOfRange", {"index", std::to_string(i)});
+    TORVATextFileReaderLine& line = FLines[static_cast<size_t>(i)];
+    if (!line.Reader) {
+        auto reader = std::make_unique<TORVATextFileLineReader>();
+        reader->Separator = Separator;
+        reader->QuoteChar = QuoteChar;
+        reader->Collapse = Collapse;
+        reader->QuotEntity = QuotEntity;
+        reader->TabEntity = TabEntity;
+        reader->BrEntity = BrEntity;
+        reader->CrEntity = CrEntity;
+        reader->LfEntity = LfEntity;
+        // Kept only once split, so a refused line is refused again next time.
+        reader->SplitLine(line.Text);
+        line.Reader = std::move(reader);
+    }
+    return *line.Reader;
+}

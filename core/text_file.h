@@ -1,0 +1,109 @@
+#pragma once
+// Reading the system's text files: a line tokenizer with quoting and
+// entities, and a keyword-file reader that keeps the non-empty, non-comment
+// lines of a file with their first token.
+//
+// A line is split at Separator outside quotes; QuoteChar toggles quoting and
+// is never part of a field; with Collapse runs of separators count as one and
+// leading and trailing separators make no field. Characters a field cannot
+// hold are written as entities ("&quot;", "&tab;", "&br;", "&cr;", "&lf;"),
+// decoded by Str and the readers built on it; "&equal;" stands for "=" in
+// name=value fields.
+//
+// Used from the user-interface thread only.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/attributes.h"
+#include "core/geometry.h"
+#include "core/types.h"
+
+// Syntax settings shared by the line reader and the file reader.
+class TORVATextFileBase {
+public:
+    TORVATextFileBase();
+    virtual ~TORVATextFileBase() = default;
+
+    // Separator and quote must be at most one character (else refused); an
+    // empty argument leaves its setting unchanged; Collapse is always set.
+    void Configure(const std::string& ASeparator, const std::string& AQuoteChar, bool ACollapse,
+                   const std::string& ALfEntity = "", const std::string& ACrEntity = "",
+                   const std::string& ABrEntity = "", const std::string& ATabEntity = "",
+                   const std::string& AQuotEntity = "");
+    void ConfigureSep(const std::string& ASeparator, bool ACollapse);
+
+    char Separator = ' ';
+    char QuoteChar = '"';
+    std::string QuotEntity = "&quot;";
+    std::string TabEntity = "&tab;";
+    std::string BrEntity = "&br;";
+    std::string CrEntity = "&cr;";
+    std::string LfEntity = "&lf;";
+    bool Collapse = true;
+};
+
+// Splits one line into fields and reads them as typed values. Index i counts
+// from 0; field 0 of a keyword file's line is the keyword itself.
+class TORVATextFileLineReader : public TORVATextFileBase {
+public:
+    // Fills Fields; a line holding CR or LF is refused. A leading UTF-8
+    // byte-order mark is dropped.
+    void SplitLine(const std::string& Line);
+    int32_t Count() const { return static_cast<int32_t>(Fields.size()); }
+
+    // The raw field; outside the fields the empty text, refused while
+    // RaiseOutOfRangeException is set. Every reader below goes through it.
+    std::string _Read(int32_t i) const;
+    // The field with its entities decoded.
+    std::string Str(int32_t i) const;
+    bool Bool(int32_t i) const;
+    int32_t Int(int32_t i, int32_t Default = 0) const;
+    int32_t Color(int32_t i) const;
+    double Float(int32_t i, double Default = 0.0) const;
+    double FloatDecoded(int32_t i, int32_t Default = 0) const;
+    // Fields i, i+1, i+2 as x, y, z (0 where one does not convert).
+    TNXMPoint3D Point3D(int32_t i) const;
+    // The decoded field before its first "/" (PartNo 1) or after it (2).
+    std::string SlashPart(int32_t i, int32_t PartNo) const;
+    // The decoded field before / after its first "="; "&equal;" becomes "=".
+    std::string Name(int32_t i) const;
+    std::string Value(int32_t i) const;
+    TOUAttribute NameValue(int32_t i) const;
+    bool ValueBool(int32_t i) const;
+    int32_t ValueInt(int32_t i) const;
+    // The name=value pairs of fields i to the last (names compared ignoring
+    // case; a later pair replaces an earlier one, an empty value removes it).
+    TOUAttrArray Attributes(int32_t i) const;
+
+    TOUArrayOfString Fields;  // raw: quotes removed, entities not decoded
+    bool RaiseOutOfRangeException = true;
+};
+
+struct TORVATextFileReaderLine {
+    std::string Keyword;  // the first token of the line
+    std::string Text;     // the whole line as read
+    int32_t LineNo = 0;   // counted from 1 over all lines of the file
+    std::unique_ptr<TORVATextFileLineReader> Reader;  // made on first use
+};
+
+// The kept lines of a file: empty lines and lines whose first token begins
+// with "//" are dropped.
+class TORVATextFileReader : public TORVATextFileBase {
+public:
+    // Forgets the old lines (and their readers) and keeps the new ones.
+    void Load(const TOUArrayOfString& ALines);
+    int32_t Count() const { return static_cast<int32_t>(FLines.size()); }
+    // The line's keyword; the empty text outside the range.
+    std::string Keyword(int32_t i) const;
+    // The line's reader, made and split on first use with this reader's
+    // settings of that moment; refused outside the range. It stays valid
+    // until the next Load or the destruction of this reader.
+    TORVATextFileLineReader& Line(int32_t i);
+    const std::vector<TORVATextFileReaderLine>& Lines() const { return FLines; }
+
+private:
+    std::vector<TORVATextFileReaderLine> FLines;
+};
