@@ -64,15 +64,14 @@ function(orva_tests name)
   if(NOT sources OR NOT TARGET ${name})
     return()
   endif()
-  add_executable(${name}_tests ${sources})
-  target_link_libraries(${name}_tests PRIVATE ${name} ${libs} GTest::gtest GTest::gmock GTest::gtest_main)
+  add_executable(${name}_tests ${sources} ${CMAKE_SOURCE_DIR}/tests/test_main.cpp)
+  target_link_libraries(${name}_tests PRIVATE ${name} ${libs} GTest::gtest GTest::gmock)
   target_compile_definitions(${name}_tests PRIVATE
     ORVA_TEST_DATA="${CMAKE_SOURCE_DIR}/tests/data"
     ORVA_BUILD_DATA="${CMAKE_BINARY_DIR}/data")
   orva_warnings(${name}_tests)
   gtest_discover_tests(${name}_tests
     WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ALSOFT_DRIVERS=null;LC_ALL=C.UTF-8"
     DISCOVERY_TIMEOUT 60)
 endfunction()
 
