@@ -1,0 +1,703 @@
+#include "station/utr_file.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <memory>
+#include <numbers>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/attributes.h"
+#include "core/geometry.h"
+#include "core/log.h"
+#include "core/messages.h"
+#include "core/text_file.h"
+#include "core/text_pl.h"
+
+// ---- Windows-1250 ----
+
+namespace {
+
+// Code points of the bytes 0x80..0xFF.
+constexpr uint16_t kCp1250[128] = {
+    0x20AC, 0x0081, 0x201A, 0x0083, 0x201E, 0x2026, 0x2020, 0x2021,
+    0x0088, 0x2030, 0x0160, 0x2039, 0x015A, 0x0164, 0x017D, 0x0179,
+    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+    0x0098, 0x2122, 0x0161, 0x203A, 0x015B, 0x0165, 0x017E, 0x017A,
+    0x00A0, 0x02C7, 0x02D8, 0x0141, 0x00A4, 0x0104, 0x00A6, 0x00A7,
+    0x00A8, 0x00A9, 0x015E, 0x00AB, 0x00AC, 0x00AD, 0x00AE, 0x017B,
+    0x00B0, 0x00B1, 0x02DB, 0x0142, 0x00B4, 0x00B5, 0x00B6, 0x00B7,
+    0x00B8, 0x0105, 0x015F, 0x00BB, 0x013D, 0x02DD, 0x013E, 0x017C,
+    0x0154, 0x00C1, 0x00C2, 0x0102, 0x00C4, 0x0139, 0x0106, 0x00C7,
+    0x010C, 0x00C9, 0x0118, 0x00CB, 0x011A, 0x00CD, 0x00CE, 0x010E,
+    0x0110, 0x0143, 0x0147, 0x00D3, 0x00D4, 0x0150, 0x00D6, 0x00D7,
+    0x0158, 0x016E, 0x00DA, 0x0170, 0x00DC, 0x00DD, 0x0162, 0x00DF,
+    0x0155, 0x00E1, 0x00E2, 0x0103, 0x00E4, 0x013A, 0x0107, 0x00E7,
+    0x010D, 0x00E9, 0x0119, 0x00EB, 0x011B, 0x00ED, 0x00EE, 0x010F,
+    0x0111, 0x0144, 0x0148, 0x00F3, 0x00F4, 0x0151, 0x00F6, 0x00F7,
+    0x0159, 0x016F, 0x00FA, 0x0171, 0x00FC, 0x00FD, 0x0163, 0x02D9,
+};
+
+}  // namespace
+
+std::string Cp1250ToUTF8(const std::string& Text)
+{
+    std::string out;
+    out.reserve(Text.size() + Text.size() / 2);
+    for (const char ch : Text) {
+        const auto b = static_cast<uint8_t>(ch);
+        if (b < 0x80) {
+            out += ch;
+            continue;
+        }
+        const uint16_t cp = kCp1250[b - 0x80];
+        if (cp < 0x800) {
+            out += static_cast<char>(0xC0 | (cp >> 6));
+            out += static_cast<char>(0x80 | (cp & 0x3F));
+        } else {
+            out += static_cast<char>(0xE0 | (cp >> 12));
+            out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+            out += static_cast<char>(0x80 | (cp & 0x3F));
+        }
+    }
+    return out;
+}
+
+// ---- The reader ----
+
+namespace {
+
+const std::string kPrefiks = "TSRKUTRBaz.Odczyt: ";
+const std::string kNiezgodnyTyp = "TSRKUTRBaz.Odczyt: Niezgodny typ utworzonego obiektu ";
+const std::string kTytulWczytywania = "Wczytywanie pliku *.utr";
+
+// A renaming table of one kind word: a counter and the pairs (old name, new
+// name) in the order made.
+struct TTabelaNazw {
+    std::string Slowo;
+    int32_t Licznik = 0;
+    std::vector<std::pair<std::string, std::string>> Pary;
+};
+
+// The state of one read: renaming tables, completed pairs, overwritten
+// general attributes and the encoding flag.
+class TCzytnikUTR {
+public:
+    explicit TCzytnikUTR(TSRKUTRBaz& Baz) : baz_(Baz) {}
+
+    void Czytaj(const TOUArrayOfString& Lines);
+
+private:
+    // Reporting.
+    static void ZglosBlad(const std::string& Caption, const std::string& Text);
+    static std::string Pole(const TORVATextFileLineReader& R, int32_t i);
+    bool SprawdzLiczbe(const TORVATextFileLineReader& R, int64_t Min, const std::string& Line);
+
+    // Names.
+    TTabelaNazw& Tabela(const std::string& Slowo);
+    std::string NazwaUnikalna(const std::string& Slowo, TORVABaseListOfObj& Lista, const TORVABaseObj& Obj,
+                              const std::string& Nazwa);
+    std::string Tlumacz(const std::string& Slowo, const std::string& Nazwa) const;
+    // Sets UName and RName from a names field; returns the first part as written.
+    std::string UstawNazwy(const std::string& Slowo, TORVABaseListOfObj& Lista, TORVABaseObj& Obj,
+                           const TORVATextFileLineReader& R, int32_t Pole);
+    static void CzytajAtrybuty(TORVABaseObj& Obj, const TORVATextFileLineReader& R, int32_t Od);
+    void TlumaczAtrybut(TORVABaseObj& Obj, const std::string& Atrybut, const std::string& Slowo);
+
+    // Record creation: the handler's object or a new one of class T.
+    template <class T>
+    TORVABaseObj* Utworz(TORVABaseListOfObj& Lista);
+
+    // Record kinds.
+    void CzytajWersja(const TORVATextFileLineReader& R, const std::string& Line);
+    void CzytajInfo(const TORVATextFileLineReader& R);
+    void CzytajBezier(const TORVATextFileLineReader& R, const std::string& Line, bool Odcinek);
+    void CzytajZwr(const TORVATextFileLineReader& R, const std::string& Line);
+    void CzytajSekc(const TORVATextFileLineReader& R, const std::string& Line);
+    void CzytajObjt(const TORVATextFileLineReader& R, const std::string& Line);
+    void CzytajObjs(const TORVATextFileLineReader& R, const std::string& Line);
+    void CzytajPLinia(const TORVATextFileLineReader& R, const std::string& Line);
+
+    // Pairs of switches and of double derailers.
+    void PoprawPare(TORVABaseListOfObj& Lista, std::set<int32_t>& Zakonczone, TORVABaseObj& Obj,
+                    const std::string& NazwaZPliku);
+    void CzytajPowZAttrZwr(TUTRBezierZwr& S);
+    void CzytajPowZAttrWk(TUTRWk& S);
+    void CzytajPowZAttrSygn(TUTRSygn& G);
+    void OdswPol(TUTRPolOdc& Pol);
+    // Positions on a switch resolved before the switch exchanged its id with
+    // its pair follow the exchange.
+    void ZamienNrZwrWSekcjach(int32_t Nr1, int32_t Nr2);
+
+    void Podsumuj();
+
+    TSRKUTRBaz& baz_;
+    std::vector<TTabelaNazw> tabele_;
+    std::set<int32_t> zakonczoneZwr_;
+    std::set<int32_t> zakonczoneWk_;
+    std::vector<std::string> nadpisane_;
+    bool ansi_ = false;
+};
+
+void TCzytnikUTR::ZglosBlad(const std::string& Caption, const std::string& Text)
+{
+    OUDebugLogToFile(kUTRLogFileName);
+    LogApp(Text);
+    MsgBox(Caption, Text, MB_ICONERROR);
+}
+
+std::string TCzytnikUTR::Pole(const TORVATextFileLineReader& R, int32_t i)
+{
+    return i >= 0 && i < R.Count() ? R.Str(i) : std::string();
+}
+
+bool TCzytnikUTR::SprawdzLiczbe(const TORVATextFileLineReader& R, int64_t Min, const std::string& Line)
+{
+    if (R.Count() >= Min) return true;
+    ZglosBlad("", "Niedostateczna liczba elementów w wierszu: " + Line);
+    return false;
+}
+
+TTabelaNazw& TCzytnikUTR::Tabela(const std::string& Slowo)
+{
+    for (TTabelaNazw& t : tabele_)
+        if (t.Slowo == Slowo) return t;
+    tabele_.push_back(TTabelaNazw{Slowo, 0, {}});
+    return tabele_.back();
+}
+
+namespace {
+
+// Some object of the list other than Self has the name (exact).
+bool NazwaZajeta(TORVABaseListOfObj& Lista, const std::string& Nazwa, const TORVABaseObj& Self)
+{
+    if (!Lista.HasName(Nazwa, false, false)) return false;
+    for (const TORVABaseObj* o : Lista.Items())
+        if (o != nullptr && o != &Self && o->UName == Nazwa) return true;
+    return false;
+}
+
+}  // namespace
+
+std::string TCzytnikUTR::NazwaUnikalna(const std::string& Slowo, TORVABaseListOfObj& Lista,
+                                       const TORVABaseObj& Obj, const std::string& Nazwa)
+{
+    if (Nazwa.empty() || !NazwaZajeta(Lista, Nazwa, Obj)) return Nazwa;
+    TTabelaNazw& tab = Tabela(Slowo);
+    std::string nowa;
+    const std::string przedrostek = Slowo + "_";
+    if (Nazwa.compare(0, przedrostek.size(), przedrostek) == 0) {
+        int32_t n = tab.Licznik;
+        do {
+            ++n;
+            nowa = przedrostek + std::to_string(n);
+        } while (NazwaZajeta(Lista, nowa, Obj));
+        tab.Licznik = n;
+    } else {
+        int32_t n = 0;
+        do {
+            ++n;
+            nowa = Nazwa + "_" + std::to_string(n);
+        } while (NazwaZajeta(Lista, nowa, Obj));
+    }
+    tab.Pary.emplace_back(Nazwa, nowa);
+    return nowa;
+}
+
+std::string TCzytnikUTR::Tlumacz(const std::string& Slowo, const std::string& Nazwa) const
+{
+    for (const TTabelaNazw& t : tabele_) {
+        if (t.Slowo != Slowo) continue;
+        for (const auto& para : t.Pary)
+            if (para.first == Nazwa) return para.second;
+    }
+    return Nazwa;
+}
+
+std::string TCzytnikUTR::UstawNazwy(const std::string& Slowo, TORVABaseListOfObj& Lista, TORVABaseObj& Obj,
+                                    const TORVATextFileLineReader& R, int32_t Pole)
+{
+    const std::string pole = R.Str(Pole);
+    const std::string nazwa1 = SlashPart(pole, 1);
+    const bool dwie = pole.find('/') != std::string::npos;
+    const std::string nazwa2 = dwie ? SlashPart(pole, 2) : std::string();
+    Obj.UName = NazwaUnikalna(Slowo, Lista, Obj, nazwa1);
+    Obj.RName = (!dwie || nazwa1 == nazwa2) ? Obj.UName : nazwa2;
+    return nazwa1;
+}
+
+void TCzytnikUTR::CzytajAtrybuty(TORVABaseObj& Obj, const TORVATextFileLineReader& R, int32_t Od)
+{
+    for (int32_t j = std::max(Od, 0); j < R.Count(); ++j) AttrSetItem(Obj.AttrArray, R.NameValue(j), true);
+}
+
+void TCzytnikUTR::TlumaczAtrybut(TORVABaseObj& Obj, const std::string& Atrybut, const std::string& Slowo)
+{
+    std::string wartosc;
+    if (AttrTryGetStr(Obj.AttrArray, Atrybut, wartosc, true))
+        AttrSet(Obj.AttrArray, Atrybut, Tlumacz(Slowo, wartosc), true);
+}
+
+template <class T>
+TORVABaseObj* TCzytnikUTR::Utworz(TORVABaseListOfObj& Lista)
+{
+    int32_t nID = -1;
+    if (baz_.OnZUtwObj) baz_.OnZUtwObj(&baz_, &Lista, nID);
+    if (nID == -1) nID = Lista.Add(std::make_unique<T>());
+    TORVABaseObj* obj = nullptr;
+    if (nID < 0 || !Lista.TryObjByID(nID, obj)) return nullptr;
+    return obj;
+}
+
+// Rounds to the nearest multiple of 0.001.
+double ZaokraglijMm(double v)
+{
+    return std::nearbyint(v * 1000.0) / 1000.0;
+}
+
+void TCzytnikUTR::CzytajWersja(const TORVATextFileLineReader& R, const std::string& Line)
+{
+    SprawdzLiczbe(R, 4, Line);
+    const std::string ver = R.Str(2);
+    if (R.Str(1) != "utr" || (ver != "3" && ver != "4"))
+        ZglosBlad("", kPrefiks + "Nieobsługiwany format pliku (" + Line + ")");
+    ansi_ = R.Str(3) == "ansi";
+}
+
+void TCzytnikUTR::CzytajInfo(const TORVATextFileLineReader& R)
+{
+    for (int32_t j = 1; j < R.Count(); ++j) {
+        const TOUAttribute a = R.NameValue(j);
+        if (!AttrGetStr(baz_.AttrArray, a.Name, "", true).empty()) nadpisane_.push_back(a.Name);
+        AttrSetItem(baz_.AttrArray, a, true);
+    }
+}
+
+namespace {
+
+void CzytajPunkty(const TORVATextFileLineReader& R, TNXMPoint3D* const* Punkty, int32_t Ile)
+{
+    for (int32_t k = 0; k < Ile; ++k) *Punkty[k] = R.Point3D(2 + 3 * k);
+}
+
+}  // namespace
+
+void TCzytnikUTR::CzytajBezier(const TORVATextFileLineReader& R, const std::string& Line, bool Odcinek)
+{
+    SprawdzLiczbe(R, 14, Line);
+    TORVABaseListOfObj& lista = Odcinek ? *baz_.LsOdc : *baz_.LsBezier;
+    auto* rek = dynamic_cast<TUTRBezier*>(Utworz<TUTRBezier>(lista));
+    if (rek == nullptr) {
+        ZglosBlad("", kNiezgodnyTyp + (Odcinek ? "odcinka " : "bezier ") + Pole(R, 1));
+        return;
+    }
+    UstawNazwy(Odcinek ? "odc" : "bezier", lista, *rek, R, 1);
+    TNXMPoint3D* const p[4] = {&rek->P0, &rek->P1, &rek->P2, &rek->P3};
+    CzytajPunkty(R, p, 4);
+    CzytajAtrybuty(*rek, R, 14);
+    if (Odcinek)
+        for (TNXMPoint3D* q : p) q->y = ZaokraglijMm(q->y);
+}
+
+void TCzytnikUTR::CzytajZwr(const TORVATextFileLineReader& R, const std::string& Line)
+{
+    SprawdzLiczbe(R, 20, Line);
+    TORVABaseListOfObj& lista = *baz_.LsZwr;
+    auto* rek = dynamic_cast<TUTRBezierZwr*>(Utworz<TUTRBezierZwr>(lista));
+    if (rek == nullptr) {
+        ZglosBlad("", kNiezgodnyTyp + "zwrotnicy " + Pole(R, 1));
+        return;
+    }
+    const std::string nazwa = UstawNazwy("zwr", lista, *rek, R, 1);
+    TNXMPoint3D* const p[6] = {&rek->P0, &rek->P1, &rek->P2, &rek->P3, &rek->P4, &rek->P5};
+    CzytajPunkty(R, p, 6);
+    CzytajAtrybuty(*rek, R, 20);
+    for (TNXMPoint3D* q : p) q->y = ZaokraglijMm(q->y);
+    if (AttrHas(rek->AttrArray, "pow", true)) {
+        TlumaczAtrybut(*rek, "pow", "zwr");
+        PoprawPare(lista, zakonczoneZwr_, *rek, nazwa);
+    }
+}
+
+void TCzytnikUTR::CzytajSekc(const TORVATextFileLineReader& R, const std::string& Line)
+{
+    SprawdzLiczbe(R, 8, Line);
+    TORVABaseListOfObj& lista = *baz_.LsSekc;
+    auto* rek = dynamic_cast<TUTRSekc*>(Utworz<TUTRSekc>(lista));
+    if (rek == nullptr) {
+        ZglosBlad("", kNiezgodnyTyp + "sekcji " + Pole(R, 2));
+        return;
+    }
+    rek->Typ = R.Str(1);
+    UstawNazwy("sekc", lista, *rek, R, 2);
+    // A negative count reads no segment and leaves the attributes after it.
+    const int32_t n = std::max(R.Int(3, 0), 0);
+    int32_t pole = 4;
+    for (int32_t k = 0; k < n; ++k, pole += 4) {
+        const std::string typ = R.Str(pole);
+        const std::string element = R.Str(pole + 1);
+        const double od = std::fabs(R.Float(pole + 2));
+        const double doo = std::fabs(R.Float(pole + 3));
+        int32_t rodzaj = 0;
+        if (typ == "o") rodzaj = 1;
+        else if (typ == "zp") rodzaj = 2;
+        else if (typ == "zm") rodzaj = 3;
+        if (rodzaj == 0) {
+            ZglosBlad("", kPrefiks + "Błędny wpis obiektu sekcji " + rek->UName + " (" + rek->Typ +
+                              "): nieznany typ segm. = \"" + typ + "\"");
+            continue;
+        }
+        auto segm = std::make_unique<TUTRSekcSegm>();
+        for (TUTRPolOdc* pol : {&segm->Od, &segm->Do}) {
+            pol->Rodzaj = rodzaj;
+            pol->Nazwa = Tlumacz(rodzaj == 1 ? "odc" : "zwr", element);
+            pol->Nr = -1;
+            pol->Odwr = doo < od;
+        }
+        segm->Od.T = -od;
+        segm->Do.T = -doo;
+        rek->Segm->Add(std::move(segm));
+    }
+    CzytajAtrybuty(*rek, R, pole);
+}
+
+void TCzytnikUTR::CzytajObjt(const TORVATextFileLineReader& R, const std::string& Line)
+{
+    SprawdzLiczbe(R, 6, Line);
+    const std::string typ = R.Str(1);
+    TORVABaseListOfObj* lista = nullptr;
+    TORVABaseObj* obj = nullptr;
+    if (typ == "wk") {
+        lista = baz_.LsWk;
+        obj = Utworz<TUTRWk>(*lista);
+    } else if (typ == "sygnsw" || typ == "sygnks") {
+        lista = typ == "sygnsw" ? baz_.LsSygnSw : baz_.LsSygnKs;
+        obj = Utworz<TUTRSygn>(*lista);
+    } else if (typ == "bramka" || typ == "wsk" || typ == "ct" || typ == "torpoj") {
+        lista = typ == "bramka" ? baz_.LsBramka : typ == "wsk" ? baz_.LsWsk : typ == "ct" ? baz_.LsCT : baz_.LsTorPoj;
+        obj = Utworz<TUTRObjTor>(*lista);
+    } else {
+        ZglosBlad("", kPrefiks + "Nierozpoznany typ obiektu objt: " + typ);
+        return;
+    }
+    auto* rek = dynamic_cast<TUTRObjTor*>(obj);
+    if (rek == nullptr) {
+        ZglosBlad("", kNiezgodnyTyp + "objt " + Pole(R, 2));
+        return;
+    }
+    auto* wk = dynamic_cast<TUTRWk*>(rek);
+    auto* sygn = dynamic_cast<TUTRSygn*>(rek);
+    if ((typ == "wk" && wk == nullptr) || ((typ == "sygnsw" || typ == "sygnks") && sygn == nullptr))
+        ZglosBlad("", kNiezgodnyTyp + typ + " " + Pole(R, 2));
+    const std::string nazwa = UstawNazwy(typ, *lista, *rek, R, 2);
+    rek->Pol.Rodzaj = 0;
+    rek->Pol.Nazwa = Tlumacz("odc", R.Str(3));
+    rek->Pol.Nr = -1;
+    rek->Pol.T = -std::fabs(R.Float(4));
+    rek->Pol.Odwr = R.Bool(5);
+    CzytajAtrybuty(*rek, R, 6);
+    AttrSet(rek->AttrArray, "objttyp", typ, true);
+    if (typ == "wk") {
+        if (AttrHas(rek->AttrArray, "pow", true)) {
+            TlumaczAtrybut(*rek, "pow", "wk");
+            PoprawPare(*lista, zakonczoneWk_, *rek, nazwa);
+        }
+    } else if (typ == "sygnsw" || typ == "sygnks") {
+        TlumaczAtrybut(*rek, "bramka", "bramka");
+        if (typ == "sygnsw") TlumaczAtrybut(*rek, "maszt", "sygnsw");
+    }
+}
+
+void TCzytnikUTR::CzytajObjs(const TORVATextFileLineReader& R, const std::string& Line)
+{
+    SprawdzLiczbe(R, 7, Line);
+    const std::string typ = R.Str(1);
+    TORVABaseListOfObj* lista = nullptr;
+    if (typ == "rg") lista = baz_.LsRg;
+    else if (typ == "sygndr") lista = baz_.LsSygnDr;
+    else if (typ == "symb") lista = baz_.LsSymb;
+    else if (typ == "tlo") lista = baz_.LsTlo;
+    else if (typ == "kolo") lista = baz_.LsKolo;
+    else if (typ == "tekst") lista = baz_.LsTekst;
+    if (lista == nullptr) {
+        ZglosBlad("", kPrefiks + "Nierozpoznany typ obiektu objs: " + typ);
+        return;
+    }
+    auto* rek = dynamic_cast<TUTRObjSwob*>(Utworz<TUTRObjSwob>(*lista));
+    if (rek == nullptr) {
+        ZglosBlad("", kNiezgodnyTyp + "objs " + Pole(R, 2));
+        return;
+    }
+    UstawNazwy(typ, *lista, *rek, R, 2);
+    rek->Pkt = R.Point3D(3);
+    rek->Kat = R.Float(6) * std::numbers::pi / 180.0;
+    CzytajAtrybuty(*rek, R, 7);
+    AttrSet(rek->AttrArray, "objstyp", typ, true);
+}
+
+void TCzytnikUTR::CzytajPLinia(const TORVATextFileLineReader& R, const std::string& Line)
+{
+    SprawdzLiczbe(R, 3, Line);
+    TORVABaseListOfObj& lista = *baz_.LsPLinia;
+    auto* rek = dynamic_cast<TUTRPLinia*>(Utworz<TUTRPLinia>(lista));
+    if (rek == nullptr) {
+        ZglosBlad("", kNiezgodnyTyp + "plinia " + Pole(R, 1));
+        return;
+    }
+    UstawNazwy("plinia", lista, *rek, R, 1);
+    const int32_t n = std::max(R.Int(2, 0), 0);
+    // Each point takes at least four fields.
+    if (R.Count() >= 3) SprawdzLiczbe(R, 4 * static_cast<int64_t>(n) + 3, Line);
+    int32_t pole = 3;
+    for (int32_t k = 0; k < n; ++k) {
+        auto punkt = std::make_unique<TUTRPLiniaPunkt>();
+        punkt->Pkt = R.Point3D(pole);
+        const int32_t m = std::max(R.Int(pole + 3, 0), 0);
+        pole += 4;
+        for (int32_t j = 0; j < m; ++j, ++pole) AttrSetItem(punkt->AttrArray, R.NameValue(pole), true);
+        rek->Punkty->Add(std::move(punkt));
+    }
+    CzytajAtrybuty(*rek, R, pole);
+}
+
+void TCzytnikUTR::PoprawPare(TORVABaseListOfObj& Lista, std::set<int32_t>& Zakonczone, TORVABaseObj& Obj,
+                             const std::string& NazwaZPliku)
+{
+    const std::string pow = AttrGetStr(Obj.AttrArray, "pow", "", true);
+    if (Obj.UName != NazwaZPliku && !pow.empty()) {
+        // The partner read before this record still names it as written.
+        TORVABaseObj* ostatni = nullptr;
+        for (TORVABaseObj* o : Lista.Items()) {
+            if (o == nullptr || o == &Obj || Zakonczone.count(o->NrID) != 0) continue;
+            if (o->UName == pow && AttrGetStr(o->AttrArray, "pow", "", true) == NazwaZPliku) ostatni = o;
+        }
+        if (ostatni != nullptr) AttrSet(ostatni->AttrArray, "pow", Obj.UName, true);
+    }
+    TORVABaseObj* partner = Lista.ObjByName(pow, false, false);
+    if (partner != nullptr && AttrGetStr(partner->AttrArray, "pow", "", true) == Obj.UName) {
+        Zakonczone.insert(Obj.NrID);
+        Zakonczone.insert(partner->NrID);
+    }
+}
+
+void TCzytnikUTR::CzytajPowZAttrZwr(TUTRBezierZwr& S)
+{
+    S.NrPow = -1;
+    const std::string pow = AttrGetStr(S.AttrArray, "pow", "", true);
+    if (pow.empty()) return;
+    auto* partner = dynamic_cast<TUTRBezierZwr*>(baz_.LsZwr->ObjByName(pow, false, false));
+    if (partner == nullptr) {
+        ZglosBlad("", "TSRKUTRBaz.FCzytajPowZAttrZwr: Nie znaleziono powiązanej zwrotnicy Rkpd " + pow + " dla " +
+                          S.UName);
+        return;
+    }
+    if (partner == &S || AttrGetStr(partner->AttrArray, "pow", "", true) != S.UName) {
+        ZglosBlad("", "TSRKUTRBaz.FCzytajPowZAttrZwr: Nieprawidłowe powiązanie zwrotnic Rkpd " + S.UName + " i " +
+                          partner->UName);
+        return;
+    }
+    S.NrPow = partner->NrID;
+    partner->NrPow = S.NrID;
+    if (S.NrID < partner->NrID && S.UName.compare(0, partner->UName.size(), partner->UName) == 0) {
+        const int32_t a = S.NrID;
+        const int32_t b = partner->NrID;
+        baz_.LsZwr->SwapIDs(a, b);
+        std::swap(S.NrPow, partner->NrPow);
+        ZamienNrZwrWSekcjach(a, b);
+    }
+}
+
+void TCzytnikUTR::CzytajPowZAttrWk(TUTRWk& S)
+{
+    S.NrPow = -1;
+    const std::string pow = AttrGetStr(S.AttrArray, "pow", "", true);
+    if (pow.empty()) return;
+    auto* partner = dynamic_cast<TUTRWk*>(baz_.LsWk->ObjByName(pow, false, false));
+    if (partner == nullptr) {
+        ZglosBlad("", "TSRKUTRBaz.FCzytajPowZAttrWk: Nie znaleziono powiązanej Wk " + pow + " dla Wk podwójnej " +
+                          S.UName);
+        return;
+    }
+    if (partner == &S || AttrGetStr(partner->AttrArray, "pow", "", true) != S.UName) {
+        ZglosBlad("", "TSRKUTRBaz.FCzytajPowZAttrWk: Nieprawidłowe powiązanie Wk podwójnej " + S.UName + " / " +
+                          partner->UName);
+        return;
+    }
+    S.NrPow = partner->NrID;
+    partner->NrPow = S.NrID;
+    if (S.NrID < partner->NrID && S.UName.compare(0, partner->UName.size(), partner->UName) == 0) {
+        baz_.LsWk->SwapIDs(S.NrID, partner->NrID);
+        std::swap(S.NrPow, partner->NrPow);
+    }
+}
+
+void TCzytnikUTR::ZamienNrZwrWSekcjach(int32_t Nr1, int32_t Nr2)
+{
+    for (TORVABaseObj* o : baz_.LsSekc->Items()) {
+        auto* sekc = dynamic_cast<TUTRSekc*>(o);
+        if (sekc == nullptr) continue;
+        for (TORVABaseObj* s : sekc->Segm->Items()) {
+            auto* segm = dynamic_cast<TUTRSekcSegm*>(s);
+            if (segm == nullptr) continue;
+            for (TUTRPolOdc* pol : {&segm->Od, &segm->Do}) {
+                if (pol->Rodzaj != 2 && pol->Rodzaj != 3) continue;
+                if (pol->Nr == Nr1) pol->Nr = Nr2;
+                else if (pol->Nr == Nr2) pol->Nr = Nr1;
+            }
+        }
+    }
+}
+
+void TCzytnikUTR::CzytajPowZAttrSygn(TUTRSygn& G)
+{
+    G.NrBramka = -1;
+    G.NrMasztSw = -1;
+    G.NrMasztKs = -1;
+    const std::string poczatek = "TSRKUTRBaz.FCzytajPowZAttrSygn: Nieprawidłowe powiązanie sygnalizatora ";
+    std::string nazwa;
+    if (AttrTryGetStr(G.AttrArray, "bramka", nazwa, true)) {
+        G.NrBramka = baz_.LsBramka->IDOfName(nazwa, false, false);
+        if (G.NrBramka < 0) ZglosBlad("", poczatek + G.UName + " z bramką " + nazwa);
+    } else if (AttrTryGetStr(G.AttrArray, "maszt", nazwa, true)) {
+        G.NrMasztSw = baz_.LsSygnSw->IDOfName(nazwa, false, false);
+        if (G.NrMasztSw < 0) G.NrMasztKs = baz_.LsSygnKs->IDOfName(nazwa, false, false);
+        if (G.NrMasztSw < 0 && G.NrMasztKs < 0)
+            ZglosBlad("", poczatek + G.UName + " z innym sygnalizatorem " + nazwa);
+    }
+}
+
+namespace {
+
+// T from a (negative) distance along a curve of length L; false for a curve
+// of no length. The length of a curve whose points all coincide away from the
+// origin comes out of the chord sum as a rounding residue, not as 0, so
+// lengths within the geometry tolerance count as none.
+bool ParametrZOdleglosci(double& T, double L)
+{
+    if (T >= 0.0) return true;  // already a parameter
+    if (!(L > NXMEps)) {
+        T = 0.0;
+        return false;
+    }
+    const double t = std::fabs(T) / L;
+    T = t > 1.0 ? 1.0 : (t > 0.0 ? t : 0.0);
+    return true;
+}
+
+double DlugoscLuku(const TNXMPoint3D& p0, const TNXMPoint3D& p1, const TNXMPoint3D& p2, const TNXMPoint3D& p3)
+{
+    return NXMCubicBezierLengthXY(200, p0.x, p0.y, p1.x, p1.y, p2.x, p2.y, p3.x, p3.y);
+}
+
+}  // namespace
+
+void TCzytnikUTR::OdswPol(TUTRPolOdc& Pol)
+{
+    Pol.Nr = -1;
+    // A distance that is not a number counts as none.
+    if (std::isnan(Pol.T)) Pol.T = 0.0;
+    if (auto* odc = dynamic_cast<TUTRBezier*>(baz_.LsOdc->ObjByName(Pol.Nazwa, false, false))) {
+        Pol.Rodzaj = 1;
+        Pol.Nr = odc->NrID;
+        if (!ParametrZOdleglosci(Pol.T, DlugoscLuku(odc->P0, odc->P1, odc->P2, odc->P3)))
+            ZglosBlad("", "TSRKUTRBaz.FOdswPol: Odcinek o zerowej długości: " + odc->UName);
+    } else if (auto* zwr = dynamic_cast<TUTRBezierZwr*>(baz_.LsZwr->ObjByName(Pol.Nazwa, false, false))) {
+        if (Pol.Rodzaj != 2 && Pol.Rodzaj != 3) Pol.Rodzaj = 2;
+        Pol.Nr = zwr->NrID;
+        if (!ParametrZOdleglosci(Pol.T, DlugoscLuku(zwr->P0, zwr->P1, zwr->P2, zwr->P3)))
+            ZglosBlad("", "TSRKUTRBaz.FOdswPol: Zwrotnica o zerowej długości: " + zwr->UName);
+    }
+    if (Pol.Nr == -1) ZglosBlad("", "TSRKUTRBaz.FOdswPol: Nie znaleziono odcinka " + Pol.Nazwa);
+}
+
+void TCzytnikUTR::Podsumuj()
+{
+    std::string lista;
+    for (const TTabelaNazw& t : tabele_) {
+        std::string pary;
+        for (const auto& para : t.Pary) {
+            if (para.first.compare(0, 4, "odc_") == 0) continue;
+            if (!pary.empty()) pary += ", ";
+            pary += para.first + " -> " + para.second;
+        }
+        if (!pary.empty()) lista += "\r\n\r\n" + t.Slowo + ":\r\n" + pary;
+    }
+    if (!lista.empty())
+        ZglosBlad(kTytulWczytywania,
+                  "Wykryto i skorygowano zdublowane nazwy unikalne obiektów (nie licząc odc_...):" + lista);
+    if (!nadpisane_.empty()) {
+        std::string nazwy;
+        for (const std::string& n : nadpisane_) nazwy += (nazwy.empty() ? "" : ", ") + n;
+        ZglosBlad(kTytulWczytywania, "Nastąpiło nadpisanie zdublowanych atrybutów ogólnych: " + nazwy);
+    }
+}
+
+void TCzytnikUTR::Czytaj(const TOUArrayOfString& Lines)
+{
+    TORVATextFileLineReader r;
+    for (const std::string& wiersz : Lines) {
+        const std::string line = ansi_ ? Cp1250ToUTF8(wiersz) : wiersz;
+        r.SplitLine(line);
+        // An empty or blank line holds no record.
+        if (r.Count() == 0) continue;
+        const std::string slowo = r.Str(0);
+        if (slowo == "wersja") CzytajWersja(r, line);
+        else if (slowo == "info" || slowo == "wlasc") CzytajInfo(r);
+        else if (slowo == "odc") CzytajBezier(r, line, true);
+        else if (slowo == "zwr") CzytajZwr(r, line);
+        else if (slowo == "sekc") CzytajSekc(r, line);
+        else if (slowo == "objt") CzytajObjt(r, line);
+        else if (slowo == "objs") CzytajObjs(r, line);
+        else if (slowo == "bezier") CzytajBezier(r, line, false);
+        else if (slowo == "plinia") CzytajPLinia(r, line);
+    }
+
+    for (TORVABaseObj* o : baz_.LsSekc->Items()) {
+        auto* sekc = dynamic_cast<TUTRSekc*>(o);
+        if (sekc == nullptr) continue;
+        for (TORVABaseObj* s : sekc->Segm->Items()) {
+            if (auto* segm = dynamic_cast<TUTRSekcSegm*>(s)) {
+                OdswPol(segm->Od);
+                OdswPol(segm->Do);
+            }
+        }
+    }
+    // Pairing may exchange slots: walk a copy of the slots.
+    const std::vector<TORVABaseObj*> zwrotnice = baz_.LsZwr->Items();
+    for (TORVABaseObj* o : zwrotnice)
+        if (auto* zwr = dynamic_cast<TUTRBezierZwr*>(o)) CzytajPowZAttrZwr(*zwr);
+    const std::vector<TORVABaseObj*> wykolejnice = baz_.LsWk->Items();
+    for (TORVABaseObj* o : wykolejnice)
+        if (auto* wk = dynamic_cast<TUTRWk*>(o)) CzytajPowZAttrWk(*wk);
+    for (TORVABaseListOfObj* lista : {baz_.LsWk, baz_.LsBramka, baz_.LsSygnSw, baz_.LsSygnKs, baz_.LsWsk, baz_.LsCT,
+                                      baz_.LsTorPoj}) {
+        for (TORVABaseObj* o : lista->Items()) {
+            auto* rek = dynamic_cast<TUTRObjTor*>(o);
+            if (rek == nullptr) continue;
+            OdswPol(rek->Pol);
+            if (auto* sygn = dynamic_cast<TUTRSygn*>(rek)) CzytajPowZAttrSygn(*sygn);
+        }
+    }
+    Podsumuj();
+}
+
+}  // namespace
+
+void TSRKUTRBaz::Odczyt(const TOUArrayOfString& Lines)
+{
+    for (TORVABaseListOfObj** lista :
+         {&LsOdc, &LsZwr, &LsSekc, &LsWk, &LsBramka, &LsSygnSw, &LsSygnKs, &LsWsk, &LsCT, &LsTorPoj, &LsRg,
+          &LsSygnDr, &LsSymb, &LsKolo, &LsTekst, &LsTlo, &LsBezier, &LsPLinia}) {
+        // A list made here belongs to the caller, as the ones it gave.
+        if (*lista == nullptr) *lista = new TORVABaseListOfObj();
+        (*lista)->Clear();
+        // A second read numbers its records as the first did.
+        (*lista)->LastID = -1;
+    }
+    AttrClear(AttrArray);
+    TCzytnikUTR czytnik(*this);
+    czytnik.Czytaj(Lines);
+}
