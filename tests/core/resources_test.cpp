@@ -16,6 +16,7 @@
 #include "core/log.h"
 #include "core/resources_writer.h"
 #include "core/utils.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
 
@@ -64,26 +65,6 @@ void WriteFile(const std::string& name, const Bytes& bytes)
     out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
 }
 
-class TempDir {
-public:
-    TempDir()
-    {
-        std::string pattern = (fs::temp_directory_path() / "orva-res-XXXXXX").string();
-        if (mkdtemp(pattern.data()) == nullptr)
-            throw std::runtime_error("mkdtemp failed");
-        path_ = pattern;
-    }
-    ~TempDir()
-    {
-        std::error_code ec;
-        fs::remove_all(path_, ec);
-    }
-    std::string operator/(const std::string& name) const { return (path_ / name).string(); }
-    std::string Path() const { return path_.string(); }
-
-private:
-    fs::path path_;
-};
 
 size_t LogCount()
 {

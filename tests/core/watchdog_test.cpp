@@ -16,6 +16,7 @@
 #include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include "tests/support/temp_dir.h"
 
 namespace {
 
@@ -24,25 +25,6 @@ namespace fs = std::filesystem;
 // 2024-09-30 14:05:09.200 as a day count from 1899-12-30.
 constexpr double kMoment = 45565.0 + (14 * 3600 + 5 * 60 + 9.2) / 86400.0;
 
-class TempDir {
-public:
-    TempDir()
-    {
-        std::string pattern = (fs::temp_directory_path() / "orva-watchdog-XXXXXX").string();
-        if (mkdtemp(pattern.data()) == nullptr)
-            throw std::runtime_error("mkdtemp failed");
-        path_ = pattern;
-    }
-    ~TempDir()
-    {
-        std::error_code ec;
-        fs::remove_all(path_, ec);
-    }
-    std::string operator/(const std::string& name) const { return (path_ / name).string(); }
-
-private:
-    fs::path path_;
-};
 
 std::string ReadFile(const std::string& name)
 {

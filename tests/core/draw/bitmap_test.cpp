@@ -11,6 +11,7 @@
 #include "core/colors.h"
 #include "core/types.h"
 #include "tests/core/draw/qt_env.h"
+#include "tests/support/canvas_probe.h"
 
 namespace {
 
@@ -645,19 +646,6 @@ TEST_F(BitmapTest, PenStackRestoresInReverseOrder)
 
 // ---- Rotated text ----
 
-TRect InkBox(const TOUCanvas& C, TColor Back)
-{
-    TRect r{C.Width(), C.Height(), 0, 0};
-    for (int y = 0; y < C.Height(); ++y)
-        for (int x = 0; x < C.Width(); ++x)
-            if (C.Pixels(x, y) != Back) {
-                r.Left = std::min(r.Left, x);
-                r.Top = std::min(r.Top, y);
-                r.Right = std::max(r.Right, x + 1);
-                r.Bottom = std::max(r.Bottom, y + 1);
-            }
-    return r;
-}
 
 TOUCanvas TextCanvas(TBrushStyle Brush)
 {

@@ -11,6 +11,8 @@
 
 #include "core/draw/fonts.h"
 #include "tests/core/draw/qt_env.h"
+#include "tests/support/canvas_probe.h"
+
 
 namespace {
 
@@ -24,29 +26,7 @@ protected:
     void SetUp() override { EnsureQtApp(); }
 };
 
-int CountColour(const TOUCanvas& C, TColor Colour)
-{
-    int n = 0;
-    for (int y = 0; y < C.Height(); ++y)
-        for (int x = 0; x < C.Width(); ++x)
-            n += C.Pixels(x, y) == Colour;
-    return n;
-}
 
-// Bounding box of the pixels that differ from Back; Right and Bottom exclusive.
-TRect InkBox(const TOUCanvas& C, TColor Back)
-{
-    TRect r{C.Width(), C.Height(), 0, 0};
-    for (int y = 0; y < C.Height(); ++y)
-        for (int x = 0; x < C.Width(); ++x)
-            if (C.Pixels(x, y) != Back) {
-                r.Left = std::min(r.Left, x);
-                r.Top = std::min(r.Top, y);
-                r.Right = std::max(r.Right, x + 1);
-                r.Bottom = std::max(r.Bottom, y + 1);
-            }
-    return r;
-}
 
 std::set<TColor> Colours(const TOUCanvas& C)
 {

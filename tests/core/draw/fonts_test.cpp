@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "tests/core/draw/qt_env.h"
+#include "tests/support/canvas_probe.h"
 
 namespace {
 
@@ -20,19 +21,6 @@ protected:
     void SetUp() override { EnsureQtApp(); }
 };
 
-TRect InkBox(const TOUCanvas& C, TColor Back)
-{
-    TRect r{C.Width(), C.Height(), 0, 0};
-    for (int y = 0; y < C.Height(); ++y)
-        for (int x = 0; x < C.Width(); ++x)
-            if (C.Pixels(x, y) != Back) {
-                r.Left = std::min(r.Left, x);
-                r.Top = std::min(r.Top, y);
-                r.Right = std::max(r.Right, x + 1);
-                r.Bottom = std::max(r.Bottom, y + 1);
-            }
-    return r;
-}
 
 TEST(FontHeights, PointsToCharacterHeightAt96Dpi)
 {
