@@ -70,6 +70,11 @@ function(orva_tests name)
     ORVA_TEST_DATA="${CMAKE_SOURCE_DIR}/tests/data"
     ORVA_BUILD_DATA="${CMAKE_BINARY_DIR}/data")
   orva_warnings(${name}_tests)
+  # Tests read the packed demo data from the build's data root.
+  get_property(pack_targets GLOBAL PROPERTY ORVA_PACK_TARGETS)
+  if(pack_targets)
+    add_dependencies(${name}_tests ${pack_targets})
+  endif()
   gtest_discover_tests(${name}_tests
     WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
     DISCOVERY_TIMEOUT 60)
@@ -90,4 +95,5 @@ function(orva_pack output signature folder)
     VERBATIM)
   string(MAKE_C_IDENTIFIER "pack_${output}" target)
   add_custom_target(${target} ALL DEPENDS ${out})
+  set_property(GLOBAL APPEND PROPERTY ORVA_PACK_TARGETS ${target})
 endfunction()
