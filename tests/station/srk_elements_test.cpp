@@ -39,7 +39,7 @@ TSRKWk& DodajWk(TSRK& M, const std::string& Nazwa, int16_t NrPow = -1)
 // ---- Bad indexes ----
 
 // A model whose elements would all give non-neutral answers at index 0.
-class ZlyIndeks : public ::testing::TestWithParam<int32_t> {
+class ZlyIndeksElementow : public ::testing::TestWithParam<int32_t> {
 protected:
     void SetUp() override
     {
@@ -77,7 +77,7 @@ protected:
     TSRK M;
 };
 
-TEST_P(ZlyIndeks, GettersGiveNeutralValues)
+TEST_P(ZlyIndeksElementow, GettersGiveNeutralValues)
 {
     const int32_t n = GetParam();
     // The valid index 0 answers otherwise, so each row tells a check apart.
@@ -141,7 +141,7 @@ TEST_P(ZlyIndeks, GettersGiveNeutralValues)
     }
 }
 
-TEST_P(ZlyIndeks, CommandsChangeNothing)
+TEST_P(ZlyIndeksElementow, CommandsChangeNothing)
 {
     const int32_t n = GetParam();
     int zdarzenia = 0;
@@ -199,7 +199,7 @@ TEST_P(ZlyIndeks, CommandsChangeNothing)
     EXPECT_TRUE(M.FNN[0]->Wlaczone);
 }
 
-INSTANTIATE_TEST_SUITE_P(SrkElementy, ZlyIndeks, ::testing::Values(-1, -2, 2, 1000));
+INSTANTIATE_TEST_SUITE_P(SrkElementy, ZlyIndeksElementow, ::testing::Values(-1, -2, 2, 1000));
 
 TEST(SrkElementy, CountsAreArrayLengths)
 {
