@@ -15,7 +15,7 @@ namespace {
 constexpr int64_t kMsPerDay = 86400000;
 
 // Days from 1970-01-01 of a proleptic Gregorian date.
-int64_t DaysFromCivil(int64_t y, int64_t m, int64_t d) {
+constexpr int64_t DaysFromCivil(int64_t y, int64_t m, int64_t d) {
     y -= m <= 2 ? 1 : 0;
     const int64_t era = (y >= 0 ? y : y - 399) / 400;
     const int64_t yoe = y - era * 400;
@@ -37,10 +37,10 @@ void CivilFromDays(int64_t z, int32_t& y, int32_t& m, int32_t& d) {
 }
 
 // Day 0 of the day counts, 1899-12-30, from 1970-01-01.
-const int64_t kEpochOffset = DaysFromCivil(1899, 12, 30);
+constexpr int64_t kEpochOffset = DaysFromCivil(1899, 12, 30);
 // The range of calendar dates: 0001-01-01 to 9999-12-31.
-const int64_t kFirstDay = DaysFromCivil(1, 1, 1) - kEpochOffset;
-const int64_t kLastDay = DaysFromCivil(9999, 12, 31) - kEpochOffset;
+constexpr int64_t kFirstDay = DaysFromCivil(1, 1, 1) - kEpochOffset;
+constexpr int64_t kLastDay = DaysFromCivil(9999, 12, 31) - kEpochOffset;
 
 bool IsLeapYear(int32_t y) { return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0; }
 

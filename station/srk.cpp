@@ -207,6 +207,8 @@ void TSRK::Krok()
     if (ds > 0) {
         for (int64_t i = 0; i < n; ++i) FPodkrok(ds);
     }
+    // Approach points report what the trains did during the whole step.
+    FAktualizujPunktyZbl(dt);
 
     if (OnTimer) OnTimer(this, dt, dtr, FCzas);
 

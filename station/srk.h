@@ -373,18 +373,360 @@ public:
     // --- end of signal aspects ---
 
     // --- areas, track scans and approach points (kept by its own code) ---
+    // Named areas (FObszary). The family of a name N is the area named N and
+    // the areas named N + "." + a sub-area name (names compared exactly).
+    // True when an area of the family holds the point (bounds included; the
+    // first in array order is taken). Otherwise the area of the family whose
+    // centre is nearest to the point is taken (the first of equally near
+    // ones) and the result is false. PodNazwa: the taken area's sub-area
+    // name; empty for the area named N itself or when the family is empty.
+    bool ObszarPunktu(const std::string& Nazwa, std::string& PodNazwa, float x, float y) const;
+    bool PunktWObszarze(const std::string& Nazwa, float x, float y) const;
+
+    // General attributes of the layout file (FAtrybuty), names compared
+    // ignoring case: one value (empty when missing), or a copy of them all.
+    std::string AtrybutOgolny(const std::string& Klucz) const;
+    TOUAttrArray AtrybutyOgolne() const;
+
+    // The layout point and heading (radians) of a track position and the
+    // length of its element: on the track piece's curve (Rodzaj 1) or on the
+    // switch's main (2) or diverging (3) branch; the heading is the
+    // direction from T towards T + 0.01, plus pi when Odwr. A position off
+    // the track gives zeros.
+    void FPolozenieNaTorze(const TSRKPolOdc& Pol, double& x, double& y, double& Kurs, double& Dlugosc) const;
+
+    // Walks the track from element Nr (Rodzaj as in TSRKPolOdc) at T,
+    // backwards when Odwr, over Dlugosc metres. Wolny is false when a
+    // derailer below position 1, a switch not exactly in the position of
+    // the branch walked, or the end of the track is met; Poc lists the
+    // trains with an axle on the way, in walking order (a train is not
+    // listed twice in a row). The walk stops after a few turns round a
+    // closed loop of track.
+    void FSkanujTor(int32_t Nr, bool Odwr, float T, uint8_t Rodzaj, float Dlugosc, bool& Wolny,
+                    TOUArrayOfInteger& Poc) const;
+
+    // One entry of the look-ahead trace: what lies ahead of a train.
+    struct TCoPrzedWpis {
+        std::string Rodzaj;  // "TRN" / "TRNA" a train, an indicator board's tag, ...
+        float Odl = 0.0f;    // distance from the start of the trace, metres
+        float V = 0.0f;      // speed, km/h
+        float NrPoc = -1.0f;  // train index, held as a real
+        bool Dalej = true;   // the way goes on past it
+    };
+    using TCoPrzedLista = std::vector<TCoPrzedWpis>;
+    // The look-ahead trace from Start (Odwr the direction) over MaxOdl
+    // metres, computed by the train simulation through FCoPrzedRozsz;
+    // empty while that is not set.
+    TCoPrzedLista FCoPrzed(const TSRKPolOdc& Start, float MaxOdl);
+    std::function<TCoPrzedLista(const TSRKPolOdc& Start, float MaxOdl)> FCoPrzedRozsz;
+
+    // Train tests the approach points use. PocAktywny: a valid train whose
+    // tryb is above 1. PocWskmPlus: active and its direction marker above
+    // 1000; FPocStoi: standing and ready or flagged. The train simulation
+    // answers the last two through their hooks (false while unset).
+    bool PocAktywny(int32_t n) const;
+    bool PocWskmPlus(int32_t n) const;
+    bool FPocStoi(int32_t n) const;
+    std::function<bool(int32_t n)> PocWskmPlusRozsz;
+    std::function<bool(int32_t n)> FPocStoiRozsz;
+
+    // The nearest train coming to element NrElem (RodzajElem as in
+    // TSRKPunktZbl) within MaxOdl metres: its index (-1 none), its speed
+    // towards the element (negative moving away) and its distance. A
+    // stopping point of the trace nearer than the train (beyond 1 m) hides it.
+    void PocZblizajacy(uint8_t RodzajElem, int32_t NrElem, int32_t& Poc, float& V, float& Odl, float MaxOdl);
+
+    // Appends an approach point and returns its index: Rozrzut limited to
+    // 0..1, nothing reported yet, Los drawn at random (0..999).
+    int32_t DodajPunktZbl(const std::string& Nazwa, int32_t NrElem, int32_t RodzajElem, int32_t Odleglosc,
+                          float Rozrzut, bool NaWskm, bool NaNieaktywny, bool NaStoj, bool Ponawiaj,
+                          bool ZglOddal, bool ZglZatrz);
+    // Once per step with its simulated ms: every approach point looks for
+    // its train and reports approach, moving away, repeat and stop through
+    // OnPunktZbl and its subscribers. Does nothing while nobody listens.
+    void FAktualizujPunktyZbl(int32_t dt);
     // --- end of areas, track scans and approach points ---
 
     // --- line-side devices and view commands (kept by its own code) ---
+    // Elements by index, as the element commands: a bad index makes a getter
+    // return its neutral value (false, 0, 0.0 or the empty text) and a
+    // setter or command do nothing. Commands only set requests and flags;
+    // the step acts on them.
+
+    // Level-crossing barriers (FRg).
+    int32_t LiczbaRg() const;
+    std::string NazwaRg(int32_t n) const;
+    void ZamknijRg(int32_t n);      // Rozkaz 1
+    void OtworzRg(int32_t n);       // Rozkaz 0
+    void KasujRozkazRg(int32_t n);  // Rozkaz 255, no command
+    bool RgZamknieta(int32_t n) const;  // detected closed
+    bool RgOtwarta(int32_t n) const;    // detected open
+    float PolozenieRg(int32_t n) const;  // 0.0 open .. 1.0 closed
+    void UstawBrakKontrOtwRg(int32_t n, bool on);
+    void UstawBrakKontrZamkRg(int32_t n, bool on);
+    void KasujUsterkiRg(int32_t n);
+    bool UsterkaRg(int32_t n) const;  // a detection fault is set
+
+    // Road signals of level crossings (FSygnDr). Layouts 1 and 4 have a
+    // second lamp; layout 0 has one lamp that is reported for both.
+    int32_t LiczbaSygnDr() const;
+    std::string NazwaSygnDr(int32_t n) const;
+    // Switches the lamps on or off. A lamp switched on gets a flash phase
+    // from the clock (the millisecond within the minute plus half a flash
+    // period; lamp 2 without that half when Przemiennie), one already on
+    // keeps its phase.
+    void NastawSygnDr(int32_t n, bool Lampa1, bool Lampa2, bool Przemiennie);
+    // The lamps for the desk: working (not burnt out) and lit, from the
+    // lamp states that the step writes. A bad index leaves them unwritten.
+    void StanSygnDr(int32_t n, bool& Ok1, bool& Ok2, bool& Swieci1, bool& Swieci2) const;
+    // Burns out the bulb of lamp 1 or 2 (-1: one of them at random); lamp 2
+    // only on a layout that has it.
+    void UstawPrzepalenieSygnDr(int32_t n, int32_t Lampa);
+    bool PrzepalenieSygnDr(int32_t n) const;   // lamp 1 burnt out
+    bool Przepalenie2SygnDr(int32_t n) const;  // lamp 2 burnt out
+    void KasujPrzepalenieSygnDr(int32_t n);
+
+    // EON objects, joints, polylines, sections and trains.
+    std::string NazwaEON(int32_t n) const;
+    std::string OstPocEON(int32_t n) const;  // number of the last train that passed it
+    std::string NazwaStyk(int32_t n) const;
+    // No axle of any train stands on the track piece of joint n (only the
+    // element is compared, not the place along it); false for a bad index.
+    bool StykWolny(int32_t n) const;
+    // The fill colour (KolorWyp) of drawing polyline n.
+    void UstawKolorPLinii(int32_t n, int32_t Kolor);
+    // Whether position Pol lies on a segment of section n that starts on
+    // the same element with the same kind: segments in Pol's direction
+    // count when Zgodnie, the others when Przeciwnie.
+    bool FPolozenieWSekc(int32_t n, const TSRKPolOdc& Pol, bool Zgodnie, bool Przeciwnie) const;
+    int32_t LiczbaPoc() const;
+    std::string NazwaPoc(int32_t n) const;  // the train's number
+
+    // Commands of the situation view; Odc is a track piece (FOdc) index.
+    // A movable D1 board at (Odc, T), appended to FWsk.
+    void PostawTarczeD1(int32_t Odc, float T);
+    // Removes board n when it and every board after it is a D1 board (Typ
+    // 2); the last board takes its place.
+    void UsunTarczeD1(int32_t n);
+    // A brake shoe at (Odc, T), appended to FPlozy.
+    void PodlozPloz(int32_t Odc, float T);
+    // Removes brake shoe n: OnZmianaNrPl(n, -1), and when n is not the last
+    // shoe OnZmianaNrPl(last, n) as the last shoe takes its place.
+    void UsunPloz(int32_t n);
+    // Heading of the track at (Odc, T), radians; plus pi when Odwr.
+    float KierunekNaOdc(int32_t Odc, bool Odwr, float T) const;
+    // Shows the placement marker at (Odc, T, Odwr); a bad Odc hides it.
+    void UstawZnacznik(int32_t Odc, bool Odwr, float T);
+    // A train of Dlugosc metres can be placed from (Odc, T, Odwr): the way
+    // is clear and free of trains over Dlugosc + 1.
+    bool MiejsceWolne(int32_t Odc, bool Odwr, float T, float Dlugosc) const;
+
+    // Lamp colours of the station picture (0x00BBGGRR). A lamp code with
+    // its phases (a flashing lamp is lit in two 500 ms windows set by its
+    // phase within the clock's second); Zgaszona or a dark lamp gives
+    // KolorCiemny.
+    int32_t FKolorLampy(int32_t Kod, int32_t Faza1, int32_t Faza2, bool Zgaszona, int32_t KolorCiemny) const;
+    // A road-signal lamp: red in the first half of each flash period (the
+    // clock's millisecond within the minute plus Faza), else Kolor. A rate
+    // that gives no period (0 or below, or 120000 and above) shows steady red.
+    int32_t FMiganie(uint16_t Faza, int32_t Migniec, int32_t Kolor) const;
+
+    // Bit k - 1 of Maska (bits 1 to 32); k = 0 counts as set, k above 32 as clear.
+    static bool FBit(uint32_t Maska, uint8_t k);
+    static void FUstawBit(int32_t& Maska, uint8_t k);
+    static void FKasujBit(int32_t& Maska, uint8_t k);
     // --- end of line-side devices and view commands ---
 
     // --- vacancy sections and axle counters (kept by its own code) ---
+    // Track-vacancy sections by index n in FIt. A bad index makes a query
+    // return false or the empty text and a setter do nothing. A section is
+    // occupied while LiczbaOsi is not 0: its axles, plus 10000 while a fault
+    // forces it occupied (SymZaj, WykazZaj, ZajPozostJest, UsterkaLicznika,
+    // Niedomiar, ZerWstepne). A section with counting points (LiczbaPunktow
+    // above 0) has an axle counter; it holds at most 9999 axles, an axle
+    // counted in beyond that is dropped (the section then stays occupied).
+    int32_t LiczbaIt() const;
+    std::string NazwaIt(int32_t n) const;
+    std::string Nazwa2It(int32_t n) const;
+    bool ItWolny(int32_t n) const;      // LiczbaOsi is 0
+    bool ItLicznikOsi(int32_t n) const;  // the section has an axle counter
+
+    // Faults of the fault menu; each updates the forced occupancy.
+    void UstawSymZajIt(int32_t n, bool on);  // simulated occupancy
+    bool SymZajIt(int32_t n) const;
+    void UstawWykazZajIt(int32_t n, bool on);  // shown occupied
+    // Occupancy that remains after a train has left: on arms it, and it
+    // holds the section from its next occupation (at once when the section
+    // is occupied now); off removes it.
+    void UstawZajPozostIt(int32_t n, bool on);
+    // Axle-counter sections only.
+    void UstawUsterkeLicznikaIt(int32_t n, bool on);
+    bool UsterkaLicznikaIt(int32_t n) const;
+    // Sections without axle counter only: starts (on) or stops the flicker,
+    // which the step runs from Odliczanie and Miganie.
+    void UstawMiganieIt(int32_t n, bool on);
+
+    // Resets the axle counter of an occupied section: forgets its axles and
+    // a disturbance. Without bezJazdy the section stays occupied until a
+    // train has been counted in and out at different counting points (or at
+    // its only one), and command 3 goes out; with it, command 4.
+    void ZerujIt(int32_t n, bool bezJazdy);
+    // Axle-counter sections only: counts |k| axles by hand, in for k > 0,
+    // out for k < 0.
+    void DodajOsieIt(int32_t n, int32_t k);
+    // Applies an axle-counter command of the neighbouring post to the first
+    // section whose NrStyk is key, after reporting a local change since the
+    // last command. cmd: 0 axles in (arg of them), 1 axles out, 2 counter
+    // disturbed, 3 reset with test run, 4 reset without test run or test run
+    // completed; other codes and unknown keys are ignored.
+    void ZdalnyLicznikIt(int32_t key, uint8_t cmd, uint16_t arg);
+
+    // Track sensors (FCT).
+    int32_t LiczbaCT() const;
+    std::string NazwaCT(int32_t n) const;
+    // Sensor n passed at speed v (km/h, its sign the direction): OnCzujnik,
+    // the axle counted through the sensor's sections, then the subscribers
+    // of OnCzujnik; the sensor is held for 5000 ms.
+    void ZglosCzujnik(int32_t n, float v);
+
+    // Recomputes the free state of section n from LiczbaOsi and reports it
+    // (OnZmianaIt and its subscribers) when it changed or when Zerowany was
+    // set. zPoc asks also for the report of the trains on the section
+    // (OnZmianaItPoc), which belongs to the train simulation.
+    void FAktualizujIt(int32_t n, bool zPoc);
+    // Adds the forced-occupancy offset while a fault flag (or extra) holds,
+    // removes it otherwise; recomputes the section when it went from or to
+    // free.
+    void FAktualizujUsterkiIt(int32_t n, bool extra);
+    // With ItLOdZerKasujeUstIt: a reset also clears WykazZaj and ZajPozost.
+    void FKasujUsterkiItPoZerowaniu(int32_t n);
+    // Sends an axle-counter command of section n through OnItLOStykTxCmd,
+    // with its joint NrStyk (none when NrStyk is negative).
+    void FWyslijKomendeLicznika(int32_t n, uint8_t cmd, uint16_t arg);
+    // Counts one axle into (wjazd) or out of section n; Czujnik is the sensor
+    // index, -2 for counting by hand. Counting out of a section without
+    // axles disturbs the counter (Niedomiar, command 2 once).
+    void FLiczOsIt(int32_t Czujnik, int32_t n, bool wjazd);
+    // Counts one axle through sensor n's two section lists; nothing at v 0.
+    void FLiczOsieCzujnika(int32_t n, float v);
     // --- end of vacancy sections and axle counters ---
 
     // --- station loading and layout building (kept by its own code) ---
+    // Loads the post's track layout from the lines of its layout file (the
+    // lines of the other operating mode already removed). First the model
+    // is cleared: clock and Tempo 0, every element freed, trains, brake
+    // shoes, approach points, stop-at-distance entries and general
+    // attributes emptied, a new countdown list, FMaxZ 0. Then, when the
+    // first line begins with "wersja utr 4" or "wersja utr 3", the layout
+    // is built (FBudujUklad); otherwise EORVAError "Niewspierana wersja
+    // pliku *.utr" is raised. The building's errors reach the caller; the
+    // elements built until then stay.
+    void WczytajUklad(const TOUArrayOfString& Linie);
+    // The pool of driver surnames: one entry per line, in order.
+    void UstawNazwiska(const TOUArrayOfString& Nazwiska);
+    // The id in FSymbole of the symbol Nazwa. Its key is Nazwa without a
+    // trailing ".obj" or ".sym" (case-sensitive); a key not in the list
+    // (exact comparison) is read from the member Nazwa of "tsrk.ors" in the
+    // data folder (the program's folder GAppDir followed by Katalog) and
+    // added under the key. Raises EORVAError "TSRK.FNrSymb: nie znaleziono
+    // symbolu " + Nazwa when the member cannot be read.
+    int32_t FNrSymb(const std::string& Nazwa);
+
+    // Layout building (WczytajUklad on a cleared model): parses the lines,
+    // generates the axle-counter sections, creates the elements class by
+    // class, joins track ends, creates the objects that track pieces ask
+    // for, the vacancy sections and NN groups, finds the repeaters, builds
+    // the section chains, binds symbols and placed symbols, and reads the
+    // areas. Raises "Brak pliku tsrk.ors" / "Niepoprawny plik tsrk.ors"
+    // (only while OUORSArchiveOnly is on) and the errors of FNrSymb and of
+    // the layout reader.
+    void FBudujUklad(const TOUArrayOfString& Linie);
+    // Raises FMaxZ to level v when v is higher (a level above 255 counts as 255).
+    void FPodniesMaxZ(int32_t v);
+    // Two points that agree within 0.05 in x and in y both move to their
+    // midpoint; others stay.
+    static void FPolaczPunkty(TNXMPoint2D& P, TNXMPoint2D& Q);
+    // Joins the end points of track pieces with each other, of track pieces
+    // with switches (common point, main and diverging ends), and of
+    // switches with each other, in that order.
+    void FPolaczKonce();
+    // The vacancy section that "it" of a track piece or switch names (made
+    // when no section has that name); -1 without "it". Odc: the track
+    // piece, whose end points widen the section's left and right end
+    // points; nullptr for a switch.
+    int32_t FItElementu(const TOUAttrArray& Atr, const TSRKOdc* Odc);
+    // The vacancy section of one item of a counting point's "lo1" or "lo2"
+    // (made when missing). Counts the counting point; the first one binds
+    // the section's joint key (NrStyk) through its generated section.
+    int32_t FItLicznika(const std::string& Pozycja);
+    // The NN group that "nn" of a switch or derailer names, made when
+    // missing; -1 without "nn" or when "typn" is not "e".
+    int32_t FNNElementu(const TOUAttrArray& Atr);
+    // For every section: the lengths, the joins of its segments, stubs on
+    // the other branch of switches it enters at their common point, the
+    // segments' positions along the section; then the sections of every
+    // track piece and switch (Sekcje, WSekcji).
+    void FBudujSekcje();
+    // The symbols of track sensors, track-side objects and placed symbols
+    // (the placed symbols' drawing state from their symbol, their scales
+    // kept); FMaxZ raised by their levels plus their symbols' top levels.
+    void FPrzypiszSymbole();
     // --- end of station loading and layout building ---
 
     // --- saved state and view hit-testing (kept by its own code) ---
+    // Saved state. ZapisStanu writes the model's record at the stream's
+    // position: the element counts that tie it to the loaded layout, the
+    // clock, the run state of every element, the movable D1 boards and the
+    // brake shoes, the trains, the drawing colours and symbol states, the
+    // placement marker, the approach points and the stop-at-distance
+    // entries. A stream write error raises.
+    void ZapisStanu(TStream& Strumien);
+    // Reads such a record back into a model that holds the same layout.
+    // DataFormatu: the state's format date as a day number, or -1 for the
+    // current format (states dated before 2024-06-24 hold one text of each
+    // train as a short text). True when the record was read whole. False
+    // when an element count differs from the loaded layout (the stream then
+    // stands after that count) or when the record is broken (a count or a
+    // short text out of bounds) or ends early. The record is read into a
+    // copy and taken over only once it has been read whole, so after false
+    // the model is exactly as it was. Both operations mark the step busy
+    // while they run; the next step measures real time from the end of the
+    // read.
+    bool OdczytStanu(TStream& Strumien, int32_t DataFormatu);
+
+    // The result of the station picture's hit test: for each kind the
+    // nearest element near the point, -1 when there is none.
+    struct TSRKWynikObiekt {
+        int32_t Zwr = -1;        // switch (the leading member of a pair)
+        int32_t Wk = -1;         // derailer (the leading member of a pair)
+        int32_t SygnKs = -1;     // semaphore
+        int32_t SygnSw = -1;     // light signal
+        int32_t SygnDr = -1;     // road signal
+        int32_t Rg = -1;         // barrier
+        int32_t Poc = -1;        // train
+        int32_t PocSprzeg = -1;  // coupling of Poc at the point: vehicles before it
+        int32_t PocKoniec = -1;  // end of Poc touching another train: 0 head, 1 tail
+        int32_t Odc = -1;        // track piece
+        int32_t Wsk = -1;        // movable D1 board (FWsk)
+        int32_t Ploz = -1;       // brake shoe (FPlozy)
+        float OdcT = -1.0f;      // place on Odc, 0.0001 .. 0.9999; -1.0 none
+
+        bool operator==(const TSRKWynikObiekt&) const = default;
+    };
+    // What lies at layout point (x, y). Radii (distances strictly below):
+    // 4.0 for switches, derailers, semaphores, light and road signals,
+    // barriers, D1 boards and brake shoes (the nearest; on equal distances
+    // the higher index, but the lower for light signals and brake shoes),
+    // 2.5 for trains (the last train with an axle, or the middle of two
+    // neighbouring axles, that near) and their couplings, 5.0 for the train
+    // ends, 1.5 for track pieces (sampled ten times per metre). Elements
+    // whose place cannot be found (a bad track position, gantry or parent
+    // signal) are never hit. Reads only.
+    void ObiektWPunkcie(TSRKWynikObiekt& wynik, float x, float y) const;
+    // Two train ends can couple: the points are 5.0 apart (within 0.01) and
+    // both headings, taken modulo pi, lie within 0.123 rad of the direction
+    // of the line joining them.
+    static bool FKonceStykaja(double x1, double y1, double Kurs1, double x2, double y2, double Kurs2);
     // --- end of saved state and view hit-testing ---
 
     // --- element queries, commands and lookups (kept by the element-commands code) ---

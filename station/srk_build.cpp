@@ -1,0 +1,499 @@
+// Station model: building the element arrays from the lines of a layout
+// file. The parsed layout and its eighteen record lists live only during the
+// build; what the records do not hold directly is derived here: joined track
+// ends, the objects that track pieces ask for, vacancy sections, NN groups,
+// repeaters of light signals, symbols and their bindings, and the areas.
+// The section chains are in srk_build_sections.cpp.
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <numbers>
+#include <string>
+#include <utility>
+
+#include "core/attributes.h"
+#include "core/base_obj.h"
+#include "core/geometry.h"
+#include "core/globals.h"
+#include "core/resources.h"
+#include "core/text_pl.h"
+#include "core/types.h"
+#include "core/utils.h"
+#include "core/view.h"
+#include "station/axle_sections.h"
+#include "station/srk.h"
+#include "station/symbols.h"
+#include "station/utr_records.h"
+
+namespace {
+
+constexpr double kTolerancjaKonca = 0.05;
+
+template <class T>
+T* Element(const TSRKTablica<T>& Tablica, int32_t n)
+{
+    if (n < 0 || static_cast<size_t>(n) >= Tablica.size()) return nullptr;
+    return Tablica[static_cast<size_t>(n)].get();
+}
+
+// A level byte read as a signed level: bit 7 (a hidden element) makes it negative.
+int32_t PoziomZeZnakiem(uint8_t Poziom)
+{
+    return static_cast<int8_t>(Poziom);
+}
+
+bool ZaczynaSie(const std::string& Tekst, const std::string& Poczatek)
+{
+    return Tekst.compare(0, Poczatek.size(), Poczatek) == 0;
+}
+
+bool KonczySie(const std::string& Tekst, const std::string& Koniec)
+{
+    return Tekst.size() >= Koniec.size() &&
+           Tekst.compare(Tekst.size() - Koniec.size(), Koniec.size(), Koniec) == 0;
+}
+
+std::string Atrybut(const TOUAttrArray& Atr, const std::string& Nazwa)
+{
+    return AttrGetStr(Atr, Nazwa, "", true);
+}
+
+// Creates one element per record of the list that is an R, in the list's
+// order, appends it to the array and hands it with its index to Po.
+template <class R, class E, class Czytaj, class Po>
+void Utworz(TORVABaseListOfObj& Lista, TSRKTablica<E>& Tablica, Czytaj czytaj, Po po)
+{
+    for (const int32_t id : Lista.GetIDs()) {
+        const R* rekord = dynamic_cast<const R*>(Lista.ObjByID(id));
+        if (rekord == nullptr) continue;
+        auto e = std::make_unique<E>();
+        czytaj(*e, *rekord);
+        Tablica.push_back(std::move(e));
+        po(static_cast<int32_t>(Tablica.size()) - 1, *Tablica.back());
+    }
+}
+
+// The parsed layout with the eighteen lists it reads into; the lists go
+// with it (after it: the layout only forgets them).
+struct TUkladRoboczy {
+    std::array<std::unique_ptr<TORVABaseListOfObj>, 18> Listy;
+    TSRKUTRBaz Baz;
+
+    TUkladRoboczy()
+    {
+        TORVABaseListOfObj* TSRKUTRBaz::*const pola[18] = {
+            &TSRKUTRBaz::LsOdc,    &TSRKUTRBaz::LsZwr,    &TSRKUTRBaz::LsSekc,   &TSRKUTRBaz::LsWk,
+            &TSRKUTRBaz::LsBramka, &TSRKUTRBaz::LsSygnSw, &TSRKUTRBaz::LsSygnKs, &TSRKUTRBaz::LsWsk,
+            &TSRKUTRBaz::LsCT,     &TSRKUTRBaz::LsTorPoj, &TSRKUTRBaz::LsRg,     &TSRKUTRBaz::LsSygnDr,
+            &TSRKUTRBaz::LsSymb,   &TSRKUTRBaz::LsKolo,   &TSRKUTRBaz::LsTekst,  &TSRKUTRBaz::LsTlo,
+            &TSRKUTRBaz::LsBezier, &TSRKUTRBaz::LsPLinia,
+        };
+        for (size_t i = 0; i < Listy.size(); ++i) {
+            Listy[i] = std::make_unique<TORVABaseListOfObj>();
+            Baz.*pola[i] = Listy[i].get();
+        }
+    }
+};
+
+}  // namespace
+
+void TSRK::FPodniesMaxZ(int32_t v)
+{
+    if (v > FMaxZ) FMaxZ = static_cast<uint8_t>(std::min(v, 255));
+}
+
+void TSRK::FBudujUklad(const TOUArrayOfString& Linie)
+{
+    // 1. Parse.
+    TUkladRoboczy uklad;
+    TSRKUTRBaz& baz = uklad.Baz;
+    baz.Odczyt(Linie);
+
+    // 2. General attributes.
+    AttrCopy(baz.AttrArray, FAtrybuty);
+
+    // 3. Axle-counter sections.
+    {
+        TSRKUTRLOsiSekcGen generator;
+        generator.Generuj(baz);
+    }
+
+    // 4. Elements, class by class.
+    // The level of the track element that a record's position lies on (a
+    // switch's when it lies on one, 0 when unresolved).
+    const auto poziomToru = [this](const TUTRPolOdc& Pol) -> uint8_t {
+        if (Pol.Rodzaj == 1) {
+            if (const TSRKOdc* o = Element(FOdc, Pol.Nr)) return o->Poziom;
+        } else if (Pol.Rodzaj == 2 || Pol.Rodzaj == 3) {
+            if (const TSRKZwr* z = Element(FZwr, Pol.Nr)) return z->Poziom;
+        }
+        return 0;
+    };
+    // Point, heading across the track and level of a track sensor or a
+    // track-side object.
+    const auto naTorze = [&](auto& e, const TUTRObjTor& r) {
+        e.Czytaj(r);
+        double x = 0.0, y = 0.0, kat = 0.0;
+        baz.Polozenie(r.Pol, 0.0, x, y, kat);
+        e.X = x;
+        e.Y = y;
+        e.Kat = kat - std::numbers::pi / 2.0;
+        e.Poziom = PoziomZeZnakiem(poziomToru(r.Pol));
+    };
+    const auto czytaj = [](auto& e, const auto& r) { e.Czytaj(r); };
+    const auto podnies = [this](int32_t, const auto& e) { FPodniesMaxZ(PoziomZeZnakiem(e.Poziom)); };
+    const auto nic = [](int32_t, const auto&) {};
+
+    Utworz<TUTRBezier>(*baz.LsOdc, FOdc, czytaj, podnies);
+    Utworz<TUTRBezierZwr>(*baz.LsZwr, FZwr, czytaj, podnies);
+    Utworz<TUTRSekc>(*baz.LsSekc, FSekc, czytaj, nic);
+    Utworz<TUTRWk>(*baz.LsWk, FWk, czytaj, nic);
+    Utworz<TUTRSygn>(
+        *baz.LsSygnSw, FSygnSw, [this](TSRKSygnSw& e, const TUTRSygn& r) { e.Czytaj(r, FAtrybuty); },
+        [this](int32_t n, const TSRKSygnSw& e) {
+            if (e.Typ < 10 || (e.Typ >= 20 && e.Typ <= 59)) {
+                // The signal's basic lit aspect.
+                FNastawLampySygnSw(n, true, false, false, false, false, false, false, false, false, false, false);
+            } else if (e.Typ == 81 || e.Typ == 82) {
+                FUstawLampySygnSw(n, {0, 0, 8, 8, 8, 0, 0, 0, 0}, -1, -1);
+            } else {
+                FUstawLampySygnSw(n, {0, 0, 0, 0, 0, 0, 0, 0, 0}, -1, -1);
+            }
+        });
+    Utworz<TUTRSygn>(*baz.LsSygnKs, FSygnKs, czytaj,
+                     [this](int32_t n, const TSRKSygnKs&) { FUstawLampySygnKs(n, 0, 0, 0, -1, -1); });
+    Utworz<TUTRObjTor>(
+        *baz.LsBramka, FBramka, [&](TSRKBramka& e, const TUTRObjTor& r) {
+            e.Czytaj(r, baz);
+            e.Poziom = poziomToru(r.Pol);
+        },
+        podnies);
+    Utworz<TUTRObjTor>(
+        *baz.LsWsk, FWsk, [this](TSRKWsk& e, const TUTRObjTor& r) { e.Czytaj(r, FAtrybuty); }, nic);
+    // Track sensors and track-side objects raise FMaxZ with their symbols.
+    Utworz<TUTRObjTor>(*baz.LsCT, FCT, naTorze, nic);
+    Utworz<TUTRObjTor>(*baz.LsTorPoj, FTorPoj, naTorze, nic);
+    Utworz<TUTRObjSwob>(*baz.LsRg, FRg, czytaj, podnies);
+    Utworz<TUTRObjSwob>(*baz.LsSygnDr, FSygnDr, czytaj, podnies);
+    Utworz<TUTRObjSwob>(*baz.LsSymb, FSymb, czytaj, podnies);
+    Utworz<TUTRBezier>(*baz.LsBezier, FBezier, czytaj, podnies);
+    Utworz<TUTRPLinia>(*baz.LsPLinia, FPLinia, czytaj, podnies);
+    Utworz<TUTRObjSwob>(*baz.LsKolo, FKolo, czytaj, podnies);
+    Utworz<TUTRObjSwob>(*baz.LsTekst, FTekst, czytaj, podnies);
+
+    // 5. Track ends.
+    FPolaczKonce();
+
+    // 6. Objects that track pieces ask for; the first attribute present decides.
+    for (size_t i = 0; i < FOdc.size(); ++i) {
+        TSRKOdc& odc = *FOdc[i];
+        const int16_t nrOdc = static_cast<int16_t>(i);
+        if (!Atrybut(odc.Atr, "it").empty()) odc.NrIt = static_cast<int16_t>(FItElementu(odc.Atr, &odc));
+
+        const auto nowy = [&](auto& Tablica, uint8_t Rodzaj, const std::string& Nazwa) -> auto& {
+            odc.RodzajObj = Rodzaj;
+            using E = typename std::decay_t<decltype(Tablica)>::value_type::element_type;
+            auto e = std::make_unique<E>();
+            e->Nazwa = Nazwa;
+            e->NrOdc = nrOdc;
+            Tablica.push_back(std::move(e));
+            return *Tablica.back();
+        };
+        std::string v;
+        if (!(v = Atrybut(odc.Atr, "styk")).empty()) {
+            TSRKStyk& s = nowy(FStyk, 1, v);
+            s.CalaDs = AttrGetBool(odc.Atr, "styk.calads", false, true);
+            s.D = static_cast<float>(AttrGetFloat(odc.Atr, "styk.d", 0.0, true));
+        } else if (!(v = Atrybut(odc.Atr, "eon")).empty()) {
+            nowy(FEON, 8, v);
+        } else if (!(v = Atrybut(odc.Atr, "ht")).empty()) {
+            TSRKHamTor& h = nowy(FHamTor, 3, v);
+            // "ht.u" is in g; the brake keeps metres per second squared.
+            h.Opozn = static_cast<float>(std::max(0.0, AttrGetFloat(odc.Atr, "ht.u", 0.0, true)) * 9.81);
+        } else if (!(v = Atrybut(odc.Atr, "otk")).empty()) {
+            nowy(FObwTorK, 4, v).Dlugosc = odc.Dlugosc;
+        } else if (!(v = Atrybut(odc.Atr, "radarv")).empty()) {
+            nowy(FRadar, 7, v);
+        } else if (!(v = Atrybut(odc.Atr, "obrotn")).empty()) {
+            nowy(FObrotn, 5, v);
+        } else if (!(v = Atrybut(odc.Atr, "przes")).empty()) {
+            TSRKPrzes& p = nowy(FPrzes, 6, v);
+            p.Dl = static_cast<float>(-AttrGetFloat(odc.Atr, "przes.dl", 0.0, true));
+            p.Dp = static_cast<float>(AttrGetFloat(odc.Atr, "przes.dp", 0.0, true));
+        }
+    }
+
+    // 7. Vacancy sections and NN groups of switches, then of derailers.
+    for (auto& z : FZwr) {
+        if (!Atrybut(z->Atr, "it").empty()) z->NrIt = static_cast<int16_t>(FItElementu(z->Atr, nullptr));
+        if (!Atrybut(z->Atr, "nn").empty()) z->NrNN = static_cast<int16_t>(FNNElementu(z->Atr));
+    }
+    for (auto& w : FWk) {
+        if (!Atrybut(w->Atr, "nn").empty()) w->NrNN = static_cast<int16_t>(FNNElementu(w->Atr));
+    }
+
+    // 8. Counting points of track sensors.
+    for (auto& ct : FCT) {
+        for (const std::string& t : SplitStr(Atrybut(ct->Atr, "lo1"), ",", true)) {
+            if (!t.empty()) ct->ItWjazd.push_back(FItLicznika(t));
+        }
+        for (const std::string& t : SplitStr(Atrybut(ct->Atr, "lo2"), ",", true)) {
+            if (!t.empty()) ct->ItWyjazd.push_back(FItLicznika(t));
+        }
+    }
+
+    // 9. Repeaters: hidden light signals named after a signal + "_powt".
+    for (size_t s = 0; s < FSygnSw.size(); ++s) {
+        const std::string przedrostek = FSygnSw[s]->Nazwa + "_powt";
+        for (size_t r = 0; r < FSygnSw.size(); ++r) {
+            if (!SygnSwUkryty(static_cast<int32_t>(r)) || !ZaczynaSie(FSygnSw[r]->Nazwa, przedrostek)) continue;
+            FSygnSw[s]->Powtarzacze.push_back(static_cast<int32_t>(r));
+            if (FSygnSw[r]->Nazwa2 != FSygnSw[s]->Nazwa2) FSygnSw[r]->Nazwa2 = FSygnSw[s]->Nazwa2;
+        }
+    }
+
+    // 10. Section chains.
+    FBudujSekcje();
+
+    // 11. The common archive must be there, and ours, when only archives are read.
+    if (OUORSArchiveOnly) {
+        const std::string plik = OUFindFile(GAppDir + Katalog + "/tsrk.ors");
+        if (plik.empty()) throw EORVAError("Brak pliku tsrk.ors");
+        if (!OUORSValidSigFrom(plik) || !ZaczynaSie(OUORSReadSigFrom(plik), "TSRK/"))
+            throw EORVAError("Niepoprawny plik tsrk.ors");
+    }
+
+    // 12. Symbols.
+    FPrzypiszSymbole();
+
+    // 13. Bindings of placed symbols, by the end of their names.
+    for (auto& sy : FSymb) {
+        const std::string& nazwa = sy->Nazwa;
+        const auto reszta = [&nazwa](const char* Przyrostek) {
+            return nazwa.substr(0, nazwa.size() - std::char_traits<char>::length(Przyrostek));
+        };
+        const auto powiaz = [&sy](int32_t Nr, const char* Rodzaj) {
+            sy->NrPowiaz = Nr;
+            if (Nr >= 0) sy->RodzajPowiaz = Rodzaj;
+        };
+        if (KonczySie(nazwa, "_W19")) {
+            powiaz(NrSygnSw(reszta("_W19")), "W19");
+        } else if (KonczySie(nazwa, "_W20")) {
+            powiaz(NrSygnSw(reszta("_W20")), "W20");
+        } else if (KonczySie(nazwa, "_W19To")) {
+            powiaz(NrSygnSw(reszta("_W19To")), "W19To");
+        } else if (KonczySie(nazwa, "_W21")) {
+            const std::string r = reszta("_W21");
+            const int32_t n = NrSygnSw(r);
+            if (n >= 0)
+                powiaz(n, "W21");
+            else
+                powiaz(NrSygnKs(r), "W21k");
+        } else if (KonczySie(nazwa, "_ln") || KonczySie(nazwa, "_kl")) {
+            const bool ln = KonczySie(nazwa, "_ln");
+            const std::string r = reszta("_ln");
+            const int32_t n = NrZwr(r);
+            if (n >= 0)
+                powiaz(n, ln ? "LnZwr" : "KlZwr");
+            else
+                powiaz(NrWk(r), ln ? "LnWk" : "KlWk");
+        }
+    }
+
+    // 14. EON objects: the light signal of their track piece's "eon.USyg".
+    for (auto& e : FEON) {
+        const TSRKOdc* odc = Element(FOdc, e->NrOdc);
+        e->NrSygn = odc != nullptr ? NrSygnSw(Atrybut(odc->Atr, "eon.USyg")) : -1;
+    }
+
+    // 15. Areas: general attributes "obsz..." holding four numbers.
+    FObszary.clear();
+    for (const TOUAttribute& a : FAtrybuty) {
+        if (!ZaczynaSie(a.Name, "obsz")) continue;
+        const TOUArrayOfString czesci = SplitStr(a.Value, ",", true);
+        if (czesci.size() != 4) continue;
+        double x1 = StrToFloatAny(czesci[0], 0.0);
+        double y1 = StrToFloatAny(czesci[1], 0.0);
+        double x2 = StrToFloatAny(czesci[2], 0.0);
+        double y2 = StrToFloatAny(czesci[3], 0.0);
+        if (x1 > x2) std::swap(x1, x2);
+        if (y1 > y2) std::swap(y1, y2);
+        TSRKObszar o;
+        o.Nazwa = a.Name;
+        o.X1 = static_cast<float>(x1);
+        o.Y1 = static_cast<float>(y1);
+        o.X2 = static_cast<float>(x2);
+        o.Y2 = static_cast<float>(y2);
+        FObszary.push_back(std::move(o));
+    }
+    // 16. The parsed layout and its lists go with `uklad`.
+}
+
+void TSRK::FPolaczPunkty(TNXMPoint2D& P, TNXMPoint2D& Q)
+{
+    if (!SamePoint(P, Q, kTolerancjaKonca)) return;
+    const TNXMPoint2D s{(P.x + Q.x) / 2.0, (P.y + Q.y) / 2.0};
+    P = s;
+    Q = s;
+}
+
+void TSRK::FPolaczKonce()
+{
+    // Track pieces with each other, every ordered pair.
+    for (size_t i = 0; i < FOdc.size(); ++i) {
+        for (size_t j = 0; j < FOdc.size(); ++j) {
+            if (i == j) continue;
+            TSRKOdc& a = *FOdc[i];
+            TSRKOdc& b = *FOdc[j];
+            FPolaczPunkty(a.P0, b.P0);
+            FPolaczPunkty(a.P0, b.P3);
+            FPolaczPunkty(a.P3, b.P0);
+            FPolaczPunkty(a.P3, b.P3);
+        }
+    }
+    // Track pieces with switches: common point, main end, diverging end.
+    for (auto& o : FOdc) {
+        for (auto& z : FZwr) {
+            for (TNXMPoint2D* p : {&o->P0, &o->P3}) {
+                FPolaczPunkty(*p, z->P0);
+                FPolaczPunkty(*p, z->P3);
+                FPolaczPunkty(*p, z->P5);
+            }
+        }
+    }
+    // Switches with each other, every ordered pair.
+    for (size_t i = 0; i < FZwr.size(); ++i) {
+        for (size_t j = 0; j < FZwr.size(); ++j) {
+            if (i == j) continue;
+            TSRKZwr& a = *FZwr[i];
+            TSRKZwr& b = *FZwr[j];
+            for (TNXMPoint2D* p : {&a.P0, &a.P3, &a.P5}) {
+                for (TNXMPoint2D* q : {&b.P0, &b.P3, &b.P5}) FPolaczPunkty(*p, *q);
+            }
+        }
+    }
+}
+
+int32_t TSRK::FItElementu(const TOUAttrArray& Atr, const TSRKOdc* Odc)
+{
+    const std::string v = Atrybut(Atr, "it");
+    if (v.empty()) return -1;
+
+    const std::string nazwa = SlashPart(v, 1);
+    int32_t idx = NrIt(nazwa);
+    // A name that only second names of several sections give (-2) names
+    // none of them: the element gets a section of that name of its own.
+    if (idx < 0) {
+        auto it = std::make_unique<TSRKIt>();
+        it->Nazwa = nazwa;
+        it->Nazwa2 = v.find('/') != std::string::npos ? SlashPart(v, 2) : std::string();
+        FIt.push_back(std::move(it));
+        idx = static_cast<int32_t>(FIt.size()) - 1;
+    }
+
+    if (Odc != nullptr) {
+        TSRKIt& it = *FIt[static_cast<size_t>(idx)];
+        TNXMPoint2D& L = it.PktL;
+        TNXMPoint2D& R = it.PktP;
+        if (L.x == 0.0 && L.y == 0.0 && R.x == 0.0 && R.y == 0.0) {
+            if (Odc->P3.x > Odc->P0.x) {
+                L = Odc->P0;
+                R = Odc->P3;
+            } else {
+                L = Odc->P3;
+                R = Odc->P0;
+            }
+        } else {
+            for (const TNXMPoint2D& p : {Odc->P0, Odc->P3}) {
+                if (L.x > p.x)
+                    L = p;
+                else if (R.x < p.x)
+                    R = p;
+            }
+        }
+    }
+    return idx;
+}
+
+int32_t TSRK::FItLicznika(const std::string& Pozycja)
+{
+    const std::string nazwa = SlashPart(Pozycja, 1);
+    int32_t idx = NrIt(nazwa);
+    if (idx < 0) {
+        auto it = std::make_unique<TSRKIt>();
+        it->Nazwa = nazwa;
+        it->Nazwa2 = SlashPart(Pozycja, 2);
+        FIt.push_back(std::move(it));
+        idx = static_cast<int32_t>(FIt.size()) - 1;
+    }
+
+    TSRKIt& it = *FIt[static_cast<size_t>(idx)];
+    ++it.LiczbaPunktow;
+    if (it.LiczbaPunktow == 1) {
+        // The joint that sends the counter commands: on the first joint
+        // piece of the generated section of the same name.
+        const auto sekc = std::find_if(FSekc.begin(), FSekc.end(), [&](const std::unique_ptr<TSRKSekc>& s) {
+            return s->Typ == "losi" && s->Nazwa == it.Nazwa;
+        });
+        if (sekc != FSekc.end()) {
+            for (const TSRKSekcSegm& sg : (*sekc)->Segm) {
+                if (sg.Od.Rodzaj != 1) continue;
+                const TSRKOdc* odc = Element(FOdc, sg.Od.Nr);
+                if (odc == nullptr || odc->RodzajObj != 1) continue;
+                for (size_t k = 0; k < FStyk.size(); ++k) {
+                    if (FStyk[k]->NrOdc == sg.Od.Nr) {
+                        it.NrStyk = static_cast<int32_t>(k);
+                        break;
+                    }
+                }
+                break;
+            }
+        }
+    }
+    return idx;
+}
+
+int32_t TSRK::FNNElementu(const TOUAttrArray& Atr)
+{
+    const std::string nv = Atrybut(Atr, "nn");
+    if (nv.empty()) return -1;
+    if (Atrybut(Atr, "typn") != "e") return -1;
+
+    const std::string nazwa = SlashPart(nv, 1);
+    int32_t idx = NrNN(nazwa);
+    if (idx < 0) {
+        auto nn = std::make_unique<TSRKNN>();
+        nn->Nazwa = nazwa;
+        nn->Nazwa2 = SlashPart(nv, 2);
+        FNN.push_back(std::move(nn));
+        idx = static_cast<int32_t>(FNN.size()) - 1;
+    }
+    return idx;
+}
+
+void TSRK::FPrzypiszSymbole()
+{
+    const auto zMax = [this](int32_t NrSymb) {
+        const TSRKRysSymb* s = FSymbole->ObjByID(NrSymb);
+        return s != nullptr ? s->ZMax : -1;
+    };
+    for (auto& ct : FCT) {
+        ct->NrSymb = FNrSymb(TSRKUTRBaz::UTRNazwaSymbolu(ct->Atr));
+        FPodniesMaxZ(ct->Poziom + zMax(ct->NrSymb));
+    }
+    for (auto& tp : FTorPoj) {
+        tp->NrSymb = FNrSymb(TSRKUTRBaz::UTRNazwaSymbolu(tp->Atr));
+        FPodniesMaxZ(tp->Poziom + zMax(tp->NrSymb));
+    }
+    for (auto& sy : FSymb) {
+        sy->NrSymb = FNrSymb(TSRKUTRBaz::UTRNazwaSymbolu(sy->Atr));
+        const float skalaX = sy->Stan.SkalaX;
+        const float skalaY = sy->Stan.SkalaY;
+        if (const TSRKRysSymb* s = FSymbole->ObjByID(sy->NrSymb)) s->StanDomyslny(sy->Stan);
+        sy->Stan.SkalaX = skalaX;
+        sy->Stan.SkalaY = skalaY;
+        FPodniesMaxZ(PoziomZeZnakiem(sy->Poziom) + zMax(sy->NrSymb));
+    }
+}

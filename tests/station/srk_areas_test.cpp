@@ -1,0 +1,1054 @@
+// Areas, general attributes, track positions, the track scan, the approaching
+// train and the approach points of the station model. The layout and the
+// trains are filled in code; the look-ahead trace of the train simulation
+// is replaced by a scripted list of what lies ahead.
+
+#include "station/srk.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <iterator>
+#include <limits>
+#include <memory>
+#include <numbers>
+#include <ostream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/timeouts.h"
+#include "core/utils.h"
+
+namespace {
+
+// ---- Building the layout ----
+
+TNXMPoint2D Pkt(double x, double y) { return TNXMPoint2D{x, y}; }
+
+// A straight piece from a to b whose curve parameter runs evenly.
+TSRKOdc& DodajOdc(TSRK& M, TNXMPoint2D a, TNXMPoint2D b)
+{
+    auto o = std::make_unique<TSRKOdc>();
+    o->P0 = a;
+    o->P1 = Pkt(a.x + (b.x - a.x) / 3.0, a.y + (b.y - a.y) / 3.0);
+    o->P2 = Pkt(a.x + 2.0 * (b.x - a.x) / 3.0, a.y + 2.0 * (b.y - a.y) / 3.0);
+    o->P3 = b;
+    o->Dlugosc = static_cast<float>(std::hypot(b.x - a.x, b.y - a.y));
+    M.FOdc.push_back(std::move(o));
+    return *M.FOdc.back();
+}
+
+// A switch with straight branches from p0 to the main end and to the
+// diverging end: the shared control point P1 lies on p0, so that both
+// branches run straight.
+TSRKZwr& DodajZwr(TSRK& M, TNXMPoint2D p0, TNXMPoint2D glowny, TNXMPoint2D boczny, float Pol)
+{
+    auto z = std::make_unique<TSRKZwr>();
+    z->P0 = p0;
+    z->P1 = p0;
+    z->P2 = Pkt(p0.x + 2.0 * (glowny.x - p0.x) / 3.0, p0.y + 2.0 * (glowny.y - p0.y) / 3.0);
+    z->P3 = glowny;
+    z->P4 = Pkt(p0.x + 2.0 * (boczny.x - p0.x) / 3.0, p0.y + 2.0 * (boczny.y - p0.y) / 3.0);
+    z->P5 = boczny;
+    z->Dlugosc = static_cast<float>(std::hypot(glowny.x - p0.x, glowny.y - p0.y));
+    z->Pol = Pol;
+    M.FZwr.push_back(std::move(z));
+    return *M.FZwr.back();
+}
+
+struct Os {
+    int16_t Nr;
+    float T;
+    uint8_t Rodzaj;
+};
+
+void DodajPoc(TSRK& M, const std::string& Nazwa, uint8_t Tryb, const std::vector<Os>& Osie)
+{
+    TSRKSklad s;
+    s.nazwa = Nazwa;
+    s.tryb = Tryb;
+    for (const Os& o : Osie) {
+        TSRKOs a;
+        a.Nr = o.Nr;
+        a.T = o.T;
+        a.Rodzaj = o.Rodzaj;
+        s.osie.push_back(a);
+    }
+    M.FSklady.push_back(s);
+}
+
+// ---- Areas ----
+
+struct PrzypadekObszaru {
+    const char* Nazwa;
+    float x, y;
+    bool Wynik;
+    const char* PodNazwa;
+};
+
+class ObszaryPunktu : public ::testing::TestWithParam<PrzypadekObszaru> {
+protected:
+    void SetUp() override
+    {
+        M.FObszary = {
+            {"AB", 0, 0, 100, 100},       // another family
+            {"A", 0, 0, 10, 10},
+            {"A.x", 5, 5, 20, 20},        // overlaps A
+            {"A.y", 100, 100, 110, 110},
+            {"A.z", 100, -10, 110, 0},    // centre (105, -5)
+            {"A.w", -10, 100, 0, 110},    // centre (-5, 105)
+            {"a.v", 40, 40, 60, 60},      // another family: case counts
+        };
+    }
+    TSRK M;
+};
+
+TEST_P(ObszaryPunktu, FamilyAreaHoldingOrNearest)
+{
+    const PrzypadekObszaru& c = GetParam();
+    std::string pod = "stale";
+    EXPECT_EQ(M.ObszarPunktu(c.Nazwa, pod, c.x, c.y), c.Wynik);
+    EXPECT_EQ(pod, c.PodNazwa);
+    EXPECT_EQ(M.PunktWObszarze(c.Nazwa, c.x, c.y), c.Wynik);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Przypadki, ObszaryPunktu,
+    ::testing::Values(PrzypadekObszaru{"A", 7, 7, true, ""},          // in A and A.x: the first
+                      PrzypadekObszaru{"A", 15, 15, true, "x"},       // only in A.x
+                      PrzypadekObszaru{"A", 10, 0, true, ""},         // on A's bounds
+                      PrzypadekObszaru{"A", 20, 20, true, "x"},       // on A.x's far corner
+                      PrzypadekObszaru{"A", 104, 104, true, "y"},
+                      PrzypadekObszaru{"A", 50, 50, false, "x"},      // only in AB: nearest centre
+                      PrzypadekObszaru{"A", 90, 60, false, "y"},
+                      PrzypadekObszaru{"A", 50, 35, false, "x"},
+                      PrzypadekObszaru{"A", 105, -20, false, "z"},
+                      PrzypadekObszaru{"A", 200, 200, false, "y"},
+                      PrzypadekObszaru{"A.x", 15, 15, true, ""},      // the area named exactly
+                      PrzypadekObszaru{"a", 50, 50, true, "v"},
+                      PrzypadekObszaru{"AB", 1, 1, true, ""},
+                      PrzypadekObszaru{"B", 5, 5, false, ""},         // no family
+                      PrzypadekObszaru{"", 5, 5, false, ""}));
+
+TEST(ObszaryRowne, EquallyNearCentresGiveTheFirst)
+{
+    TSRK M;
+    M.FObszary = {{"S.p", 100, -10, 110, 0}, {"S.q", -10, 100, 0, 110}};
+    std::string pod;
+    // (50, 50) lies at the same distance from (105, -5) and (-5, 105).
+    EXPECT_FALSE(M.ObszarPunktu("S", pod, 50, 50));
+    EXPECT_EQ(pod, "p");
+    std::swap(M.FObszary[0], M.FObszary[1]);
+    EXPECT_FALSE(M.ObszarPunktu("S", pod, 50, 50));
+    EXPECT_EQ(pod, "q");
+}
+
+// ---- General attributes ----
+
+TEST(ObszaryAtrybuty, ValueByNameIgnoringCaseAndCopy)
+{
+    TSRK M;
+    M.FAtrybuty = {{"Nazwa", "Wólka"}, {"skala", "2"}, {"pusty", ""}};
+    EXPECT_EQ(M.AtrybutOgolny("Nazwa"), "Wólka");
+    EXPECT_EQ(M.AtrybutOgolny("SKALA"), "2");
+    EXPECT_EQ(M.AtrybutOgolny("brak"), "");
+    EXPECT_EQ(M.AtrybutOgolny("pusty"), "");
+
+    TOUAttrArray kopia = M.AtrybutyOgolne();
+    ASSERT_EQ(kopia.size(), 3u);
+    EXPECT_EQ(kopia[0].Name, "Nazwa");
+    EXPECT_EQ(kopia[0].Value, "Wólka");
+    EXPECT_EQ(kopia[2].Name, "pusty");
+    kopia[1].Value = "5";
+    EXPECT_EQ(M.AtrybutOgolny("skala"), "2");
+}
+
+// ---- Track positions ----
+
+struct PrzypadekPolozenia {
+    TSRKPolOdc Pol;
+    double x, y, Kurs, Dlugosc;
+};
+
+class ObszaryPolozenieNaTorze : public ::testing::TestWithParam<PrzypadekPolozenia> {
+protected:
+    void SetUp() override
+    {
+        DodajOdc(M, Pkt(0, 0), Pkt(100, 0));
+        DodajOdc(M, Pkt(0, 0), Pkt(0, 80));
+        DodajZwr(M, Pkt(200, 0), Pkt(300, 0), Pkt(300, 50), 0.0f);
+    }
+    TSRK M;
+};
+
+TEST_P(ObszaryPolozenieNaTorze, PointHeadingAndLength)
+{
+    const PrzypadekPolozenia& c = GetParam();
+    double x = -1, y = -1, k = -1, d = -1;
+    M.FPolozenieNaTorze(c.Pol, x, y, k, d);
+    EXPECT_NEAR(x, c.x, 1e-6);
+    EXPECT_NEAR(y, c.y, 1e-6);
+    EXPECT_NEAR(k, c.Kurs, 1e-6);
+    EXPECT_NEAR(d, c.Dlugosc, 1e-6);
+}
+
+constexpr double Pi = std::numbers::pi;
+
+INSTANTIATE_TEST_SUITE_P(
+    Przypadki, ObszaryPolozenieNaTorze,
+    ::testing::Values(PrzypadekPolozenia{{0, 0.5f, false, 1}, 50, 0, 0, 100},
+                      PrzypadekPolozenia{{0, 0.5f, true, 1}, 50, 0, Pi, 100},
+                      PrzypadekPolozenia{{0, 1.0f, false, 1}, 100, 0, 0, 100},
+                      PrzypadekPolozenia{{1, 0.25f, false, 1}, 0, 20, Pi / 2, 80},
+                      PrzypadekPolozenia{{1, 0.25f, true, 1}, 0, 20, 3 * Pi / 2, 80},
+                      PrzypadekPolozenia{{0, 0.0f, false, 2}, 200, 0, 0, 100},
+                      PrzypadekPolozenia{{0, 1.0f, false, 2}, 300, 0, 0, 100},
+                      PrzypadekPolozenia{{0, 1.0f, false, 3}, 300, 50, std::atan2(50.0, 100.0), 100},
+                      // Off the track: zeros.
+                      PrzypadekPolozenia{{2, 0.5f, false, 1}, 0, 0, 0, 0},
+                      PrzypadekPolozenia{{-1, 0.5f, false, 1}, 0, 0, 0, 0},
+                      PrzypadekPolozenia{{1, 0.5f, false, 2}, 0, 0, 0, 0},
+                      PrzypadekPolozenia{{0, 0.5f, false, 0}, 0, 0, 0, 0},
+                      PrzypadekPolozenia{{0, 0.5f, false, 4}, 0, 0, 0, 0}));
+
+// ---- The track scan ----
+//
+//  O0 (0,0)-(100,0), O1 (100,0)-(200,0), switch Z0 from (200,0): main branch
+//  to (300,0), diverging to (300,50); O2 (300,0)-(400,0) ends the track;
+//  O3 runs from (400,50) back to the diverging end (300,50).
+//
+//  Trains: 0 on O1 (0.6, 0.7); 1 on O1 (0.2); 2 on O0 (0.9) and O1 (0.05);
+//  3 on the switch's diverging branch (0.5); 4 on O3 (0.5); 5 on O2 (0.5);
+//  6 off the track.
+
+struct PrzypadekSkanu {
+    const char* Opis;
+    int32_t Nr;
+    bool Odwr;
+    float T;
+    uint8_t Rodzaj;
+    float Dlugosc;
+    float PolZwr;
+    float PolWk;  // derailer on O1 at 0.4; above 1 none
+    bool Wolny;
+    TOUArrayOfInteger Poc;
+};
+
+class ObszarySkanTorow : public ::testing::TestWithParam<PrzypadekSkanu> {
+protected:
+    void ZbudujUklad(float PolZwr)
+    {
+        DodajOdc(M, Pkt(0, 0), Pkt(100, 0));
+        DodajOdc(M, Pkt(100, 0), Pkt(200, 0));
+        DodajZwr(M, Pkt(200, 0), Pkt(300, 0), Pkt(300, 50), PolZwr);
+        DodajOdc(M, Pkt(300, 0), Pkt(400, 0));
+        DodajOdc(M, Pkt(400, 50), Pkt(300, 50));
+        DodajPoc(M, "A", 2, {{1, 0.6f, 1}, {1, 0.7f, 1}});
+        DodajPoc(M, "B", 2, {{1, 0.2f, 1}});
+        DodajPoc(M, "C", 2, {{0, 0.9f, 1}, {1, 0.05f, 1}});
+        DodajPoc(M, "D", 2, {{0, 0.5f, 3}});
+        DodajPoc(M, "E", 2, {{3, 0.5f, 1}});
+        DodajPoc(M, "F", 2, {{2, 0.5f, 1}});
+        DodajPoc(M, "G", 2, {{0, -1.0f, 0}, {1, -1.0f, 0}});
+    }
+    TSRK M;
+};
+
+TEST_P(ObszarySkanTorow, ClearWayAndTrainsInWalkingOrder)
+{
+    const PrzypadekSkanu& c = GetParam();
+    ZbudujUklad(c.PolZwr);
+    if (c.PolWk <= 1.0f) {
+        auto w = std::make_unique<TSRKWk>();
+        w->PolOdc = {1, 0.4f, false, 1};
+        w->Pol = c.PolWk;
+        M.FWk.push_back(std::move(w));
+    }
+    bool wolny = !c.Wolny;
+    TOUArrayOfInteger poc = {99};
+    M.FSkanujTor(c.Nr, c.Odwr, c.T, c.Rodzaj, c.Dlugosc, wolny, poc);
+    EXPECT_EQ(wolny, c.Wolny) << c.Opis;
+    EXPECT_EQ(poc, c.Poc) << c.Opis;
+}
+
+constexpr float BezWk = 2.0f;
+
+INSTANTIATE_TEST_SUITE_P(
+    Przypadki, ObszarySkanTorow,
+    ::testing::Values(
+        PrzypadekSkanu{"half of O1", 0, false, 0, 1, 150, 0, BezWk, true, {2, 1}},
+        PrzypadekSkanu{"into the switch", 0, false, 0, 1, 250, 0, BezWk, true, {2, 1, 0, 3}},
+        PrzypadekSkanu{"to the end of the track", 0, false, 0, 1, 450, 0, BezWk, false, {2, 1, 0, 3, 5}},
+        PrzypadekSkanu{"exactly to the end", 0, false, 0, 1, 400, 0, BezWk, false, {2, 1, 0, 3, 5}},
+        PrzypadekSkanu{"just short of the end", 0, false, 0, 1, 399.5f, 0, BezWk, true, {2, 1, 0, 3, 5}},
+        PrzypadekSkanu{"diverging branch", 0, false, 0, 1, 350, 1, BezWk, true, {2, 1, 0, 3, 4}},
+        PrzypadekSkanu{"switch between ends", 0, false, 0, 1, 250, 0.3f, BezWk, false, {2, 1, 0, 3}},
+        PrzypadekSkanu{"switch nearly at minus", 0, false, 0, 1, 350, 0.7f, BezWk, false, {2, 1, 0, 3, 4}},
+        PrzypadekSkanu{"from inside O1", 1, false, 0.5f, 1, 40, 0, BezWk, true, {0}},
+        PrzypadekSkanu{"backwards through the switch", 2, true, 0.5f, 1, 200, 0, BezWk, true, {5, 3, 0}},
+        PrzypadekSkanu{"backwards against the switch", 2, true, 0.5f, 1, 200, 1, BezWk, false, {5, 3, 0}},
+        PrzypadekSkanu{"backwards from the diverging side", 3, false, 0, 1, 250, 1, BezWk, true, {4, 3, 0}},
+        PrzypadekSkanu{"backwards to the start", 1, true, 1, 1, 500, 0, BezWk, false, {0, 1, 2}},
+        PrzypadekSkanu{"derailer on the way", 0, false, 0, 1, 150, 0, 0.0f, false, {2, 1}},
+        PrzypadekSkanu{"derailer nearly off", 0, false, 0, 1, 150, 0, 0.99f, false, {2, 1}},
+        PrzypadekSkanu{"derailer off the rail", 0, false, 0, 1, 150, 0, 1.0f, true, {2, 1}},
+        PrzypadekSkanu{"derailer beyond the length", 0, false, 0, 1, 130, 0, 0.0f, true, {2, 1}},
+        PrzypadekSkanu{"derailer behind the start", 1, false, 0.5f, 1, 40, 0, 0.0f, true, {0}},
+        PrzypadekSkanu{"start on the switch", 0, false, 0, 2, 50, 0, BezWk, true, {3}},
+        PrzypadekSkanu{"start on the wrong branch", 0, false, 0, 3, 50, 0, BezWk, false, {3}},
+        PrzypadekSkanu{"no such piece", 9, false, 0, 1, 50, 0, BezWk, false, {}},
+        PrzypadekSkanu{"no such switch", 1, false, 0, 2, 50, 0, BezWk, false, {}},
+        PrzypadekSkanu{"off the track", 0, false, 0, 0, 50, 0, BezWk, false, {}}),
+    [](const auto& p) { return "P" + std::to_string(p.index); });
+
+// A double derailer keeps its position in its leading member: the second
+// member's own (stale) position does not count.
+TEST(ObszarySkanTorowWk, DoubleDerailerUsesItsLeadingMember)
+{
+    for (float polProw : {0.0f, 1.0f}) {
+        TSRK M;
+        DodajOdc(M, Pkt(0, 0), Pkt(100, 0));
+        auto w0 = std::make_unique<TSRKWk>();
+        w0->PolOdc = {5, 0.5f, false, 1};  // lies elsewhere
+        w0->NrPow = 1;
+        w0->Pol = polProw;
+        auto w1 = std::make_unique<TSRKWk>();
+        w1->PolOdc = {0, 0.5f, false, 1};
+        w1->NrPow = 0;
+        w1->Pol = 1.0f - polProw;
+        M.FWk.push_back(std::move(w0));
+        M.FWk.push_back(std::move(w1));
+        bool wolny = false;
+        TOUArrayOfInteger poc;
+        M.FSkanujTor(0, false, 0.0f, 1, 80, wolny, poc);
+        EXPECT_EQ(wolny, polProw == 1.0f);
+    }
+}
+
+// At a switch whose end has nothing attached the walk ends there: it does
+// not turn back onto the switch it leaves.
+TEST(ObszarySkanTorowKoniec, SwitchAtTheEndOfTheTrackDoesNotTurnTheWalkBack)
+{
+    TSRK M;
+    DodajOdc(M, Pkt(0, 0), Pkt(100, 0));
+    DodajZwr(M, Pkt(100, 0), Pkt(200, 0), Pkt(200, 50), 0.0f);
+    DodajPoc(M, "za", 2, {{0, 0.5f, 1}});
+    DodajPoc(M, "na", 2, {{0, 0.5f, 2}});
+
+    bool wolny = true;
+    TOUArrayOfInteger poc;
+    M.FSkanujTor(0, false, 0.0f, 2, 1000, wolny, poc);
+    EXPECT_FALSE(wolny);
+    EXPECT_EQ(poc, (TOUArrayOfInteger{1}));
+
+    // The same leaving the switch at its start with nothing before it.
+    TSRK N;
+    DodajZwr(N, Pkt(100, 0), Pkt(200, 0), Pkt(200, 50), 0.0f);
+    DodajOdc(N, Pkt(200, 0), Pkt(300, 0));
+    DodajPoc(N, "za", 2, {{0, 0.5f, 1}});
+    DodajPoc(N, "na", 2, {{0, 0.5f, 2}});
+    N.FSkanujTor(0, true, 1.0f, 2, 1000, wolny, poc);
+    EXPECT_FALSE(wolny);
+    EXPECT_EQ(poc, (TOUArrayOfInteger{1}));
+}
+
+// A closed loop of track never ends: a length it can never cover still
+// gives an answer.
+TEST(ObszarySkanTorowPetla, ClosedLoopWithEndlessLengthEnds)
+{
+    for (float dl : {std::numeric_limits<float>::infinity(), std::numeric_limits<float>::quiet_NaN(), 1e30f}) {
+        TSRK M;
+        DodajOdc(M, Pkt(0, 0), Pkt(100, 0));
+        DodajOdc(M, Pkt(100, 0), Pkt(0, 0));
+        DodajPoc(M, "K", 2, {{0, 0.5f, 1}});
+        bool wolny = false;
+        TOUArrayOfInteger poc;
+        M.FSkanujTor(0, false, 0.0f, 1, dl, wolny, poc);
+        EXPECT_TRUE(wolny) << dl;
+        if (!std::isnan(dl)) {
+            EXPECT_EQ(poc, (TOUArrayOfInteger{0})) << dl;
+        }
+    }
+}
+
+// Two trains on the loop, both listed on every turn: the walk collects
+// them over and over while the length lasts.
+TEST(ObszarySkanTorowPetla, LongScanOfALoopSeesTheTrainsOnEachTurn)
+{
+    TSRK M;
+    DodajOdc(M, Pkt(0, 0), Pkt(100, 0));
+    DodajOdc(M, Pkt(100, 0), Pkt(0, 0));
+    DodajPoc(M, "K", 2, {{0, 0.5f, 1}});
+    DodajPoc(M, "L", 2, {{1, 0.5f, 1}});
+    bool wolny = false;
+    TOUArrayOfInteger poc;
+    M.FSkanujTor(0, false, 0.0f, 1, 360, wolny, poc);
+    EXPECT_TRUE(wolny);
+    EXPECT_EQ(poc, (TOUArrayOfInteger{0, 1, 0, 1}));
+}
+
+// ---- The train coming to an element ----
+
+class ObszaryCoPrzed : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        M.FSygnSw.push_back(std::make_unique<TSRKSygnSw>());
+        M.FSygnSw.back()->PolOdc = {2, 0.4f, false, 1};
+        M.FSygnKs.push_back(std::make_unique<TSRKSygnKs>());
+        M.FSygnKs.back()->PolOdc = {3, 0.6f, true, 2};
+        M.FWsk.push_back(std::make_unique<TSRKWsk>());
+        M.FWsk.back()->PolOdc = {4, 0.1f, false, 3};
+        M.FEON.push_back(std::make_unique<TSRKEON>());
+        M.FEON.back()->NrOdc = 5;
+        DodajPoc(M, "P0", 2, {});
+        DodajPoc(M, "P1", 2, {});
+        DodajPoc(M, "P2", 2, {});
+        M.FCoPrzedRozsz = [this](const TSRKPolOdc& Start, float MaxOdl) {
+            Starty.push_back(Start);
+            MaxOdleglosci.push_back(MaxOdl);
+            return Przed;
+        };
+    }
+
+    TSRK M;
+    TSRK::TCoPrzedLista Przed;
+    std::vector<TSRKPolOdc> Starty;
+    std::vector<float> MaxOdleglosci;
+};
+
+struct PrzypadekStartu {
+    uint8_t RodzajElem;
+    int32_t NrElem;
+    bool Wywolany;
+    TSRKPolOdc Start;
+};
+
+class ObszaryStartSladu : public ObszaryCoPrzed, public ::testing::WithParamInterface<PrzypadekStartu> {};
+
+TEST_P(ObszaryStartSladu, TraceStartsAtTheElementLookingTowardsTheTrains)
+{
+    const PrzypadekStartu& c = GetParam();
+    Przed = {{"TRN", 50, -10, 1, true}};
+    int32_t poc = 7;
+    float v = 7, odl = 7;
+    M.PocZblizajacy(c.RodzajElem, c.NrElem, poc, v, odl, 300);
+    if (!c.Wywolany) {
+        EXPECT_TRUE(Starty.empty());
+        EXPECT_EQ(poc, -1);
+        EXPECT_EQ(v, 0.0f);
+        EXPECT_EQ(odl, 0.0f);
+        return;
+    }
+    ASSERT_EQ(Starty.size(), 1u);
+    EXPECT_EQ(Starty[0].Nr, c.Start.Nr);
+    EXPECT_EQ(Starty[0].T, c.Start.T);
+    EXPECT_EQ(Starty[0].Odwr, c.Start.Odwr);
+    EXPECT_EQ(Starty[0].Rodzaj, c.Start.Rodzaj);
+    EXPECT_EQ(MaxOdleglosci[0], 300.0f);
+    EXPECT_EQ(poc, 1);
+    EXPECT_EQ(v, 10.0f);
+    EXPECT_EQ(odl, 50.0f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Przypadki, ObszaryStartSladu,
+                         ::testing::Values(PrzypadekStartu{0, 0, true, {2, 0.4f, true, 1}},
+                                           PrzypadekStartu{1, 0, true, {3, 0.6f, false, 2}},
+                                           PrzypadekStartu{2, 0, true, {4, 0.1f, true, 3}},
+                                           PrzypadekStartu{3, 0, true, {5, 0.0f, true, 1}},
+                                           PrzypadekStartu{4, 0, true, {5, 1.0f, false, 1}},
+                                           PrzypadekStartu{0, 1, false, {}},
+                                           PrzypadekStartu{1, -1, false, {}},
+                                           PrzypadekStartu{2, 1, false, {}},
+                                           PrzypadekStartu{3, 1, false, {}},
+                                           PrzypadekStartu{5, 0, false, {}},
+                                           PrzypadekStartu{255, 0, false, {}}));
+
+struct PrzypadekWyboru {
+    const char* Opis;
+    TSRK::TCoPrzedLista Przed;
+    int32_t Poc;
+    float V;
+    float Odl;
+};
+
+class ObszaryWyborPociagu : public ObszaryCoPrzed, public ::testing::WithParamInterface<PrzypadekWyboru> {};
+
+TEST_P(ObszaryWyborPociagu, NearestValidTrainUnlessTheWayStopsBefore)
+{
+    const PrzypadekWyboru& c = GetParam();
+    Przed = c.Przed;
+    int32_t poc = 7;
+    float v = 7, odl = 7;
+    M.PocZblizajacy(0, 0, poc, v, odl, 300);
+    EXPECT_EQ(poc, c.Poc) << c.Opis;
+    EXPECT_EQ(v, c.V) << c.Opis;
+    EXPECT_EQ(odl, c.Odl) << c.Opis;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Przypadki, ObszaryWyborPociagu,
+    ::testing::Values(
+        PrzypadekWyboru{"nothing ahead", {}, -1, 0, 0},
+        PrzypadekWyboru{"nearest of two", {{"TRN", 120, -40, 2, true}, {"TRNA", 80, 15, 1, true}}, 1, -15, 80},
+        PrzypadekWyboru{"first of equally near", {{"TRN", 80, -5, 2, true}, {"TRN", 80, -6, 1, true}}, 2, 5, 80},
+        PrzypadekWyboru{"other kinds do not count",
+                        {{"wW4", 10, 0, 0, true}, {"trn", 20, -1, 0, true}, {"TRN", 90, -3, 0, true}}, 0, 3, 90},
+        PrzypadekWyboru{"train index not whole", {{"TRN", 20, -1, 1.5f, true}, {"TRN", 60, -2, 2, true}}, 2, 2, 60},
+        PrzypadekWyboru{"no such train",
+                        {{"TRN", 20, -1, 3, true}, {"TRN", 30, -1, -1, true}, {"TRN", 60, -2, 0, true}}, 0, 2, 60},
+        PrzypadekWyboru{"not a number",
+                        {{"TRN", 20, -1, std::numeric_limits<float>::quiet_NaN(), true}}, -1, 0, 0},
+        PrzypadekWyboru{"behind the element", {{"TRN", -5, -1, 1, true}, {"TRN", 60, -2, 0, true}}, 0, 2, 60},
+        PrzypadekWyboru{"at the element", {{"TRN", 0, 0, 1, true}}, 1, 0, 0},
+        PrzypadekWyboru{"at the greatest distance", {{"TRN", 300, -1, 1, true}}, 1, 1, 300},
+        PrzypadekWyboru{"beyond the greatest distance", {{"TRN", 300.5f, -1, 1, true}}, -1, 0, 0},
+        PrzypadekWyboru{"way stops before the train",
+                        {{"ZWR", 40, 0, -1, false}, {"TRN", 60, -2, 0, true}}, -1, 0, 0},
+        PrzypadekWyboru{"way stops within a metre", {{"ZWR", 1, 0, -1, false}, {"TRN", 60, -2, 0, true}}, 0, 2, 60},
+        PrzypadekWyboru{"way stops past the train", {{"TRN", 60, -2, 0, true}, {"ZWR", 70, 0, -1, false}}, 0, 2, 60},
+        PrzypadekWyboru{"way stops at the train", {{"TRN", 60, -2, 0, false}}, 0, 2, 60}),
+    [](const auto& p) { return "P" + std::to_string(p.index); });
+
+TEST(ObszaryCoPrzedBezSymulacji, NoTraceNoTrain)
+{
+    TSRK M;
+    M.FSygnSw.push_back(std::make_unique<TSRKSygnSw>());
+    DodajPoc(M, "P0", 2, {});
+    EXPECT_TRUE(M.FCoPrzed(TSRKPolOdc{}, 100).empty());
+    int32_t poc = 7;
+    float v = 7, odl = 7;
+    M.PocZblizajacy(0, 0, poc, v, odl, 100);
+    EXPECT_EQ(poc, -1);
+}
+
+TEST(ObszaryPociagi, ActiveMarkerAndStanding)
+{
+    TSRK M;
+    DodajPoc(M, "t0", 0, {});
+    DodajPoc(M, "t1", 1, {});
+    DodajPoc(M, "t2", 2, {});
+    DodajPoc(M, "t3", 3, {});
+    const bool aktywny[] = {false, false, true, true};
+    for (int32_t n = 0; n < 4; ++n) EXPECT_EQ(M.PocAktywny(n), aktywny[n]) << n;
+    EXPECT_FALSE(M.PocAktywny(-1));
+    EXPECT_FALSE(M.PocAktywny(4));
+
+    // Without the train simulation no train has the marker or stands ready.
+    for (int32_t n = -1; n <= 4; ++n) {
+        EXPECT_FALSE(M.PocWskmPlus(n));
+        EXPECT_FALSE(M.FPocStoi(n));
+    }
+    std::vector<int32_t> pytane;
+    M.PocWskmPlusRozsz = [&](int32_t n) {
+        pytane.push_back(n);
+        return true;
+    };
+    M.FPocStoiRozsz = [](int32_t) { return true; };
+    for (int32_t n = 0; n < 4; ++n) EXPECT_EQ(M.PocWskmPlus(n), aktywny[n]) << n;
+    EXPECT_EQ(pytane, (std::vector<int32_t>{2, 3}));  // only active trains are asked
+    EXPECT_FALSE(M.PocWskmPlus(4));
+    EXPECT_TRUE(M.FPocStoi(1));
+    EXPECT_FALSE(M.FPocStoi(4));
+    EXPECT_FALSE(M.FPocStoi(-1));
+}
+
+// ---- Approach points ----
+
+// Reports as "n tn zbl oddal ponow zatrz d", with a tag.
+struct Zgloszenie {
+    std::string Kto;
+    int32_t n, tn;
+    bool zbl, oddal, ponow, zatrz;
+    float d;
+    bool operator==(const Zgloszenie&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& os, const Zgloszenie& z)
+{
+    return os << z.Kto << " " << z.n << " " << z.tn << " " << z.zbl << z.oddal << z.ponow << z.zatrz << " " << z.d;
+}
+
+Zgloszenie Zbl(int32_t n, int32_t tn, float d) { return {"h", n, tn, true, false, false, false, d}; }
+Zgloszenie Oddal(int32_t n, int32_t tn, float d) { return {"h", n, tn, false, true, false, false, d}; }
+Zgloszenie Ponow(int32_t n, int32_t tn, float d) { return {"h", n, tn, true, false, true, false, d}; }
+Zgloszenie Zatrz(int32_t n, int32_t tn, float d) { return {"h", n, tn, false, false, false, true, d}; }
+
+class ObszaryPunktyZbl : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        SetRandomSource([this](int32_t N) { return Los(N); });
+        M.FSygnSw.push_back(std::make_unique<TSRKSygnSw>());
+        M.FSygnSw.back()->PolOdc = {0, 0.5f, false, 1};
+        DodajPoc(M, "IR 1", 2, {});
+        DodajPoc(M, "TLK 2", 2, {});
+        DodajPoc(M, "Skład 3", 1, {});
+        M.FCoPrzedRozsz = [this](const TSRKPolOdc&, float MaxOdl) {
+            MaxOdleglosci.push_back(MaxOdl);
+            return Przed;
+        };
+        M.OnPunktZbl = [this](TSRK* S, int32_t n, int32_t tn, bool zbl, bool oddal, bool ponow, bool zatrz,
+                              float d) {
+            EXPECT_EQ(S, &M);
+            Zgl.push_back({"h", n, tn, zbl, oddal, ponow, zatrz, d});
+        };
+    }
+    void TearDown() override { SetRandomSource(nullptr); }
+
+    // Train tn at distance d, coming at speed v (negative: moving away).
+    void Pociag(int32_t tn, float d, float v) { Przed = {{"TRN", d, -v, static_cast<float>(tn), true}}; }
+    void BrakPociagu() { Przed.clear(); }
+
+    int32_t DodajPunkt(bool NaStoj = false, bool Ponawiaj = false, bool ZglOddal = false, bool ZglZatrz = false,
+                       bool NaWskm = false, bool NaNieaktywny = false)
+    {
+        return M.DodajPunktZbl("pz", 0, 0, 1000, 0.0f, NaWskm, NaNieaktywny, NaStoj, Ponawiaj, ZglOddal, ZglZatrz);
+    }
+    TSRKPunktZbl& P(std::size_t i = 0) { return M.FPunktyZbl[i]; }
+
+    std::function<int32_t(int32_t)> Los = [](int32_t N) { return N / 2; };
+    TSRK M;
+    TSRK::TCoPrzedLista Przed;
+    std::vector<float> MaxOdleglosci;
+    std::vector<Zgloszenie> Zgl;
+};
+
+TEST_F(ObszaryPunktyZbl, AddingSetsTheStartState)
+{
+    struct {
+        float Rozrzut, Oczekiwany;
+    } const przypadki[] = {{0.3f, 0.3f}, {-0.5f, 0.0f}, {1.5f, 1.0f}, {1.0f, 1.0f},
+                           {std::numeric_limits<float>::quiet_NaN(), 0.0f}};
+    int32_t los = 0;
+    Los = [&](int32_t N) {
+        EXPECT_EQ(N, 1000);
+        return los++;
+    };
+    for (std::size_t i = 0; i < std::size(przypadki); ++i) {
+        const int32_t n = M.DodajPunktZbl("W" + std::to_string(i), 3, 2, 450, przypadki[i].Rozrzut, true, false,
+                                          true, false, true, false);
+        EXPECT_EQ(n, static_cast<int32_t>(i));
+        const TSRKPunktZbl& p = P(i);
+        EXPECT_EQ(p.Rozrzut, przypadki[i].Oczekiwany) << i;
+        EXPECT_EQ(p.Nazwa, "W" + std::to_string(i));
+        EXPECT_EQ(p.NrElem, 3);
+        EXPECT_EQ(p.RodzajElem, 2);
+        EXPECT_EQ(p.Odleglosc, 450);
+        EXPECT_TRUE(p.NaWskm);
+        EXPECT_FALSE(p.NaNieaktywny);
+        EXPECT_TRUE(p.NaStoj);
+        EXPECT_FALSE(p.Ponawiaj);
+        EXPECT_TRUE(p.ZglOddal);
+        EXPECT_FALSE(p.ZglZatrz);
+        EXPECT_EQ(p.OstPoc, -1);
+        EXPECT_EQ(p.OstNazwa, "");
+        EXPECT_FALSE(p.Zblizony || p.Ponowiony || p.Zatrzymany || p.Cofal);
+        EXPECT_EQ(p.CzasPonow, 0);
+        EXPECT_EQ(p.CzasKontr, 0);
+        EXPECT_EQ(p.Los, static_cast<int32_t>(i));
+    }
+}
+
+TEST_F(ObszaryPunktyZbl, NothingHappensWhileNobodyListens)
+{
+    M.OnPunktZbl = nullptr;
+    DodajPunkt();
+    P().CzasKontr = 5000;
+    Pociag(0, 100, 40);
+    M.FAktualizujPunktyZbl(1000);
+    EXPECT_TRUE(MaxOdleglosci.empty());
+    EXPECT_EQ(P().CzasKontr, 5000);
+    EXPECT_FALSE(P().Zblizony);
+    EXPECT_EQ(P().OstPoc, -1);
+
+    // A subscriber alone is enough.
+    std::vector<int32_t> sub;
+    M.DodajOnPunktZbl([&](TSRK*, int32_t n, int32_t, bool, bool, bool, bool, float) { sub.push_back(n); });
+    M.FAktualizujPunktyZbl(5000);
+    EXPECT_EQ(sub, (std::vector<int32_t>{0}));
+    EXPECT_TRUE(P().Zblizony);
+}
+
+TEST_F(ObszaryPunktyZbl, ApproachGoesToTheHandlerThenTheSubscribersOnce)
+{
+    DodajPunkt();
+    DodajPunkt();
+    P(1).NrElem = 5;  // watches no element
+    for (const char* kto : {"s1", "s2"}) {
+        M.DodajOnPunktZbl([this, kto](TSRK* S, int32_t n, int32_t tn, bool zbl, bool oddal, bool ponow,
+                                      bool zatrz, float d) {
+            EXPECT_EQ(S, &M);
+            Zgl.push_back({kto, n, tn, zbl, oddal, ponow, zatrz, d});
+        });
+    }
+    Pociag(0, 120, 40);
+    M.FAktualizujPunktyZbl(1000);
+    Zgloszenie s1 = Zbl(0, 0, 120), s2 = Zbl(0, 0, 120);
+    s1.Kto = "s1";
+    s2.Kto = "s2";
+    EXPECT_EQ(Zgl, (std::vector<Zgloszenie>{Zbl(0, 0, 120), s1, s2}));
+    EXPECT_TRUE(P().Zblizony);
+    EXPECT_EQ(P().CzasKontr, 35000);  // (25 + 10) s
+    EXPECT_EQ(P().CzasPonow, 0);      // no repeat asked for
+    EXPECT_EQ(P().OstPoc, 0);
+    EXPECT_EQ(P().OstNazwa, "IR 1");
+    EXPECT_EQ(P().OstOdl, 120.0f);
+    EXPECT_EQ(P().OstV, 40.0f);
+    EXPECT_FALSE(P(1).Zblizony);
+    EXPECT_EQ(P(1).OstPoc, -1);
+
+    Zgl.clear();
+    Pociag(0, 110, 40);
+    M.FAktualizujPunktyZbl(1000);
+    EXPECT_TRUE(Zgl.empty());
+    EXPECT_EQ(P().CzasKontr, 34000);
+    EXPECT_EQ(P().OstOdl, 110.0f);
+}
+
+struct PrzypadekZblizenia {
+    const char* Opis;
+    float V;
+    bool NaStoj;
+    bool Cofal;
+    int32_t CzasKontr;
+    bool Zgloszony;
+};
+
+class ObszaryWarunkiZblizenia : public ObszaryPunktyZbl, public ::testing::WithParamInterface<PrzypadekZblizenia> {};
+
+TEST_P(ObszaryWarunkiZblizenia, SpeedStandingAndQuietTime)
+{
+    const PrzypadekZblizenia& c = GetParam();
+    DodajPunkt(c.NaStoj);
+    P().Cofal = c.Cofal;
+    P().CzasKontr = c.CzasKontr;
+    Pociag(1, 200, c.V);
+    M.FAktualizujPunktyZbl(1000);
+    EXPECT_EQ(Zgl.size(), c.Zgloszony ? 1u : 0u) << c.Opis;
+    if (c.Zgloszony && !Zgl.empty()) {
+        EXPECT_EQ(Zgl[0], Zbl(0, 1, 200)) << c.Opis;
+    }
+    EXPECT_EQ(P().Zblizony, c.Zgloszony) << c.Opis;
+    EXPECT_EQ(P().OstPoc, 1) << c.Opis;
+    EXPECT_EQ(P().OstV, c.V) << c.Opis;
+}
+
+INSTANTIATE_TEST_SUITE_P(Przypadki, ObszaryWarunkiZblizenia,
+                         ::testing::Values(PrzypadekZblizenia{"coming", 40, false, false, 0, true},
+                                           PrzypadekZblizenia{"standing", 0, false, false, 0, false},
+                                           PrzypadekZblizenia{"standing, reported", 0, true, false, 0, true},
+                                           PrzypadekZblizenia{"standing after backing", 0, true, true, 0, false},
+                                           PrzypadekZblizenia{"coming after backing", 40, false, true, 0, true},
+                                           PrzypadekZblizenia{"moving away", -10, true, false, 0, false},
+                                           PrzypadekZblizenia{"quiet time", 40, false, false, 5000, false},
+                                           PrzypadekZblizenia{"quiet time ends now", 40, false, false, 1000, true}),
+                         [](const auto& p) { return "P" + std::to_string(p.index); });
+
+struct PrzypadekFiltra {
+    uint8_t Tryb;
+    bool NaNieaktywny;
+    bool Wskm;
+    bool NaWskm;
+    bool Zgloszony;
+};
+
+class ObszaryFiltrPociagow : public ObszaryPunktyZbl, public ::testing::WithParamInterface<PrzypadekFiltra> {};
+
+TEST_P(ObszaryFiltrPociagow, InactiveAndMarkedTrainsCountAsNone)
+{
+    const PrzypadekFiltra& c = GetParam();
+    M.FSklady[0].tryb = c.Tryb;
+    M.PocWskmPlusRozsz = [&](int32_t) { return c.Wskm; };
+    DodajPunkt(false, false, false, false, c.NaWskm, c.NaNieaktywny);
+    Pociag(0, 100, 40);
+    M.FAktualizujPunktyZbl(1000);
+    EXPECT_EQ(Zgl.size(), c.Zgloszony ? 1u : 0u);
+    EXPECT_EQ(P().OstPoc, c.Zgloszony ? 0 : -1);
+    EXPECT_EQ(P().OstNazwa, c.Zgloszony ? "IR 1" : "");
+    EXPECT_EQ(P().OstOdl, c.Zgloszony ? 100.0f : 0.0f);
+    EXPECT_EQ(P().OstV, c.Zgloszony ? 40.0f : 0.0f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Przypadki, ObszaryFiltrPociagow,
+                         ::testing::Values(PrzypadekFiltra{2, false, false, false, true},
+                                           PrzypadekFiltra{1, false, false, false, false},
+                                           PrzypadekFiltra{1, true, false, false, true},
+                                           PrzypadekFiltra{3, false, true, false, false},
+                                           PrzypadekFiltra{3, false, true, true, true},
+                                           // An inactive train has no marker.
+                                           PrzypadekFiltra{1, true, true, false, true}));
+
+TEST_F(ObszaryPunktyZbl, WatchDistanceIsShortenedBySpreadAndDraw)
+{
+    Los = [](int32_t) { return 500; };
+    M.DodajPunktZbl("pz", 0, 0, 1000, 0.5f, false, false, false, false, false, false);
+    Pociag(0, 760, 40);
+    M.FAktualizujPunktyZbl(1000);
+    ASSERT_EQ(MaxOdleglosci.size(), 1u);
+    EXPECT_EQ(MaxOdleglosci[0], 750.0f);  // (1 - 500 * 0.5 / 1000) * 1000
+    EXPECT_TRUE(Zgl.empty());
+    Pociag(0, 740, 40);
+    M.FAktualizujPunktyZbl(1000);
+    EXPECT_EQ(Zgl, (std::vector<Zgloszenie>{Zbl(0, 0, 740)}));
+}
+
+TEST_F(ObszaryPunktyZbl, ReportHeldBackForATrainInTheTimeoutList)
+{
+    M.FTimeouty = std::make_unique<TOUTimeoutItemList>();
+    M.FTimeouty->StartStr("IR 1", 600000);
+    DodajPunkt(false, true);
+    Pociag(0, 150, 40);
+    M.FAktualizujPunktyZbl(1000);
+    EXPECT_TRUE(Zgl.empty());
+    EXPECT_TRUE(P().Zblizony);
+    EXPECT_EQ(P().CzasKontr, 35000);
+    EXPECT_EQ(P().CzasPonow, 0);  // no repeat for a report that did not go out
+
+    // Another train is reported.
+    DodajPunkt(false, true);
+    Pociag(1, 150, 40);
+    M.FAktualizujPunktyZbl(0);
+    EXPECT_EQ(Zgl, (std::vector<Zgloszenie>{Zbl(1, 1, 150)}));
+    EXPECT_EQ(P(1).CzasPonow, 330000);  // 240 s + 500 * 180 ms
+}
+
+struct PrzypadekPonowienia {
+    const char* Opis;
+    float V;
+    int32_t CzasKontr;
+    bool Zgloszony;
+    int32_t CzasPonowPo;
+};
+
+class ObszaryPonowienie : public ObszaryPunktyZbl, public ::testing::WithParamInterface<PrzypadekPonowienia> {};
+
+TEST_P(ObszaryPonowienie, RepeatForATrainStillStanding)
+{
+    const PrzypadekPonowienia& c = GetParam();
+    DodajPunkt(false, true);
+    Pociag(0, 150, 40);
+    M.FAktualizujPunktyZbl(0);
+    ASSERT_EQ(Zgl.size(), 1u);
+    ASSERT_EQ(P().CzasPonow, 330000);
+
+    // The repeat countdown runs out in the next update.
+    Zgl.clear();
+    P().CzasPonow = 1;
+    P().CzasKontr = c.CzasKontr;
+    Pociag(0, 60, c.V);
+    M.FAktualizujPunktyZbl(1);
+    if (c.Zgloszony) {
+        EXPECT_EQ(Zgl, (std::vector<Zgloszenie>{Ponow(0, 0, 60)})) << c.Opis;
+        EXPECT_EQ(P().CzasKontr, 35000) << c.Opis;
+    } else {
+        EXPECT_TRUE(Zgl.empty()) << c.Opis;
+    }
+    EXPECT_EQ(P().Ponowiony, c.Zgloszony) << c.Opis;
+    EXPECT_EQ(P().CzasPonow, c.CzasPonowPo) << c.Opis;
+
+    // Never a second repeat.
+    Zgl.clear();
+    for (int i = 0; i < 3; ++i) M.FAktualizujPunktyZbl(400000);
+    if (c.Zgloszony) {
+        EXPECT_TRUE(Zgl.empty()) << c.Opis;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Przypadki, ObszaryPonowienie,
+    ::testing::Values(PrzypadekPonowienia{"standing", 0, 0, true, 0},
+                      // 5000 ms at random plus the remaining quiet time.
+                      PrzypadekPonowienia{"standing in quiet time", 0, 50000, false, 5000 + 49999},
+                      PrzypadekPonowienia{"moving", 30, 0, false, 0}),
+    [](const auto& p) { return "P" + std::to_string(p.index); });
+
+TEST_F(ObszaryPunktyZbl, RepeatAfterTheFullWait)
+{
+    DodajPunkt(false, true);
+    Pociag(0, 150, 40);
+    M.FAktualizujPunktyZbl(0);
+    Pociag(0, 40, 0);
+    M.FAktualizujPunktyZbl(329999);
+    EXPECT_EQ(Zgl.size(), 1u);
+    M.FAktualizujPunktyZbl(1);
+    EXPECT_EQ(Zgl, (std::vector<Zgloszenie>{Zbl(0, 0, 150), Ponow(0, 0, 40)}));
+}
+
+TEST_F(ObszaryPunktyZbl, MovingAwayAndTheQuietTimeAfterIt)
+{
+    DodajPunkt(false, false, true);
+    Pociag(0, 150, 40);
+    M.FAktualizujPunktyZbl(0);
+
+    // Backing within the quiet time: not reported yet.
+    Pociag(0, 160, -20);
+    M.FAktualizujPunktyZbl(1000);
+    EXPECT_EQ(Zgl.size(), 1u);
+    EXPECT_TRUE(P().Cofal);
+    EXPECT_TRUE(P().Zblizony);
+
+    // The quiet time has run out.
+    M.FAktualizujPunktyZbl(34000);
+    EXPECT_EQ(Zgl, (std::vector<Zgloszenie>{Zbl(0, 0, 150), Oddal(0, 0, 160)}));
+    EXPECT_FALSE(P().Zblizony);
+    EXPECT_EQ(P().CzasKontr, 35000);
+
+    // Coming again within the new quiet time: held back until it ends.
+    Pociag(0, 150, 40);
+    M.FAktualizujPunktyZbl(1000);
+    M.FAktualizujPunktyZbl(33999);
+    EXPECT_EQ(Zgl.size(), 2u);
+    M.FAktualizujPunktyZbl(1);
+    EXPECT_EQ(Zgl.size(), 3u);
+    EXPECT_EQ(Zgl.back(), Zbl(0, 0, 150));
+}
+
+TEST_F(ObszaryPunktyZbl, MovingAwayNotReportedWhenNotAskedFor)
+{
+    DodajPunkt();
+    Pociag(0, 150, 40);
+    M.FAktualizujPunktyZbl(0);
+    Pociag(0, 160, -20);
+    M.FAktualizujPunktyZbl(100000);
+    EXPECT_EQ(Zgl.size(), 1u);
+    EXPECT_TRUE(P().Zblizony);
+    EXPECT_TRUE(P().Cofal);
+}
+
+struct PrzypadekZatrzymania {
+    float Odl;
+    bool Stoi;  // the train simulation says it stands ready
+    bool ZglZatrz;
+    bool Zgloszony;
+};
+
+class ObszaryZatrzymanie : public ObszaryPunktyZbl, public ::testing::WithParamInterface<PrzypadekZatrzymania> {};
+
+TEST_P(ObszaryZatrzymanie, StopNearThePointReportedOnce)
+{
+    const PrzypadekZatrzymania& c = GetParam();
+    std::vector<int32_t> pytane;
+    M.FPocStoiRozsz = [&](int32_t n) {
+        pytane.push_back(n);
+        return c.Stoi;
+    };
+    DodajPunkt(false, false, false, c.ZglZatrz);
+    Pociag(1, 150, 40);
+    M.FAktualizujPunktyZbl(0);
+    Pociag(1, c.Odl, 0);
+    M.FAktualizujPunktyZbl(1000);
+    M.FAktualizujPunktyZbl(1000);
+    std::vector<Zgloszenie> oczekiwane = {Zbl(0, 1, 150)};
+    if (c.Zgloszony) oczekiwane.push_back(Zatrz(0, 1, c.Odl));
+    EXPECT_EQ(Zgl, oczekiwane);
+    EXPECT_EQ(P().Zatrzymany, c.Zgloszony);
+    if (c.ZglZatrz && c.Odl < 100) {
+        EXPECT_FALSE(pytane.empty());
+        for (int32_t n : pytane) EXPECT_EQ(n, 1);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Przypadki, ObszaryZatrzymanie,
+                         ::testing::Values(PrzypadekZatrzymania{99, false, true, true},
+                                           PrzypadekZatrzymania{0, false, true, true},
+                                           PrzypadekZatrzymania{100, false, true, false},
+                                           PrzypadekZatrzymania{50, true, true, false},
+                                           PrzypadekZatrzymania{50, false, false, false}));
+
+struct PrzypadekResetu {
+    const char* Opis;
+    float VZbl;      // speed of the first train when it approached
+    int32_t Nastepny;  // train found next, -1 none
+    float Odl;       // its distance
+    bool Reset;
+};
+
+class ObszaryReset : public ObszaryPunktyZbl, public ::testing::WithParamInterface<PrzypadekResetu> {};
+
+TEST_P(ObszaryReset, PointIsResetWhenItsTrainIsGone)
+{
+    const PrzypadekResetu& c = GetParam();
+    DodajPunkt();
+    Pociag(0, 200, c.VZbl);
+    M.FAktualizujPunktyZbl(0);
+    ASSERT_TRUE(P().Zblizony);
+    P().Ponowiony = true;
+    P().Zatrzymany = true;
+    P().Cofal = true;
+    P().CzasPonow = 50000;
+    Los = [](int32_t N) { return N - 1; };
+
+    if (c.Nastepny < 0)
+        BrakPociagu();
+    else
+        Pociag(c.Nastepny, c.Odl, 10);
+    M.FAktualizujPunktyZbl(1000);
+    EXPECT_EQ(Zgl.size(), 1u) << c.Opis;  // the quiet time still runs
+    EXPECT_EQ(P().Zblizony, !c.Reset) << c.Opis;
+    EXPECT_EQ(P().Ponowiony, !c.Reset) << c.Opis;
+    EXPECT_EQ(P().Zatrzymany, !c.Reset) << c.Opis;
+    EXPECT_EQ(P().Cofal, !c.Reset) << c.Opis;
+    EXPECT_EQ(P().CzasPonow, c.Reset ? 0 : 49000) << c.Opis;
+    EXPECT_EQ(P().Los, c.Reset ? 999 : 500) << c.Opis;
+    EXPECT_EQ(P().CzasKontr, 34000) << c.Opis;
+    EXPECT_EQ(P().OstPoc, c.Nastepny) << c.Opis;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Przypadki, ObszaryReset,
+    ::testing::Values(PrzypadekResetu{"train gone", 40, -1, 0, true},
+                      PrzypadekResetu{"same train far on", 40, 0, 400, false},
+                      // Margin 2 * 1000 ms * 40 km/h / 3600 = 22.2 m.
+                      PrzypadekResetu{"other train within the margin", 40, 1, 215, false},
+                      PrzypadekResetu{"other train beyond the margin", 40, 1, 225, true},
+                      PrzypadekResetu{"other train behind within the margin", 40, 1, 180, false},
+                      // A slow train: the margin is 10 m.
+                      PrzypadekResetu{"slow, beyond 10 m", 5, 1, 215, true},
+                      PrzypadekResetu{"slow, within 10 m", 5, 1, 208, false}),
+    [](const auto& p) { return "P" + std::to_string(p.index); });
+
+TEST_F(ObszaryPunktyZbl, AfterAResetTheNextTrainIsReportedWhenTheQuietTimeEnds)
+{
+    DodajPunkt();
+    Pociag(0, 200, 40);
+    M.FAktualizujPunktyZbl(0);
+    Pociag(1, 300, 40);
+    M.FAktualizujPunktyZbl(1000);
+    EXPECT_EQ(Zgl.size(), 1u);
+    EXPECT_FALSE(P().Zblizony);
+    M.FAktualizujPunktyZbl(33999);
+    EXPECT_EQ(Zgl.size(), 1u);
+    M.FAktualizujPunktyZbl(1);
+    EXPECT_EQ(Zgl, (std::vector<Zgloszenie>{Zbl(0, 0, 200), Zbl(0, 1, 300)}));
+}
+
+// A handler that registers new points while the points are updated: the
+// point being updated keeps its state, the new points wait for the next
+// update.
+TEST_F(ObszaryPunktyZbl, HandlerAddingPointsDuringTheUpdate)
+{
+    DodajPunkt(false, true);
+    DodajPunkt(false, true);
+    M.OnPunktZbl = [this](TSRK*, int32_t n, int32_t tn, bool zbl, bool oddal, bool ponow, bool zatrz, float d) {
+        Zgl.push_back({"h", n, tn, zbl, oddal, ponow, zatrz, d});
+        for (int i = 0; i < 64; ++i) DodajPunkt(false, true);
+    };
+    Pociag(0, 100, 40);
+    M.FAktualizujPunktyZbl(0);
+    EXPECT_EQ(Zgl, (std::vector<Zgloszenie>{Zbl(0, 0, 100), Zbl(1, 0, 100)}));
+    ASSERT_EQ(M.FPunktyZbl.size(), 2u + 128u);
+    for (std::size_t i = 0; i < 2; ++i) {
+        EXPECT_TRUE(P(i).Zblizony);
+        EXPECT_EQ(P(i).CzasKontr, 35000);
+        EXPECT_EQ(P(i).CzasPonow, 330000);
+        EXPECT_EQ(P(i).OstPoc, 0);
+        EXPECT_EQ(P(i).OstNazwa, "IR 1");
+    }
+    EXPECT_FALSE(P(2).Zblizony);
+    EXPECT_EQ(P(2).OstPoc, -1);
+}
+
+}  // namespace
