@@ -75,9 +75,10 @@ function(orva_tests name)
   if(pack_targets)
     add_dependencies(${name}_tests ${pack_targets})
   endif()
-  gtest_discover_tests(${name}_tests
-    WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
-    DISCOVERY_TIMEOUT 60)
+  # One CTest test per executable: parameterised tests carry generated names
+  # that differ between runs, so per-test discovery could silently skip them.
+  add_test(NAME ${name}_tests COMMAND ${name}_tests --gtest_brief=1
+    WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
 endfunction()
 
 # orva_pack(<output> <signature> <folder>): packs the files of a folder of the
