@@ -1,0 +1,68 @@
+#pragma once
+// Helpers shared by the fuzz targets: the input as a file's lines, a quiet
+// program log between inputs, and a check that stops the run when a reader
+// breaks its own contract.
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "core/log.h"
+#include "core/stream.h"
+#include "core/types.h"
+
+// Stops the run with the reason; libFuzzer then saves the input.
+#define FUZZ_CHECK(cond)                                                                 \
+    do {                                                                                 \
+        if (!(cond)) {                                                                   \
+            std::fprintf(stderr, "FUZZ_CHECK failed: %s (%s:%d)\n", #cond, __FILE__, __LINE__); \
+            std::abort();                                                                \
+        }                                                                                \
+    } while (false)
+
+// The input as the loaders give a text file: CR LF, LF or CR ends a line, a
+// break at the very end adds no empty line.
+inline TOUArrayOfString FuzzLines(const uint8_t* Data, std::size_t Size)
+{
+    TOUArrayOfString lines;
+    std::string line;
+    bool open = false;
+    for (std::size_t i = 0; i < Size; ++i) {
+        const char c = static_cast<char>(Data[i]);
+        if (c == '\r' || c == '\n') {
+            lines.push_back(line);
+            line.clear();
+            open = false;
+            if (c == '\r' && i + 1 < Size && Data[i + 1] == '\n') ++i;
+        } else {
+            line += c;
+            open = true;
+        }
+    }
+    if (open) lines.push_back(line);
+    return lines;
+}
+
+inline std::string FuzzText(const uint8_t* Data, std::size_t Size)
+{
+    return std::string(reinterpret_cast<const char*>(Data), Size);
+}
+
+inline TMemoryStream FuzzStream(const uint8_t* Data, std::size_t Size)
+{
+    return TMemoryStream(std::vector<uint8_t>(Data, Data + Size));
+}
+
+// Empties the program's log, its error indices included, so that the entries
+// the readers add do not pile up over millions of inputs.
+inline void FuzzResetLog()
+{
+    TMemoryStream empty;
+    const int32_t zero = 0;
+    empty.WriteBuffer(&zero, 4);
+    empty.SetPosition(0);
+    OUDebugLog().ToFile("");
+    OUDebugLog().LoadState(empty);
+}
