@@ -196,16 +196,11 @@ void KolorujElement(TSRK& Model, TSRKSymb& Symb, const std::string& Nazwa, bool 
                          0.0f);
 }
 
-// The fill colour of polyline Nr; nothing for a bad index (no polyline or
-// more than one of that name).
-void KolorujPLinie(TSRK& Model, int32_t Nr, int32_t Kolor)
-{
-    if (TSRKPLinia* l = Element(Model.FPLinia, Nr)) l->KolorWyp = Kolor;
-}
-
+// The fill colour of the named polyline; nothing when there is none or more
+// than one of that name.
 void KolorujPLinie(TSRK& Model, const std::string& Nazwa, bool Zapalony)
 {
-    KolorujPLinie(Model, Model.NrPLinia(Nazwa), Zapalony ? KolorZapalony : KolorZgaszony);
+    Model.UstawKolorPLinii(Model.NrPLinia(Nazwa), Zapalony ? KolorZapalony : KolorZgaszony);
 }
 
 // Segments a to g of the W21 units digit and the tens "1".
@@ -790,8 +785,8 @@ void TSRK::FAktualizujW20(int32_t n)
     const int32_t l1 = NrPLinia(nazwa + "_W20_strz1");
     const int32_t l2 = NrPLinia(nazwa + "_W20_strz2");
     if (l1 != -1 && l2 != -1) {
-        KolorujPLinie(*this, l1, zap ? KolorZapalony : KolorZgaszony);
-        KolorujPLinie(*this, l2, zap ? KolorZapalony : KolorZgaszony);
+        UstawKolorPLinii(l1, zap ? KolorZapalony : KolorZgaszony);
+        UstawKolorPLinii(l2, zap ? KolorZapalony : KolorZgaszony);
     }
 }
 
@@ -846,7 +841,7 @@ void TSRK::NastawW21(int32_t n, int32_t Wartosc, bool Odswiez)
     const std::string m = MaskaW21(Wartosc);
     for (size_t i = 0; i < 8; ++i) {
         const int32_t bit = m[i] == '1' ? 1 : 0;
-        KolorujPLinie(*this, NrPLinia(nazwa + "_W21_" + SegmentyW21[i]), 0x808080 + bit * 0x7F7F7F);
+        UstawKolorPLinii(NrPLinia(nazwa + "_W21_" + SegmentyW21[i]), 0x808080 + bit * 0x7F7F7F);
     }
 }
 
