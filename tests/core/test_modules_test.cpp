@@ -18,7 +18,7 @@
 #include "core/state_stream.h"
 #include "core/test_modules.h"
 #include "core/ui/test_module_forms.h"
-#include "tests/core/draw/qt_env.h"
+#include "tests/support/qt_env.h"
 
 namespace {
 

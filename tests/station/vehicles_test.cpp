@@ -154,6 +154,20 @@ struct TElementPrzypadek {
     float dlugosc;
 };
 
+// Every case normalises to its text, flags and length.
+template <size_t N>
+void SprawdzElementy(TSRKPojazdy& Baza, const TElementPrzypadek (&Przypadki)[N])
+{
+    for (const auto& p : Przypadki) {
+        SCOPED_TRACE(p.element);
+        const TSRKPojazdInfo info = Baza.FElement(p.element);
+        EXPECT_EQ(info.Tekst, p.tekst);
+        EXPECT_EQ(info.D, p.d);
+        EXPECT_EQ(info.L, p.l);
+        EXPECT_EQ(info.Dlugosc, p.dlugosc);
+    }
+}
+
 TEST_F(Pojazdy, ElementsOfKnownTractionSeries)
 {
     const TElementPrzypadek przypadki[] = {
@@ -172,14 +186,7 @@ TEST_F(Pojazdy, ElementsOfKnownTractionSeries)
         {"WM-15", "WM-15[p=60][m=9][vm=60][1k],2,1", true, false, 10},
         {"ŚLĄZAK", "ŚLĄZAK[p=1200][m=150][vm=160][1k],15,2", false, false, 75},
     };
-    for (const auto& p : przypadki) {
-        SCOPED_TRACE(p.element);
-        const TSRKPojazdInfo info = baza_.FElement(p.element);
-        EXPECT_EQ(info.Tekst, p.tekst);
-        EXPECT_EQ(info.D, p.d);
-        EXPECT_EQ(info.L, p.l);
-        EXPECT_EQ(info.Dlugosc, p.dlugosc);
-    }
+    SprawdzElementy(baza_, przypadki);
 }
 
 TEST_F(Pojazdy, ElementsOfUnknownSeries)
@@ -196,14 +203,7 @@ TEST_F(Pojazdy, ElementsOfUnknownSeries)
         {"pociąg 120 m", "pociąg 120 m[p=2000][m=100][vm=120],3,1", false, false, 15},
         {"ład. 200 m", "ład. 200 m[p=2000][m=100][vm=120],3,1", false, false, 15},
     };
-    for (const auto& p : przypadki) {
-        SCOPED_TRACE(p.element);
-        const TSRKPojazdInfo info = baza_.FElement(p.element);
-        EXPECT_EQ(info.Tekst, p.tekst);
-        EXPECT_EQ(info.D, p.d);
-        EXPECT_EQ(info.L, p.l);
-        EXPECT_EQ(info.Dlugosc, p.dlugosc);
-    }
+    SprawdzElementy(baza_, przypadki);
 }
 
 TEST_F(Pojazdy, WagonGroupsWithLengthAndLoad)
@@ -227,14 +227,7 @@ TEST_F(Pojazdy, WagonGroupsWithLengthAndLoad)
         {"wag. tow.", "wag. tow.[p=2000][m=100][vm=120],3,1", false, false, 15},
         {"wagony tow. x m", "wagony tow. x m[p=2000][m=100][vm=120],3,1", false, false, 15},
     };
-    for (const auto& p : przypadki) {
-        SCOPED_TRACE(p.element);
-        const TSRKPojazdInfo info = baza_.FElement(p.element);
-        EXPECT_EQ(info.Tekst, p.tekst);
-        EXPECT_EQ(info.D, p.d);
-        EXPECT_EQ(info.L, p.l);
-        EXPECT_EQ(info.Dlugosc, p.dlugosc);
-    }
+    SprawdzElementy(baza_, przypadki);
 }
 
 TEST_F(Pojazdy, OddElementsStillGiveATriple)

@@ -10,7 +10,7 @@
 
 #include "core/colors.h"
 #include "core/types.h"
-#include "tests/core/draw/qt_env.h"
+#include "tests/support/qt_env.h"
 #include "tests/support/canvas_probe.h"
 
 namespace {

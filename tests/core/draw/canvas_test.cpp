@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "core/draw/fonts.h"
-#include "tests/core/draw/qt_env.h"
+#include "tests/support/qt_env.h"
 #include "tests/support/canvas_probe.h"
 
 

@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "tests/core/draw/qt_env.h"
+#include "tests/support/qt_env.h"
 #include "tests/support/canvas_probe.h"
 
 namespace {

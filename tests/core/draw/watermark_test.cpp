@@ -6,7 +6,7 @@
 #include <string>
 
 #include "core/globals.h"
-#include "tests/core/draw/qt_env.h"
+#include "tests/support/qt_env.h"
 
 namespace {
 

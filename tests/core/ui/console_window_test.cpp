@@ -23,7 +23,7 @@
 #include "core/console.h"
 #include "core/globals.h"
 #include "core/log.h"
-#include "tests/core/draw/qt_env.h"
+#include "tests/support/qt_env.h"
 
 namespace {
 

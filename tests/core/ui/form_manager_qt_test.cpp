@@ -17,7 +17,7 @@
 #include "core/globals.h"
 #include "core/messages.h"
 #include "core/sim_module.h"
-#include "tests/core/draw/qt_env.h"
+#include "tests/support/qt_env.h"
 
 namespace {
 

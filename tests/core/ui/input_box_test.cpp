@@ -13,7 +13,7 @@
 #include <functional>
 
 #include "core/messages.h"
-#include "tests/core/draw/qt_env.h"
+#include "tests/support/qt_env.h"
 
 namespace {
 

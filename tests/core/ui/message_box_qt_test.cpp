@@ -15,7 +15,7 @@
 #include <string>
 
 #include "core/log.h"
-#include "tests/core/draw/qt_env.h"
+#include "tests/support/qt_env.h"
 
 namespace {
 

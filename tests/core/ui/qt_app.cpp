@@ -3,7 +3,7 @@
 
 #include <QApplication>
 
-#include "tests/core/draw/qt_env.h"
+#include "tests/support/qt_env.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include <memory>
 
 #include "core/draw/fonts.h"
-#include "tests/core/draw/qt_env.h"
+#include "tests/support/qt_env.h"
 
 namespace {
 

@@ -16,7 +16,7 @@
 #include "core/draw/fonts.h"
 #include "core/view.h"
 #include "station/draw/symbol_draw.h"
-#include "tests/station/draw/qt_env.h"
+#include "tests/support/qt_env.h"
 #include "tests/support/canvas_probe.h"
 
 namespace {

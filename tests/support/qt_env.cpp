@@ -1,4 +1,4 @@
-#include "tests/core/draw/qt_env.h"
+#include "tests/support/qt_env.h"
 
 #include <cstdlib>
 
@@ -27,7 +27,7 @@ void EnsureQtApp()
         return;
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     static int argc = 1;
-    static char name[] = "core_tests";
+    static char name[] = "orva_tests";
     static char* argv[] = {name, nullptr};
     if (Factory())
         Factory()(argc, argv);
