@@ -1,5 +1,5 @@
 // The station model object: construction, clearing, the step timer, the
-// clock and the simulation step's frame.
+// clock. The step itself is in trains/srk_step.cpp.
 
 #include "station/srk.h"
 
@@ -38,11 +38,6 @@ void Oproznij(TSRKTablica<T>& Tablica)
     for (auto& e : Tablica) e.reset();
     Tablica.clear();
 }
-
-// Step limits: at most 5000 simulated ms per step, 300 per substep.
-constexpr int64_t MaksKrok = 5000;
-constexpr int64_t MaksPodkrok = 300;
-constexpr double MsNaDzien = 86400000.0;
 
 }  // namespace
 
@@ -152,83 +147,3 @@ double TSRK::Czas() const { return FCzas; }
 void TSRK::KasujZajetoscKroku() { FKrokWToku = false; }
 
 void TSRK::WykonajKrok() { Krok(); }
-
-void TSRK::FKomendyKonsoli()
-{
-    std::string arg;
-    while (ConsolePopCommand("TSRK", arg)) {
-        const std::string k = LowerCasePL(arg);
-        if (k == "?") {
-            Log("TSRK", "\"TSRK debugmode <0/1>\" - ustawienie trybu debugowania");
-            Log("TSRK", "\"TSRK ukryjnrpoc <0/1>\" - ukrycie/odkrycie nazw pociągów");
-        } else if (k == "debugmode 1") {
-            Debugmode = true;
-        } else if (k == "debugmode 0") {
-            Debugmode = false;
-        } else if (k == "ukryjnrpoc 1") {
-            UkryjNrPoc = true;
-        } else if (k == "ukryjnrpoc 0") {
-            UkryjNrPoc = false;
-        }
-    }
-}
-
-void TSRK::Krok()
-{
-    if (FKrokWToku) return;
-    FKrokWToku = true;
-
-    FKomendyKonsoli();
-
-    if (Tempo > 100.0f) Tempo = 100.0f;
-    if (Tempo < 0.0f) Tempo = 0.0f;
-
-    // Real time since the previous step; a clock that went back gives 0.
-    const uint64_t teraz = SRKTicks();
-    int64_t roznica = static_cast<int64_t>(teraz - FOstatniTick);
-    if (roznica < 0) roznica = 0;
-    if (roznica > INT32_MAX) roznica = INT32_MAX;
-    FOstatniTick = teraz;
-    const int32_t dtr = static_cast<int32_t>(roznica);
-
-    int64_t dt64 = static_cast<int64_t>(std::nearbyint(static_cast<double>(dtr) * static_cast<double>(Tempo)));
-    if (dt64 > MaksKrok) dt64 = MaksKrok;
-    const int32_t dt = static_cast<int32_t>(dt64);
-
-    FCzas += dt / MsNaDzien;
-
-    if (FKrokRozsz) FKrokRozsz(dt);
-
-    // Equal substeps of at most 300 ms; their sum may differ from dt by a
-    // few ms, the clock keeps dt.
-    const int64_t n = (dt64 + MaksPodkrok - 1) / MaksPodkrok;
-    int32_t ds = dt;
-    if (n >= 2) ds = static_cast<int32_t>(std::nearbyint(static_cast<double>(dt) / static_cast<double>(n)));
-    if (ds > 0) {
-        for (int64_t i = 0; i < n; ++i) FPodkrok(ds);
-    }
-    // Approach points report what the trains did during the whole step.
-    FAktualizujPunktyZbl(dt);
-
-    if (OnTimer) OnTimer(this, dt, dtr, FCzas);
-
-    FKrokWToku = false;
-}
-
-void TSRK::FPodkrok(int32_t ds)
-{
-    if (FTimeouty) FTimeouty->Tick(ds);
-
-    if (FPrzelicz) {
-        FPrzelicz = false;
-        if (FAktualizujItRozsz) {
-            for (std::size_t i = 0; i < FIt.size(); ++i) FAktualizujItRozsz(static_cast<int32_t>(i), true);
-        }
-        for (std::size_t i = 0; i < FSygnSw.size(); ++i) FAktualizujSygnSw(static_cast<int32_t>(i), true);
-        for (std::size_t i = 0; i < FSygnKs.size(); ++i) FAktualizujSygnKs(static_cast<int32_t>(i), true);
-    }
-
-    if (FPodkrokRozsz) FPodkrokRozsz(ds);
-    FKrokSygnalow(ds);
-    if (FPodkrokKoniecRozsz) FPodkrokKoniecRozsz(ds);
-}

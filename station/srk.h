@@ -273,20 +273,71 @@ public:
     void FWywolajOnPunktZbl(int32_t n, int32_t tn, bool zbl, bool oddal, bool ponow, bool zatrz, float d);
     void FWywolajOnZmianaNrSk(int32_t z, int32_t na);
 
-    // ---- Extension points of the step for the train simulation ----
-    // Each is optional; the step skips one that is empty.
-    // Once per step, after the clock has moved, with the step's simulated ms.
-    std::function<void(int32_t dt)> FKrokRozsz;
-    // Recomputes track-vacancy section n, with its train list when zPoc; the
-    // recalculation of the first substep calls it for every section.
-    std::function<void(int32_t n, bool zPoc)> FAktualizujItRozsz;
-    // Once per substep, after the countdowns and the recalculation, with the
-    // substep's simulated ms: moves the trains and the field elements up to
-    // the NN groups. The signals follow (FKrokSygnalow).
-    std::function<void(int32_t ds)> FPodkrokRozsz;
-    // Once per substep after the signals: turntables, transfer tables, road
-    // signals, barriers, track sensors and axle counters.
-    std::function<void(int32_t ds)> FPodkrokKoniecRozsz;
+    // ---- Stages of the simulation step (trains/) ----
+    // One substep of ds ms: the countdowns, the recalculation, the three
+    // passes over the trains and the field elements class by class.
+    void FPodkrok(int32_t ds);
+    // Pass 1 for train n: countdowns, look-ahead and the driver's decisions.
+    void FPrzebieg1(int32_t n, int32_t ds);
+    // Switch blade travel limits back to their configured values.
+    void FResetOgrZwr();
+    // Pass 2 for train n: crew timers, target speed, traction and motion.
+    void FPrzebieg2(int32_t n, int32_t ds);
+    // Trains that ran out through a boundary joint are handed over.
+    void FWyjazdyPoc(int32_t ds);
+    // Pass 3: contact between trains; then derailed trains split, then
+    // automatic coupling.
+    void FPrzebieg3(int32_t ds);
+    void FRozdzielWykolejone();
+    void FAutoPolaczenia(int32_t ds);
+    // Switch blade travel limits narrowed by the axles on the branches.
+    void FOgrZwrOsiami();
+    // End positions of switches and derailers and their events.
+    void FKrokKnZwr();
+    void FKrokKnWk();
+    // Track brakes and radars, track circuits, flicker of sections.
+    void FKrokHamTorRadar(int32_t ds);
+    void FKrokObwTorK(int32_t ds);
+    void FKrokMigotanie(int32_t ds);
+    // Crossing approach objects (fires OnZmianaEON).
+    void FAktualizujEON();
+    // Point drive timers, switch drives, derailer drives, NN groups.
+    void FKrokCzasyNapedow(int32_t ds);
+    void FKrokNapedyZwr(int32_t ds);
+    void FKrokNapedyWk(int32_t ds);
+    void FKrokNN(int32_t ds);
+    // Turntables, transfer tables, road signals, barriers, sensors.
+    void FKrokObrotnic(int32_t ds);
+    void FKrokPrzesuwnic(int32_t ds);
+    void FKrokSygnDrog(int32_t ds);
+    void FKrokRogatek(int32_t ds);
+    void FKrokCzujnikow(int32_t ds);
+    // Axle-count differences sent to the linked axle counters.
+    void FKrokLicznikow();
+
+    // --- look-ahead, track geometry and section events (kept by the look-ahead code) ---
+    // --- end of look-ahead, track geometry and section events ---
+
+    // --- axle movement, head passes and motion (kept by the motion code) ---
+    // --- end of axle movement, head passes and motion ---
+
+    // --- train parameters, traction, target speed and defects (kept by the traction code) ---
+    // --- end of train parameters, traction, target speed and defects ---
+
+    // --- train creation, queries, status, leaving and arriving trains (kept by the train-records code) ---
+    // --- end of train creation, queries, status, leaving and arriving trains ---
+
+    // --- the driver's first pass (kept by the driver code) ---
+    // --- end of the driver's first pass ---
+
+    // --- train commands, written orders and radio reactions (kept by the commands code) ---
+    // --- end of train commands, written orders and radio reactions ---
+
+    // --- crew timers, coupling, uncoupling and contact (kept by the crew code) ---
+    // --- end of crew timers, coupling, uncoupling and contact ---
+
+    // --- field elements in the step (kept by the field code) ---
+    // --- end of field elements in the step ---
 
     // --- signal aspects (kept by the aspects code) ---
     // Light signals, by index n in FSygnSw; a bad index makes a command do
@@ -1034,8 +1085,6 @@ public:
     TOUArrayOfString FNazwiska;  // driver surnames for acknowledgements
 
 private:
-    // One substep of ds simulated ms.
-    void FPodkrok(int32_t ds);
     // The console commands of "TSRK".
     void FKomendyKonsoli();
 };

@@ -1,8 +1,11 @@
 #pragma once
 // The records of the trains and of the stop-at-distance entries that the
-// station model keeps by value (TSRK::FSklady, TSRK::FStojWOdl). The train
-// simulation owns their meaning and adds its own fields here; the station
-// model reads only the fields below.
+// station model keeps by value (TSRK::FSklady, TSRK::FStojWOdl), and the
+// look-ahead item that the train simulation traces and passes.
+//
+// Units: speeds in km/h (signed, positive towards the first axle's forward
+// direction), countdowns in ms of simulated time, distances in metres,
+// kilometre positions in km (-100 = none), masses in tonnes.
 
 #include <cstdint>
 #include <string>
@@ -10,10 +13,19 @@
 
 #include "station/elements.h"
 
-// One axle. The place on the track comes first, laid out as a TSRKPolOdc
-// (Nr: element, T: position along it, -1.0 off the track; Odwr: faces
-// against the element; Rodzaj: 0 off the track, 1 track piece, 2 switch main
-// branch, 3 diverging branch), so that an axle serves directly as a place.
+// Texts of fixed capacity in the train record hold at most this many bytes.
+constexpr std::size_t KPocTekstMax = 64;
+// Cuts a text to the capacity of a fixed text of the train record.
+inline std::string PocTekst64(const std::string& s)
+{
+    return s.size() > KPocTekstMax ? s.substr(0, KPocTekstMax) : s;
+}
+
+// One axle. Its place on the track comes first, laid out as a TSRKPolOdc,
+// so that an axle serves directly as a place: Nr is the element (track piece
+// or switch), T the position along it (-1.0 off the track), Odwr true when
+// the axle faces against the element, Rodzaj 0 off the track (derailed),
+// 1 track piece, 2 switch main branch, 3 diverging branch.
 struct TSRKOs : TSRKPolOdc {
     double x = 0.0;        // world coordinates of the axle
     double y = 0.0;
@@ -24,19 +36,170 @@ struct TSRKOs : TSRKPolOdc {
 
 // One vehicle group of a train.
 struct TSRKPocGrupa {
-    std::string opis;       // description, at most 64 bytes: vehicle type and "[name=value]" groups
-    uint8_t liczbaOsi = 0;  // number of axles
+    std::string opis;       // at most 64 bytes: vehicle type and "[name=value]" attributes
+    uint8_t liczbaOsi = 0;  // number of axles, at least 2
     uint8_t rodzaj = 0;     // 0 wagons, 1 non-electric traction unit, 2 electric traction unit
 };
 
-// One train, shunting movement or standing consist.
+// One speed restriction of a written order O.
+struct TSRKRozO {
+    float kmOd = 0.0f;
+    float kmDo = 0.0f;  // equal to kmOd for a restriction at one point
+    float vOgr = 0.0f;
+    bool rodzajRozO = false;  // the entry that lets a shunting movement pass a W5 indicator
+    bool bylWZasiegu = false;
+    bool wZasiegu = false;
+};
+
+// One timed stop on the line.
+struct TSRKPostoj {
+    float kmPostoju = 0.0f;    // -100 when done
+    float czasPostoju = 0.0f;  // minutes; negative: run to the kilometre and back
+    float vWznowienia = 0.0f;  // speed to resume with; 0 until armed
+};
+
+// One speed limit of the track ahead.
+struct ogrPrzed {
+    float vOgr = 0.0f;
+    float odleglosc = 0.0f;
+};
+
+// One item of what lies ahead of a place on the track, or of what an axle
+// passed: a tag, a value text, the indicator's or train's index, a speed or
+// marker code, the distance from the start of the trace and two values.
+struct TSRKRekordSyg {
+    std::string Rodzaj;
+    std::string Wartosc;
+    int32_t Nr = -1;
+    int16_t Kod = -1;
+    float Odl = 0.0f;
+    float Par1 = 0.0f;
+    float Par2 = 0.0f;
+};
+using TSRKTablRekordSyg = std::vector<TSRKRekordSyg>;
+
+// One train, shunting movement, light engine or standing consist.
 struct TSRKSklad {
-    std::string nazwa;  // train number, at most 64 bytes; the key of the lookups by name
+    int8_t kier = 0;    // direction of travel: +1, -1, 0 not yet known
+    int8_t sprSzl = -1;  // answer of the OnSprSzl query: -1 not asked, 0 no, 1 yes
+    int8_t gotow = -1;   // W4 marker number at which the train stands ready, -1 none
+    std::string nazwa;      // train number (64); the key of the lookups by name
+    std::string idw4;       // comma list of the stop's W4 markers (64); "none"
+    std::string semObs;     // proceed signal ahead the driver watches (64)
+    std::string semCiemny;  // last signal reported dark (64)
+    std::string semwyj;     // comma list of the stop's exit signals; "none"
+    uint8_t zmiennosc = 0;  // per-train variation value
+    std::vector<TSRKOs> osie;  // from the first axle to the last
+    float v = 0.0f;          // actual speed
+    float vZad = 0.0f;       // set speed
+    float vPolec = 0.0f;     // pending speed, applied when tPolec runs out
+    float vOstatnia = 0.0f;  // last non-zero set speed
+    float vOdl = 0.0f;       // delayed set speed
+    float vOdlWar = 0.0f;    // set speed when the delayed change was ordered
+    float vmsz = 0.0f;       // cap after a substitute signal or W5, 0 none
+    float odj = -1.0f;       // departure time of the stop, fraction of a day; -1 none
+    float km = -100.0f;      // kilometre position of the first axle
+    float korektaDrogi = 0.0f;  // distance correction applied once by the next motion pass
+    float aacc = 0.0f;   // acceleration from the gradient, m/s2
+    float aOpor = 0.0f;  // deceleration from the track brakes, m/s2
+    float aBiez = 0.0f;  // accelerations applied in the current substep, m/s2
+    bool wykolejony = false;
+    bool manewr = false;
+    bool hamuj = false;
+    bool docisk = false;
+    bool odrzut = false;
+    bool minS1Przod = false;
+    bool minS1Tyl = false;
+    bool szMiniety = false;
+    bool minW4 = false;
+    bool minW5 = false;
+    bool minm = false;
+    bool minp = false;
+    bool minsbl = false;
+    bool jnr = false;
+    bool ruszono = false;
+    bool naSBL = false;
+    bool ddw4 = false;
+    bool ddw5 = false;
+    bool sz20 = false;
+    bool kmKier = false;
+    bool flagaRuchu = false;
     // 0 wagons without traction, 1 standing consist, 2 active with a
     // non-electric traction unit, 3 active with electric traction only.
     uint8_t tryb = 0;
-    std::vector<TSRKOs> osie;          // from the first axle to the last
-    std::vector<TSRKPocGrupa> grupy;   // from the first axle's end to the last
+    uint8_t licznikUspok = 0;  // substeps of busy crew and contact watch
+    int32_t tPostoj = 0;       // standing time, ms (at most 86400000)
+    int16_t stykWyjazdu = -1;  // boundary joint the train leaves through, -1 none
+    float odlZaStykiem = 0.0f;  // leaving axle's metres from the joint's track piece start
+    uint16_t tWstrzym = 0;
+    uint16_t tRadioStop = 0;
+    uint16_t tPloz = 0;
+    uint16_t tZglosRadio = 0;
+    uint16_t tPotwRadio = 0;
+    uint16_t confr = 0;
+    uint16_t tKoniecSieci = 0;
+    uint16_t tZglosWykol = 0;
+    uint16_t tDefekt = 0;
+    uint16_t probaHam = 30000;  // brake-test progress, up to 30000
+    uint16_t tSz = 0;
+    uint16_t tPoPolaczeniu = 0;
+    uint16_t tWygasl = 0;
+    uint8_t mstopT = 0;  // hysteresis counters, 0 to 10
+    uint8_t mstopP = 0;
+    uint8_t pstopT = 0;
+    uint8_t pstopP = 0;
+    int32_t tPolec = -1;  // -1 idle
+    int32_t tOdl = -1;    // -1 idle
+    int32_t stopr = 0;
+    int32_t dykt = 0;
+    int32_t rcount = 0;
+    int32_t nakazj = 0;
+    int32_t tW5 = 0;
+    int32_t tManewr = 0;
+    bool radioW5Flaga = false;
+    int32_t maskaPrzejazdow = 0;  // crossing warning discs passed, bit = disc number
+    std::string tekstPowt;        // read-back text of the last order
+    std::string RozS;             // signals passable at Stop (64); "SBL" = automatic block
+    std::string RozSOczek;        // pending list of a written order (64)
+    std::string minS1;            // signal passable at stop when shunting (64)
+    std::vector<TSRKRozO> RozO;
+    std::vector<TSRKPostoj> postoj;
+    std::vector<TSRKPocGrupa> grupy;  // from the first axle's end to the last
+    // One per joint between neighbouring groups: positive uncoupling
+    // countdown, negative coupling countdown, 0 coupled and idle.
+    std::vector<int16_t> sprzegi;
+    std::vector<std::string> log;  // debug lines (64 each)
+    std::string powodStop;
+    std::string tekstOgr;
+    float odlPowodu = 0.0f;
+    bool zaj20 = false;
+    bool zaj30 = false;
+    bool zaj30Zatrz = false;
+    bool radioW5 = false;
+    int16_t wskm = 0;  // shunting indicator, -3000 (train) .. +3000 (shunting)
+    int16_t wskk = 0;  // direction indicator, -3000 .. +3000
+    int16_t tWprNumer = 0;
+    int32_t aktywnosc = 0;  // crew activity, above 9000 crewed
+    float Vm = 0.0f;
+    float masaE = 0.0f;
+    float masaS = 0.0f;
+    float masaW = 0.0f;
+    float mocE = 0.0f;
+    float mocS = 0.0f;
+    float parTrakcji = 1.0f;
+    float aMax = 0.0f;
+    float opoznienie = 0.0f;
+    float opoznienieHam = 0.0f;
+    bool ignorujStoj = false;
+    bool STOP = false;
+    int32_t autopol = 0;
+    int32_t autopolstr = -1;
+    int32_t rozerwany = 0;
+    std::string autopolnp;
+    std::string autopolnn;
+    std::string rozlNazwa1;
+    std::string rozlNazwa2;
+    std::vector<ogrPrzed> vogr;
 };
 
 // Stop-at-distance entry: train nazwa stops odl metres before element.

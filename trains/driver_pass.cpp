@@ -1,0 +1,3 @@
+// Placeholder until this stage is built; replaced by its own code.
+#include "station/srk.h"
+void TSRK::FPrzebieg1(int32_t, int32_t) {}
