@@ -178,8 +178,13 @@ void TORVABaseListOfObj::Dispose(std::unique_ptr<TORVABaseObj> Obj)
 
 void TORVABaseListOfObj::AppendSlot(TORVABaseObj* Obj, bool Owned)
 {
-    FItems.reserve(FItems.size() + 1);
-    FOwned.reserve(FOwned.size() + 1);
+    // Room in both arrays first, so that the two appends cannot part; the
+    // room grows geometrically, keeping a run of appends linear.
+    const auto room = [](auto& v) {
+        if (v.size() == v.capacity()) v.reserve(std::max<std::size_t>(8, v.capacity() * 2));
+    };
+    room(FItems);
+    room(FOwned);
     FItems.push_back(Obj);
     FOwned.emplace_back(Owned ? Obj : nullptr);
 }
