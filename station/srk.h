@@ -316,27 +316,502 @@ public:
     void FKrokLicznikow();
 
     // --- look-ahead, track geometry and section events (kept by the look-ahead code) ---
+    // What lies ahead of a place on the track. Traces from parameter t of
+    // element nr of kind rodzajEl (1 track piece, 2 main branch, 3 diverging
+    // branch; any other kind traces nothing), towards T 0 when odwr, element
+    // after element until an element end lies at maxOdl or farther, and
+    // appends one item to lista for every indicator board, semaphore, light
+    // signal, derailer, train end, switch boundary ("ZWR"), catenary end
+    // ("WE4") and dead end ("ENDTR") met, in the order found; odlDotad is
+    // the distance of the start from the origin of the trace.
+    // slepy: signals and indicators come as bare stop items (set by the
+    // trace behind a trailing switch not set for the way); przeciwne: take
+    // the signals and indicators facing the other way; tylkoSyg: only
+    // signals coded 780..784 and switch boundaries; tylkoPoc: no derailers,
+    // and nothing at all while the model has no train. poc: the train traced
+    // for (-1 none); with ogr its section limits ahead go to its vogr.
+    void FCoPrzed(TSRKTablRekordSyg& lista, uint8_t rodzajEl, float odlDotad, float maxOdl, float t, uint16_t nr,
+                  bool odwr, bool slepy, bool przeciwne, bool tylkoSyg, bool tylkoPoc, int32_t poc, bool ogr);
+    // Whether indicator board w applies to train n by its "lmin" / "lmax"
+    // and the train's length (5 m per axle); true for a bad index.
+    bool FWskDotyczyPoc(int32_t w, int32_t n) const;
+    // Whether the speed limit of section s applies to train n (shunting
+    // only, length bounds); true for a bad index.
+    bool FSekcDotyczyPoc(int32_t s, int32_t n) const;
+    // Applies the stop-at-distance entries of train n to its look-ahead
+    // list: matching stop items move nearer, or the entry is marked done
+    // once the train stands within 50 m of its stopping place.
+    void FUwzglednijStojWOdl(TSRKTablRekordSyg& lista, int32_t n);
+
+    // Track geometry: the world point (metres, y up) and heading (radians,
+    // the chord from T to T + 0.01, plus pi when Odwr) of a place on the
+    // track. Another kind, or an element that does not exist, gives (0, 0)
+    // and heading 0 (pi when Odwr).
+    void FPolozenieNaTorze(const TSRKPolOdc& pol, double& x, double& y, double& kurs) const;
+    // The vector (x, y) rotated by kat.
+    static float FObrotX(float x, float y, float kat);
+    static float FObrotY(float x, float y, float kat);
+    // Pixel column / row of a world point in a view szer x wys pixels whose
+    // centre shows (cx, cy) at skala pixels per metre.
+    static int32_t FEkranX(uint16_t szer, float x, float cx, float cy, float skala);
+    static int32_t FEkranY(uint16_t wys, float y, float cx, float cy, float skala);
+    // The same for the point dx metres right of and dy metres ahead of the
+    // track point (x, y) with heading kurs.
+    static int32_t FEkranXPrzes(uint16_t szer, float dx, float dy, float x, float y, float kurs, float cx, float cy,
+                                float skala);
+    static int32_t FEkranYPrzes(uint16_t wys, float dx, float dy, float x, float y, float kurs, float cx, float cy,
+                                float skala);
+
+    // Section events. FAktualizujIt(n, true) rebuilds the train list of
+    // section n through FListaPocIt: the trains with an axle on it, ordered
+    // along it, announced with OnZmianaItPoc when the set of trains differs
+    // from the stored list.
+    void FListaPocIt(int32_t n);
+    // Refreshes, with train lists, every section under the axles of train
+    // n; wyczysc empties their lists first so that they are announced anew.
+    void FOdswiezItPoc(int32_t n, bool wyczysc);
+    // The step's FAktualizujEON keeps the crossing approach objects: the
+    // free flags W1, W2 of both halves of their piece (forced occupied by
+    // Pw1, Pw2) from the axles standing there while their signal permits,
+    // with OnZmianaEON on a change.
+    // Train record z moved to index na (-1: removed): OnZmianaNrSk.
+    void FZmianaNrSk(int32_t z, int32_t na);
+    // The number denotes a shunting unit: contains "man", or begins with
+    // "m-" or "lok", ignoring case.
+    static bool FPocManewrowy(const std::string& nazwa);
     // --- end of look-ahead, track geometry and section events ---
 
     // --- axle movement, head passes and motion (kept by the motion code) ---
+    // Moves axle os (axle i of train n) by d metres along its own direction
+    // (positive: towards T 1 unless Odwr), through track pieces and switches.
+    // Ruch: a real motion (brake shoes, derailers, sensors, trailed switches,
+    // events, section refreshes and the head's passed objects act); Sumuj:
+    // only add the gradient and track-brake terms of the train; Podazaj: a
+    // placement (not Ruch) over a facing switch off plus takes its diverging
+    // branch. Przekaz is handed on to the recursive calls unchanged.
+    void FRuchOsi(TSRKOs& os, int32_t n, int32_t i, int32_t Przekaz, float d, bool Ruch, bool Sumuj,
+                  bool Podazaj);
+    // What the head of train n passes when it moves from T by d metres on
+    // track piece Odc (d signed as on the piece: positive raises T): the
+    // indicator boards, semaphores and light signals passed, in this order.
+    // Reports dark block signals through OnCiemny.
+    TSRKTablRekordSyg FMinietePrzezCzolo(int32_t n, int32_t Odc, float T, float d);
+    // Train n obeys the passed items, in list order.
+    void FReakcjaNaMiniete(int32_t n, const TSRKTablRekordSyg& Lista);
+    // Pass 2, before the speed update: consecutive axles of train n that are
+    // not 5 m apart (within 0.15 m) leave the track.
+    void FSprawdzRozstawOsi(int32_t n);
+    // Pass 2, after the speed update: moves train n by its speed over ds ms
+    // in runs of at most 5 m, applies its distance correction and marks it
+    // leaving when it runs out through a boundary joint.
+    void FRuchPoc(int32_t n, int32_t ds);
+    // Counts axle Os of train n (every axle when -1) into (Dodaj) or out of
+    // the vacancy sections named by the axle-counter sections under it.
+    void FLiczOsiePoc(int32_t n, int32_t Os, bool Dodaj);
     // --- end of axle movement, head passes and motion ---
 
     // --- train parameters, traction, target speed and defects (kept by the traction code) ---
+    // Performance of train n (a valid index) from its vehicle groups: Vm,
+    // masses, powers, parTrakcji, aMax and the two decelerations, with a
+    // fresh variation byte.
+    void FParametryPoc(int32_t n);
+    // The variation byte zmiennosc of train n from its number, its traction
+    // groups' descriptions and the day of the year of the wall-clock date;
+    // nothing for an invalid n.
+    void FZmiennoscPoc(int32_t n);
+    // The bracketed attribute nazwa of tekst as a number ("," or "."); false
+    // and wartosc untouched when missing or not a number.
+    static bool FWartoscAtrPoc(const std::string& nazwa, const std::string& tekst, float& wartosc);
+    // Braking distance (m) of train n (a valid index) with its service
+    // deceleration from speed from down to speed to (km/h, signs ignored);
+    // 0 when to is the faster.
+    float FDrogaHamowania(int32_t n, float from, float to) const;
+
+    // Pass 2, the speed update of train n for one substep of ds ms (after
+    // the idle skip): derailed drag, track resistance, unpowered consists,
+    // forced braking, traction and braking towards the target speed.
+    // Returns whether traction worked in this substep.
+    bool FAktualizujPredkoscPoc(int32_t n, int32_t ds);
+
+    // Pass 2, the caps of vZad of train n: substitute-signal cap and the
+    // 20 and 30 km/h caps of written orders.
+    void FOgraniczVZadPoc(int32_t n);
+    // The speed vT towards which powered train n is driven in this substep:
+    // vZad within Vm, start holds, restrictions ahead, section limits,
+    // written orders and timed stops (which may clear vZad).
+    float FPredkoscDocelowaPoc(int32_t n);
+    // The lowest speed limit (km/h) of the sections holding train n; 0 when
+    // none applies or the train stands or is inactive.
+    int32_t FOgrSekcjiPoc(int32_t n);
+
+    // Start-up of train n at the start of a traction phase: asks OnRozruch
+    // whether a traction unit fails (e: electric train, f tractive force kN,
+    // m mass t) and whether the neighbouring track circuit flickers.
+    void FRozruchPoc(int32_t n, bool e, float f, float m);
+    // With ustaw one traction unit of train n, drawn at random, becomes
+    // defective; without, every group is repaired. Recomputes the
+    // parameters.
+    void DefektPoc(int32_t n, bool ustaw);
     // --- end of train parameters, traction, target speed and defects ---
 
     // --- train creation, queries, status, leaving and arriving trains (kept by the train-records code) ---
+    // Creation, placing and removal. A composition text lists the vehicle
+    // groups in threes: description, number of axles (at least 2), kind (0
+    // wagons, 1 non-electric traction, 2 electric traction).
+
+    // Appends a train whose first axle stands polozenie metres from the start
+    // of track piece odcinek (odwrocony: the train faces against the piece
+    // and extends towards its end) and returns its index; -1 and nothing
+    // created for a bad piece or a composition that is not complete triples
+    // of a description, an axle count 0..255 and a kind 0..2.
+    int32_t FUtworzPoc(const std::string& nazwa, const std::string& sklad, const std::string& idw4,
+                       const std::string& semwyj, int32_t odcinek, float polozenie, bool odwrocony, bool stoi,
+                       bool manewr, float v, float vZad, float odj);
+    // A train 30 m inside the track piece of joint styk, its speed limited
+    // to the consist's Vm; a written order "S" when ograniczenia (';' lines)
+    // is given or sblNiewazne is set. -1 for a bad joint or composition.
+    int32_t DodajPoc(const std::string& nazwa, const std::string& sklad, const std::string& idw4,
+                     const std::string& semwyj, const std::string& ograniczenia, bool sblNiewazne, bool zamkniety,
+                     bool radioW5, bool manewr, int32_t styk, float v, float vZad, float odj);
+    // Removes train n: its axles leave their sections, the moves are
+    // announced (FZmianaNrSk), the last record takes slot n.
+    void UsunPoc(int32_t n);
+    // Derails axle os of train n (-1: one drawn at random): the axle leaves
+    // its sections and axle-counter sections and the track.
+    void FAktualizujItPoc(int32_t n, int32_t os);
+    // Wagons (tryb 0) become a braked standing consist (tryb 1).
+    void ZahamujOdprzeg(int32_t n);
+
+    // Queries; a bad index gives the neutral value. PocAktywny, PocWskmPlus,
+    // FPocStoi, LiczbaPoc, NazwaPoc and NrPoc are the station model's.
+    bool PocNieaktywny(int32_t n) const;  // tryb 0
+    bool PocMaWagony(int32_t n) const;    // some group of kind 0
+    // Crewed, active, in train mode and with a settled direction.
+    bool PocWskmMinus(int32_t n) const;
+    bool PocWskmMinus2(int32_t n) const;
+    bool IstniejePoc(const std::string& nazwa) const;  // by SameTextPL
+    // Position of an axle of train n: rodzaj 0 first, 1 last, 2 front,
+    // 3 rear, 4 middle. A bad n leaves x and y alone.
+    void PolozeniePoc(double& x, double& y, int32_t n, int32_t rodzaj) const;
+    float VZadanaPoc(int32_t n) const;  // vOstatnia of an active train
+    float PredkoscPoc(int32_t n) const;  // |v|
+    int32_t LiczbaGrupPoc(int32_t n) const;
+    int32_t LiczbaOsiPoc(int32_t n) const;
+    // A copy of group i; zRelacja: its readable description with destination.
+    void GrupaPoc(int32_t n, int32_t i, bool zRelacja, TSRKPocGrupa& grupa) const;
+    // The bracketed attribute nazwa of group i's description.
+    void OpisGrupyPoc(int32_t n, int32_t i, const std::string& nazwa, std::string& wartosc) const;
+    void DanePostojuPoc(int32_t n, std::string& idw4, std::string& semwyj, float& odj) const;
+    bool PocBezNapedu(int32_t n) const;  // every axle on hidden track
+    bool OdcUkryty(int32_t i) const;      // track piece i is hidden
+    float DlugoscOdc(int32_t i) const;    // metres, 0 for a bad index
+
+    // Setters.
+    void UstawStopPoc(int32_t n, bool stop);
+    void UstawFlagePoc(int32_t n, bool wlacz);
+    void UstawAtrGrupyPoc(int32_t n, int32_t i, const std::string& nazwa, const std::string& wartosc);
+    void UstawNazwePoc(int32_t n, const std::string& nazwa);
+    void UstawSemWyjPoc(int32_t n, const std::string& idw4, const std::string& semwyj, float odj);
+    void UstawPostojWOdlPoc(int32_t n, const std::string& element, float odl);
+
+    // The status report of one train for the situation view.
+    struct TSRKPocInfo {
+        int32_t nr = -1;  // train index, -1 for a bad index
+        std::string nazwa;
+        std::string trakcja;
+        std::string stan;
+        std::string ruch;
+        std::string sekcjaCzolo;
+        std::string sekcjaKoniec;
+        std::string sekcjeSrodek;
+        std::string uwagi;
+        std::string odjazd;
+        std::string powod;
+        std::string ograniczenie;
+        std::string semPrzod;
+        std::string semTyl;
+        float odlPowodu = 0.0f;
+        float vmax = 0.0f;
+        float x = 0.0f;
+        float y = 0.0f;
+        float kursCzola = 0.0f;
+        float km = 0.0f;
+        float dlugosc = 0.0f;
+        float masa = 0.0f;
+        float moc = 0.0f;
+        float przysp = 0.0f;
+        float v = 0.0f;
+        float vDoz = 0.0f;
+    };
+    // Fills the report of train n; skrot: the brief report of the list of
+    // trains (no motion text, notes, nor the full-report numbers).
+    void InfoPoc(int32_t n, bool skrot, TSRKPocInfo& info);
+
+    // Trains handed over at boundary joints. The train-data text of a
+    // leaving train (tokens "pc1" ... "pc5", numbers with "."), and its
+    // composition text (groups in the direction of travel).
+    std::string FDanePocTekst(int32_t n) const;
+    std::string FZestawPocTekst(int32_t n) const;
+
+    // What a train-data text holds, read and checked without touching the
+    // model.
+    struct TSRKDanePocSieci {
+        std::string nazwa;
+        int32_t styk = -1;
+        float odlZaStykiem = 0.0f;
+        bool stoi = false;
+        float v = 0.0f;
+        float vZad = 0.0f;
+        float vPolec = 0.0f;
+        int32_t tPolec = -1;
+        float vmsz = 0.0f;
+        int32_t maskaPrzejazdow = 0;
+        uint16_t tRadioStop = 0;
+        bool naSBL = false;
+        bool wykolejony = false;
+        bool manewr = false;
+        bool odrzut = false;
+        bool zaj20 = false;
+        bool zaj30 = false;
+        bool zaj30Zatrz = false;
+        bool radioW5 = false;
+        uint16_t tWstrzym = 0;
+        uint16_t tZglosRadio = 0;
+        uint16_t tPotwRadio = 0;
+        uint16_t confr = 0;
+        std::string tekstPowt;
+        std::string RozS;
+        std::string RozSOczek;
+        int32_t rcount = 0;
+        int32_t dykt = 0;
+        uint16_t tSz = 0;
+        int32_t tOdl = -1;
+        float vOdl = 0.0f;
+        float vOdlWar = 0.0f;
+        std::vector<TSRKRozO> RozO;
+        std::vector<TSRKPostoj> postoj;
+        std::vector<TSRKPocGrupa> grupy;  // descriptions decoded, not cut
+    };
+    // Reads a train-data text (outside input: every item, count and number
+    // is checked against what the text holds and against plausible bounds
+    // of speeds, distances and train length). False with the reason in
+    // blad for a malformed text; wynik is then unspecified.
+    static bool FCzytajDanePoc(const std::string& dane, TSRKDanePocSieci& wynik, std::string& blad);
+    // Creates the train of train-data text dane at joint styk (negative:
+    // the joint the text names) with the given stop data; -1 and nothing
+    // created for a bad joint or a malformed text (logged).
+    int32_t DodajPocZSieci(int32_t styk, const std::string& idw4, const std::string& semwyj, float odj,
+                           const std::string& dane);
     // --- end of train creation, queries, status, leaving and arriving trains ---
 
     // --- the driver's first pass (kept by the driver code) ---
+    // Values of pass 1 that live for one train of one substep; d and the
+    // sweep case change with the sweep direction.
+    struct TPrzebieg1Stan {
+        int32_t ds = 0;               // substep, ms
+        int8_t d = 1;                 // sweep direction: +1 ahead of the first axle, -1 behind the last
+        bool PostojAktywny = false;   // the train stands at a timed stop (decided by the weighing)
+        bool StoprMoze = true;        // the stop-reason hold may count down at the end of the pass
+        bool StopPrzed = false;       // a signal at stop is within reach: the driver may ask for Sz
+        bool WyjazdPrzed = false;     // the stop's exit signal before the departure time is within reach
+        // Braking distance of the train (km/h, signs ignored) in metres;
+        // empty: FDrogaHamowania. Tests give fixed distances through it.
+        std::function<float(float VOd, float VDo)> DrogaHam;
+    };
+    // Braking distance of train n from VOd down to VDo through S.DrogaHam.
+    float FP1DrogaHam(int32_t n, const TPrzebieg1Stan& S, float VOd, float VDo) const;
+    // The countdowns and timed stops of train n at the start of its pass 1,
+    // and the reset of what the pass rebuilds.
+    void FP1Odliczania(int32_t n, TPrzebieg1Stan& S);
+    // The sweeps of direction S.d into L (emptied first): the look-back over
+    // the train, the shunting look-back and the main sweep ahead. L stays
+    // empty when the train runs the other way.
+    void FP1Przeglad(int32_t n, TPrzebieg1Stan& S, TSRKTablRekordSyg& L);
+    // Everything pass 1 does with a non-empty swept list of direction S.d:
+    // kilometre position, sorting, stop reason, weighing, reports, log and
+    // speed targets, in their fixed order.
+    void FP1Kierunek(int32_t n, TPrzebieg1Stan& S, TSRKTablRekordSyg& L);
+    // The kilometre position from the nearest kilometre post of L and the
+    // expiry of written orders O.
+    void FP1Km(int32_t n, const TPrzebieg1Stan& S, const TSRKTablRekordSyg& L);
+    // Sorts by distance, stable.
+    static void FP1SortujOdl(TSRKTablRekordSyg& L);
+    // Stop reason, limit text and their distance from the sorted list.
+    void FP1PowodStop(int32_t n, const TPrzebieg1Stan& S, const TSRKTablRekordSyg& L);
+    // Reshapes L by the train's permissions, orders, boards, holds and
+    // ranges (up to the holds; the shunting cut at a stop is FP1HoryzontStop).
+    void FP1Wazenie(int32_t n, TPrzebieg1Stan& S, TSRKTablRekordSyg& L);
+    // Shunting horizon at a stop: L cut after its first item of code 800.
+    void FP1HoryzontStop(int32_t n, TSRKTablRekordSyg& L);
+    // The driver's reports within one direction: the Sz request, the
+    // watched signal that drops to stop, the dark signal.
+    void FP1ZadanieSz(int32_t n, TPrzebieg1Stan& S, const TSRKTablRekordSyg& L);
+    void FP1Wygasl(int32_t n, const TSRKTablRekordSyg& L);
+    void FP1Ciemny(int32_t n, const TSRKTablRekordSyg& L);
+    // Sorts by code class (codes 400 to 760 count 400 less), stable.
+    static void FP1SortujKod(TSRKTablRekordSyg& L);
+    // One log line per item with a code.
+    void FP1Log(int32_t n, const TPrzebieg1Stan& S, const TSRKTablRekordSyg& L);
+    // Departures, starts, the left-track countdown and the braking targets
+    // from the weighed list sorted by code.
+    void FP1Cele(int32_t n, TPrzebieg1Stan& S, TSRKTablRekordSyg& L);
+    // The end of pass 1 after both directions: the Sz request, the
+    // stop-reason hold and the passed signals, the readiness report.
+    void FP1KoniecSz(int32_t n, const TPrzebieg1Stan& S);
+    void FP1KoniecStopr(int32_t n, const TPrzebieg1Stan& S);
+    void FP1KoniecGotow(int32_t n);
     // --- end of the driver's first pass ---
 
     // --- train commands, written orders and radio reactions (kept by the commands code) ---
+    // Commands to train n (index in FSklady; a bad index does nothing). They
+    // only write fields of the train record: mostly the pending speed vPolec
+    // and the command countdown tPolec, which the step carries out. With
+    // radio the driver answers on the train radio: tPotwRadio is armed.
+    // Random delays come from Random; BezOpozn shortens some of them.
+
+    // Start at |v| km/h. Without auto the sign of v is relative to kier;
+    // with auto a moving train keeps its direction and a standing one has
+    // its direction chosen from what lies ahead and behind. A written order
+    // waiting for Rd1 (negative rcount) is released instead.
+    void RuszPoc(int32_t n, bool radio, float v, bool autoKier);
+    // Hand signal Rd1 "Nakaz jazdy" given at layout point (X, Y): on at v
+    // km/h towards the point or away from it.
+    void NakazJazdyPoc(int32_t n, bool radio, float X, float Y, float v);
+    // Hand signal D2 "Stój" (also for a derailed train).
+    void ZatrzymajPoc(int32_t n, bool radio);
+    // Cancels every command and permission; a moving train keeps moving.
+    void OdwolajPoleceniaPoc(int32_t n, bool radio);
+
+    // Shunting: a move at v km/h (relative: a negative kier reverses v);
+    // v 0 is ManewrStoj. Refuses only a bad index.
+    void FManewr(int32_t n, bool radio, float v, bool relative);
+    void ManewrPoc(int32_t n, bool radio, float v);  // FManewr relative
+    // Rm1 "Do mnie" and Rm2 "Ode mnie" from a shunter standing at (X, Y).
+    void ManewrDoMnie(int32_t n, bool radio, float X, float Y);
+    void ManewrOdeMnie(int32_t n, bool radio, float X, float Y);
+    void ManewrZwolnij(int32_t n, bool radio);  // Rm3: half the set speed
+    void ManewrStoj(int32_t n, bool radio);     // Rm4
+    // Rm5: kick towards an inactive train standing within 10 m.
+    void ManewrOdrzuc(int32_t n, bool radio);
+    // Rm6 from (X, Y): push up at 5 km/h to a train within 30 m.
+    void ManewrDocisnij(int32_t n, bool radio, float X, float Y);
+    // Permission to shunt past signal name (cut to 64 bytes).
+    void ManewrZaS1(int32_t n, const std::string& name, bool radio);
+    // Permission to shunt past a W5 board; a km text that is a number also
+    // appends a restriction record at that kilometre.
+    void ManewrZaW5(int32_t n, const std::string& km, bool radio);
+
+    // Written orders. number: the driver's order counter (1 to 99), -1 when
+    // the order was not taken; driver: the surname, empty then. A bad index,
+    // an inactive or a derailed train is refused. text: the order read back
+    // by the driver ("-" in an order O: no acknowledgement at all).
+    void RozkazOPoc(int32_t n, const TOUArrayOfString& items, bool occupiedTrack, const std::string& text,
+                    int32_t& number, std::string& driver);
+    void RozkazSPoc(int32_t n, const std::string& signals, bool invalidateSBL, bool autoStart, bool waitForRd1,
+                    bool occupiedTrack, bool closedTrack, const TOUArrayOfString& restrictions,
+                    const std::string& text, bool timedReading, int32_t& number, std::string& driver);
+    void RozkazNPoc(int32_t n, const std::string& signals, bool invalidateSBL, bool autoStart, bool waitForRd1,
+                    bool occupiedTrack, const TOUArrayOfString& restrictions, const std::string& text,
+                    bool timedReading, int32_t& number, std::string& driver);
+    // A timed stop on the line at km (reverse: run to km and back).
+    void DodajPostojPoc(int32_t n, bool reverse, float km, float minutes, bool radio);
+    // The driver's acknowledgement from a group description: kind 0 "O",
+    // 1 "S", 2 "N" raises that order counter of the driver's tail; any
+    // other kind only completes the tail (ack ".", number -1).
+    void FPotwierdzenieRozkazu(const std::string& groupText, int32_t kind, std::string& ack, int32_t& number,
+                               std::string& driver, std::string& newGroupText);
+    // A group description without the driver tail; withRelation replaces
+    // the attributes by the readable destination and loading.
+    void FOpisRelacji(const std::string& text, bool withRelation, std::string& result) const;
+    std::string FOpisRelacji(const std::string& text, bool withRelation) const;
+
+    // Crew reactions by radio. RadioStop: every active train that is not
+    // wholly on hidden track stops and may not start for 45 s. The others
+    // find an active, not derailed train by number or traction group
+    // (NrPocAktywnego with its further passes).
+    void RadioStop();
+    void OpoznijPoc1(const std::string& nazwa);  // the driver calls after 4 to 8 s
+    void UstawDyktPoc(const std::string& nazwa);  // ready for dictation after 10 to 15 s
+    void OpoznijPoc2(const std::string& nazwa);  // confirms, then asks for the substitute signal
+    void OpoznijPoc3(const std::string& nazwa);  // confirms after 4 to 8 s
+
+    // Points commands from the track view (switch index n in FZwr). Throws
+    // and cranks act on the leading switch of a pair; locks on n and its
+    // partner.
+    void NastawZwrPlus(int32_t n);
+    void NastawZwrMinus(int32_t n);
+    void KorbujZwrPlus(int32_t n);
+    void KorbujZwrMinus(int32_t n);
+    void ZalozZamekZwr(int32_t n, bool openBlade, bool closedBlade);
+    void ZdejmijZamekZwr(int32_t n);
+
+    // Shared by the commands: the mean position (x, y) and mean heading
+    // vector (hx, hy) of the traction groups of train n; false when it has
+    // none (or n is bad).
+    bool FSrodekTrakcjiPoc(int32_t n, double& x, double& y, double& hx, double& hy) const;
+    // Layout point (X, Y) lies ahead of the traction of train n; false
+    // also when the train has no traction group.
+    bool FPunktPrzedPoc(int32_t n, double X, double Y, bool& przed) const;
+    // Removes the timed stops of train n that are in progress.
+    void FKasujPostojeWTokuPoc(int32_t n);
     // --- end of train commands, written orders and radio reactions ---
 
     // --- crew timers, coupling, uncoupling and contact (kept by the crew code) ---
+    // Pass 2, first part for train n: the crew's activity, the departure
+    // direction, the cab and shunting indicators, standing time, coupling
+    // and uncoupling countdowns of the joints, the brake test, the driver's
+    // report countdowns and their events, the order countdowns and the
+    // derailed flag. A bad n does nothing.
+    void FCzasyPoc(int32_t n, int32_t ds);
+
+    // Couples train n at its first axle's end (strona 0) or its last axle's
+    // end (1) with a consist whose end axle stands 5 m away in line; the
+    // joined train gets the number nazwa (empty, taken or not free:
+    // generated) and keeps index n (moved when n was the last record). Only
+    // the train FPocDoPolaczenia names is taken while that is not -1.
+    // False for a bad n or strona, or when nothing stands there.
+    bool PolaczPoc(int32_t n, uint8_t strona, const std::string& nazwa);
+    // Arms train n for automatic coupling for czas ms (-1 no limit, 0
+    // disarms) on end strona (-1 either, 0 first axle's, 1 last axle's)
+    // with train np (empty: any), the result numbered nn; couples at once
+    // when the partner already stands at buffer distance.
+    void UstawAutoPolPoc(int32_t n, int32_t czas, int32_t strona, const std::string& np, const std::string& nn);
+    // Two end axles can couple: 5 m apart (within 0.01) and both headings,
+    // taken modulo pi, within 0.123 rad of the line joining them.
+    static bool FPolaczalneOsie(float x1, float x2, float y1, float y2, float k1, float k2);
+    // Merges the state of train m into train n (Odwr: m was turned round)
+    // and numbers n: nazwa when it is free or one of the two numbers, else
+    // "MANEWR k" (active) or "WAGONY k" with the first free k.
+    void FScalStanPoc(int32_t n, int32_t m, bool Odwr, const std::string& nazwa);
+    // Removes the absorbed record m (the last record takes its place, both
+    // moves announced); n follows when it was the last index.
+    void FUsunWchlonietyPoc(int32_t m, int32_t& n);
+
+    // Divides train n in front of group i (negative: counted from the end).
+    // With opozn only a standing train: the joint's countdown starts and
+    // the step divides it when it runs out; else at once. nazwa1, nazwa2:
+    // numbers wanted for the front and the rear part (empty: generated).
+    bool RozlaczPoc(int32_t n, int8_t i, bool opozn, const std::string& nazwa1, const std::string& nazwa2);
+    // Tears a running train in train mode apart in front of group i.
+    bool RozlaczWBieguPoc(int32_t n, uint8_t i, bool stoi);
+    // The division: the front part keeps record n, the rear part is
+    // appended as a new record. stoi: a rear part without traction becomes
+    // a standing consist and a torn train's parts are stopped; rozerwanie:
+    // torn apart while running. Fires OnPocRozlaczono and OnPocZmiana.
+    bool FRozlaczPoc(int32_t n, uint8_t i, bool stoi, bool rozerwanie, const std::string& nazwa1,
+                     const std::string& nazwa2);
+
+    // Contact of axle k of train i with axle l of train j (pass 3): a
+    // buffer contact or a collision.
+    void FStykOsi(int32_t i, int32_t k, int32_t j, int32_t l, int32_t ds);
+    // The track-vacancy section under an axle on the track, -1 none.
+    int32_t FItOsi(const TSRKOs& Os) const;
     // --- end of crew timers, coupling, uncoupling and contact ---
 
     // --- field elements in the step (kept by the field code) ---
+    // The NN group NrNN of a switch or derailer is on: no group (a negative
+    // or unknown index) or a group switched on.
+    bool FNNWlaczone(int32_t NrNN) const;
     // --- end of field elements in the step ---
 
     // --- signal aspects (kept by the aspects code) ---
@@ -456,35 +931,22 @@ public:
     void FSkanujTor(int32_t Nr, bool Odwr, float T, uint8_t Rodzaj, float Dlugosc, bool& Wolny,
                     TOUArrayOfInteger& Poc) const;
 
-    // One entry of the look-ahead trace: what lies ahead of a train.
-    struct TCoPrzedWpis {
-        std::string Rodzaj;  // "TRN" / "TRNA" a train, an indicator board's tag, ...
-        float Odl = 0.0f;    // distance from the start of the trace, metres
-        float V = 0.0f;      // speed, km/h
-        float NrPoc = -1.0f;  // train index, held as a real
-        bool Dalej = true;   // the way goes on past it
-    };
-    using TCoPrzedLista = std::vector<TCoPrzedWpis>;
-    // The look-ahead trace from Start (Odwr the direction) over MaxOdl
-    // metres, computed by the train simulation through FCoPrzedRozsz;
-    // empty while that is not set.
-    TCoPrzedLista FCoPrzed(const TSRKPolOdc& Start, float MaxOdl);
-    std::function<TCoPrzedLista(const TSRKPolOdc& Start, float MaxOdl)> FCoPrzedRozsz;
-
-    // Train tests the approach points use. PocAktywny: a valid train whose
-    // tryb is above 1. PocWskmPlus: active and its direction marker above
-    // 1000; FPocStoi: standing and ready or flagged. The train simulation
-    // answers the last two through their hooks (false while unset).
+    // Train tests the approach points use (and the section limits).
+    // PocAktywny: a valid train whose tryb is above 1. PocWskmPlus: active
+    // and its shunting indicator wskm above 1000. FPocStoi: v exactly 0 and
+    // either ready at a W4 marker (gotow 0 or more) or ddw4 set. False for a
+    // bad index.
     bool PocAktywny(int32_t n) const;
     bool PocWskmPlus(int32_t n) const;
     bool FPocStoi(int32_t n) const;
-    std::function<bool(int32_t n)> PocWskmPlusRozsz;
-    std::function<bool(int32_t n)> FPocStoiRozsz;
 
     // The nearest train coming to element NrElem (RodzajElem as in
     // TSRKPunktZbl) within MaxOdl metres: its index (-1 none), its speed
-    // towards the element (negative moving away) and its distance. A
-    // stopping point of the trace nearer than the train (beyond 1 m) hides it.
+    // towards the element (negative moving away) and its distance. The
+    // look-ahead (FCoPrzed, trains only, opposite signals) runs from the
+    // element the way trains come; the nearer end of a train counts, and a
+    // stop item (code 0) more than 1 m away and nearer than the train
+    // hides it.
     void PocZblizajacy(uint8_t RodzajElem, int32_t NrElem, int32_t& Poc, float& V, float& Odl, float MaxOdl);
 
     // Appends an approach point and returns its index: Rozrzut limited to

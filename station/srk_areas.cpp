@@ -84,34 +84,18 @@ void TSRK::FPolozenieNaTorze(const TSRKPolOdc& Pol, double& x, double& y, double
     y = 0.0;
     Kurs = 0.0;
     Dlugosc = 0.0;
-    const TNXMPoint2D* p[4] = {};
     if (Pol.Rodzaj == 1) {
         const TSRKOdc* o = Element(FOdc, Pol.Nr);
         if (o == nullptr) return;
-        p[0] = &o->P0;
-        p[1] = &o->P1;
-        p[2] = &o->P2;
-        p[3] = &o->P3;
         Dlugosc = o->Dlugosc;
     } else if (Pol.Rodzaj == 2 || Pol.Rodzaj == 3) {
         const TSRKZwr* z = Element(FZwr, Pol.Nr);
         if (z == nullptr) return;
-        const bool odg = Pol.Rodzaj == 3;
-        p[0] = &z->P0;
-        p[1] = &z->P1;
-        p[2] = odg ? &z->P4 : &z->P2;
-        p[3] = odg ? &z->P5 : &z->P3;
         Dlugosc = z->Dlugosc;
     } else {
         return;
     }
-    const double t = Pol.T;
-    const TNXMPoint2D a = NXMCubicBezierPoint(*p[0], *p[1], *p[2], *p[3], t);
-    const TNXMPoint2D b = NXMCubicBezierPoint(*p[0], *p[1], *p[2], *p[3], t + 0.01);
-    x = a.x;
-    y = a.y;
-    Kurs = std::atan2(b.y - a.y, b.x - a.x);
-    if (Pol.Odwr) Kurs += std::numbers::pi;
+    FPolozenieNaTorze(Pol, x, y, Kurs);
 }
 
 void TSRK::FSkanujTor(int32_t Nr, bool Odwr, float T, uint8_t Rodzaj, float Dlugosc, bool& Wolny,
@@ -252,22 +236,21 @@ void TSRK::FSkanujTor(int32_t Nr, bool Odwr, float T, uint8_t Rodzaj, float Dlug
 
 // ---- Trains seen by the approach points ----
 
-TSRK::TCoPrzedLista TSRK::FCoPrzed(const TSRKPolOdc& Start, float MaxOdl)
-{
-    if (!FCoPrzedRozsz) return {};
-    return FCoPrzedRozsz(Start, MaxOdl);
-}
-
 bool TSRK::PocAktywny(int32_t n) const
 {
     return n >= 0 && static_cast<std::size_t>(n) < FSklady.size() && FSklady[static_cast<std::size_t>(n)].tryb > 1;
 }
 
-bool TSRK::PocWskmPlus(int32_t n) const { return PocAktywny(n) && PocWskmPlusRozsz && PocWskmPlusRozsz(n); }
+bool TSRK::PocWskmPlus(int32_t n) const
+{
+    return PocAktywny(n) && FSklady[static_cast<std::size_t>(n)].wskm > 1000;
+}
 
 bool TSRK::FPocStoi(int32_t n) const
 {
-    return n >= 0 && static_cast<std::size_t>(n) < FSklady.size() && FPocStoiRozsz && FPocStoiRozsz(n);
+    if (n < 0 || static_cast<std::size_t>(n) >= FSklady.size()) return false;
+    const TSRKSklad& p = FSklady[static_cast<std::size_t>(n)];
+    return p.v == 0.0f && (p.gotow >= 0 || p.ddw4);
 }
 
 void TSRK::PocZblizajacy(uint8_t RodzajElem, int32_t NrElem, int32_t& Poc, float& V, float& Odl, float MaxOdl)
@@ -308,23 +291,30 @@ void TSRK::PocZblizajacy(uint8_t RodzajElem, int32_t NrElem, int32_t& Poc, float
     default:
         return;
     }
+    if (start.Nr < 0) return;
 
-    const TCoPrzedLista lista = FCoPrzed(start, MaxOdl);
-    const TCoPrzedWpis* poc = nullptr;
-    for (const TCoPrzedWpis& w : lista) {
+    TSRKTablRekordSyg lista;
+    FCoPrzed(lista, start.Rodzaj, 0.0f, MaxOdl, start.T, static_cast<uint16_t>(start.Nr), start.Odwr, false, true,
+             false, true, -1, false);
+    // The train's end nearer to the element carries the bare train index;
+    // the farther end carries the index plus 0.3.
+    const TSRKRekordSyg* poc = nullptr;
+    for (const TSRKRekordSyg& w : lista) {
         if (w.Rodzaj != "TRN" && w.Rodzaj != "TRNA") continue;
         if (!(w.Odl >= 0.0f && w.Odl <= MaxOdl)) continue;
-        const double nrPoc = w.NrPoc;
+        const double nrPoc = w.Par2;
         if (!(nrPoc >= 0.0 && nrPoc < static_cast<double>(FSklady.size())) || nrPoc != std::floor(nrPoc)) continue;
         if (poc == nullptr || w.Odl < poc->Odl) poc = &w;
     }
     if (poc == nullptr) return;
-    for (const TCoPrzedWpis& w : lista) {
-        if (!w.Dalej && w.Odl > 1.0f && w.Odl < poc->Odl) return;
+    // A stop item between the element and the train: the train does not
+    // come through.
+    for (const TSRKRekordSyg& w : lista) {
+        if (w.Kod == 0 && w.Odl > 1.0f && w.Odl < poc->Odl) return;
     }
-    Poc = static_cast<int32_t>(poc->NrPoc);
+    Poc = static_cast<int32_t>(poc->Par2);
     Odl = poc->Odl;
-    V = -poc->V;
+    V = -poc->Par1;
 }
 
 // ---- Approach points ----

@@ -1076,8 +1076,10 @@ void TSRK::FRuchRamieniaSygnKs(int32_t n, int32_t ds)
     if (k == nullptr || k->RamieZad == -2) return;
     const int32_t przed = StanRamieniaSygnKs(n);
     const double r = k->Ramie;
-    const double cel = k->RamieZad;
-    // Time per unit of travel; by distance, a falling arm speeds up as it falls.
+    const int32_t zad = k->RamieZad;
+    const double cel = zad;
+    // Time per unit of travel; by distance, a falling arm speeds up as it
+    // falls. A negative arm time sets the arm at once.
     double T;
     if (k->CzasRuchu != 0)
         T = k->CzasRuchu;
@@ -1088,7 +1090,19 @@ void TSRK::FRuchRamieniaSygnKs(int32_t n, int32_t ds)
     double nowa = cel;
     if (T > 0.0) {
         const double krok = static_cast<double>(ds) / T;
-        nowa = r < cel ? std::min(r + krok, cel) : std::max(r - krok, cel);
+        // Each target has the side it is reached from: the stop position of
+        // a two-arm signal from above and its second position from below;
+        // the proceed position of the others from below and the opposite
+        // one from above; the rest from either side.
+        const int32_t t = k->Typ;
+        const bool dwaRamiona = t == 12 || t == 13 || t == 112 || t == 113;
+        int32_t strona = 0;  // 1 from below, -1 from above, 0 either
+        if (dwaRamiona)
+            strona = zad == 0 ? -1 : (zad == 2 ? 1 : 0);
+        else
+            strona = zad == 1 ? 1 : (zad == -1 ? -1 : 0);
+        if (strona == 0) strona = r < cel ? 1 : -1;
+        nowa = strona > 0 ? std::min(r + krok, cel) : std::max(r - krok, cel);
     }
     k->Ramie = static_cast<float>(nowa);
     if (nowa == cel) k->RamieZad = -2;
@@ -1105,8 +1119,21 @@ void TSRK::FRuchRamieniaSygnKs(int32_t n, int32_t ds)
     FKodSygnKs(n);
 }
 
+// Semaphore lamp commands, then light signals, then semaphore arms, each
+// class in index order.
 void TSRK::FKrokSygnalow(int32_t ds)
 {
+    for (int32_t n = 0; n < Liczba(FSygnKs.size()); ++n) {
+        TSRKSygnKs* k = Element(FSygnKs, n);
+        if (k == nullptr) continue;
+        // A changed lamp is drawn dark while its timer runs.
+        for (int16_t& c : k->CzasZmiany) c = static_cast<int16_t>(std::max(c - ds, 0));
+        if (k->OpoznNastawy > 0) {
+            k->OpoznNastawy = static_cast<int16_t>(std::max(k->OpoznNastawy - ds, 0));
+            if (k->OpoznNastawy == 0)
+                FNastawLampySygnKs(n, k->NZapal, k->NSz, k->NNastZ, k->NNastZm, k->NNastPm, k->NW24);
+        }
+    }
     for (int32_t n = 0; n < Liczba(FSygnSw.size()); ++n) {
         TSRKSygnSw* s = Element(FSygnSw, n);
         if (s == nullptr) continue;
@@ -1124,15 +1151,5 @@ void TSRK::FKrokSygnalow(int32_t ds)
                                    s->NNastPm, s->NManewr, s->NSz, s->NW24 || s->NSzW24);
         }
     }
-    for (int32_t n = 0; n < Liczba(FSygnKs.size()); ++n) {
-        TSRKSygnKs* k = Element(FSygnKs, n);
-        if (k == nullptr) continue;
-        for (int16_t& c : k->CzasZmiany) c = static_cast<int16_t>(std::max(c - ds, 0));
-        if (k->OpoznNastawy > 0) {
-            k->OpoznNastawy = static_cast<int16_t>(std::max(k->OpoznNastawy - ds, 0));
-            if (k->OpoznNastawy == 0)
-                FNastawLampySygnKs(n, k->NZapal, k->NSz, k->NNastZ, k->NNastZm, k->NNastPm, k->NW24);
-        }
-        FRuchRamieniaSygnKs(n, ds);
-    }
+    for (int32_t n = 0; n < Liczba(FSygnKs.size()); ++n) FRuchRamieniaSygnKs(n, ds);
 }

@@ -129,23 +129,29 @@ void TSRK::UstawMiganieIt(int32_t n, bool on)
 
 void TSRK::FAktualizujIt(int32_t n, bool zPoc)
 {
-    (void)zPoc;  // the trains on the section are reported by the train simulation
     if (!Poprawny(FIt, n)) return;
-    TSRKIt& it = *FIt[n];
-    if (it.Wolny && it.LiczbaOsi != 0) {
-        it.Wolny = false;
-        if (it.ZajPozost && !it.ZajPozostJest) {
-            it.ZajPozostJest = true;
-            FAktualizujUsterkiIt(n, false);
+    bool zmiana = true;
+    {
+        TSRKIt& it = *FIt[n];
+        if (it.Wolny && it.LiczbaOsi != 0) {
+            it.Wolny = false;
+            if (it.ZajPozost && !it.ZajPozostJest) {
+                it.ZajPozostJest = true;
+                FAktualizujUsterkiIt(n, false);
+            }
+        } else if (!it.Wolny && it.LiczbaOsi == 0) {
+            it.Wolny = true;
+        } else if (it.Zerowany) {
+            it.Zerowany = false;
+        } else {
+            zmiana = false;
         }
-    } else if (!it.Wolny && it.LiczbaOsi == 0) {
-        it.Wolny = true;
-    } else if (it.Zerowany) {
-        it.Zerowany = false;
-    } else {
-        return;
     }
-    FWywolajOnZmianaIt(n, it.Wolny, it.ZerWstepne);
+    // The section is looked up again after each call out: a handler may
+    // have changed the model.
+    if (zmiana && Poprawny(FIt, n)) FWywolajOnZmianaIt(n, FIt[n]->Wolny, FIt[n]->ZerWstepne);
+    // The trains standing in the section.
+    if (zPoc) FListaPocIt(n);
 }
 
 void TSRK::FAktualizujUsterkiIt(int32_t n, bool extra)

@@ -11,8 +11,7 @@
 // byte of at most 64 and 64 character bytes, zero after the text when
 // written). A track position is 12 bytes: Nr (16-bit), 2 padding bytes, T,
 // Odwr, Rodzaj, 2 padding bytes. Padding is written as zeros and skipped
-// when read. The train items that the train record does not hold yet are
-// written as zeros or empty texts and skipped when read.
+// when read.
 
 #include "station/srk.h"
 
@@ -482,65 +481,176 @@ void PolaOsi(V& v, TSRKOs& o)
     v.Pomin(7);
 }
 
+// A restriction of a written order: 16 bytes (three reals, three flags and
+// one padding byte).
+template <class V>
+void PolaRozO(V& v, TSRKRozO& r)
+{
+    v.F32(r.kmOd);
+    v.F32(r.kmDo);
+    v.F32(r.vOgr);
+    v.B(r.rodzajRozO);
+    v.B(r.bylWZasiegu);
+    v.B(r.wZasiegu);
+    v.Pomin(1);
+}
+
+// A timed stop on the line: 12 bytes.
+template <class V>
+void PolaPostoju(V& v, TSRKPostoj& p)
+{
+    v.F32(p.kmPostoju);
+    v.F32(p.czasPostoju);
+    v.F32(p.vWznowienia);
+}
+
 // The 106 items of a train. KrotkiPiaty: item 5 is a short text (states of
-// the older format).
+// the older format). The record does not hold what the step recomputes
+// before it reads it: the variation byte (from the number and the groups),
+// the crew-busy substep counter, the status texts and distance, the section
+// limits ahead and the debug log.
 template <class V>
 void PolaPoc(V& v, TSRKSklad& p, bool KrotkiPiaty)
 {
-    v.Pomin(1 + 1);  // 1, 2
+    v.I8(p.kier);       // 1
+    v.I8(p.sprSzl);     // 2: the answer of OnSprSzl
     v.Krotki(p.nazwa);  // 3: the train number
-    v.PominKrotki();    // 4
-    if (KrotkiPiaty) {
-        v.PominKrotki();  // 5
+    v.Krotki(p.idw4);   // 4
+    if (KrotkiPiaty) {  // 5
+        v.Krotki(p.semwyj);
     } else {
-        v.PominTekst();
+        v.Tekst(p.semwyj);
     }
-    v.PominKrotki();  // 6
-    v.PominKrotki();  // 7
-    v.Pomin(2);       // 8
+    v.Krotki(p.semObs);     // 6
+    v.Krotki(p.semCiemny);  // 7
+    v.I16(p.stykWyjazdu);   // 8
     // 9: the axles
     const int32_t nOsi = v.Licznik(p.osie.size(), kRozmiarOsi);
     if constexpr (V::Czyta) p.osie.assign(static_cast<size_t>(nOsi), TSRKOs{});
     for (TSRKOs& o : p.osie) PolaOsi(v, o);
-    v.Pomin(21 * 4);     // 10 to 30
-    v.Pomin(1 + 1);      // 31, 32
-    v.Pomin(4);          // 33
-    v.Pomin(1 + 1 + 1);  // 34 to 36
-    v.PominKrotki();     // 37
-    v.Pomin(17 * 1);     // 38 to 54
-    v.U8(p.tryb);        // 55: the train mode
-    v.Pomin(1);          // 56
-    v.Pomin(4 + 2 + 4);  // 57 to 59
-    v.Pomin(7 * 2);      // 60 to 66
-    v.PominTekst();      // 67
-    v.Pomin(5 * 2);      // 68 to 72
-    v.Pomin(4 + 2);      // 73, 74
-    v.Pomin(4 + 4);      // 75, 76
-    v.PominKrotki();     // 77
-    v.PominKrotki();     // 78
-    v.Pomin(4 * 4);      // 79 to 82
-    v.Pomin(2);          // 83
-    v.Pomin(3 * 4);      // 84 to 86
-    v.Pomin(4 * 1);      // 87 to 90
-    v.Pomin(3 * 2);      // 91 to 93
-    v.Pomin(4 + 1);      // 94, 95
-    v.Pomin(4 + 4);      // 96, 97
-    for (int i = 0; i < 4; ++i) v.PominTekst();  // 98 to 101
-    v.Pomin(1 + 4);                              // 102, 103
-    // 104, 105: arrays the train record does not hold
-    const int32_t nRozO = v.Licznik(0, kRozmiarRozO);
-    v.Pomin(int64_t{nRozO} * kRozmiarRozO);
-    const int32_t nPostojow = v.Licznik(0, kRozmiarPostoju);
-    v.Pomin(int64_t{nPostojow} * kRozmiarPostoju);
-    // 106: the vehicle groups, each after the first followed by the 16-bit
-    // value between it and the one before
+    v.F32(p.v);              // 10: speed
+    v.F32(p.vZad);           // 11
+    v.F32(p.vPolec);         // 12
+    v.F32(p.vOstatnia);      // 13
+    v.F32(p.vOdl);           // 14
+    v.F32(p.vOdlWar);        // 15
+    v.F32(p.Vm);             // 16: maximum speed
+    v.F32(p.masaE);          // 17 to 19: masses
+    v.F32(p.masaS);
+    v.F32(p.masaW);
+    v.F32(p.mocE);           // 20 to 22: powers
+    v.F32(p.mocS);
+    v.F32(p.parTrakcji);
+    v.F32(p.aMax);           // 23
+    v.F32(p.opoznienie);     // 24
+    v.F32(p.opoznienieHam);  // 25
+    v.F32(p.vmsz);           // 26
+    v.F32(p.odj);            // 27
+    v.F32(p.km);             // 28
+    v.F32(p.aBiez);          // 29: current acceleration
+    v.F32(p.aacc);           // 30
+    v.B(p.wykolejony);       // 31
+    v.B(p.manewr);           // 32
+    v.F32(p.korektaDrogi);   // 33
+    v.B(p.hamuj);            // 34
+    v.B(p.docisk);           // 35
+    v.B(p.odrzut);           // 36
+    v.Krotki(p.minS1);       // 37
+    v.B(p.minS1Przod);       // 38
+    v.B(p.minS1Tyl);         // 39
+    v.B(p.szMiniety);        // 40
+    v.B(p.minW4);            // 41
+    v.B(p.ddw4);             // 42: at the stop's W4 marker
+    v.B(p.minW5);            // 43
+    v.B(p.minm);             // 44
+    v.B(p.minp);             // 45
+    v.B(p.minsbl);           // 46
+    v.B(p.jnr);              // 47
+    v.B(p.ruszono);          // 48
+    v.B(p.naSBL);            // 49
+    v.B(p.ddw5);             // 50
+    v.B(p.sz20);             // 51
+    v.B(p.kmKier);           // 52
+    v.B(p.flagaRuchu);       // 53
+    v.B(p.radioW5Flaga);     // 54
+    v.U8(p.tryb);            // 55: the train mode
+    v.I8(p.gotow);           // 56
+    v.F32(p.aOpor);          // 57
+    v.U16(p.tWstrzym);       // 58
+    v.F32(p.odlZaStykiem);   // 59
+    v.U16(p.tRadioStop);     // 60
+    v.U16(p.tPloz);          // 61
+    v.U8(p.mstopT);          // 62, 63: the stop hysteresis counters
+    v.U8(p.mstopP);
+    v.U8(p.pstopT);
+    v.U8(p.pstopP);
+    v.U16(p.tZglosRadio);    // 64
+    v.U16(p.tPotwRadio);     // 65
+    v.U16(p.confr);          // 66
+    v.Tekst(p.tekstPowt);    // 67
+    v.U16(p.tKoniecSieci);   // 68
+    v.U16(p.tZglosWykol);    // 69
+    v.U16(p.tDefekt);        // 70
+    v.U16(p.probaHam);       // 71
+    v.U16(p.tSz);            // 72
+    v.I32(p.stopr);          // 73: stop reason
+    v.U16(p.tPoPolaczeniu);  // 74
+    v.I32(p.tPolec);         // 75
+    v.I32(p.tOdl);           // 76
+    v.Krotki(p.RozS);        // 77: the written order's signals
+    v.Krotki(p.RozSOczek);   // 78
+    v.I32(p.rcount);         // 79
+    v.I32(p.nakazj);         // 80: order to proceed
+    v.I32(p.tW5);            // 81
+    v.I32(p.dykt);           // 82: dictation countdown
+    v.U16(p.tWygasl);        // 83
+    v.I32(p.tManewr);        // 84
+    v.I32(p.maskaPrzejazdow);  // 85
+    v.I32(p.tPostoj);        // 86
+    v.B(p.zaj20);            // 87
+    v.B(p.zaj30);            // 88
+    v.B(p.zaj30Zatrz);       // 89
+    v.B(p.radioW5);          // 90
+    v.I16(p.wskm);           // 91
+    v.I16(p.wskk);           // 92: its sign is the direction of travel
+    v.I16(p.tWprNumer);      // 93
+    v.I32(p.aktywnosc);      // 94
+    v.B(p.ignorujStoj);      // 95
+    v.I32(p.autopol);        // 96
+    v.I32(p.autopolstr);     // 97
+    v.Tekst(p.autopolnp);    // 98
+    v.Tekst(p.autopolnn);    // 99
+    v.Tekst(p.rozlNazwa1);   // 100
+    v.Tekst(p.rozlNazwa2);   // 101
+    v.B(p.STOP);             // 102
+    v.I32(p.rozerwany);      // 103
+    // 104: written-order restrictions
+    const int32_t nRozO = v.Licznik(p.RozO.size(), kRozmiarRozO);
+    if constexpr (V::Czyta) p.RozO.assign(static_cast<size_t>(nRozO), TSRKRozO{});
+    for (TSRKRozO& r : p.RozO) PolaRozO(v, r);
+    // 105: timed stops
+    const int32_t nPostojow = v.Licznik(p.postoj.size(), kRozmiarPostoju);
+    if constexpr (V::Czyta) p.postoj.assign(static_cast<size_t>(nPostojow), TSRKPostoj{});
+    for (TSRKPostoj& s : p.postoj) PolaPostoju(v, s);
+    // 106: the vehicle groups, each after the first followed by the joint
+    // between it and the one before
     const int32_t nGrup = v.Licznik(p.grupy.size(), kRozmiarGrupy);
-    if constexpr (V::Czyta) p.grupy.assign(static_cast<size_t>(nGrup), TSRKPocGrupa{});
+    if constexpr (V::Czyta) {
+        p.grupy.assign(static_cast<size_t>(nGrup), TSRKPocGrupa{});
+        p.sprzegi.assign(nGrup > 0 ? static_cast<size_t>(nGrup - 1) : 0, int16_t{0});
+    }
     for (size_t i = 0; i < p.grupy.size(); ++i) {
         v.Krotki(p.grupy[i].opis);
         v.U8(p.grupy[i].liczbaOsi);
         v.U8(p.grupy[i].rodzaj);
-        if (i > 0) v.Pomin(2);
+        if (i == 0) continue;
+        if (i - 1 < p.sprzegi.size()) {
+            v.I16(p.sprzegi[i - 1]);
+        } else {
+            // A record missing a joint entry writes the joint as coupled.
+            int16_t sprzeg = 0;
+            v.I16(sprzeg);
+        }
     }
 }
 

@@ -1,3 +1,244 @@
-// Placeholder until this stage is built; replaced by its own code.
+// Pass 1 of the simulation step for one train: the countdowns and timed
+// stops, the sweeps of the track on both sides, the kilometre position, and
+// the order in which the driver's look at the list is worked through.
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
 #include "station/srk.h"
-void TSRK::FPrzebieg1(int32_t, int32_t) {}
+#include "trains/driver_pass.h"
+
+using namespace przebieg1;
+
+namespace {
+
+// Counts a positive countdown down by ds, not below 0; true when it has
+// just reached 0.
+bool OdliczDoZera(int32_t& t, int32_t ds)
+{
+    if (t < 1) return false;
+    t = t > ds ? t - ds : 0;
+    return t == 0;
+}
+
+}  // namespace
+
+float TSRK::FP1DrogaHam(int32_t n, const TPrzebieg1Stan& S, float VOd, float VDo) const
+{
+    if (S.DrogaHam) return S.DrogaHam(VOd, VDo);
+    return FDrogaHamowania(n, VOd, VDo);
+}
+
+void TSRK::FP1Odliczania(int32_t n, TPrzebieg1Stan& S)
+{
+    TSRKSklad& p = FSklady[static_cast<std::size_t>(n)];
+    const int32_t ds = S.ds;
+
+    S.PostojAktywny = false;
+
+    // The driver's reaction time to a pending speed.
+    OdliczDoZera(p.tPolec, ds);
+    if (p.tPolec == 0) {
+        p.vZad = p.vPolec;
+        p.tPolec = -1;
+        p.vPolec = 0.0f;
+    }
+    if (p.vZad != 0.0f && p.vZad != p.vOstatnia) p.vOstatnia = p.vZad;
+
+    // A shunting start at 25 km/h that another speed command replaced is dropped.
+    if (p.tManewr != 0 && 25.0f * static_cast<float>(Znak(p.tManewr)) != p.vPolec) p.tManewr = 0;
+    if (p.tManewr >= 1) {
+        if (OdliczDoZera(p.tManewr, ds)) p.manewr = true;
+    } else if (p.tManewr < 0) {
+        p.tManewr = p.tManewr < -ds ? p.tManewr + ds : 0;
+        if (p.tManewr == 0) p.manewr = true;
+    }
+
+    // A delayed change applies only while the set speed it replaces holds.
+    OdliczDoZera(p.tOdl, ds);
+    if (p.tOdl == 0) {
+        p.tOdl = -1;
+        if (p.vOdlWar == p.vZad) {
+            p.tPolec = -1;
+            p.vPolec = 0.0f;
+            p.vZad = p.vOdl;
+        }
+    }
+
+    // Timed stops on the line count only while the train stands.
+    if (p.v == 0.0f) {
+        for (TSRKPostoj& s : p.postoj) {
+            if (s.czasPostoju <= 0.0f || s.vWznowienia == 0.0f) continue;
+            // Counted in whole milliseconds, so that the minutes kept as a
+            // Single do not leave a rounding rest that costs a substep.
+            const int64_t reszta = Zaokr(static_cast<double>(s.czasPostoju) * 60000.0) - ds;
+            s.czasPostoju = reszta > 0 ? static_cast<float>(static_cast<double>(reszta) / 60000.0) : 0.0f;
+            if (s.czasPostoju == 0.0f) {
+                s.kmPostoju = -100.0f;
+                p.vZad = s.vWznowienia;
+                p.kier = static_cast<int8_t>(Znak(s.vWznowienia));
+                p.tPolec = -1;
+                p.vPolec = 0.0f;
+            }
+        }
+    }
+    for (std::size_t k = p.postoj.size(); k-- > 0;) {
+        if (p.postoj[k].kmPostoju == -100.0f) {
+            p.postoj[k] = p.postoj.back();
+            p.postoj.pop_back();
+        }
+    }
+
+    p.log.clear();
+    p.vogr.clear();
+    p.ddw4 = false;
+    p.powodStop.clear();
+    p.tekstOgr.clear();
+    p.odlPowodu = 0.0f;
+    S.StoprMoze = true;
+    S.StopPrzed = false;
+    S.WyjazdPrzed = false;
+}
+
+void TSRK::FP1Przeglad(int32_t n, TPrzebieg1Stan& S, TSRKTablRekordSyg& L)
+{
+    TSRKSklad& p = FSklady[static_cast<std::size_t>(n)];
+    L.clear();
+    const bool przod = p.v >= 0.0f && S.d == 1;
+    const bool tyl = p.v <= 0.0f && S.d == -1;
+    if ((!przod && !tyl) || p.osie.empty()) return;
+
+    const TSRKOs& os = przod ? p.osie.front() : p.osie.back();
+    const bool naprzod = przod ? os.Odwr : !os.Odwr;  // the direction "ahead"
+    const bool wstecz = !naprzod;                      // "behind"
+    const auto dlugosc = static_cast<float>(5 * p.osie.size());
+
+    // A fresh trace from the start axle.
+    auto sledz = [&](float MaxOdl, bool Odwr, bool Przeciwne, bool TylkoSyg, int32_t Poc, bool Zbieraj) {
+        FCoPrzed(L, os.Rodzaj, 0.0f, MaxOdl, os.T, static_cast<uint16_t>(os.Nr), Odwr, false, Przeciwne, TylkoSyg,
+                 false, Poc, Zbieraj);
+    };
+
+    p.hamuj = false;
+
+    // After standing a while the driver looks back along his train at the
+    // signals he has passed: a signal at stop that he may pass while
+    // shunting, or a substitute signal, stays used up.
+    if (p.tPostoj > 15000) {
+        const float zasieg = std::min(dlugosc, 30.0f);
+        sledz(zasieg, wstecz, true, false, n, false);
+        for (TSRKRekordSyg& r : L) {
+            if (r.Odl > zasieg || JestPociagiem(r) || r.Rodzaj == "ENDTR" || r.Rodzaj == "WK") {
+                Wyczysc(r);
+                continue;
+            }
+            if ((r.Kod == 0 || (r.Kod == 800 && r.Rodzaj != "wW5")) && !p.minS1.empty() &&
+                SameTextPL(p.minS1, r.Rodzaj)) {
+                if (przod) {
+                    p.minS1Przod = true;
+                } else {
+                    p.minS1Tyl = true;
+                }
+            }
+            if (r.Kod == 40 && Par1Sz(r)) p.szMiniety = true;
+        }
+    }
+
+    // A shunting movement also obeys the signals beside its own length.
+    if (p.manewr && (przod ? p.v <= 25.0f : p.v >= -25.0f)) sledz(dlugosc, wstecz, true, true, -1, false);
+
+    // What stands beside the train counts as 1 m ahead.
+    for (TSRKRekordSyg& r : L) r.Odl = 1.0f;
+
+    const float zasieg = std::max(FP1DrogaHam(n, S, p.v, 0.0f) + 200.0f, 2000.0f);
+    sledz(zasieg, naprzod, false, false, n, true);
+}
+
+void TSRK::FP1Km(int32_t n, const TPrzebieg1Stan& S, const TSRKTablRekordSyg& L)
+{
+    TSRKSklad& p = FSklady[static_cast<std::size_t>(n)];
+    const TSRKRekordSyg* slupek = nullptr;
+    for (const TSRKRekordSyg& r : L) {
+        if (r.Kod == 770 && (slupek == nullptr || r.Odl < slupek->Odl)) slupek = &r;
+    }
+    if (slupek == nullptr) return;
+    if (slupek->Par1 == -100.0f) {
+        p.km = -100.0f;
+        return;
+    }
+    const float zasieg = std::max(FP1DrogaHam(n, S, p.v, 0.0f) + 200.0f, 500.0f);
+    if (std::fabs(slupek->Odl) >= zasieg) return;
+
+    // Kilometres in double, stored as the record's Single.
+    const double k = slupek->Par1;
+    const double s = slupek->Odl / 1000.0;
+    const double a = 5.0 * static_cast<double>(p.osie.size()) / 1000.0;
+    const bool rosnie = slupek->Par2 != 1.0f;
+    if (S.d == 1) {
+        p.km = static_cast<float>(rosnie ? k + s : k - s);
+        p.kmKier = rosnie;
+    } else {
+        p.km = static_cast<float>(rosnie ? k + s + a : k - s - a);
+        p.kmKier = !rosnie;
+    }
+
+    // Orders O: a restriction the train has left, or (outside shunting, when
+    // moving on) a passing permission without a speed.
+    for (std::size_t k2 = p.RozO.size(); k2-- > 0;) {
+        const TSRKRozO& o = p.RozO[k2];
+        const bool opuszczone = o.bylWZasiegu && !o.wZasiegu && o.vOgr > 0.0f &&
+                                std::fabs(p.km - o.kmOd) > 1.0f && std::fabs(p.km - o.kmDo) > 1.0f;
+        const bool zbedne = !opuszczone && !p.manewr && p.vZad != 0.0f && o.vOgr == 0.0f;
+        if (opuszczone || zbedne) {
+            p.RozO[k2] = p.RozO.back();
+            p.RozO.pop_back();
+        }
+    }
+}
+
+void TSRK::FP1SortujOdl(TSRKTablRekordSyg& L)
+{
+    std::stable_sort(L.begin(), L.end(),
+                     [](const TSRKRekordSyg& a, const TSRKRekordSyg& b) { return a.Odl < b.Odl; });
+}
+
+void TSRK::FP1Kierunek(int32_t n, TPrzebieg1Stan& S, TSRKTablRekordSyg& L)
+{
+    if (L.empty()) return;
+    FP1Km(n, S, L);
+    FP1SortujOdl(L);
+    FP1PowodStop(n, S, L);
+    FP1Wazenie(n, S, L);
+    FP1ZadanieSz(n, S, L);
+    FP1HoryzontStop(n, L);
+    FP1Wygasl(n, L);
+    FP1Ciemny(n, L);
+    if (static_cast<std::size_t>(n) >= FSklady.size()) return;  // removed by a report's handler
+    FP1SortujKod(L);
+    FP1Log(n, S, L);
+    FP1Cele(n, S, L);
+}
+
+void TSRK::FPrzebieg1(int32_t n, int32_t ds)
+{
+    if (n < 0 || static_cast<std::size_t>(n) >= FSklady.size()) return;
+    if (FSklady[static_cast<std::size_t>(n)].tryb < 2) return;
+
+    TPrzebieg1Stan S;
+    S.ds = ds;
+    FP1Odliczania(n, S);
+
+    TSRKTablRekordSyg L;
+    for (const int8_t d : {int8_t{1}, int8_t{-1}}) {
+        S.d = d;
+        FP1Przeglad(n, S, L);
+        FP1Kierunek(n, S, L);
+        if (static_cast<std::size_t>(n) >= FSklady.size()) return;
+    }
+
+    FP1KoniecSz(n, S);
+    if (static_cast<std::size_t>(n) >= FSklady.size()) return;
+    FP1KoniecStopr(n, S);
+    FP1KoniecGotow(n);
+}

@@ -1,3 +1,134 @@
-// Placeholder until this stage is built; replaced by its own code.
+// Section events of the train simulation: the trains standing in each
+// track-vacancy section, the crossing approach objects, record moves, and
+// whether a train number denotes a shunting unit.
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "core/text_pl.h"
 #include "station/srk.h"
-void TSRK::FAktualizujEON() {}
+
+namespace {
+
+template <class T>
+bool Poprawny(const TSRKTablica<T>& Tablica, int32_t n)
+{
+    return n >= 0 && static_cast<std::size_t>(n) < Tablica.size();
+}
+
+// The track-vacancy section under an axle, -1 for none or off the track.
+int32_t ItOsi(const TSRK& M, const TSRKOs& os)
+{
+    if (os.Rodzaj == 1 && Poprawny(M.FOdc, os.Nr)) return M.FOdc[static_cast<std::size_t>(os.Nr)]->NrIt;
+    if ((os.Rodzaj == 2 || os.Rodzaj == 3) && Poprawny(M.FZwr, os.Nr))
+        return M.FZwr[static_cast<std::size_t>(os.Nr)]->NrIt;
+    return -1;
+}
+
+}  // namespace
+
+void TSRK::FListaPocIt(int32_t n)
+{
+    if (!Poprawny(FIt, n)) return;
+
+    // The trains with an axle in the section, in index order.
+    TOUArrayOfInteger poc;
+    for (std::size_t k = 0; k < FSklady.size(); ++k) {
+        for (const TSRKOs& os : FSklady[k].osie) {
+            if (ItOsi(*this, os) == n) {
+                poc.push_back(static_cast<int32_t>(k));
+                break;
+            }
+        }
+    }
+
+    // The list changes only when the trains in it do; the order of a list
+    // that holds the same trains stays as announced.
+    TOUArrayOfInteger stare = FIt[static_cast<std::size_t>(n)]->Poc;
+    std::sort(stare.begin(), stare.end());
+    if (stare == poc) return;
+
+    // Along the section by the middle of each train: mostly vertical pairs
+    // by y in the direction of the section's reference points, the others
+    // by ascending x.
+    std::vector<double> x(poc.size(), 0.0);
+    std::vector<double> y(poc.size(), 0.0);
+    for (std::size_t i = 0; i < poc.size(); ++i) PolozeniePoc(x[i], y[i], poc[i], 4);
+    const TSRKIt& it = *FIt[static_cast<std::size_t>(n)];
+    const bool wDol = it.PktL.y >= it.PktP.y;
+    bool zamiana = true;
+    while (zamiana) {
+        zamiana = false;
+        for (std::size_t i = 0; i + 1 < poc.size(); ++i) {
+            const double xa = x[i], ya = y[i], xb = x[i + 1], yb = y[i + 1];
+            bool zamien = false;
+            if (std::fabs(ya - yb) >= std::fabs(xa - xb))
+                zamien = wDol ? ya < yb : ya > yb;
+            else
+                zamien = xa > xb;
+            if (zamien) {
+                std::swap(poc[i], poc[i + 1]);
+                std::swap(x[i], x[i + 1]);
+                std::swap(y[i], y[i + 1]);
+                zamiana = true;
+            }
+        }
+    }
+
+    FIt[static_cast<std::size_t>(n)]->Poc = poc;
+    FWywolajOnZmianaItPoc(n, poc);
+}
+
+void TSRK::FOdswiezItPoc(int32_t n, bool wyczysc)
+{
+    if (n < 0 || static_cast<std::size_t>(n) >= FSklady.size()) return;
+    std::vector<int32_t> sekcje;
+    for (const TSRKOs& os : FSklady[static_cast<std::size_t>(n)].osie) {
+        const int32_t s = ItOsi(*this, os);
+        if (std::find(sekcje.begin(), sekcje.end(), s) == sekcje.end()) sekcje.push_back(s);
+    }
+    for (const int32_t s : sekcje) {
+        if (wyczysc && Poprawny(FIt, s)) FIt[static_cast<std::size_t>(s)]->Poc.clear();
+        FAktualizujIt(s, true);
+    }
+}
+
+void TSRK::FAktualizujEON()
+{
+    for (std::size_t i = 0; i < FEON.size(); ++i) {
+        TSRKEON& e = *FEON[i];
+        const bool p1 = e.W1;
+        const bool p2 = e.W2;
+        e.W1 = !e.Pw1;
+        e.W2 = !e.Pw2;
+        // Axles count only while the object's signal lets trains through.
+        if (e.NrSygn < 0 || SygnSwZezwala(e.NrSygn)) {
+            for (const TSRKSklad& p : FSklady) {
+                for (const TSRKOs& os : p.osie) {
+                    if (os.Rodzaj != 1 || os.Nr != e.NrOdc) continue;
+                    if (os.T < 0.5f)
+                        e.W1 = false;
+                    else
+                        e.W2 = false;
+                    e.OstPoc = PocTekst64(p.nazwa);
+                }
+            }
+        }
+        const bool w1 = e.W1;
+        const bool w2 = e.W2;
+        if (w1 != p1 || w2 != p2) FWywolajOnZmianaEON(static_cast<int32_t>(i), p1, p2, w1, w2);
+        // The number stays for the handlers of the report that the object
+        // became free, and goes at the update after it.
+        if (i < FEON.size() && p1 && p2) FEON[i]->OstPoc.clear();
+    }
+}
+
+void TSRK::FZmianaNrSk(int32_t z, int32_t na) { FWywolajOnZmianaNrSk(z, na); }
+
+bool TSRK::FPocManewrowy(const std::string& nazwa)
+{
+    return PosTextPL("man", nazwa) > 0 || PosTextPL("m-", nazwa) == 1 || PosTextPL("lok", nazwa) == 1;
+}

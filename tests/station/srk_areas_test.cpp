@@ -1,7 +1,7 @@
 // Areas, general attributes, track positions, the track scan, the approaching
 // train and the approach points of the station model. The layout and the
-// trains are filled in code; the look-ahead trace of the train simulation
-// is replaced by a scripted list of what lies ahead.
+// trains are filled in code; the approaching train comes from the real
+// look-ahead trace over them.
 
 #include "station/srk.h"
 
@@ -391,168 +391,203 @@ TEST(ObszarySkanTorowPetla, LongScanOfALoopSeesTheTrainsOnEachTurn)
 
 // ---- The train coming to an element ----
 
-class ObszaryCoPrzed : public ::testing::Test {
-protected:
-    void SetUp() override
+// Piece 1 (-512, 0)-(0, 0), piece 0 (0, 0)-(2048, 0), piece 2
+// (2048, 0)-(2560, 0), joined in a line; piece 3 lies apart. Light signal 0
+// at 0.75 of piece 0 faces trains running towards its end, semaphore 0 at
+// the same place faces the other way, indicator board 0 at 0.25 faces
+// trains running towards the end; EON object 0 on piece 0. Every train
+// starts on piece 3, out of the way.
+struct UkladZbl {
+    UkladZbl()
     {
+        DodajOdc(M, Pkt(0, 0), Pkt(2048, 0));
+        DodajOdc(M, Pkt(-512, 0), Pkt(0, 0));
+        DodajOdc(M, Pkt(2048, 0), Pkt(2560, 0));
+        DodajOdc(M, Pkt(0, 500), Pkt(100, 500));
         M.FSygnSw.push_back(std::make_unique<TSRKSygnSw>());
-        M.FSygnSw.back()->PolOdc = {2, 0.4f, false, 1};
+        M.FSygnSw.back()->PolOdc = {0, 0.75f, false, 1};
+        M.FSygnSw.back()->KodSyg = 100;
         M.FSygnKs.push_back(std::make_unique<TSRKSygnKs>());
-        M.FSygnKs.back()->PolOdc = {3, 0.6f, true, 2};
+        M.FSygnKs.back()->PolOdc = {0, 0.75f, true, 1};
         M.FWsk.push_back(std::make_unique<TSRKWsk>());
-        M.FWsk.back()->PolOdc = {4, 0.1f, false, 3};
+        M.FWsk.back()->PolOdc = {0, 0.25f, false, 1};
         M.FEON.push_back(std::make_unique<TSRKEON>());
-        M.FEON.back()->NrOdc = 5;
-        DodajPoc(M, "P0", 2, {});
-        DodajPoc(M, "P1", 2, {});
-        DodajPoc(M, "P2", 2, {});
-        M.FCoPrzedRozsz = [this](const TSRKPolOdc& Start, float MaxOdl) {
-            Starty.push_back(Start);
-            MaxOdleglosci.push_back(MaxOdl);
-            return Przed;
-        };
+        M.FEON.back()->NrOdc = 0;
+        for (int i = 0; i < 3; ++i) DodajPoc(M, "P" + std::to_string(i), 2, {{3, 0.5f, 1}, {3, 0.45f, 1}});
+    }
+
+    // Train n with its first axle at metre m of piece odc, facing towards
+    // the piece's start when odwr, its second axle 4 m behind, speed v.
+    void Postaw(int32_t n, int16_t odc, double m, bool odwr, float v)
+    {
+        TSRKSklad& p = M.FSklady[static_cast<std::size_t>(n)];
+        const double dl = M.FOdc[static_cast<std::size_t>(odc)]->Dlugosc;
+        const double za = odwr ? m + 4.0 : m - 4.0;
+        p.osie[0].Nr = odc, p.osie[0].T = static_cast<float>(m / dl), p.osie[0].Odwr = odwr, p.osie[0].Rodzaj = 1;
+        p.osie[1].Nr = odc, p.osie[1].T = static_cast<float>(za / dl), p.osie[1].Odwr = odwr, p.osie[1].Rodzaj = 1;
+        p.v = v;
     }
 
     TSRK M;
-    TSRK::TCoPrzedLista Przed;
-    std::vector<TSRKPolOdc> Starty;
-    std::vector<float> MaxOdleglosci;
 };
+
+class ObszaryZblizajacy : public ::testing::Test, public UkladZbl {};
 
 struct PrzypadekStartu {
+    const char* Opis;
     uint8_t RodzajElem;
     int32_t NrElem;
-    bool Wywolany;
-    TSRKPolOdc Start;
+    int16_t Odc;  // where the train stands: its first axle
+    double m;
+    bool Odwr;
+    int32_t Poc;  // the result
+    float Odl;
 };
 
-class ObszaryStartSladu : public ObszaryCoPrzed, public ::testing::WithParamInterface<PrzypadekStartu> {};
+class ObszaryStartSladu : public ObszaryZblizajacy, public ::testing::WithParamInterface<PrzypadekStartu> {};
 
 TEST_P(ObszaryStartSladu, TraceStartsAtTheElementLookingTowardsTheTrains)
 {
     const PrzypadekStartu& c = GetParam();
-    Przed = {{"TRN", 50, -10, 1, true}};
+    Postaw(1, c.Odc, c.m, c.Odwr, 30);
     int32_t poc = 7;
     float v = 7, odl = 7;
     M.PocZblizajacy(c.RodzajElem, c.NrElem, poc, v, odl, 300);
-    if (!c.Wywolany) {
-        EXPECT_TRUE(Starty.empty());
-        EXPECT_EQ(poc, -1);
-        EXPECT_EQ(v, 0.0f);
-        EXPECT_EQ(odl, 0.0f);
-        return;
-    }
-    ASSERT_EQ(Starty.size(), 1u);
-    EXPECT_EQ(Starty[0].Nr, c.Start.Nr);
-    EXPECT_EQ(Starty[0].T, c.Start.T);
-    EXPECT_EQ(Starty[0].Odwr, c.Start.Odwr);
-    EXPECT_EQ(Starty[0].Rodzaj, c.Start.Rodzaj);
-    EXPECT_EQ(MaxOdleglosci[0], 300.0f);
-    EXPECT_EQ(poc, 1);
-    EXPECT_EQ(v, 10.0f);
-    EXPECT_EQ(odl, 50.0f);
-}
-
-INSTANTIATE_TEST_SUITE_P(Przypadki, ObszaryStartSladu,
-                         ::testing::Values(PrzypadekStartu{0, 0, true, {2, 0.4f, true, 1}},
-                                           PrzypadekStartu{1, 0, true, {3, 0.6f, false, 2}},
-                                           PrzypadekStartu{2, 0, true, {4, 0.1f, true, 3}},
-                                           PrzypadekStartu{3, 0, true, {5, 0.0f, true, 1}},
-                                           PrzypadekStartu{4, 0, true, {5, 1.0f, false, 1}},
-                                           PrzypadekStartu{0, 1, false, {}},
-                                           PrzypadekStartu{1, -1, false, {}},
-                                           PrzypadekStartu{2, 1, false, {}},
-                                           PrzypadekStartu{3, 1, false, {}},
-                                           PrzypadekStartu{5, 0, false, {}},
-                                           PrzypadekStartu{255, 0, false, {}}));
-
-struct PrzypadekWyboru {
-    const char* Opis;
-    TSRK::TCoPrzedLista Przed;
-    int32_t Poc;
-    float V;
-    float Odl;
-};
-
-class ObszaryWyborPociagu : public ObszaryCoPrzed, public ::testing::WithParamInterface<PrzypadekWyboru> {};
-
-TEST_P(ObszaryWyborPociagu, NearestValidTrainUnlessTheWayStopsBefore)
-{
-    const PrzypadekWyboru& c = GetParam();
-    Przed = c.Przed;
-    int32_t poc = 7;
-    float v = 7, odl = 7;
-    M.PocZblizajacy(0, 0, poc, v, odl, 300);
     EXPECT_EQ(poc, c.Poc) << c.Opis;
-    EXPECT_EQ(v, c.V) << c.Opis;
-    EXPECT_EQ(odl, c.Odl) << c.Opis;
+    EXPECT_EQ(odl, c.Poc < 0 ? 0.0f : c.Odl) << c.Opis;
+    EXPECT_EQ(v, c.Poc < 0 ? 0.0f : 30.0f) << c.Opis;
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Przypadki, ObszaryWyborPociagu,
-    ::testing::Values(
-        PrzypadekWyboru{"nothing ahead", {}, -1, 0, 0},
-        PrzypadekWyboru{"nearest of two", {{"TRN", 120, -40, 2, true}, {"TRNA", 80, 15, 1, true}}, 1, -15, 80},
-        PrzypadekWyboru{"first of equally near", {{"TRN", 80, -5, 2, true}, {"TRN", 80, -6, 1, true}}, 2, 5, 80},
-        PrzypadekWyboru{"other kinds do not count",
-                        {{"wW4", 10, 0, 0, true}, {"trn", 20, -1, 0, true}, {"TRN", 90, -3, 0, true}}, 0, 3, 90},
-        PrzypadekWyboru{"train index not whole", {{"TRN", 20, -1, 1.5f, true}, {"TRN", 60, -2, 2, true}}, 2, 2, 60},
-        PrzypadekWyboru{"no such train",
-                        {{"TRN", 20, -1, 3, true}, {"TRN", 30, -1, -1, true}, {"TRN", 60, -2, 0, true}}, 0, 2, 60},
-        PrzypadekWyboru{"not a number",
-                        {{"TRN", 20, -1, std::numeric_limits<float>::quiet_NaN(), true}}, -1, 0, 0},
-        PrzypadekWyboru{"behind the element", {{"TRN", -5, -1, 1, true}, {"TRN", 60, -2, 0, true}}, 0, 2, 60},
-        PrzypadekWyboru{"at the element", {{"TRN", 0, 0, 1, true}}, 1, 0, 0},
-        PrzypadekWyboru{"at the greatest distance", {{"TRN", 300, -1, 1, true}}, 1, 1, 300},
-        PrzypadekWyboru{"beyond the greatest distance", {{"TRN", 300.5f, -1, 1, true}}, -1, 0, 0},
-        PrzypadekWyboru{"way stops before the train",
-                        {{"ZWR", 40, 0, -1, false}, {"TRN", 60, -2, 0, true}}, -1, 0, 0},
-        PrzypadekWyboru{"way stops within a metre", {{"ZWR", 1, 0, -1, false}, {"TRN", 60, -2, 0, true}}, 0, 2, 60},
-        PrzypadekWyboru{"way stops past the train", {{"TRN", 60, -2, 0, true}, {"ZWR", 70, 0, -1, false}}, 0, 2, 60},
-        PrzypadekWyboru{"way stops at the train", {{"TRN", 60, -2, 0, false}}, 0, 2, 60}),
+    Przypadki, ObszaryStartSladu,
+    ::testing::Values(PrzypadekStartu{"light signal", 0, 0, 0, 1436, false, 1, 100},
+                      PrzypadekStartu{"light signal, train beyond it", 0, 0, 0, 1636, true, -1, 0},
+                      PrzypadekStartu{"semaphore", 1, 0, 0, 1636, true, 1, 100},
+                      PrzypadekStartu{"semaphore, train behind it", 1, 0, 0, 1436, false, -1, 0},
+                      PrzypadekStartu{"indicator board", 2, 0, 0, 462, false, 1, 50},
+                      PrzypadekStartu{"EON start, over the joined piece", 3, 0, 1, 462, false, 1, 50},
+                      PrzypadekStartu{"EON end, over the joined piece", 4, 0, 2, 50, true, 1, 50},
+                      PrzypadekStartu{"EON end, train before the start", 4, 0, 1, 462, false, -1, 0},
+                      PrzypadekStartu{"no such signal", 0, 1, 0, 1436, false, -1, 0},
+                      PrzypadekStartu{"no such semaphore", 1, -1, 0, 1636, true, -1, 0},
+                      PrzypadekStartu{"no such board", 2, 1, 0, 462, false, -1, 0},
+                      PrzypadekStartu{"no such EON", 3, 1, 1, 462, false, -1, 0},
+                      PrzypadekStartu{"kind 5", 5, 0, 0, 1436, false, -1, 0},
+                      PrzypadekStartu{"kind 255", 255, 0, 0, 1436, false, -1, 0}),
     [](const auto& p) { return "P" + std::to_string(p.index); });
 
-TEST(ObszaryCoPrzedBezSymulacji, NoTraceNoTrain)
+TEST(ObszaryZblizajacyWybor, NearestEndOfTheNearestTrainCounts)
+{
+    struct Przypadek {
+        const char* Opis;
+        std::function<void(UkladZbl&)> Ustaw;
+        int32_t Poc;
+        float V, Odl;
+    } const przypadki[] = {
+        {"nothing ahead", [](UkladZbl&) {}, -1, 0, 0},
+        {"nearest of two",
+         [](UkladZbl& f) { f.Postaw(2, 0, 1416, false, 40), f.Postaw(1, 0, 1456, false, 15); }, 1, 15, 80},
+        {"moving away: its rear end, negative speed", [](UkladZbl& f) { f.Postaw(0, 0, 1436, true, 20); },
+         0, -20, 96},
+        {"backing towards the element", [](UkladZbl& f) { f.Postaw(0, 0, 1436, true, -20); }, 0, 20, 96},
+        {"at the greatest distance", [](UkladZbl& f) { f.Postaw(2, 0, 1236, false, 5); }, 2, 5, 300},
+        {"beyond the greatest distance", [](UkladZbl& f) { f.Postaw(2, 0, 1235, false, 5); }, -1, 0, 0},
+        {"at the element", [](UkladZbl& f) { f.Postaw(2, 0, 1536, false, 5); }, -1, 0, 0},
+        {"a signal at stop between",
+         [](UkladZbl& f) {
+             f.M.FSygnSw.push_back(std::make_unique<TSRKSygnSw>());
+             f.M.FSygnSw.back()->PolOdc = {0, 0.625f, false, 1};  // 256 m before signal 0
+             f.Postaw(1, 0, 1236, false, 40);
+         },
+         -1, 0, 0},
+        {"a signal at stop behind the train",
+         [](UkladZbl& f) {
+             f.M.FSygnSw.push_back(std::make_unique<TSRKSygnSw>());
+             f.M.FSygnSw.back()->PolOdc = {0, 0.625f, false, 1};
+             f.Postaw(1, 0, 1336, false, 40);
+         },
+         1, 40, 200},
+        {"a signal at stop within a metre",
+         [](UkladZbl& f) {
+             f.M.FSygnSw.push_back(std::make_unique<TSRKSygnSw>());
+             f.M.FSygnSw.back()->PolOdc = {0, 0.75f - 1.0f / 2048.0f, false, 1};
+             f.Postaw(1, 0, 1336, false, 40);
+         },
+         1, 40, 200},
+        {"a signal at proceed between",
+         [](UkladZbl& f) {
+             f.M.FSygnSw.push_back(std::make_unique<TSRKSygnSw>());
+             f.M.FSygnSw.back()->PolOdc = {0, 0.625f, false, 1};
+             f.M.FSygnSw.back()->KodSyg = 40;
+             f.Postaw(1, 0, 1236, false, 40);
+         },
+         1, 40, 300},
+        {"a derailer on the rail between is not looked at",
+         [](UkladZbl& f) {
+             f.M.FWk.push_back(std::make_unique<TSRKWk>());
+             f.M.FWk.back()->PolOdc = {0, 0.625f, false, 1};
+             f.Postaw(1, 0, 1236, false, 40);
+         },
+         1, 40, 300},
+    };
+    for (const Przypadek& c : przypadki) {
+        UkladZbl f;
+        c.Ustaw(f);
+        int32_t poc = 7;
+        float v = 7, odl = 7;
+        f.M.PocZblizajacy(0, 0, poc, v, odl, 300);
+        EXPECT_EQ(poc, c.Poc) << c.Opis;
+        EXPECT_EQ(v, c.V) << c.Opis;
+        EXPECT_EQ(odl, c.Odl) << c.Opis;
+    }
+}
+
+TEST(ObszaryZblizajacyBezPociagow, NoTrainNoResult)
 {
     TSRK M;
+    DodajOdc(M, Pkt(0, 0), Pkt(100, 0));
     M.FSygnSw.push_back(std::make_unique<TSRKSygnSw>());
-    DodajPoc(M, "P0", 2, {});
-    EXPECT_TRUE(M.FCoPrzed(TSRKPolOdc{}, 100).empty());
+    M.FSygnSw.back()->PolOdc = {0, 0.5f, false, 1};
     int32_t poc = 7;
     float v = 7, odl = 7;
     M.PocZblizajacy(0, 0, poc, v, odl, 100);
     EXPECT_EQ(poc, -1);
+    EXPECT_EQ(v, 0.0f);
+    EXPECT_EQ(odl, 0.0f);
 }
 
-TEST(ObszaryPociagi, ActiveMarkerAndStanding)
+TEST(ObszaryPociagi, ActiveShuntingAndStanding)
 {
     TSRK M;
-    DodajPoc(M, "t0", 0, {});
-    DodajPoc(M, "t1", 1, {});
-    DodajPoc(M, "t2", 2, {});
-    DodajPoc(M, "t3", 3, {});
-    const bool aktywny[] = {false, false, true, true};
-    for (int32_t n = 0; n < 4; ++n) EXPECT_EQ(M.PocAktywny(n), aktywny[n]) << n;
-    EXPECT_FALSE(M.PocAktywny(-1));
-    EXPECT_FALSE(M.PocAktywny(4));
-
-    // Without the train simulation no train has the marker or stands ready.
-    for (int32_t n = -1; n <= 4; ++n) {
+    struct {
+        uint8_t Tryb;
+        int16_t Wskm;
+        float V;
+        int8_t Gotow;
+        bool Ddw4;
+        bool Aktywny, Wskm1000, Stoi;
+    } const przypadki[] = {
+        {0, 3000, 0, 0, false, false, false, true},    {1, 3000, 0, -1, true, false, false, true},
+        {2, 1001, 0, -1, false, true, true, false},    {3, 1000, 0, 2, false, true, false, true},
+        {2, -3000, 0.0001f, 0, true, true, false, false}, {3, 3000, -5, -1, false, true, true, false},
+    };
+    for (const auto& c : przypadki) {
+        DodajPoc(M, "t", c.Tryb, {});
+        M.FSklady.back().wskm = c.Wskm;
+        M.FSklady.back().v = c.V;
+        M.FSklady.back().gotow = c.Gotow;
+        M.FSklady.back().ddw4 = c.Ddw4;
+    }
+    for (int32_t n = 0; n < static_cast<int32_t>(std::size(przypadki)); ++n) {
+        EXPECT_EQ(M.PocAktywny(n), przypadki[n].Aktywny) << n;
+        EXPECT_EQ(M.PocWskmPlus(n), przypadki[n].Wskm1000) << n;
+        EXPECT_EQ(M.FPocStoi(n), przypadki[n].Stoi) << n;
+    }
+    for (int32_t n : {-1, static_cast<int32_t>(std::size(przypadki))}) {
+        EXPECT_FALSE(M.PocAktywny(n));
         EXPECT_FALSE(M.PocWskmPlus(n));
         EXPECT_FALSE(M.FPocStoi(n));
     }
-    std::vector<int32_t> pytane;
-    M.PocWskmPlusRozsz = [&](int32_t n) {
-        pytane.push_back(n);
-        return true;
-    };
-    M.FPocStoiRozsz = [](int32_t) { return true; };
-    for (int32_t n = 0; n < 4; ++n) EXPECT_EQ(M.PocWskmPlus(n), aktywny[n]) << n;
-    EXPECT_EQ(pytane, (std::vector<int32_t>{2, 3}));  // only active trains are asked
-    EXPECT_FALSE(M.PocWskmPlus(4));
-    EXPECT_TRUE(M.FPocStoi(1));
-    EXPECT_FALSE(M.FPocStoi(4));
-    EXPECT_FALSE(M.FPocStoi(-1));
 }
 
 // ---- Approach points ----
@@ -581,15 +616,17 @@ protected:
     void SetUp() override
     {
         SetRandomSource([this](int32_t N) { return Los(N); });
+        // Signal 0 stands 1536 m into piece 0 and faces trains running
+        // towards the piece's end; piece 1 is a siding apart where the
+        // trains wait out of sight.
+        DodajOdc(M, Pkt(0, 0), Pkt(2048, 0));
+        DodajOdc(M, Pkt(0, 500), Pkt(100, 500));
         M.FSygnSw.push_back(std::make_unique<TSRKSygnSw>());
-        M.FSygnSw.back()->PolOdc = {0, 0.5f, false, 1};
-        DodajPoc(M, "IR 1", 2, {});
-        DodajPoc(M, "TLK 2", 2, {});
-        DodajPoc(M, "Skład 3", 1, {});
-        M.FCoPrzedRozsz = [this](const TSRKPolOdc&, float MaxOdl) {
-            MaxOdleglosci.push_back(MaxOdl);
-            return Przed;
-        };
+        M.FSygnSw.back()->PolOdc = {0, 0.75f, false, 1};
+        M.FSygnSw.back()->KodSyg = 100;
+        DodajPoc(M, "IR 1", 2, {{1, 0.5f, 1}, {1, 0.45f, 1}});
+        DodajPoc(M, "TLK 2", 2, {{1, 0.5f, 1}, {1, 0.45f, 1}});
+        DodajPoc(M, "Skład 3", 1, {{1, 0.5f, 1}, {1, 0.45f, 1}});
         M.OnPunktZbl = [this](TSRK* S, int32_t n, int32_t tn, bool zbl, bool oddal, bool ponow, bool zatrz,
                               float d) {
             EXPECT_EQ(S, &M);
@@ -598,9 +635,24 @@ protected:
     }
     void TearDown() override { SetRandomSource(nullptr); }
 
-    // Train tn at distance d, coming at speed v (negative: moving away).
-    void Pociag(int32_t tn, float d, float v) { Przed = {{"TRN", d, -v, static_cast<float>(tn), true}}; }
-    void BrakPociagu() { Przed.clear(); }
+    // Train tn with its front d metres before the signal, coming at speed v
+    // (negative: moving away); the others on the siding.
+    void Pociag(int32_t tn, float d, float v)
+    {
+        BrakPociagu();
+        TSRKSklad& p = M.FSklady[static_cast<std::size_t>(tn)];
+        p.osie[0].Nr = 0, p.osie[0].T = (1536.0f - d) / 2048.0f;
+        p.osie[1].Nr = 0, p.osie[1].T = (1532.0f - d) / 2048.0f;
+        p.v = v;
+    }
+    void BrakPociagu()
+    {
+        for (TSRKSklad& p : M.FSklady) {
+            p.osie[0].Nr = 1, p.osie[0].T = 0.5f;
+            p.osie[1].Nr = 1, p.osie[1].T = 0.45f;
+            p.v = 0.0f;
+        }
+    }
 
     int32_t DodajPunkt(bool NaStoj = false, bool Ponawiaj = false, bool ZglOddal = false, bool ZglZatrz = false,
                        bool NaWskm = false, bool NaNieaktywny = false)
@@ -611,8 +663,6 @@ protected:
 
     std::function<int32_t(int32_t)> Los = [](int32_t N) { return N / 2; };
     TSRK M;
-    TSRK::TCoPrzedLista Przed;
-    std::vector<float> MaxOdleglosci;
     std::vector<Zgloszenie> Zgl;
 };
 
@@ -659,7 +709,6 @@ TEST_F(ObszaryPunktyZbl, NothingHappensWhileNobodyListens)
     P().CzasKontr = 5000;
     Pociag(0, 100, 40);
     M.FAktualizujPunktyZbl(1000);
-    EXPECT_TRUE(MaxOdleglosci.empty());
     EXPECT_EQ(P().CzasKontr, 5000);
     EXPECT_FALSE(P().Zblizony);
     EXPECT_EQ(P().OstPoc, -1);
@@ -761,7 +810,7 @@ TEST_P(ObszaryFiltrPociagow, InactiveAndMarkedTrainsCountAsNone)
 {
     const PrzypadekFiltra& c = GetParam();
     M.FSklady[0].tryb = c.Tryb;
-    M.PocWskmPlusRozsz = [&](int32_t) { return c.Wskm; };
+    M.FSklady[0].wskm = c.Wskm ? 3000 : -3000;
     DodajPunkt(false, false, false, false, c.NaWskm, c.NaNieaktywny);
     Pociag(0, 100, 40);
     M.FAktualizujPunktyZbl(1000);
@@ -785,14 +834,13 @@ TEST_F(ObszaryPunktyZbl, WatchDistanceIsShortenedBySpreadAndDraw)
 {
     Los = [](int32_t) { return 500; };
     M.DodajPunktZbl("pz", 0, 0, 1000, 0.5f, false, false, false, false, false, false);
-    Pociag(0, 760, 40);
+    // (1 - 500 * 0.5 / 1000) * 1000 = 750 m.
+    Pociag(0, 751, 40);
     M.FAktualizujPunktyZbl(1000);
-    ASSERT_EQ(MaxOdleglosci.size(), 1u);
-    EXPECT_EQ(MaxOdleglosci[0], 750.0f);  // (1 - 500 * 0.5 / 1000) * 1000
     EXPECT_TRUE(Zgl.empty());
-    Pociag(0, 740, 40);
+    Pociag(0, 750, 40);
     M.FAktualizujPunktyZbl(1000);
-    EXPECT_EQ(Zgl, (std::vector<Zgloszenie>{Zbl(0, 0, 740)}));
+    EXPECT_EQ(Zgl, (std::vector<Zgloszenie>{Zbl(0, 0, 750)}));
 }
 
 TEST_F(ObszaryPunktyZbl, ReportHeldBackForATrainInTheTimeoutList)
@@ -920,7 +968,7 @@ TEST_F(ObszaryPunktyZbl, MovingAwayNotReportedWhenNotAskedFor)
 
 struct PrzypadekZatrzymania {
     float Odl;
-    bool Stoi;  // the train simulation says it stands ready
+    bool Stoi;  // it stands ready at a W4 marker
     bool ZglZatrz;
     bool Zgloszony;
 };
@@ -930,11 +978,7 @@ class ObszaryZatrzymanie : public ObszaryPunktyZbl, public ::testing::WithParamI
 TEST_P(ObszaryZatrzymanie, StopNearThePointReportedOnce)
 {
     const PrzypadekZatrzymania& c = GetParam();
-    std::vector<int32_t> pytane;
-    M.FPocStoiRozsz = [&](int32_t n) {
-        pytane.push_back(n);
-        return c.Stoi;
-    };
+    M.FSklady[1].gotow = c.Stoi ? 1 : -1;
     DodajPunkt(false, false, false, c.ZglZatrz);
     Pociag(1, 150, 40);
     M.FAktualizujPunktyZbl(0);
@@ -945,15 +989,11 @@ TEST_P(ObszaryZatrzymanie, StopNearThePointReportedOnce)
     if (c.Zgloszony) oczekiwane.push_back(Zatrz(0, 1, c.Odl));
     EXPECT_EQ(Zgl, oczekiwane);
     EXPECT_EQ(P().Zatrzymany, c.Zgloszony);
-    if (c.ZglZatrz && c.Odl < 100) {
-        EXPECT_FALSE(pytane.empty());
-        for (int32_t n : pytane) EXPECT_EQ(n, 1);
-    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Przypadki, ObszaryZatrzymanie,
                          ::testing::Values(PrzypadekZatrzymania{99, false, true, true},
-                                           PrzypadekZatrzymania{0, false, true, true},
+                                           PrzypadekZatrzymania{1, false, true, true},
                                            PrzypadekZatrzymania{100, false, true, false},
                                            PrzypadekZatrzymania{50, true, true, false},
                                            PrzypadekZatrzymania{50, false, false, false}));

@@ -116,12 +116,33 @@ void PolaIt(TSRKIt& i, F& f)
     f(i.Poc), f(i.Niedomiar), f(i.ZerWstepne), f(i.CzujZer);
 }
 
+// Every item of the train record that the state carries (all of them but
+// what the step recomputes before reading it: zmiennosc, licznikUspok, the
+// status texts, odlPowodu, vogr and the log).
 template <class F>
 void PolaPoc(TSRKSklad& p, F& f)
 {
-    f(p.nazwa), f(p.tryb);
+    f(p.kier), f(p.sprSzl), f(p.gotow), f(p.nazwa), f(p.idw4), f(p.semObs), f(p.semCiemny), f(p.semwyj);
     for (TSRKOs& o : p.osie) PolaPolOdc(o, f), f(o.x), f(o.y), f(o.kurs), f(o.kursRys), f(o.poziom);
+    f(p.v), f(p.vZad), f(p.vPolec), f(p.vOstatnia), f(p.vOdl), f(p.vOdlWar), f(p.vmsz), f(p.odj), f(p.km);
+    f(p.korektaDrogi), f(p.aacc), f(p.aOpor), f(p.aBiez);
+    f(p.wykolejony), f(p.manewr), f(p.hamuj), f(p.docisk), f(p.odrzut), f(p.minS1Przod), f(p.minS1Tyl);
+    f(p.szMiniety), f(p.minW4), f(p.minW5), f(p.minm), f(p.minp), f(p.minsbl), f(p.jnr), f(p.ruszono);
+    f(p.naSBL), f(p.ddw4), f(p.ddw5), f(p.sz20), f(p.kmKier), f(p.flagaRuchu);
+    f(p.tryb), f(p.tPostoj), f(p.stykWyjazdu), f(p.odlZaStykiem);
+    f(p.tWstrzym), f(p.tRadioStop), f(p.tPloz), f(p.tZglosRadio), f(p.tPotwRadio), f(p.confr);
+    f(p.tKoniecSieci), f(p.tZglosWykol), f(p.tDefekt), f(p.probaHam), f(p.tSz), f(p.tPoPolaczeniu);
+    f(p.tWygasl), f(p.mstopT), f(p.mstopP), f(p.pstopT), f(p.pstopP);
+    f(p.tPolec), f(p.tOdl), f(p.stopr), f(p.dykt), f(p.rcount), f(p.nakazj), f(p.tW5), f(p.tManewr);
+    f(p.radioW5Flaga), f(p.maskaPrzejazdow), f(p.tekstPowt), f(p.RozS), f(p.RozSOczek), f(p.minS1);
+    for (TSRKRozO& r : p.RozO) f(r.kmOd), f(r.kmDo), f(r.vOgr), f(r.rodzajRozO), f(r.bylWZasiegu), f(r.wZasiegu);
+    for (TSRKPostoj& s : p.postoj) f(s.kmPostoju), f(s.czasPostoju), f(s.vWznowienia);
     for (TSRKPocGrupa& g : p.grupy) f(g.opis), f(g.liczbaOsi), f(g.rodzaj);
+    for (int16_t& s : p.sprzegi) f(s);
+    f(p.zaj20), f(p.zaj30), f(p.zaj30Zatrz), f(p.radioW5), f(p.wskm), f(p.wskk), f(p.tWprNumer);
+    f(p.aktywnosc), f(p.Vm), f(p.masaE), f(p.masaS), f(p.masaW), f(p.mocE), f(p.mocS), f(p.parTrakcji);
+    f(p.aMax), f(p.opoznienie), f(p.opoznienieHam), f(p.ignorujStoj), f(p.STOP), f(p.autopol);
+    f(p.autopolstr), f(p.rozerwany), f(p.autopolnp), f(p.autopolnn), f(p.rozlNazwa1), f(p.rozlNazwa2);
 }
 
 template <class F>
@@ -274,6 +295,9 @@ void Wypelnij(TSRK& M, int32_t Ziarno)
     for (TSRKSklad& p : M.FSklady) {
         p.osie.resize(static_cast<size_t>(Ziarno) + 2);
         p.grupy.resize(static_cast<size_t>(Ziarno) + 1);
+        p.sprzegi.resize(static_cast<size_t>(Ziarno));
+        p.RozO.resize(static_cast<size_t>(Ziarno) + 1);
+        p.postoj.resize(static_cast<size_t>(3 - Ziarno));
     }
     M.FPunktyZbl.assign(static_cast<size_t>(3 - Ziarno), TSRKPunktZbl{});
     M.FStojWOdl.assign(static_cast<size_t>(Ziarno), TSRKStojWOdl{});
@@ -331,6 +355,38 @@ TEST_F(StanModelu, EveryFieldComesBackAndTheRecordIsWrittenAgainByteForByte)
     EXPECT_EQ(b.FOstatniTick, 9000u);
     EXPECT_FALSE(b.FKrokWToku);
     EXPECT_FALSE(a.FKrokWToku);
+}
+
+TEST_F(StanModelu, TrainItemsTheRecordDoesNotHoldAreDefaultAfterALoad)
+{
+    TSRK a;
+    a.FSklady.resize(1);
+    a.FSklady[0].nazwa = "R1";
+    a.FSklady[0].grupy = {{"ET", 4, 2}, {"W", 2, 0}, {"W", 2, 0}};
+    a.FSklady[0].sprzegi = {-5};  // one joint entry missing: written as coupled
+    TSRK b;
+    b.FSklady.resize(1);
+    TSRKSklad& s = b.FSklady[0];
+    s.zmiennosc = 7;
+    s.licznikUspok = 20;
+    s.powodStop = "stoj";
+    s.tekstOgr = "40";
+    s.odlPowodu = 12.0f;
+    s.vogr = {{40.0f, 100.0f}};
+    s.log = {"x"};
+    ASSERT_TRUE(Odczytaj(b, Zapisz(a)));
+    const TSRKSklad& p = b.FSklady[0];
+    EXPECT_EQ(p.nazwa, "R1");
+    EXPECT_EQ(p.zmiennosc, 0);
+    EXPECT_EQ(p.licznikUspok, 0);
+    EXPECT_TRUE(p.powodStop.empty());
+    EXPECT_TRUE(p.tekstOgr.empty());
+    EXPECT_EQ(p.odlPowodu, 0.0f);
+    EXPECT_TRUE(p.vogr.empty());
+    EXPECT_TRUE(p.log.empty());
+    EXPECT_EQ(p.sprzegi, (std::vector<int16_t>{-5, 0}));
+    // The record as the model holds it: one joint per pair of groups.
+    EXPECT_EQ(a.FSklady[0].sprzegi.size(), 1u);
 }
 
 TEST_F(StanModelu, EmptyModelRecordHoldsOnlyCountsClockAndEmptyLists)
@@ -440,8 +496,66 @@ const PrzypadekBajtow kBajty[] = {
      {0x02, 0x01, 0, 0, 0, 0, 1, 2, 0, 1}},
     {"nn", [](TSRK& m) { Dodaj(m.FNN).Wlaczone = true, m.FNN[0]->StanB = 4; }, 109, {1, 0, 0, 0, 0, 4, 0, 0, 0}},
     {"poc_liczba", [](TSRK& m) { m.FSklady.resize(2); }, 109, {2, 0, 0, 0}},
-    {"poc_numer", [](TSRK& m) { m.FSklady.resize(1), m.FSklady[0].nazwa = "R1"; }, 113, {0, 0, 2, 'R', '1', 0}},
-    {"poc_tryb", [](TSRK& m) { m.FSklady.resize(1), m.FSklady[0].tryb = 3; }, 113 + 446, {0, 3, 0}},
+    {"poc_numer", [](TSRK& m) { m.FSklady.resize(1), m.FSklady[0].nazwa = "R1"; }, 113, {0, 0xFF, 2, 'R', '1', 0}},
+    {"poc_kier", [](TSRK& m) { m.FSklady.resize(1), m.FSklady[0].kier = -1, m.FSklady[0].sprSzl = 1; }, 113, {0xFF, 1}},
+    {"poc_teksty",
+     [](TSRK& m) {
+         m.FSklady.resize(1);
+         m.FSklady[0].idw4 = "3";
+         m.FSklady[0].semwyj = "A";
+         m.FSklady[0].semObs = "B";
+     },
+     113 + 67,
+     {1, '3', 0, 0}},
+    {"poc_semwyj", [](TSRK& m) { m.FSklady.resize(1), m.FSklady[0].semwyj = "A"; }, 113 + 132, {1, 0, 0, 0, 'A', 0}},
+    {"poc_styk", [](TSRK& m) { m.FSklady.resize(1), m.FSklady[0].stykWyjazdu = 0x0102; }, 113 + 266, {2, 1, 0}},
+    {"poc_v", [](TSRK& m) { m.FSklady.resize(1), m.FSklady[0].v = -1.0f; }, 113 + 272, {0x00, 0x00, 0x80, 0xBF}},
+    {"poc_vm", [](TSRK& m) { m.FSklady.resize(1), m.FSklady[0].Vm = 1.0f; }, 113 + 272 + 24, {0x00, 0x00, 0x80, 0x3F}},
+    {"poc_km", [](TSRK& m) { m.FSklady.resize(1); }, 113 + 272 + 72, {0x00, 0x00, 0xC8, 0xC2}},
+    {"poc_wykolejony",
+     [](TSRK& m) { m.FSklady.resize(1), m.FSklady[0].wykolejony = true, m.FSklady[0].hamuj = true; },
+     113 + 356,
+     {1, 0, 0, 0, 0, 0, 1, 0, 0}},
+    {"poc_mins1", [](TSRK& m) { m.FSklady.resize(1), m.FSklady[0].minS1 = "S"; }, 113 + 365, {1, 'S', 0}},
+    {"poc_ddw4", [](TSRK& m) { m.FSklady.resize(1), m.FSklady[0].ddw4 = true; }, 113 + 430 + 4, {1, 0}},
+    {"poc_tryb", [](TSRK& m) { m.FSklady.resize(1), m.FSklady[0].tryb = 3; }, 113 + 446, {0, 3, 0xFF}},
+    {"poc_stopy",
+     [](TSRK& m) {
+         m.FSklady.resize(1);
+         m.FSklady[0].mstopT = 1, m.FSklady[0].mstopP = 2, m.FSklady[0].pstopT = 3, m.FSklady[0].pstopP = 4;
+     },
+     113 + 449 + 4 + 2 + 4 + 4,
+     {1, 2, 3, 4, 0, 0}},
+    {"poc_probaham", [](TSRK& m) { m.FSklady.resize(1); }, 113 + 483, {0x30, 0x75}},
+    {"poc_stopr", [](TSRK& m) { m.FSklady.resize(1), m.FSklady[0].stopr = 7; }, 113 + 487, {7, 0, 0, 0}},
+    {"poc_rozs", [](TSRK& m) { m.FSklady.resize(1), m.FSklady[0].RozS = "SBL"; }, 113 + 501, {3, 'S', 'B', 'L'}},
+    {"poc_dykt", [](TSRK& m) { m.FSklady.resize(1), m.FSklady[0].dykt = -2; }, 113 + 643, {0xFE, 0xFF, 0xFF, 0xFF}},
+    {"poc_wsk",
+     [](TSRK& m) { m.FSklady.resize(1), m.FSklady[0].wskm = 3000, m.FSklady[0].wskk = -3000; },
+     113 + 665,
+     {0xB8, 0x0B, 0x48, 0xF4}},
+    {"poc_autopol",
+     [](TSRK& m) { m.FSklady.resize(1), m.FSklady[0].autopol = -1, m.FSklady[0].autopolnp = "X"; },
+     113 + 676,
+     {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 1, 0, 0, 0, 'X'}},
+    {"poc_rozerwany",
+     [](TSRK& m) { m.FSklady.resize(1), m.FSklady[0].STOP = true, m.FSklady[0].rozerwany = 2; },
+     113 + 700,
+     {1, 2, 0, 0, 0, 0, 0, 0, 0}},
+    {"poc_rozo",
+     [](TSRK& m) {
+         m.FSklady.resize(1);
+         m.FSklady[0].RozO.push_back({1.0f, 2.0f, 40.0f, true, false, true});
+     },
+     113 + 705,
+     {1, 0, 0, 0, 0x00, 0x00, 0x80, 0x3F, 0x00, 0x00, 0x00, 0x40, 0x00, 0x00, 0x20, 0x42, 1, 0, 1, 0, 0, 0, 0, 0}},
+    {"poc_postoj",
+     [](TSRK& m) {
+         m.FSklady.resize(1);
+         m.FSklady[0].postoj.push_back({1.0f, -2.0f, 0.0f});
+     },
+     113 + 709,
+     {1, 0, 0, 0, 0x00, 0x00, 0x80, 0x3F, 0x00, 0x00, 0x00, 0xC0, 0, 0, 0, 0, 0, 0, 0, 0}},
     {"poc_os",
      [](TSRK& m) {
          m.FSklady.resize(1);
@@ -467,7 +581,7 @@ const PrzypadekBajtow kBajty[] = {
     {"poc_os_tryb",
      [](TSRK& m) { m.FSklady.resize(1), m.FSklady[0].osie.resize(1), m.FSklady[0].tryb = 2; },
      113 + 446 + 56,
-     {0, 2, 0}},
+     {0, 2, 0xFF}},
     {"poc_grupy",
      [](TSRK& m) {
          m.FSklady.resize(1);
@@ -486,6 +600,14 @@ const PrzypadekBajtow kBajty[] = {
      },
      113 + 717 + 65,
      {4, 2, 1, 'W'}},
+    {"poc_sprzeg",
+     [](TSRK& m) {
+         m.FSklady.resize(1);
+         m.FSklady[0].grupy = {{"ET", 4, 2}, {"W", 2, 0}};
+         m.FSklady[0].sprzegi = {-300};
+     },
+     113 + 717 + 67 + 65,
+     {2, 0, 0xD4, 0xFE, 0, 0, 0, 0}},
     {"plinia", [](TSRK& m) { Dodaj(m.FPLinia).KolorWyp = 0x0A0B0C; }, 113, {0x0C, 0x0B, 0x0A, 0}},
     {"tekst", [](TSRK& m) { Dodaj(m.FTekst).Tekst = "ab", m.FTekst[0]->Kolor = 5; }, 113, {2, 0, 0, 0, 'a', 'b', 5}},
     {"znacznik",
@@ -788,18 +910,19 @@ TEST_P(FormatPoc, FifthTrainItemIsReadByTheFormatDate)
         s.osie.resize(1);
         s.osie[0].x = 10.0 + static_cast<double>(i);
         s.grupy = {{"EU07", 4, 2}};
+        s.semwyj = "abc";
     }
     TBajty zapis = Zapisz(a);
     if (p.starszy) {
-        // Each train's item 5 (an empty text of 4 bytes, 132 bytes into the
-        // train) becomes a short text "abc".
-        const size_t dlPoc = 717 + 56 + 67;
+        // Each train's item 5 (the text "abc" of 4 + 3 bytes, 132 bytes into
+        // the train) becomes the short text "abc".
+        const size_t dlPoc = 717 + 3 + 56 + 67;
         TBajty krotki(65, 0);
         krotki[0] = 3;
         krotki[1] = 'a', krotki[2] = 'b', krotki[3] = 'c';
         for (size_t i = 2; i-- > 0;) {
             const auto od = zapis.begin() + static_cast<std::ptrdiff_t>(113 + i * dlPoc + 132);
-            zapis.erase(od, od + 4);
+            zapis.erase(od, od + 7);
             zapis.insert(zapis.begin() + static_cast<std::ptrdiff_t>(113 + i * dlPoc + 132), krotki.begin(),
                          krotki.end());
         }
@@ -817,6 +940,7 @@ TEST_P(FormatPoc, FifthTrainItemIsReadByTheFormatDate)
             EXPECT_EQ(b.FSklady[i].osie[0].x, a.FSklady[i].osie[0].x);
             ASSERT_EQ(b.FSklady[i].grupy.size(), 1u);
             EXPECT_EQ(b.FSklady[i].grupy[0].opis, "EU07");
+            EXPECT_EQ(b.FSklady[i].semwyj, "abc");
         }
         // Written again in the current format.
         EXPECT_EQ(Zapisz(b), Zapisz(a));

@@ -1,0 +1,282 @@
+// Pass 1 of one train: the countdowns and timed stops at its start, the
+// kilometre position and the expiry of orders O, the sort by distance.
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "tests/trains/support/driver_support.h"
+
+namespace {
+
+using driver_test::DriverFixture;
+using driver_test::Syg;
+
+class DriverPassTest : public DriverFixture {};
+
+TEST_F(DriverPassTest, CommandCountdownGivesThePendingSpeed)
+{
+    P().vPolec = 40.0f;
+    P().tPolec = 500;
+    m.FP1Odliczania(0, S);
+    EXPECT_EQ(P().tPolec, 200);
+    EXPECT_EQ(P().vZad, 0.0f);
+    m.FP1Odliczania(0, S);
+    EXPECT_EQ(P().tPolec, -1);
+    EXPECT_EQ(P().vZad, 40.0f);
+    EXPECT_EQ(P().vPolec, 0.0f);
+    EXPECT_EQ(P().vOstatnia, 40.0f);
+
+    // An idle countdown stays idle; vOstatnia keeps the last non-zero speed.
+    P().vZad = 0.0f;
+    m.FP1Odliczania(0, S);
+    EXPECT_EQ(P().tPolec, -1);
+    EXPECT_EQ(P().vOstatnia, 40.0f);
+}
+
+TEST_F(DriverPassTest, ShuntingStartCountdown)
+{
+    struct {
+        const char* opis;
+        int32_t tManewr;
+        float vPolec;
+        int32_t krokow;
+        int32_t tPo;
+        bool manewr;
+    } const przypadki[] = {
+        {"forward, not yet", 4000, 25.0f, 13, 100, false},
+        {"forward, after 4000 ms", 4000, 25.0f, 14, 0, true},
+        {"backward after 4000 ms", -4000, -25.0f, 14, 0, true},
+        {"replaced by another speed", 4000, 40.0f, 1, 0, false},
+        {"replaced by the opposite direction", 4000, -25.0f, 1, 0, false},
+    };
+    for (const auto& c : przypadki) {
+        SCOPED_TRACE(c.opis);
+        P().manewr = false;
+        P().tManewr = c.tManewr;
+        P().vPolec = c.vPolec;
+        P().tPolec = 100000;  // keeps vPolec pending
+        for (int32_t k = 0; k < c.krokow; ++k) m.FP1Odliczania(0, S);
+        EXPECT_EQ(P().tManewr, c.tPo);
+        EXPECT_EQ(P().manewr, c.manewr);
+    }
+}
+
+TEST_F(DriverPassTest, DelayedChange)
+{
+    struct {
+        const char* opis;
+        float vZad;
+        float vOdlWar;
+        float vZadPo;
+    } const przypadki[] = {
+        {"the set speed is still the one it replaces", 60.0f, 60.0f, 30.0f},
+        {"the set speed changed meanwhile", 50.0f, 60.0f, 50.0f},
+    };
+    for (const auto& c : przypadki) {
+        SCOPED_TRACE(c.opis);
+        P().vZad = c.vZad;
+        P().vOdlWar = c.vOdlWar;
+        P().vOdl = 30.0f;
+        P().tOdl = 250;
+        P().tPolec = -1;
+        m.FP1Odliczania(0, S);
+        EXPECT_EQ(P().tOdl, -1);
+        EXPECT_EQ(P().vZad, c.vZadPo);
+    }
+}
+
+TEST_F(DriverPassTest, TimedStopOfTwoMinutes)
+{
+    P().postoj = {{12.0f, 2.0f, 60.0f}, {15.0f, 3.0f, 0.0f}};
+    P().tPolec = -1;
+    int32_t czas = 0;
+    while (P().postoj.size() == 2 && czas < 200000) {
+        m.FP1Odliczania(0, S);
+        czas += S.ds;
+    }
+    EXPECT_EQ(czas, 120000);
+    EXPECT_EQ(P().vZad, 60.0f);
+    EXPECT_EQ(P().kier, 1);
+    ASSERT_EQ(P().postoj.size(), 1u);
+    EXPECT_EQ(P().postoj[0].kmPostoju, 15.0f);  // the unarmed stop stays
+    EXPECT_EQ(P().postoj[0].czasPostoju, 3.0f);
+}
+
+TEST_F(DriverPassTest, TimedStopCountsOnlyWhileStanding)
+{
+    P().postoj = {{12.0f, 1.0f, -30.0f}};
+    P().v = 3.0f;
+    for (int k = 0; k < 300; ++k) m.FP1Odliczania(0, S);
+    EXPECT_EQ(P().postoj[0].czasPostoju, 1.0f);
+    P().v = 0.0f;
+    for (int k = 0; k < 200; ++k) m.FP1Odliczania(0, S);
+    EXPECT_TRUE(P().postoj.empty());
+    EXPECT_EQ(P().vZad, -30.0f);
+    EXPECT_EQ(P().kier, -1);
+}
+
+TEST_F(DriverPassTest, ResetOfWhatThePassRebuilds)
+{
+    P().log = {"x"};
+    P().vogr = {{40.0f, 100.0f}};
+    P().ddw4 = true;
+    P().powodStop = "S1";
+    P().tekstOgr = "Stój";
+    P().odlPowodu = 12.0f;
+    S.StoprMoze = false;
+    S.StopPrzed = true;
+    S.WyjazdPrzed = true;
+    S.PostojAktywny = true;
+    m.FP1Odliczania(0, S);
+    EXPECT_TRUE(P().log.empty());
+    EXPECT_TRUE(P().vogr.empty());
+    EXPECT_FALSE(P().ddw4);
+    EXPECT_TRUE(P().powodStop.empty());
+    EXPECT_TRUE(P().tekstOgr.empty());
+    EXPECT_EQ(P().odlPowodu, 0.0f);
+    EXPECT_TRUE(S.StoprMoze);
+    EXPECT_FALSE(S.StopPrzed);
+    EXPECT_FALSE(S.WyjazdPrzed);
+    EXPECT_FALSE(S.PostojAktywny);
+}
+
+TEST_F(DriverPassTest, KilometrePosition)
+{
+    struct {
+        const char* opis;
+        int8_t d;
+        float odl;
+        float par1;
+        float par2;
+        float km;
+        bool kmKier;
+    } const przypadki[] = {
+        {"forward, kilometres fall ahead", 1, 300.0f, 12.4f, -1.0f, 12.7f, true},
+        {"forward, kilometres grow ahead", 1, 300.0f, 12.4f, 1.0f, 12.1f, false},
+        {"backward, kilometres fall ahead", -1, 300.0f, 12.4f, -1.0f, 12.74f, false},
+        {"backward, kilometres grow ahead", -1, 300.0f, 12.4f, 1.0f, 12.06f, true},
+        {"a post without kilometre", 1, 300.0f, -100.0f, 1.0f, -100.0f, false},
+        {"a post out of reach keeps the position", 1, 500.0f, 12.4f, 1.0f, 7.0f, false},
+    };
+    for (const auto& c : przypadki) {
+        SCOPED_TRACE(c.opis);
+        P().km = 7.0f;
+        P().kmKier = false;
+        S.d = c.d;
+        // The nearest post counts; a farther one is ignored.
+        m.FP1Km(0, S, {Syg("km", 770, c.odl + 100.0f, 99.0f, 1.0f), Syg("km", 770, c.odl, c.par1, c.par2)});
+        EXPECT_NEAR(P().km, c.km, 1e-4);
+        EXPECT_EQ(P().kmKier, c.kmKier);
+    }
+    // The reach grows with the braking distance.
+    Ham = [](float, float) { return 400.0f; };
+    S.d = 1;
+    m.FP1Km(0, S, {Syg("km", 770, 550.0f, 12.0f, -1.0f)});
+    EXPECT_NEAR(P().km, 12.55f, 1e-4);
+    // No post: nothing changes.
+    P().km = 3.0f;
+    m.FP1Km(0, S, {Syg("S1", 0, 50.0f)});
+    EXPECT_EQ(P().km, 3.0f);
+}
+
+TEST_F(DriverPassTest, OrdersOExpire)
+{
+    auto rozO = [](float od, float doKm, float v, bool byl, bool jest) {
+        TSRKRozO o;
+        o.kmOd = od;
+        o.kmDo = doKm;
+        o.vOgr = v;
+        o.bylWZasiegu = byl;
+        o.wZasiegu = jest;
+        return o;
+    };
+    P().RozO = {
+        rozO(10.0f, 11.0f, 40.0f, true, false),  // left: km 12.7 is more than 1 km from both ends
+        rozO(12.0f, 13.0f, 40.0f, true, false),  // within 1 km of an end: stays
+        rozO(10.0f, 11.0f, 40.0f, false, false),  // not reached yet: stays
+        rozO(20.0f, 20.0f, 0.0f, false, false),  // a permission without speed: used up when moving on
+    };
+    P().vZad = 20.0f;
+    m.FP1Km(0, S, {Syg("km", 770, 300.0f, 12.4f, -1.0f)});
+    ASSERT_EQ(P().RozO.size(), 2u);
+    EXPECT_EQ(P().RozO[0].kmOd, 10.0f);
+    EXPECT_FALSE(P().RozO[0].bylWZasiegu);
+    EXPECT_EQ(P().RozO[1].kmOd, 12.0f);
+
+    // While shunting, or standing, the permission stays.
+    P().RozO = {rozO(20.0f, 20.0f, 0.0f, false, false)};
+    P().manewr = true;
+    m.FP1Km(0, S, {Syg("km", 770, 300.0f, 12.4f, -1.0f)});
+    EXPECT_EQ(P().RozO.size(), 1u);
+    P().manewr = false;
+    P().vZad = 0.0f;
+    m.FP1Km(0, S, {Syg("km", 770, 300.0f, 12.4f, -1.0f)});
+    EXPECT_EQ(P().RozO.size(), 1u);
+}
+
+// The whole look at one direction's list: the stop reason comes from the
+// list as swept, the speeds from the list as weighed.
+TEST_F(DriverPassTest, OneDirectionFromSweptListToDecision)
+{
+    driver_test::LosowanieStale los(0.0);
+    struct {
+        const char* opis;
+        TSRKTablRekordSyg L;
+        float v;
+        double zegar;  // minutes of the day
+        float vZad;
+        float vPolec;
+        const char* powod;
+        const char* tekst;
+        bool stopPrzed;
+    } const przypadki[] = {
+        {"standing before a proceed aspect, wagons behind it far away",
+         {Syg("TRN", 0, 900.0f), Syg("S1", 60, 300.0f)},
+         0.0f, 600.0, 0.0f, 60.0f, "S1", "V=60", false},
+        {"running onto the exit signal before departure: it reads as stop",
+         {Syg("S3", 40, 320.0f)},
+         80.0f, 599.5, 0.0f, 0.0f, "S3", "V=40", false},
+        {"running onto the exit signal after departure",
+         {Syg("S3", 40, 320.0f)},
+         80.0f, 600.5, 80.0f, 0.0f, "S3", "V=40", false},
+        {"standing before a stop signal, ready to ask for Sz",
+         {Syg("S1", 0, 300.0f), Syg("S2", 100, 200.0f)},
+         0.0f, 600.0, 0.0f, 100.0f, "S2", "V=100", true},
+    };
+    const TSRKSklad wzor = P();
+    for (const auto& c : przypadki) {
+        SCOPED_TRACE(c.opis);
+        P() = wzor;
+        P().v = c.v;
+        P().vZad = c.v;
+        P().semwyj = "S3";
+        P().odj = 10.0f / 24.0f;
+        P().tSz = 1;
+        m.FCzas = 45000.0 + c.zegar / 1440.0;
+        // 80 km/h to 0: 320 m, to 40: 240 m.
+        Ham = [](float Od, float Do) { return (Od * Od - Do * Do) / 20.0f; };
+        TSRK::TPrzebieg1Stan s = S;
+        m.FP1Odliczania(0, s);
+        TSRKTablRekordSyg L = c.L;
+        m.FP1Kierunek(0, s, L);
+        EXPECT_EQ(P().vZad, c.vZad);
+        EXPECT_EQ(P().vPolec, c.vPolec);
+        EXPECT_EQ(P().powodStop, c.powod);
+        EXPECT_EQ(P().tekstOgr, c.tekst);
+        EXPECT_EQ(s.StopPrzed, c.stopPrzed);
+        EXPECT_FALSE(P().log.empty());
+    }
+}
+
+TEST_F(DriverPassTest, SortByDistanceKeepsTheOrderOfEqualDistances)
+{
+    TSRKTablRekordSyg L = {Syg("a", 0, 30.0f), Syg("b", 0, 10.0f), Syg("c", 0, 30.0f), Syg("d", 0, 1.0f),
+                           Syg("e", 0, 10.0f)};
+    TSRK::FP1SortujOdl(L);
+    std::string kolejnosc;
+    for (const TSRKRekordSyg& r : L) kolejnosc += r.Rodzaj;
+    EXPECT_EQ(kolejnosc, "dbeac");
+}
+
+}  // namespace

@@ -1,0 +1,707 @@
+// What lies ahead of a place on the track: traces on small layouts loaded
+// from layout text, the section limits collected for a train, the
+// applicability of boards and sections, and the stop-at-distance entries.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstddef>
+#include <functional>
+#include <memory>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "core/globals.h"
+#include "core/resources.h"
+#include "station/srk.h"
+
+namespace {
+
+// One expected item; Wartosc nullptr: not checked.
+struct Poz {
+    std::string Rodzaj;
+    float Odl;
+    int16_t Kod;
+    int32_t Nr;
+    float Par1;
+    float Par2;
+    const char* Wartosc = nullptr;
+};
+
+std::string Opis(const TSRKTablRekordSyg& l)
+{
+    std::string s;
+    for (const TSRKRekordSyg& r : l) {
+        s += "[" + r.Rodzaj + "|" + r.Wartosc + " " + std::to_string(r.Odl) + " k" + std::to_string(r.Kod) + " n" +
+             std::to_string(r.Nr) + " " + std::to_string(r.Par1) + " " + std::to_string(r.Par2) + "] ";
+    }
+    return s;
+}
+
+void Porownaj(const TSRKTablRekordSyg& l, const std::vector<Poz>& oczek, const std::string& opis)
+{
+    ASSERT_EQ(l.size(), oczek.size()) << opis << ": " << Opis(l);
+    for (std::size_t i = 0; i < l.size(); ++i) {
+        const Poz& o = oczek[i];
+        EXPECT_EQ(l[i].Rodzaj, o.Rodzaj) << opis << " item " << i << ": " << Opis(l);
+        EXPECT_NEAR(l[i].Odl, o.Odl, 0.01) << opis << " item " << i << ": " << Opis(l);
+        EXPECT_EQ(l[i].Kod, o.Kod) << opis << " item " << i;
+        EXPECT_EQ(l[i].Nr, o.Nr) << opis << " item " << i;
+        EXPECT_NEAR(l[i].Par1, o.Par1, 1e-4) << opis << " item " << i;
+        EXPECT_NEAR(l[i].Par2, o.Par2, 1e-4) << opis << " item " << i;
+        if (o.Wartosc != nullptr) {
+            EXPECT_EQ(l[i].Wartosc, o.Wartosc) << opis << " item " << i;
+        }
+    }
+}
+
+void Wczytaj(TSRK& M, const std::vector<std::string>& Linie)
+{
+    TOUArrayOfString l{"wersja utr 4 utf8"};
+    l.insert(l.end(), Linie.begin(), Linie.end());
+    M.WczytajUklad(l);
+}
+
+// A train of two axles: its first axle at (Nr, T, Odwr, Rodzaj), its last
+// one at T2 on the same element.
+int32_t DodajPoc(TSRK& M, int16_t Nr, float T, float T2, bool Odwr, uint8_t Rodzaj, float v, uint8_t tryb = 2)
+{
+    TSRKSklad p;
+    p.nazwa = "P" + std::to_string(M.FSklady.size());
+    p.tryb = tryb;
+    p.v = v;
+    for (float t : {T, T2}) {
+        TSRKOs os;
+        os.Nr = Nr;
+        os.T = t;
+        os.Odwr = Odwr;
+        os.Rodzaj = Rodzaj;
+        p.osie.push_back(os);
+    }
+    M.FSklady.push_back(p);
+    return static_cast<int32_t>(M.FSklady.size()) - 1;
+}
+
+// ---- A line of three pieces ----
+
+// Pieces a, b, c of 100 m along x, c ends dead. Light signal S1 at 50 m of
+// a facing trains towards growing x, S2 at 60 m facing the other way;
+// semaphore T1 (a "tz" disc) at 120 m; a kilometre post at 150 m that
+// faces backwards; a W4 board at 210 m; a derailer at 230 m.
+const std::vector<std::string> kLinia = {
+    "odc a 0 0 0 33.3333 0 0 66.6667 0 0 100 0 0",
+    "odc b 100 0 0 133.3333 0 0 166.6667 0 0 200 0 0",
+    "odc c 200 0 0 233.3333 0 0 266.6667 0 0 300 0 0",
+    "objt sygnsw S1 a 50 0 typ=sem uk=zpcpb",
+    "objt sygnsw S2 a 60 1 typ=sem uk=zpcpb",
+    "objt sygnks T1 b 20 0 typ=tz",
+    "objt wsk K1 b 50 1 typ=km km=12.4",
+    "objt wsk W1 c 10 0 typ=w4",
+    "objt wk X1 c 30 0 typn=r",
+};
+
+class LookAheadLine : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        Wczytaj(M, kLinia);
+        ASSERT_EQ(M.FOdc.size(), 3u);
+        S1 = M.NrSygnSw("S1");
+        S2 = M.NrSygnSw("S2");
+        T1 = M.NrSygnKs("T1");
+        ASSERT_GE(S1, 0);
+        ASSERT_GE(S2, 0);
+        ASSERT_GE(T1, 0);
+        Sw(S1).KodSyg = 40;
+        Sw(S1).Nazwa2 = "S1";
+        Sw(S1).VMax = -100.0f;
+        Sw(S2).KodSyg = 0;
+        Sw(S2).Nazwa2 = "S2";
+        Sw(S2).VMax = 0.0f;
+        Ks().KodSyg = 825;
+        Ks().Nazwa2 = "T1";
+        W1 = -1;
+        K1 = -1;
+        for (std::size_t i = 0; i < M.FWsk.size(); ++i) {
+            if (M.FWsk[i]->Nazwa == "W1") W1 = static_cast<int32_t>(i);
+            if (M.FWsk[i]->Nazwa == "K1") K1 = static_cast<int32_t>(i);
+        }
+        ASSERT_GE(W1, 0);
+        ASSERT_GE(K1, 0);
+    }
+    TSRKSygnSw& Sw(int32_t n) { return *M.FSygnSw[static_cast<std::size_t>(n)]; }
+    TSRKSygnKs& Ks() { return *M.FSygnKs[static_cast<std::size_t>(T1)]; }
+    float W1Wart1() const { return M.FWsk[static_cast<std::size_t>(W1)]->Wart1; }
+
+    TSRK M;
+    int32_t S1 = -1, S2 = -1, T1 = -1, W1 = -1, K1 = -1;
+};
+
+TEST_F(LookAheadLine, ForwardFromTheStartListsEverythingFacingTheTraceInFoundOrder)
+{
+    TSRKTablRekordSyg l;
+    M.FCoPrzed(l, 1, 0, 1000, 0, 0, false, false, false, false, false, -1, false);
+    Porownaj(l,
+             {{"S1", 50, 40, -1, 0, 100, "S1"},
+              // Boards before semaphores on a piece, whatever their distance.
+              {"", 150, 770, K1, 12.4f, -1},
+              {"T1", 120, 825, -1, 0, 0, "syg=Z2"},
+              {"wW4", 210, 400, W1, W1Wart1(), 0, "wW4"},
+              {"WK", 230, 0, -1, 0, 0, "WK"},
+              {"ENDTR", 300, 0, -1, 0, 0, "ENDTR"}},
+             "forward");
+}
+
+struct PrzypadekLinii {
+    const char* Opis;
+    std::function<void(TSRK&)> Ustaw;
+    uint8_t Rodzaj;
+    float OdlDotad, MaxOdl, T;
+    uint16_t Nr;
+    bool Odwr, Slepy, Przeciwne, TylkoSyg, TylkoPoc;
+    std::vector<Poz> Oczek;
+};
+
+TEST_F(LookAheadLine, TraceOptions)
+{
+    const PrzypadekLinii przypadki[] = {
+        {"maximum distance 0 stays on the start piece", nullptr, 1, 0, 0, 0.2f, 0, false, false, false, false, false,
+         {{"S1", 30, 40, -1, 0, 100}}},
+        {"maximum distance ends at the first element end beyond it", nullptr, 1, 0, 150, 0, 0, false, false, false,
+         false, false, {{"S1", 50, 40, -1, 0, 100}, {"", 150, 770, K1, 12.4f, -1}, {"T1", 120, 825, -1, 0, 0}}},
+        {"distance so far is added", nullptr, 1, 1000, 50, 0.1f, 1, false, false, false, false, false,
+         {{"", 1040, 770, K1, 12.4f, -1}, {"T1", 1010, 825, -1, 0, 0}}},
+        {"opposite: the signals facing the other way, kilometre posts and derailers", nullptr, 1, 0, 1000, 0, 0,
+         false, false, true, false, false,
+         {{"S2", 60, 0, -1, 0, 0}, {"", 150, 770, K1, 12.4f, -1}, {"WK", 230, 0, -1, 0, 0}, {"ENDTR", 300, 0, -1, 0, 0}}},
+        {"backward from the end", nullptr, 1, 0, 1000, 1, 2, true, false, false, false, false,
+         {{"WK", 70, 0, -1, 0, 0}, {"", 150, 770, K1, 12.4f, 1}, {"S2", 240, 0, -1, 0, 0}, {"ENDTR", 300, 0, -1, 0, 0}}},
+        {"signals only: 78x-coded signals", [](TSRK& m) { m.FSygnKs[0]->KodSyg = 781; }, 1, 0, 1000, 0, 0, false,
+         false, false, true, false, {{"T1", 120, 781, -1, 0, 0}}},
+        {"signals only: nothing else", nullptr, 1, 0, 1000, 0, 0, false, false, false, true, false, {}},
+        {"blind: bare stop items, kilometre posts in full", nullptr, 1, 0, 1000, 0, 0, false, true, false, false,
+         false,
+         {{"", 50, 0, -1, 0, 0}, {"", 150, 770, K1, 12.4f, -1}, {"", 120, 0, -1, 0, 0}, {"", 210, 0, -1, 0, 0},
+          {"WK", 230, 0, -1, 0, 0}, {"ENDTR", 300, 0, -1, 0, 0}}},
+        {"trains only without a train: nothing", nullptr, 1, 0, 1000, 0, 0, false, false, false, false, true, {}},
+        {"trains only: no derailers",
+         [](TSRK& m) { DodajPoc(m, 0, 0.95f, 0.9f, true, 1, 0); }, 1, 0, 1000, 0, 2, false, false, false, false,
+         true, {{"wW4", 10, 400, W1, W1Wart1(), 0}, {"ENDTR", 100, 0, -1, 0, 0}}},
+        {"derailer off the rail", [](TSRK& m) { m.FWk[0]->Pol = 0.9f; }, 1, 0, 1000, 0, 2, false, false, false,
+         false, false, {{"wW4", 10, 400, W1, W1Wart1(), 0}, {"WKO", 30, -1, -1, 0, 0}, {"ENDTR", 100, 0, -1, 0, 0}}},
+        {"catenary ends between a and b",
+         [](TSRK& m) { m.FOdc[1]->Elektr = false, m.FOdc[2]->Elektr = false; }, 1, 0, 130, 0.3f, 0, false, false,
+         false, false, false, {{"S1", 20, 40, -1, 0, 100}, {"WE4", 70, 0, -1, 0, 0}, {"", 120, 770, K1, 12.4f, -1},
+                               {"T1", 90, 825, -1, 0, 0}}},
+        {"no catenary at all: no WE4",
+         [](TSRK& m) { m.FOdc[0]->Elektr = false, m.FOdc[1]->Elektr = false; }, 1, 0, 130, 0.3f, 0, false, false,
+         false, false, false, {{"S1", 20, 40, -1, 0, 100}, {"", 120, 770, K1, 12.4f, -1}, {"T1", 90, 825, -1, 0, 0}}},
+        {"catenary end not with signals only", [](TSRK& m) { m.FOdc[1]->Elektr = false; }, 1, 0, 130, 0.3f, 0,
+         false, false, false, true, false, {}},
+        {"a boundary joint ends the trace without ENDTR", [](TSRK& m) { m.FOdc[2]->RodzajObj = 1; }, 1, 0, 1000, 0,
+         2, false, false, false, false, false, {{"wW4", 10, 400, W1, W1Wart1(), 0}, {"WK", 30, 0, -1, 0, 0}}},
+        {"another element kind traces nothing", nullptr, 0, 0, 1000, 0, 0, false, false, false, false, false, {}},
+        {"an element that does not exist traces nothing", nullptr, 1, 0, 1000, 0, 7, false, false, false, false,
+         false, {}},
+    };
+    for (const PrzypadekLinii& c : przypadki) {
+        TSRK m;
+        Wczytaj(m, kLinia);
+        *m.FSygnSw[static_cast<std::size_t>(S1)] = Sw(S1);
+        *m.FSygnSw[static_cast<std::size_t>(S2)] = Sw(S2);
+        *m.FSygnKs[static_cast<std::size_t>(T1)] = Ks();
+        if (c.Ustaw) c.Ustaw(m);
+        TSRKTablRekordSyg l;
+        m.FCoPrzed(l, c.Rodzaj, c.OdlDotad, c.MaxOdl, c.T, c.Nr, c.Odwr, c.Slepy, c.Przeciwne, c.TylkoSyg,
+                   c.TylkoPoc, -1, false);
+        Porownaj(l, c.Oczek, c.Opis);
+    }
+}
+
+TEST_F(LookAheadLine, ItemsAreAppendedToWhatTheListHolds)
+{
+    TSRKTablRekordSyg l(1);
+    l[0].Rodzaj = "X";
+    M.FCoPrzed(l, 1, 0, 0, 0.2f, 0, false, false, false, false, false, -1, false);
+    ASSERT_EQ(l.size(), 2u);
+    EXPECT_EQ(l[0].Rodzaj, "X");
+    EXPECT_EQ(l[1].Rodzaj, "S1");
+}
+
+struct PrzypadekPociagu {
+    const char* Opis;
+    float T1, T2;  // first and last axle on piece b
+    bool OdwrPoc;  // the train faces towards the piece's start
+    uint8_t Tryb;
+    float T;       // trace start on piece b
+    bool Odwr;     // trace direction
+    float OdlDotad;
+    bool Slepy;
+    std::vector<Poz> Oczek;  // items of trains only (the others filtered out)
+};
+
+TEST_F(LookAheadLine, TrainEnds)
+{
+    const PrzypadekPociagu przypadki[] = {
+        {"facing the trace: the farther end marked", 0.5f, 0.4f, false, 2, 0, false, 0, false,
+         {{"TRNA", 50, 0, 0, 20, 0.3f, "TRN"}, {"TRNA", 40, 0, 0, 20, 0}}},
+        {"facing the start of the trace: speed negated", 0.4f, 0.5f, true, 2, 0, false, 0, false,
+         {{"TRNA", 40, 0, 0, -20, 0}, {"TRNA", 50, 0, 0, -20, 0.3f}}},
+        {"standing consist", 0.5f, 0.4f, false, 1, 0, false, 0, false,
+         {{"TRN", 50, 0, 0, 20, 0.3f}, {"TRN", 40, 0, 0, 20, 0}}},
+        {"the tracing train's own first axle is left out, its other one seen behind", 0.5f, 0.4f, false, 2, 0.5f,
+         true, 0, false, {{"TRNA", 10, 0, 0, -20, 0.3f}}},
+        {"an axle at the start further on in the trace is reported", 0.5f, 0.4f, false, 2, 0.5f, true, 5, false,
+         {{"TRNA", 5, 0, 0, -20, 0}, {"TRNA", 15, 0, 0, -20, 0.3f}}},
+        {"blind: both ends marked", 0.5f, 0.4f, false, 2, 0, false, 0, true,
+         {{"TRNA", 50, 0, 0, 20, 0.3f}, {"TRNA", 40, 0, 0, 20, 0.3f}}},
+        {"behind the start: nothing", 0.5f, 0.4f, false, 2, 0.6f, false, 0, false, {}},
+    };
+    for (const PrzypadekPociagu& c : przypadki) {
+        M.FSklady.clear();
+        DodajPoc(M, 1, c.T1, c.T2, c.OdwrPoc, 1, 20, c.Tryb);
+        TSRKTablRekordSyg l;
+        M.FCoPrzed(l, 1, c.OdlDotad, 0, c.T, 1, c.Odwr, c.Slepy, false, false, false, -1, false);
+        TSRKTablRekordSyg poc;
+        for (const TSRKRekordSyg& r : l) {
+            if (r.Wartosc == "TRN") poc.push_back(r);
+        }
+        for (const TSRKRekordSyg& r : poc) EXPECT_EQ(r.Wartosc, "TRN") << c.Opis;
+        Porownaj(poc, c.Oczek, c.Opis);
+    }
+}
+
+// ---- Section limits ----
+
+struct PrzypadekOgr {
+    const char* Opis;
+    const char* Atrybuty;  // of the section
+    float T;               // trace start on piece a
+    bool Odwr;
+    int16_t Wskm;
+    std::vector<ogrPrzed> Oczek;
+};
+
+TEST(LookAheadLimits, SectionEntriesAheadGoToTheTrainsList)
+{
+    const PrzypadekOgr przypadki[] = {
+        {"forward: the first end", "vogr.v=40", 0, false, 0, {{40, 110}}},
+        {"backward: the second end", "vogr.v=40", 1, true, 0, {{40, 40}}},
+        {"one-directional: not backward", "vogr.v=40 vogr.jednokier=1", 1, true, 0, {}},
+        {"no limit", "vogr.v=0", 0, false, 0, {}},
+        {"shunting only, a train", "vogr.v=25 vogr.man=1", 0, false, -3000, {}},
+        {"shunting only, a shunting movement", "vogr.v=25 vogr.man=1", 0, false, 3000, {{25, 110}}},
+        {"too short for lmin", "vogr.v=40 vogr.lmin=10", 0, false, 0, {}},
+        {"long enough for lmin", "vogr.v=40 vogr.lmin=9", 0, false, 0, {{40, 110}}},
+        {"too long for lmax", "vogr.v=40 vogr.lmax=9", 0, false, 0, {}},
+    };
+    for (const PrzypadekOgr& c : przypadki) {
+        TSRK m;
+        Wczytaj(m, {"odc a 0 0 0 33.3333 0 0 66.6667 0 0 100 0 0", "odc b 100 0 0 133.3333 0 0 166.6667 0 0 200 0 0",
+                    std::string("sekc vogr V1 1 o b 10 60 ") + c.Atrybuty});
+        ASSERT_EQ(m.FSekc.size(), 1u) << c.Opis;
+        // A train of two axles (10 m) on piece a.
+        const int32_t n = DodajPoc(m, 0, 0.5f, 0.45f, false, 1, 0);
+        m.FSklady[0].wskm = c.Wskm;
+        TSRKTablRekordSyg l;
+        const uint16_t nr = c.Odwr ? 1 : 0;
+        m.FCoPrzed(l, 1, 0, 1000, c.T, nr, c.Odwr, false, false, false, false, n, true);
+        const auto& v = m.FSklady[0].vogr;
+        ASSERT_EQ(v.size(), c.Oczek.size()) << c.Opis;
+        for (std::size_t i = 0; i < v.size(); ++i) {
+            EXPECT_EQ(v[i].vOgr, c.Oczek[i].vOgr) << c.Opis;
+            EXPECT_NEAR(v[i].odleglosc, c.Oczek[i].odleglosc, 0.01) << c.Opis;
+        }
+        // Without asking, or without a train, nothing is collected.
+        m.FSklady[0].vogr.clear();
+        m.FCoPrzed(l, 1, 0, 1000, c.T, nr, c.Odwr, false, false, false, false, n, false);
+        m.FCoPrzed(l, 1, 0, 1000, c.T, nr, c.Odwr, false, false, false, false, -1, true);
+        EXPECT_TRUE(m.FSklady[0].vogr.empty()) << c.Opis;
+    }
+}
+
+TEST(LookAheadLimits, NotCollectedFrom3000MetresOn)
+{
+    TSRK m;
+    Wczytaj(m, {"odc a 0 0 0 33.3333 0 0 66.6667 0 0 100 0 0", "odc b 100 0 0 133.3333 0 0 166.6667 0 0 200 0 0",
+                "sekc vogr V1 1 o b 10 60 vogr.v=40"});
+    const int32_t n = DodajPoc(m, 0, 0.5f, 0.45f, false, 1, 0);
+    TSRKTablRekordSyg l;
+    m.FCoPrzed(l, 1, 2899, 5000, 0, 0, false, false, false, false, false, n, true);
+    ASSERT_EQ(m.FSklady[0].vogr.size(), 1u);
+    EXPECT_NEAR(m.FSklady[0].vogr[0].odleglosc, 3009, 0.01);
+    m.FSklady[0].vogr.clear();
+    m.FCoPrzed(l, 1, 2901, 5000, 0, 0, false, false, false, false, false, n, true);
+    EXPECT_TRUE(m.FSklady[0].vogr.empty());
+}
+
+// ---- A switch ----
+
+// Piece p (0..100 m) ends at the toe of switch Z; its main branch runs on
+// to piece m, its diverging branch to piece d. Light signal Sm on m and Sd
+// on d face trains leaving the switch; Sp on p faces trains running
+// towards p's start, with a kilometre post beside it.
+const std::vector<std::string> kZwrotnica = {
+    "odc p 0 0 0 33.3333 0 0 66.6667 0 0 100 0 0",
+    "zwr Z 100 0 0 133.3333 0 0 166.6667 0 0 200 0 0 166.6667 5 0 200 20 0",
+    "odc m 200 0 0 233.3333 0 0 266.6667 0 0 300 0 0",
+    "odc d 200 20 0 233.3333 20 0 266.6667 20 0 300 20 0",
+    "objt sygnsw Sm m 50 0 typ=sem uk=zpcpb",
+    "objt sygnsw Sd d 50 0 typ=sem uk=zpcpb",
+    "objt sygnsw Sp p 50 1 typ=sem uk=zpcpb",
+    "objt wsk Kp p 30 1 typ=km km=3.5",
+};
+
+class LookAheadSwitch : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        Wczytaj(M, kZwrotnica);
+        ASSERT_EQ(M.FZwr.size(), 1u);
+        for (const char* n : {"Sm", "Sd", "Sp"}) {
+            const int32_t i = M.NrSygnSw(n);
+            ASSERT_GE(i, 0);
+            M.FSygnSw[static_cast<std::size_t>(i)]->Nazwa2 = n;
+        }
+        M.FSygnSw[static_cast<std::size_t>(M.NrSygnSw("Sm"))]->KodSyg = 100;
+        M.FSygnSw[static_cast<std::size_t>(M.NrSygnSw("Sd"))]->KodSyg = 40;
+        M.FSygnSw[static_cast<std::size_t>(M.NrSygnSw("Sp"))]->KodSyg = 60;
+        L = M.FZwr[0]->Dlugosc;
+        Lm = M.FOdc[2]->Dlugosc;
+        ASSERT_GT(L, 99.0f);
+        Kp = static_cast<int32_t>(M.FWsk.size()) - 1;
+    }
+    void Pol(float p) { M.FZwr[0]->Pol = p; }
+
+    TSRK M;
+    float L = 0.0f;
+    float Lm = 0.0f;
+    int32_t Kp = -1;
+};
+
+TEST_F(LookAheadSwitch, FacingTheSwitchFollowsItsBlades)
+{
+    struct {
+        const char* Opis;
+        float Pol;
+        std::vector<Poz> Oczek;
+    } const przypadki[] = {
+        {"plus: main branch", 0.0f, {{"ZWR", 100, -1, -1, 0, 0}, {"Sm", 100 + L + 50, 100, -1, 0, 0}}},
+        {"minus: diverging branch", 1.0f, {{"ZWR", 100, -1, -1, 0, 0}, {"Sd", 100 + L + 50, 40, -1, 0, 0}}},
+        {"between: main branch, then diverging branch", 0.5f,
+         {{"ZWR", 100, -1, -1, 0, 0}, {"Sm", 100 + L + 50, 100, -1, 0, 0}, {"Sd", 100 + L + 50, 40, -1, 0, 0}}},
+    };
+    for (const auto& c : przypadki) {
+        Pol(c.Pol);
+        TSRKTablRekordSyg l;
+        // From the middle of p: everything comes 50 m nearer.
+        M.FCoPrzed(l, 1, 0, 50 + L + 10, 0.5f, 0, false, false, false, false, false, -1, false);
+        std::vector<Poz> oczek = c.Oczek;
+        for (Poz& p : oczek) p.Odl -= 50;
+        Porownaj(l, oczek, c.Opis);
+    }
+}
+
+TEST_F(LookAheadSwitch, TrailingASwitchSetTheOtherWayIsBlind)
+{
+    struct {
+        const char* Opis;
+        float Pol;
+        uint16_t Odc;  // start: the end of piece m (1) or d (2)
+        bool Slepy;
+    } const przypadki[] = {
+        {"main branch, plus", 0.0f, 1, false},
+        {"main branch, minus", 1.0f, 1, true},
+        {"main branch, between", 0.5f, 1, true},
+        {"diverging branch, minus", 1.0f, 2, false},
+        {"diverging branch, plus", 0.0f, 2, true},
+    };
+    for (const auto& c : przypadki) {
+        Pol(c.Pol);
+        M.FSklady.clear();
+        DodajPoc(M, 0, 0.2f, 0.1f, false, 1, 10);  // on p, facing its end
+        TSRKTablRekordSyg l;
+        M.FCoPrzed(l, 1, 0, 1000, 1, c.Odc, true, false, false, false, false, -1, false);
+        const float zwr = Lm;
+        const float p0 = zwr + L;  // the end of p
+        std::vector<Poz> oczek = {{"ZWR", zwr, -1, -1, 0, 0},
+                                  // The kilometre post comes in full; its kilometres fall along the trace.
+                                  {"", p0 + 70, 770, Kp, 3.5f, 1}};
+        if (c.Slepy)
+            oczek.push_back({"", p0 + 50, 0, -1, 0, 0});
+        else
+            oczek.push_back({"Sp", p0 + 50, 60, -1, 0, 0});
+        oczek.push_back({"TRNA", p0 + 80, 0, 0, -10, c.Slepy ? 0.3f : 0.0f});
+        oczek.push_back({"TRNA", p0 + 90, 0, 0, -10, 0.3f});
+        oczek.push_back({"ENDTR", p0 + 100, 0, -1, 0, 0});
+        Porownaj(l, oczek, c.Opis);
+    }
+}
+
+TEST_F(LookAheadSwitch, TrainsOnEitherBranchAreSeenFromTheSwitch)
+{
+    Pol(0.0f);
+    // A train standing on the diverging branch, facing the toe.
+    DodajPoc(M, 0, 0.6f, 0.7f, true, 3, 0);
+    TSRKTablRekordSyg l;
+    M.FCoPrzed(l, 2, 0, 10, 0.1f, 0, false, false, false, false, false, -1, false);
+    Porownaj(l, {{"TRNA", 0.5f * L, 0, 0, 0, 0}, {"TRNA", 0.6f * L, 0, 0, 0, 0.3f}}, "branches");
+}
+
+TEST_F(LookAheadSwitch, SignalsOnlyStillReportsSwitchBoundaries)
+{
+    Pol(0.0f);
+    TSRKTablRekordSyg l;
+    M.FCoPrzed(l, 1, 0, 1000, 0, 0, false, false, false, true, false, -1, false);
+    Porownaj(l, {{"ZWR", 100, -1, -1, 0, 0}}, "signals only");
+}
+
+// ---- Signal details ----
+
+TEST_F(LookAheadLine, SignalTagsAndValues)
+{
+    struct {
+        const char* Opis;
+        std::function<void(TSRKSygnSw&, TSRKSygnKs&)> Ustaw;
+        bool Semafor;  // the item of T1 (else of S1)
+        bool Odwr;     // the trace runs backward (S1 and T1 turned round)
+        const char* Rodzaj;
+        const char* Wartosc;
+        float Par1, Par2;
+    } const przypadki[] = {
+        {"a named light signal", [](TSRKSygnSw&, TSRKSygnKs&) {}, false, false, "S1", "S1", 0, 100},
+        {"second name SBL of another kind", [](TSRKSygnSw& s, TSRKSygnKs&) { s.Nazwa2 = "SBL"; }, false, false, "?",
+         "SBL", 0, 100},
+        {"automatic block kind", [](TSRKSygnSw& s, TSRKSygnKs&) { s.Typ = 13; }, false, false, "SBL", "S1", 0, 100},
+        {"substitute lamp", [](TSRKSygnSw& s, TSRKSygnKs&) { s.JestSzBiale = true; }, false, false, "S1", "S1", 1,
+         100},
+        {"substitute and W24 lamps",
+         [](TSRKSygnSw& s, TSRKSygnKs&) { s.JestSzBiale = true, s.JestW24 = true; }, false, false, "S1", "S1", 2,
+         100},
+        {"W24 lamp alone", [](TSRKSygnSw& s, TSRKSygnKs&) { s.JestW24 = true; }, false, false, "S1", "S1", 0, 100},
+        {"crossing warning, traced forward: its crossing number",
+         [](TSRKSygnSw& s, TSRKSygnKs&) { s.Typ = 61, s.KodUkladu = 4; }, false, false, "S1", "S1", 4, 100},
+        {"crossing warning, traced backward: 0",
+         [](TSRKSygnSw& s, TSRKSygnKs&) { s.Typ = 72, s.KodUkladu = 4, s.PolOdc.Odwr = true; }, false, true, "S1",
+         "S1", 0, 100},
+        {"crossing warning with the white lamp",
+         [](TSRKSygnSw& s, TSRKSygnKs&) { s.Typ = 62, s.KodUkladu = 4, s.JestSzBiale = true; }, false, false, "S1",
+         "S1", 1, 100},
+        {"tz disc at stop", [](TSRKSygnSw&, TSRKSygnKs& k) { k.KodSyg = 800; }, true, false, "T1", "syg=Z1", 0, 0},
+        {"tz disc at proceed", [](TSRKSygnSw&, TSRKSygnKs& k) { k.KodSyg = 801; }, true, false, "T1", "syg=Z2", 0, 0},
+        {"tz disc beyond the proceed codes", [](TSRKSygnSw&, TSRKSygnKs& k) { k.KodSyg = 861; }, true, false, "T1",
+         "T1", 0, 0},
+        {"tm disc at stop", [](TSRKSygnSw&, TSRKSygnKs& k) { k.Typ = 11, k.KodSyg = 800; }, true, false, "T1",
+         "syg=M1", 0, 0},
+        {"tm disc at proceed", [](TSRKSygnSw&, TSRKSygnKs& k) { k.Typ = 11, k.KodSyg = 825; }, true, false, "T1",
+         "syg=M2", 0, 0},
+        {"semaphore with speed and lamps",
+         [](TSRKSygnSw&, TSRKSygnKs& k) { k.Typ = 0, k.KodSyg = 100, k.VMax = -60, k.JestSzBiale = true; }, true,
+         false, "T1", "T1", 1, 60},
+    };
+    for (const auto& c : przypadki) {
+        TSRK m;
+        Wczytaj(m, kLinia);
+        TSRKSygnSw& s = *m.FSygnSw[static_cast<std::size_t>(S1)];
+        TSRKSygnKs& k = *m.FSygnKs[static_cast<std::size_t>(T1)];
+        s = Sw(S1);
+        k = Ks();
+        c.Ustaw(s, k);
+        if (c.Odwr) k.PolOdc.Odwr = true;
+        TSRKTablRekordSyg l;
+        if (c.Odwr)
+            m.FCoPrzed(l, 1, 0, 0, 1, 0, true, false, false, false, false, -1, false);
+        else
+            m.FCoPrzed(l, 1, 0, 0, 0, c.Semafor ? 1 : 0, false, false, false, false, false, -1, false);
+        const TSRKRekordSyg* r = nullptr;
+        for (const TSRKRekordSyg& e : l) {
+            if (e.Kod == (c.Semafor ? k.KodSyg : s.KodSyg) && e.Nr == -1 && e.Rodzaj != "WK") r = &e;
+        }
+        ASSERT_NE(r, nullptr) << c.Opis << ": " << Opis(l);
+        EXPECT_EQ(r->Rodzaj, c.Rodzaj) << c.Opis;
+        EXPECT_EQ(r->Wartosc, c.Wartosc) << c.Opis;
+        EXPECT_EQ(r->Par1, c.Par1) << c.Opis;
+        EXPECT_EQ(r->Par2, c.Par2) << c.Opis;
+    }
+}
+
+// ---- Boards, sections and trains ----
+
+TEST(LookAheadApplies, BoardsAndSectionsByTheTrainsLength)
+{
+    TSRK m;
+    m.FWsk.push_back(std::make_unique<TSRKWsk>());
+    m.FSekc.push_back(std::make_unique<TSRKSekc>());
+    TSRKSklad p;
+    p.osie.resize(4);  // 20 m
+    p.tryb = 2;
+    m.FSklady.push_back(p);
+    struct {
+        int32_t LMin, LMax;
+        bool Wsk, Sekc;
+    } const dlugosci[] = {
+        {0, 0, true, true},   {19, 0, true, true},   {20, 0, false, false}, {0, 20, true, true},
+        {0, 19, false, false}, {10, 30, true, true}, {25, 30, false, false},
+    };
+    for (const auto& c : dlugosci) {
+        m.FWsk[0]->LMin = c.LMin, m.FWsk[0]->LMax = c.LMax;
+        m.FSekc[0]->LMin = c.LMin, m.FSekc[0]->LMax = c.LMax;
+        EXPECT_EQ(m.FWskDotyczyPoc(0, 0), c.Wsk) << c.LMin << " " << c.LMax;
+        EXPECT_EQ(m.FSekcDotyczyPoc(0, 0), c.Sekc) << c.LMin << " " << c.LMax;
+        // Bad indexes: applies.
+        EXPECT_TRUE(m.FWskDotyczyPoc(1, 0));
+        EXPECT_TRUE(m.FWskDotyczyPoc(0, -1));
+        EXPECT_TRUE(m.FSekcDotyczyPoc(-1, 0));
+        EXPECT_TRUE(m.FSekcDotyczyPoc(0, 1));
+    }
+    m.FSekc[0]->LMin = 0, m.FSekc[0]->LMax = 0;
+    m.FSekc[0]->Man = true;
+    m.FSklady[0].wskm = 1000;
+    EXPECT_FALSE(m.FSekcDotyczyPoc(0, 0));
+    m.FSklady[0].wskm = 1001;
+    EXPECT_TRUE(m.FSekcDotyczyPoc(0, 0));
+    m.FSklady[0].tryb = 1;
+    EXPECT_FALSE(m.FSekcDotyczyPoc(0, 0));
+}
+
+TEST(LookAheadApplies, BoardForAnotherLengthIsNotReported)
+{
+    TSRK m;
+    Wczytaj(m, {"odc a 0 0 0 33.3333 0 0 66.6667 0 0 100 0 0", "objt wsk W1 a 50 0 typ=w4 lmin=30"});
+    const int32_t n = DodajPoc(m, 0, 0.2f, 0.15f, false, 1, 0);  // 10 m
+    TSRKTablRekordSyg l;
+    m.FCoPrzed(l, 1, 0, 0, 0.3f, 0, false, false, false, false, false, n, false);
+    EXPECT_TRUE(l.empty()) << Opis(l);
+    l.clear();
+    m.FCoPrzed(l, 1, 0, 0, 0.3f, 0, false, false, false, false, false, -1, false);
+    ASSERT_EQ(l.size(), 1u);
+    EXPECT_EQ(l[0].Rodzaj, "wW4");
+}
+
+// ---- Stop at a distance ----
+
+TSRKRekordSyg Pozycja(const char* Wartosc, int16_t Kod, float Odl)
+{
+    TSRKRekordSyg r;
+    r.Rodzaj = Wartosc;
+    r.Wartosc = Wartosc;
+    r.Kod = Kod;
+    r.Odl = Odl;
+    return r;
+}
+
+TEST(LookAheadStopAtDistance, MatchingStopItemsMoveNearerUntilTheTrainStands)
+{
+    struct {
+        const char* Opis;
+        TSRKStojWOdl Wpis;
+        float V;
+        std::vector<float> Odl;  // of the items after the call
+        bool Zrealizowany;
+    } const przypadki[] = {
+        {"distance from the front", {"ir 5", "A,S1", 100, false}, 40, {900, 700, 1000, 1000}, false},
+        {"distance from the rear: 300 less 20 axles", {"IR 5", "s1", -300, false}, 40, {1000, 600, 1000, 1000},
+         false},
+        {"rear distance shorter than the train", {"IR 5", "S1", -50, false}, 40, {1000, 800, 1000, 1000}, false},
+        {"another train", {"IR 6", "S1", 100, false}, 40, {1000, 800, 1000, 1000}, false},
+        {"done already", {"IR 5", "S1", 100, true}, 40, {1000, 800, 1000, 1000}, false},
+        {"standing near: done, nothing moves", {"IR 5", "S1", 760, false}, 0.5f, {1000, 800, 1000, 1000}, true},
+        {"standing, item not yet near: moves", {"IR 5", "S1", 700, false}, 0, {1000, 100, 1000, 1000}, false},
+        {"nearer than the distance: stays", {"IR 5", "S1", 900, false}, 40, {1000, 800, 1000, 1000}, false},
+        {"W5 code and proceed code", {"IR 5", "W5,S2", 100, false}, 40, {1000, 800, 900, 1000}, false},
+    };
+    for (const auto& c : przypadki) {
+        TSRK m;
+        TSRKSklad p;
+        p.nazwa = "IR 5";
+        p.osie.resize(20);
+        p.v = c.V;
+        m.FSklady.push_back(p);
+        m.FStojWOdl.push_back(c.Wpis);
+        TSRKTablRekordSyg l = {Pozycja("A", 0, 1000), Pozycja("S1", 0, 800), Pozycja("W5", 800, 1000),
+                               Pozycja("S2", 100, 1000)};
+        m.FUwzglednijStojWOdl(l, 0);
+        ASSERT_EQ(l.size(), 4u);
+        for (std::size_t i = 0; i < 4; ++i) EXPECT_EQ(l[i].Odl, c.Odl[i]) << c.Opis << " item " << i;
+        EXPECT_EQ(m.FStojWOdl[0].zrealizowany, c.Zrealizowany || c.Wpis.zrealizowany) << c.Opis;
+        // A bad index does nothing.
+        TSRKTablRekordSyg kopia = l;
+        m.FUwzglednijStojWOdl(l, 1);
+        for (std::size_t i = 0; i < 4; ++i) EXPECT_EQ(l[i].Odl, kopia[i].Odl) << c.Opis;
+    }
+}
+
+TEST(LookAheadStopAtDistance, TwentyAxlesAndMinus300StopsTwoHundredMetresEarlier)
+{
+    TSRK m;
+    TSRKSklad p;
+    p.nazwa = "R1";
+    p.osie.resize(20);
+    p.v = 30;
+    m.FSklady.push_back(p);
+    m.FStojWOdl.push_back({"R1", "S", -300, false});
+    TSRKTablRekordSyg l = {Pozycja("S", 0, 600)};
+    m.FUwzglednijStojWOdl(l, 0);
+    EXPECT_EQ(l[0].Odl, 400);
+    // Standing with the item less than 250 m ahead: done, no longer shifted.
+    m.FSklady[0].v = 0;
+    l = {Pozycja("S", 0, 249)};
+    m.FUwzglednijStojWOdl(l, 0);
+    EXPECT_EQ(l[0].Odl, 249);
+    EXPECT_TRUE(m.FStojWOdl[0].zrealizowany);
+    l = {Pozycja("S", 0, 600)};
+    m.FUwzglednijStojWOdl(l, 0);
+    EXPECT_EQ(l[0].Odl, 600);
+}
+
+// ---- The demo post ----
+
+TEST(LookAheadDemoPost, FromTheWestLineIntoTheStation)
+{
+    // The demo post as the session loads it from the packed archives.
+    const std::string appDir = GAppDir;
+    const bool tylkoArchiwa = OUORSArchiveOnly;
+    const std::string root = std::string(ORVA_BUILD_DATA) + "/";
+    GAppDir = root;
+    OUORSArchiveOnly = true;
+    TOUArrayOfString linie;
+    const bool wczytane = LoadResourceText(root + "post", "Jarzebin.ors", "Jarzebin.utr", false, 0, linie);
+    TSRK m;
+    if (wczytane) m.WczytajUklad(linie);
+    GAppDir = appDir;
+    OUORSArchiveOnly = tylkoArchiwa;
+    ASSERT_TRUE(wczytane);
+    // Piece Ol_szl runs from x 30 to x 390; signal A stands 357 m into it.
+    int32_t ol = -1;
+    for (std::size_t i = 0; i < m.FOdc.size(); ++i) {
+        if (m.FOdc[i]->Nazwa == "Ol_szl") ol = static_cast<int32_t>(i);
+    }
+    ASSERT_GE(ol, 0);
+    const int32_t a = m.NrSygnSw("A");
+    ASSERT_GE(a, 0);
+    m.FZwr[static_cast<std::size_t>(m.NrZwr("1"))]->Pol = 0.0f;
+    TSRKTablRekordSyg l;
+    m.FCoPrzed(l, 1, 0, 1000, 0, static_cast<uint16_t>(ol), false, false, false, false, false, -1, false);
+    // Signals OA and A, the switch 1 at 375 m, then track 1 with the exit
+    // signal D1 320 m into it (C1 faces the other way).
+    std::vector<std::string> rodzaje;
+    std::vector<float> odl;
+    for (const TSRKRekordSyg& r : l) {
+        if (r.Rodzaj == "ZWR" || r.Nr == -1) rodzaje.push_back(r.Wartosc), odl.push_back(r.Odl);
+    }
+    ASSERT_GE(rodzaje.size(), 4u) << Opis(l);
+    EXPECT_NEAR(odl[0], 60, 0.5);
+    EXPECT_NEAR(odl[1], 357, 0.5);
+    EXPECT_EQ(rodzaje[2], "ZWR");
+    EXPECT_NEAR(odl[2], 375, 0.5);
+    const float dlZwr = m.FZwr[static_cast<std::size_t>(m.NrZwr("1"))]->Dlugosc;
+    bool d1 = false;
+    for (std::size_t i = 3; i < rodzaje.size(); ++i) {
+        if (std::fabs(odl[i] - (375 + dlZwr + 320)) < 0.5f) d1 = true;
+    }
+    EXPECT_TRUE(d1) << Opis(l);
+    EXPECT_EQ(m.FSygnSw[static_cast<std::size_t>(a)]->PolOdc.Nr, ol);
+}
+
+}  // namespace

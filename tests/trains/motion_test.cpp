@@ -1,0 +1,355 @@
+// Movement of a train along the track: the run of a substep in pieces of at
+// most 5 m, the axle order, the distance correction, the axle spacing check,
+// the joints through which a train runs out, the counting of axles into
+// axle-counter sections, and a run over the demo post.
+
+#include <cmath>
+#include <fstream>
+#include <memory>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "core/globals.h"
+#include "core/types.h"
+#include "station/srk.h"
+#include "tests/trains/support/motion_support.h"
+
+namespace {
+
+using namespace motion_test;
+
+const std::vector<std::string> KLinia = {
+    "odc A 0 0 0 40 0 0 80 0 0 120 0 0 it=IA",
+    "odc B 120 0 0 160 0 0 200 0 0 240 0 0 it=IB",
+};
+
+// ---- The run of a substep ----
+
+struct PrzypadekBiegu {
+    float V;
+    int32_t Ds;
+    int32_t Ruchy;  // moves of the axle
+    double Droga;   // metres in all
+};
+void PrintTo(const PrzypadekBiegu& p, std::ostream* os) { *os << p.V << " km/h for " << p.Ds << " ms"; }
+
+
+class MotionRun : public ::testing::TestWithParam<PrzypadekBiegu> {};
+
+TEST_P(MotionRun, CutsTheRunIntoPiecesOfAtMost5m)
+{
+    const PrzypadekBiegu& p = GetParam();
+    TSRK m;
+    Wczytaj(m, KLinia);
+    const int32_t n = Pociag(m, 0, 60, 1, false, 2, p.V);
+    TSRKSklad& s = m.FSklady[0];
+    s.km = 10.0f;
+    s.aacc = 1.0f;
+    s.aOpor = 1.0f;
+    // Off the track every move of the axle draws one random turn (0 here).
+    TSRKOs& o = Os(m, n, 0);
+    o.Rodzaj = 0;
+    o.T = -1.0f;
+    o.kurs = 0.0;
+    LosowanieZListy los({10});
+    m.FRuchPoc(n, p.Ds);
+    EXPECT_EQ(static_cast<int32_t>(los.Granice.size()), p.Ruchy);
+    EXPECT_NEAR(o.x, 60.0 + p.Droga, 1e-4);
+    EXPECT_EQ(s.kier, p.V > 0.0f ? 1 : (p.V < 0.0f ? -1 : 1));
+    EXPECT_NEAR(s.km, 10.0 + p.Droga / 1000.0, 1e-5);
+    EXPECT_EQ(s.aacc, 0.0f);
+    EXPECT_EQ(s.aOpor, 0.0f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Motion, MotionRun,
+                         ::testing::Values(PrzypadekBiegu{60.0f, 300, 1, 5.0},     // exactly 5 m: one move
+                                           PrzypadekBiegu{60.12f, 300, 2, 5.01},   // 2 x 2.505 m
+                                           PrzypadekBiegu{160.0f, 300, 3, 13.3333}, // 3 x 4.444 m
+                                           PrzypadekBiegu{-60.0f, 300, 1, -5.0},
+                                           PrzypadekBiegu{-90.0f, 300, 2, -7.5},
+                                           PrzypadekBiegu{0.0f, 300, 1, 0.0}));
+
+TEST(Motion, KilometresFallWhenTheirDirectionIsReversed)
+{
+    TSRK m;
+    Wczytaj(m, KLinia);
+    const int32_t n = Pociag(m, 0, 60, 2, false, 2, 36.0f);
+    m.FSklady[0].km = 5.0f;
+    m.FSklady[0].kmKier = true;
+    m.FRuchPoc(n, 300);
+    EXPECT_NEAR(m.FSklady[0].km, 5.0 - 0.003, 1e-5);
+    EXPECT_NEAR(Metry(m, Os(m, n, 0)), 63.0, 1e-3);
+    EXPECT_NEAR(Metry(m, Os(m, n, 1)), 58.0, 1e-3);
+}
+
+TEST(Motion, AxlesMoveFromTheHeadForwardsAndFromTheTailBackwards)
+{
+    for (const float v : {36.0f, -36.0f}) {
+        SCOPED_TRACE(v);
+        TSRK m;
+        Wczytaj(m, KLinia);
+        // Sensors that only axle 0 (at 60.5) and only axle 1 (at 55.5) reach.
+        for (const float t : {60.5f / 120.0f, 55.5f / 120.0f}) {
+            auto ct = std::make_unique<TSRKCT>();
+            ct->PolOdc = TSRKPolOdc{0, t, false, 1};
+            m.FCT.push_back(std::move(ct));
+        }
+        const float start = v > 0.0f ? 58.0f : 63.0f;
+        const int32_t n = Pociag(m, 0, start, 2, false, 2, v);
+        std::vector<int32_t> kolejnosc;
+        m.OnCzujnik = [&](TSRK*, int32_t i, float) { kolejnosc.push_back(i); };
+        m.FRuchPoc(n, 300);
+        EXPECT_EQ(kolejnosc, v > 0.0f ? (std::vector<int32_t>{0, 1}) : (std::vector<int32_t>{1, 0}));
+    }
+}
+
+TEST(Motion, AStandingTrainStillRefreshesItsAxles)
+{
+    TSRK m;
+    Wczytaj(m, KLinia);
+    const int32_t n = Pociag(m, 0, 60, 3, false, 2, 0.0f);
+    for (auto& o : m.FSklady[0].osie) o.x = o.y = -1.0;
+    m.FRuchPoc(n, 300);
+    EXPECT_NEAR(Os(m, n, 0).x, 60.0, 1e-4);
+    EXPECT_NEAR(Os(m, n, 2).x, 50.0, 1e-4);
+    EXPECT_EQ(m.FSklady[0].kier, 1) << "unchanged at a distance of 0";
+}
+
+TEST(Motion, ACorrectionMovesTheAxlesAtTheSpeedThatCoversIt)
+{
+    TSRK m;
+    Wczytaj(m, KLinia);
+    auto ct = std::make_unique<TSRKCT>();
+    ct->PolOdc = TSRKPolOdc{0, 0.5f, false, 1};
+    m.FCT.push_back(std::move(ct));
+    const int32_t n = Pociag(m, 0, 55, 2, false, 2, 0.0f);
+    m.FSklady[0].korektaDrogi = 10.0f;
+    std::vector<float> v;
+    m.OnCzujnik = [&](TSRK*, int32_t, float s) { v.push_back(s); };
+    m.FRuchPoc(n, 300);
+    EXPECT_NEAR(Metry(m, Os(m, n, 0)), 65.0, 1e-3);
+    EXPECT_NEAR(Metry(m, Os(m, n, 1)), 60.0, 1e-3);
+    ASSERT_EQ(v.size(), 1u);
+    EXPECT_NEAR(v[0], 120.0f, 1e-3);
+    EXPECT_EQ(m.FSklady[0].v, 0.0f);
+    EXPECT_EQ(m.FSklady[0].korektaDrogi, 0.0f);
+}
+
+TEST(Motion, ACorrectionWaitsForASubstepWithTime)
+{
+    TSRK m;
+    Wczytaj(m, KLinia);
+    const int32_t n = Pociag(m, 0, 55, 2, false, 2, 0.0f);
+    m.FSklady[0].korektaDrogi = 10.0f;
+    m.FRuchPoc(n, 0);
+    EXPECT_NEAR(Metry(m, Os(m, n, 0)), 55.0, 1e-3);
+    EXPECT_EQ(m.FSklady[0].korektaDrogi, 10.0f);
+    EXPECT_TRUE(std::isfinite(m.FSklady[0].v));
+}
+
+// ---- Axle spacing ----
+
+struct PrzypadekRozstawu {
+    const char* Opis;
+    double Odstep;
+    bool NaStyku;  // the first axle's piece carries a boundary joint
+    bool Wykolei;
+};
+void PrintTo(const PrzypadekRozstawu& p, std::ostream* os) { *os << p.Opis; }
+
+
+class MotionSpacing : public ::testing::TestWithParam<PrzypadekRozstawu> {};
+
+TEST_P(MotionSpacing, APartedConsistLeavesTheTrack)
+{
+    const PrzypadekRozstawu& p = GetParam();
+    TSRK m;
+    const std::string odc = "odc A 0 0 0 40 0 0 80 0 0 120 0 0 it=IA";
+    Wczytaj(m, {p.NaStyku ? odc + " styk=S1" : odc});
+    const int32_t n = Pociag(m, 0, 60, 3, false, 2, 30.0f);
+    // Axle 1 has slipped back; axles 1 and 2 stay 5 m apart.
+    Os(m, n, 1).x = 60.0 - p.Odstep;
+    Os(m, n, 2).x = 55.0 - p.Odstep;
+    Os(m, n, 1).kurs = 0.2;
+    for (int32_t i = 0; i < m.LiczbaIt(); ++i) m.FAktualizujIt(i, true);
+    std::vector<bool> wolny;
+    m.OnZmianaIt = [&](TSRK*, int32_t, bool w, bool) { wolny.push_back(w); };
+    m.FSprawdzRozstawOsi(n);
+    if (p.Wykolei) {
+        EXPECT_EQ(Os(m, n, 0).Rodzaj, 0);
+        EXPECT_EQ(Os(m, n, 1).Rodzaj, 0);
+        EXPECT_EQ(Os(m, n, 2).Rodzaj, 1);
+        EXPECT_FLOAT_EQ(Os(m, n, 0).T, -1.0f);
+        EXPECT_FALSE(Os(m, n, 0).Odwr);
+        EXPECT_EQ(Osie(m, "IA"), 1);
+        EXPECT_NEAR(Os(m, n, 0).kurs, 0.1, 1e-9) << "the mean heading";
+        EXPECT_NEAR(Os(m, n, 1).kurs, 0.1, 1e-9);
+        EXPECT_TRUE(wolny.empty()) << "the section stays occupied";
+    } else {
+        for (int32_t i = 0; i < 3; ++i) EXPECT_EQ(Os(m, n, i).Rodzaj, 1);
+        EXPECT_EQ(Osie(m, "IA"), 3);
+        EXPECT_EQ(Os(m, n, 1).kurs, 0.2);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Motion, MotionSpacing,
+                         ::testing::Values(PrzypadekRozstawu{"sound", 5.0, false, false},
+                                           PrzypadekRozstawu{"within tolerance", 5.1, false, false},
+                                           PrzypadekRozstawu{"too far", 5.2, false, true},
+                                           PrzypadekRozstawu{"too near", 4.8, false, true},
+                                           PrzypadekRozstawu{"on a joint piece", 5.2, true, false}));
+
+TEST(Motion, AnAxleAlreadyOffTheTrackIsNotCountedOutAgain)
+{
+    TSRK m;
+    Wczytaj(m, KLinia);
+    const int32_t n = Pociag(m, 0, 60, 2, false, 2, 30.0f);
+    // Axle 1 is already off the track (and out of the count).
+    Os(m, n, 1).Rodzaj = 0;
+    Os(m, n, 1).T = -1.0f;
+    --m.FIt[0]->LiczbaOsi;
+    Os(m, n, 1).x = 50.0;
+    m.FSprawdzRozstawOsi(n);
+    EXPECT_EQ(Os(m, n, 0).Rodzaj, 0);
+    EXPECT_EQ(Osie(m, "IA"), 0);
+}
+
+// ---- Boundary joints ----
+
+struct PrzypadekStyku {
+    const char* Opis;
+    bool CalaDs;
+    double Czolo;  // metres of the first axle from the start of A
+    bool Odwr;
+    float V;
+    bool Wyjezdza;
+    double Odl;  // the leaving axle's metres on the joint's piece
+};
+void PrintTo(const PrzypadekStyku& p, std::ostream* os) { *os << p.Opis; }
+
+
+class MotionJoint : public ::testing::TestWithParam<PrzypadekStyku> {};
+
+TEST_P(MotionJoint, MarksATrainRunningOut)
+{
+    const PrzypadekStyku& p = GetParam();
+    TSRK m;
+    Wczytaj(m, {"odc A 0 0 0 40 0 0 80 0 0 120 0 0",
+                std::string("odc J 120 0 0 140 0 0 160 0 0 180 0 0 styk=S1") + (p.CalaDs ? " styk.calads=1" : "")});
+    ASSERT_EQ(m.FStyk.size(), 1u);
+    const int32_t n = Pociag(m, 0, p.Czolo, 12, p.Odwr, 2, p.V);
+    m.FRuchPoc(n, 300);  // 1 m at 12 km/h
+    const TSRKSklad& s = m.FSklady[0];
+    if (p.Wyjezdza) {
+        EXPECT_EQ(s.stykWyjazdu, 0);
+        EXPECT_NEAR(s.odlZaStykiem, p.Odl, 1e-3);
+    } else {
+        EXPECT_EQ(s.stykWyjazdu, -1);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Motion, MotionJoint,
+    ::testing::Values(PrzypadekStyku{"head onto the joint piece", false, 122, false, 12.0f, true, 3.0},
+                      PrzypadekStyku{"head short of it", false, 118, false, 12.0f, false, 0},
+                      PrzypadekStyku{"whole train: head only", true, 122, false, 12.0f, false, 0},
+                      PrzypadekStyku{"whole train: all on it", true, 178, false, 12.0f, true, 0},
+                      PrzypadekStyku{"backing out by the last axle", false, 70, true, -12.0f, true, 6.0},
+                      PrzypadekStyku{"backing away from the joint", false, 178, false, -12.0f, false, 0}));
+
+// ---- Axle-counter sections ----
+
+TEST(Motion, AxlesAreCountedIntoTheSectionsOfAxleCounterSections)
+{
+    TSRK m;
+    Wczytaj(m, KLinia);
+    auto it = std::make_unique<TSRKIt>();
+    it->Nazwa = "L1";
+    m.FIt.push_back(std::move(it));
+    const auto itL1 = static_cast<int32_t>(m.FIt.size()) - 1;
+    for (const char* typ : {"losi", "vogr"}) {
+        auto s = std::make_unique<TSRKSekc>();
+        s->Nazwa = "L1";
+        s->Typ = typ;
+        TSRKSekcSegm g;
+        g.Od = TSRKPolOdc{0, 0.3f, false, 1};
+        g.Do = TSRKPolOdc{0, 0.7f, false, 1};
+        s->Segm.push_back(g);
+        m.FSekc.push_back(std::move(s));
+    }
+    m.FOdc[0]->Sekcje = {0, 1};
+    m.FOdc[1]->Sekcje = {0};
+    // Axles at 60, 55, 50, 45, 40, 35 m: the last lies before the segment.
+    const int32_t n = Pociag(m, 0, 60, 6, false, 2, 0.0f);
+    for (int32_t i = 0; i < m.LiczbaIt(); ++i) m.FAktualizujIt(i, true);
+    std::vector<std::pair<int32_t, bool>> zmiany;
+    m.OnZmianaIt = [&](TSRK*, int32_t i, bool w, bool) { zmiany.emplace_back(i, w); };
+    m.FLiczOsiePoc(n, -1, true);
+    EXPECT_EQ(m.FIt[static_cast<std::size_t>(itL1)]->LiczbaOsi, 5) << "counted once, not for the speed-limit section";
+    m.FLiczOsiePoc(n, 0, false);
+    EXPECT_EQ(m.FIt[static_cast<std::size_t>(itL1)]->LiczbaOsi, 4);
+    m.FLiczOsiePoc(n, 5, false);  // outside: nothing counted
+    EXPECT_EQ(m.FIt[static_cast<std::size_t>(itL1)]->LiczbaOsi, 4);
+    m.FLiczOsiePoc(n, 9, true);  // no such axle
+    EXPECT_EQ(m.FIt[static_cast<std::size_t>(itL1)]->LiczbaOsi, 4);
+    EXPECT_EQ(zmiany, (std::vector<std::pair<int32_t, bool>>{{itL1, false}}));
+}
+
+// ---- The demo post ----
+
+TEST(Motion, ATrainRunsThroughTheDemoPostAndOutAtItsEasternJoint)
+{
+    const std::string appDir = GAppDir;
+    GAppDir = std::string(ORVA_BUILD_DATA) + "/";
+    TOUArrayOfString linie;
+    {
+        std::ifstream f(std::string(ORVA_TEST_DATA) + "/../../data/post/Jarzebin/Jarzebin.utr");
+        ASSERT_TRUE(f.good());
+        std::string l;
+        while (std::getline(f, l)) {
+            if (!l.empty() && l.back() == '\r') l.pop_back();
+            linie.push_back(l);
+        }
+    }
+    TSRK m;
+    Pudelka pudelka;
+    SetMsgBoxProvider(&pudelka);
+    m.WczytajUklad(linie);
+    SetMsgBoxProvider(nullptr);
+    GAppDir = appDir;
+    ASSERT_TRUE(pudelka.Pokazane.empty()) << pudelka.Pokazane.front();
+
+    // Four axles on track 1 heading east, trailing through switch 2 (set
+    // for plus) onto the line towards Brzezie.
+    const int32_t t1 = Odc(m, "t1");
+    const int32_t n = Pociag(m, t1, 300, 4, false, 0, 72.0f);
+    for (int32_t i = 0; i < m.LiczbaIt(); ++i) m.FAktualizujIt(i, true);
+    EXPECT_EQ(Osie(m, "it1"), 4);
+    std::vector<std::string> czujniki;
+    m.OnCzujnik = [&](TSRK*, int32_t i, float v) { czujniki.push_back(m.NazwaCT(i) + (v > 0.0f ? "+" : "-")); };
+    int32_t kroki = 0;
+    while (m.FSklady[0].stykWyjazdu == -1 && kroki < 1000) {
+        m.FSprawdzRozstawOsi(n);
+        m.FRuchPoc(n, 300);
+        ++kroki;
+    }
+    const TSRKSklad& s = m.FSklady[0];
+    ASSERT_EQ(s.stykWyjazdu, m.NrStyk("JR_BZ"));
+    for (const TSRKOs& o : s.osie) EXPECT_NE(o.Rodzaj, 0) << "no axle derailed on the way";
+    EXPECT_EQ(s.osie[0].Nr, Odc(m, "Bz_gr"));
+    EXPECT_EQ(Osie(m, "it1"), 0);
+    EXPECT_EQ(Osie(m, "iz2"), 0);
+    EXPECT_FLOAT_EQ(m.FZwr[static_cast<std::size_t>(Zwr(m, "2"))]->Pol, 0.0f);
+    // Every sensor of the line was passed by every axle, eastwards.
+    int32_t lB = 0;
+    for (const std::string& c : czujniki) {
+        if (c == "lB-" || c == "lB+") ++lB;
+    }
+    EXPECT_EQ(lB, 4);
+    EXPECT_EQ(czujniki.size(), 12u);
+}
+
+}  // namespace

@@ -1,0 +1,477 @@
+// Axle movement along the track: one axle of one train moved by a signed
+// distance over track pieces and switches, with everything the wheel itself
+// does on the way (gradient and track-brake sums, brake shoes, derailers,
+// track sensors, trailed switches, section axle counts, derailment) and the
+// axle's world position recomputed at the end.
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <numbers>
+#include <string>
+
+#include "core/utils.h"
+#include "station/srk.h"
+
+namespace {
+
+constexpr double Pi = std::numbers::pi;
+const std::string KDefekt = " (zdefekt.)";
+
+template <class T>
+T* Element(TSRKTablica<T>& Tablica, int32_t n)
+{
+    if (n < 0 || static_cast<std::size_t>(n) >= Tablica.size()) return nullptr;
+    return Tablica[static_cast<std::size_t>(n)].get();
+}
+
+// An object at parameter p lies on the way from t over dt (dt in parameter
+// units, positive raises t): start included, end excluded.
+bool Miniety(float p, float t, float dt)
+{
+    if (dt > 0.0f) return t <= p && p < t + dt;
+    if (dt < 0.0f) return t + dt <= p && p < t;
+    return false;
+}
+
+// The heading for drawing: snapped to -pi, 0, pi or 2 pi when within 0.001.
+double KursRysunku(double Kurs)
+{
+    for (const double k : {-Pi, 0.0, Pi, 2.0 * Pi}) {
+        if (std::fabs(Kurs - k) < 0.001) return k;
+    }
+    return Kurs;
+}
+
+bool Rowne(const TNXMPoint2D& a, const TNXMPoint2D& b) { return a.x == b.x && a.y == b.y; }
+
+// The seconds of the simulation clock (days) modulo 5.
+int32_t SekundyMod5(double Czas)
+{
+    const double ms = std::nearbyint((Czas - std::floor(Czas)) * 86400000.0);
+    const auto sek = static_cast<int64_t>(ms) / 1000;
+    return static_cast<int32_t>(sek % 5);
+}
+
+}  // namespace
+
+void TSRK::FRuchOsi(TSRKOs& os, int32_t n, int32_t i, int32_t Przekaz, float d, bool Ruch, bool Sumuj, bool Podazaj)
+{
+    if (n < 0 || static_cast<std::size_t>(n) >= FSklady.size()) return;
+    // The train record is read anew after every event: a handler may reach
+    // the model.
+    const auto poc = [this, n]() -> TSRKSklad& { return FSklady[static_cast<std::size_t>(n)]; };
+    const auto liczbaOsi = [&]() { return static_cast<int32_t>(poc().osie.size()); };
+    const auto modulV = [&]() { return std::fabs(poc().v); };
+
+    // The distance along the axle's own direction, kept for the motion off
+    // the track, which follows the axle's heading.
+    const float dOsi = d;
+    if (os.Odwr) d = -d;
+
+    // An axle leaves the counter of section It.
+    const auto opuscIt = [&](int32_t It) {
+        if (TSRKIt* s = Element(FIt, It)) --s->LiczbaOsi;
+    };
+    // The section of the element an axle stands on, -1 none.
+    const auto itPod = [&](const TSRKOs& o) -> int32_t {
+        if (o.Rodzaj == 1) {
+            if (const TSRKOdc* e = Element(FOdc, o.Nr)) return e->NrIt;
+        } else if (o.Rodzaj == 2 || o.Rodzaj == 3) {
+            if (const TSRKZwr* z = Element(FZwr, o.Nr)) return z->NrIt;
+        }
+        return -1;
+    };
+    // An axle goes off the track where it stands, leaving its section.
+    const auto wykolej = [&](TSRKOs& o) {
+        if (o.Rodzaj != 0) {
+            const int32_t it = itPod(o);
+            if (it >= 0) {
+                opuscIt(it);
+                FAktualizujIt(it, true);
+            }
+        }
+        o.T = -1.0f;
+        o.Odwr = false;
+        o.Rodzaj = 0;
+    };
+    // The gradient share of this axle.
+    const auto dodajSpadek = [&](float Przysp) {
+        const float udzial = Przysp / static_cast<float>(std::max(liczbaOsi(), 1));
+        poc().aacc += os.Odwr ? -udzial : udzial;
+    };
+    // Curve test on radius R: true when the axle (and its neighbours) left
+    // the track; the axle then runs d off the track.
+    const auto zaSzybko = [&](float R) -> bool {
+        if (!Ruch || R == 0.0f) return false;
+        const int32_t nOs = liczbaOsi();
+        if (!((i >= 4 && i < nOs - 4) || i == nOs / 2)) return false;
+        const double limit = (1.0 + 0.125 * SekundyMod5(FCzas)) * 0.359;
+        const double v = poc().v / 3.6;
+        if (v * v / R / 9.81 <= limit) return false;
+        for (int32_t k = i - 1; k <= i + 1; ++k) {
+            if (k < 0 || k >= liczbaOsi()) continue;
+            TSRKOs& o = k == i ? os : poc().osie[static_cast<std::size_t>(k)];
+            wykolej(o);
+        }
+        FRuchOsi(os, n, i, Przekaz, dOsi, Ruch, false, Podazaj);
+        return true;
+    };
+    // The axle's world position from its element (kind above 0).
+    const auto polozenie = [&]() {
+        FPolozenieNaTorze(os, os.x, os.y, os.kurs);
+        os.kursRys = KursRysunku(os.kurs);
+        if (os.Rodzaj == 1) {
+            if (const TSRKOdc* e = Element(FOdc, os.Nr)) os.poziom = static_cast<int8_t>(e->Poziom);
+        } else if (const TSRKZwr* z = Element(FZwr, os.Nr)) {
+            os.poziom = static_cast<int8_t>(z->Poziom);
+        }
+    };
+
+    // ---- Off the track ----
+    if (os.Rodzaj == 0) {
+        if (Ruch) os.kurs += static_cast<double>(Random(21) - 10) * d / 500.0;
+        os.x += std::cos(os.kurs) * d;
+        os.y += std::sin(os.kurs) * d;
+        os.poziom = 0;
+        const int32_t nOs = liczbaOsi();
+        if (nOs > 1) {
+            const int32_t sasiad = i == nOs - 1 ? i - 1 : i + 1;
+            if (sasiad >= 0 && sasiad < nOs) {
+                const TSRKOs& s = poc().osie[static_cast<std::size_t>(sasiad)];
+                os.kursRys = std::atan2(s.y - os.y, s.x - os.x);
+            }
+        }
+        return;
+    }
+
+    // Where the axle runs off its element: the remainder, the exit point,
+    // the entry side for the next element and the end just left.
+    float reszta = 0.0f;
+    TNXMPoint2D wyjscie{};
+    bool wejscieOdwr = false;
+    int32_t opuszczonyEl = -1;  // element left
+    int32_t opuszczonyKoniec = -1;  // 0 first point / toe, 1 last point / main end, 2 diverging end
+    bool opuszczonyZwr = false;
+    int32_t itOpuszczony = -1;
+
+    if (os.Rodzaj == 1) {
+        TSRKOdc* odc = Element(FOdc, os.Nr);
+        if (odc == nullptr) return;
+        const int32_t nrOdc = os.Nr;
+        const float L = odc->Dlugosc;
+        const float t = os.T;
+        const float dt = L > 0.0f ? d / L : 0.0f;
+
+        // 1. Curve.
+        if (zaSzybko(odc->Promien)) return;
+
+        // 2. Gradient.
+        if ((Ruch || Sumuj) && odc->PrzyspSpadku != 0.0f) dodajSpadek(odc->PrzyspSpadku);
+
+        // 3. Track brakes and radars.
+        if ((Ruch || Sumuj) && odc->RodzajObj == 3) {
+            for (auto& h : FHamTor) {
+                if (h->NrOdc != nrOdc) continue;
+                poc().aOpor += h->Opozn * h->StanA / static_cast<float>(std::max(liczbaOsi(), 1));
+                if (Ruch) h->StanB = poc().v;
+            }
+        }
+        if (Ruch && odc->RodzajObj == 7) {
+            for (auto& r : FRadar) {
+                if (r->NrOdc == nrOdc) r->V = poc().v;
+            }
+        }
+
+        if (Ruch) {
+            // 4. Brake shoes, from the last to the first.
+            for (int32_t k = static_cast<int32_t>(FPlozy.size()) - 1; k >= 0; --k) {
+                if (static_cast<std::size_t>(k) >= FPlozy.size()) continue;
+                const TSRKPolOdc& pl = FPlozy[static_cast<std::size_t>(k)];
+                if (pl.Nr != nrOdc || pl.Rodzaj != 1 || !Miniety(pl.T, t, dt)) continue;
+                TSRKSklad& p = poc();
+                if (p.tryb == 0) {
+                    p.tryb = 1;
+                } else if (p.tryb >= 2) {
+                    p.tPolec = Random(2000) + 3000;
+                    p.vPolec = 0.0f;
+                    p.tWstrzym = 15000;
+                    p.stopr = 10000;
+                    p.tPloz = static_cast<uint16_t>(Random(15000) + 1000);
+                }
+                UsunPloz(k);
+            }
+
+            // 5. Derailers on the rail derail the axle.
+            bool wykolejona = false;
+            for (std::size_t k = 0; k < FWk.size() && !wykolejona; ++k) {
+                TSRKWk& w = *FWk[k];
+                if (w.PolOdc.Rodzaj != 1 || w.PolOdc.Nr != nrOdc || !(w.Pol < 0.8f) ||
+                    !Miniety(w.PolOdc.T, t, dt))
+                    continue;
+                wykolejona = true;
+                if (odc->NrIt >= 0) {
+                    opuscIt(odc->NrIt);
+                    FAktualizujIt(odc->NrIt, true);
+                }
+                os.T = -1.0f;
+                os.Odwr = false;
+                os.Rodzaj = 0;
+                const bool kierWk = w.PolOdc.Odwr;
+                const bool strona = (w.Strona & 1u) != 0;
+                const bool odejmij = kierWk && ((!strona && d <= 0.0f) || (strona && d > 0.0f));
+                os.kurs += (odejmij ? -0.2 : 0.2) + static_cast<double>(Random(21) - 10) * d / 30.0;
+                FRuchOsi(os, n, i, Przekaz, dOsi, Ruch, false, Podazaj);
+
+                const auto nrWk = static_cast<int32_t>(k);
+                const int32_t prow = FPierwszyZPary(nrWk, w.NrPow);
+                const float v = static_cast<float>(modulV());
+                const float s = ((d < 0.0f && kierWk) || (d > 0.0f && !kierWk)) ? v : -v;
+                if (OnPrzejWk) OnPrzejWk(this, prow, s);
+
+                // The lever may be bent by the wheels.
+                TSRKWk* wk = Element(FWk, nrWk);
+                if (wk == nullptr) continue;
+                if (static_cast<double>(Random(10)) >
+                    7.0 - modulV() / 20.0 - 10.0 * static_cast<double>(wk->Pol)) {
+                    if (wk->Pol == 0.0f) {
+                        wk->Pol = 0.01f;
+                    } else {
+                        const int32_t r = Random(4);
+                        if (r >= 2) {
+                            wk->Pol = std::min(wk->Pol + 0.01f, 1.0f);
+                        } else {
+                            wk->Pol = std::max(wk->Pol - 0.01f, 0.0f);
+                        }
+                    }
+                    if (TSRKWk* para = Element(FWk, wk->NrPow)) para->Pol = wk->Pol;
+                    if (const TSRKWk* pw = Element(FWk, prow)) {
+                        const float p = pw->OtwPl ? 1.0f - pw->Pol : pw->Pol;
+                        if (OnRuchWk) OnRuchWk(this, prow, p, true);
+                    }
+                }
+            }
+
+            // 6. Track sensors.
+            for (std::size_t k = 0; k < FCT.size(); ++k) {
+                const TSRKCT& c = *FCT[k];
+                if (c.PolOdc.Rodzaj != 1 || c.PolOdc.Nr != nrOdc || !Miniety(c.PolOdc.T, t, dt)) continue;
+                const auto nrCt = static_cast<int32_t>(k);
+                const float v = static_cast<float>(modulV());
+                const float s = ((d < 0.0f && c.PolOdc.Odwr) || (d > 0.0f && !c.PolOdc.Odwr)) ? v : -v;
+                ZglosCzujnik(nrCt, s);
+                if (OnJazda && static_cast<std::size_t>(nrCt) < FCT.size()) {
+                    TSRKCT& ct = *FCT[k];
+                    const std::string nazwa = PocTekst64(poc().nazwa);
+                    if (ct.OstPoc != nazwa || ct.OstKier != (s > 0.0f)) {
+                        ct.OstPoc = nazwa;
+                        ct.OstKier = s > 0.0f;
+                        OnJazda(this, nrCt, s, poc().nazwa);
+                    }
+                }
+            }
+
+            // 7. What the train's head passes.
+            const TSRKSklad& p = poc();
+            if (p.tryb >= 2 && ((i == 0 && p.v > 0.0f) || (i == liczbaOsi() - 1 && p.v < 0.0f))) {
+                const TSRKTablRekordSyg lista = FMinietePrzezCzolo(n, nrOdc, t, d);
+                FReakcjaNaMiniete(n, lista);
+            }
+
+            if (wykolejona) return;
+        }
+
+        // 8. Along the piece.
+        odc = Element(FOdc, nrOdc);
+        if (odc == nullptr) return;
+        os.T = t + dt;
+        if (os.T < 0.0f) {
+            reszta = -os.T * L;
+            wyjscie = odc->P0;
+            wejscieOdwr = !os.Odwr;
+            opuszczonyKoniec = 0;
+        } else if (os.T > 1.0f) {
+            if (odc->RodzajObj == 1) {
+                // The train runs out of the model here.
+                polozenie();
+                return;
+            }
+            reszta = (os.T - 1.0f) * L;
+            wyjscie = odc->P3;
+            wejscieOdwr = os.Odwr;
+            opuszczonyKoniec = 1;
+        } else {
+            polozenie();
+            return;
+        }
+        opuszczonyEl = nrOdc;
+        itOpuszczony = odc->NrIt;
+        opuscIt(itOpuszczony);
+    } else {
+        TSRKZwr* zwr = Element(FZwr, os.Nr);
+        if (zwr == nullptr) return;
+        const int32_t nrZwr = os.Nr;
+        const bool glowny = os.Rodzaj == 2;
+        const float L = zwr->Dlugosc;
+
+        // 1. Curve, parameter, gradient.
+        if (zaSzybko(glowny ? zwr->Promien : zwr->PromienOdg)) return;
+        os.T = os.T + (L > 0.0f ? d / L : 0.0f);
+        if (Ruch && zwr->PrzyspSpadku != 0.0f) dodajSpadek(zwr->PrzyspSpadku);
+
+        // 2. Trailing through a switch set for the other branch.
+        const float t = os.T;
+        const bool rozpruwa = glowny ? (t < zwr->Pol && zwr->Pol != 0.0f) : (t < 1.0f - zwr->Pol && zwr->Pol != 1.0f);
+        if (Ruch && rozpruwa) {
+            const int32_t prow = FPierwszyZPary(nrZwr, zwr->NrPow);
+            TSRKZwr* L0 = Element(FZwr, prow);
+            if (L0->Rozkaz != 255) {
+                L0->Rozkaz = 255;
+                if (L0->Nastawiana && OnStopZw) OnStopZw(this, prow);
+                if (OnBlokZw) OnBlokZw(this, prow);
+            }
+            const float pol = glowny ? std::max(t, 0.0f) : 1.0f - std::max(t, 0.0f);
+            zwr = Element(FZwr, nrZwr);
+            zwr->Pol = pol;
+            if (TSRKZwr* para = Element(FZwr, zwr->NrPow)) para->Pol = pol;
+            if (OnRuchZw) OnRuchZw(this, prow, pol, true);
+            L0 = Element(FZwr, prow);
+            if (!L0->Zablokowana) {
+                L0->Zablokowana = true;
+                if (OnRozpMZw) OnRozpMZw(this, prow);
+            }
+            zwr = Element(FZwr, nrZwr);
+            const bool nierozpruwalna = zwr->Nierozpr || zwr->RecznaP || zwr->RecznaM;
+            if (nierozpruwalna && !Element(FZwr, prow)->UszMech) {
+                UstawUszkMechZwr(nrZwr, true);
+                if (OnUszkodzenieZw) OnUszkodzenieZw(this, nrZwr);
+            }
+        }
+
+        // 3. Off either end.
+        zwr = Element(FZwr, nrZwr);
+        if (os.T < 0.0f) {
+            reszta = -os.T * L;
+            wyjscie = zwr->P0;
+            wejscieOdwr = !os.Odwr;
+            opuszczonyKoniec = 0;
+            opuscIt(zwr->NrIt);
+            if (OnPrzejZw) OnPrzejZw(this, nrZwr, -static_cast<float>(modulV()));
+        } else if (os.T > 1.0f) {
+            reszta = (os.T - 1.0f) * L;
+            wyjscie = glowny ? zwr->P3 : zwr->P5;
+            wejscieOdwr = os.Odwr;
+            opuszczonyKoniec = glowny ? 1 : 2;
+            opuscIt(zwr->NrIt);
+        } else {
+            polozenie();
+            return;
+        }
+        opuszczonyEl = nrZwr;
+        opuszczonyZwr = true;
+        zwr = Element(FZwr, nrZwr);
+        itOpuszczony = zwr != nullptr ? zwr->NrIt : -1;
+    }
+
+    // ---- Into the next element ----
+    int32_t nowyEl = -1;
+    uint8_t nowyRodzaj = 0;
+    bool odPoczatku = true;  // entered at T 0 (else at T 1)
+    for (std::size_t k = 0; k < FOdc.size() && nowyEl < 0; ++k) {
+        const TSRKOdc& o = *FOdc[k];
+        const bool ten = !opuszczonyZwr && opuszczonyEl == static_cast<int32_t>(k);
+        if (Rowne(o.P0, wyjscie) && !(ten && opuszczonyKoniec == 0)) {
+            nowyEl = static_cast<int32_t>(k);
+            odPoczatku = true;
+        } else if (Rowne(o.P3, wyjscie) && !(ten && opuszczonyKoniec == 1)) {
+            nowyEl = static_cast<int32_t>(k);
+            odPoczatku = false;
+        }
+        if (nowyEl >= 0) nowyRodzaj = 1;
+    }
+    for (std::size_t k = 0; k < FZwr.size() && nowyEl < 0; ++k) {
+        const TSRKZwr& z = *FZwr[k];
+        const bool ten = opuszczonyZwr && opuszczonyEl == static_cast<int32_t>(k);
+        if (Rowne(z.P0, wyjscie) && !(ten && opuszczonyKoniec == 0)) {
+            if (Ruch) {
+                if (z.Pol == 0.0f) {
+                    nowyRodzaj = 2;
+                } else if (z.Pol == 1.0f) {
+                    nowyRodzaj = 3;
+                }
+            } else {
+                nowyRodzaj = (z.Pol != 0.0f && Podazaj) ? 3 : 2;
+            }
+            if (nowyRodzaj != 0) {
+                nowyEl = static_cast<int32_t>(k);
+                odPoczatku = true;
+                continue;
+            }
+        }
+        if (Rowne(z.P3, wyjscie) && !(ten && opuszczonyKoniec == 1)) {
+            nowyEl = static_cast<int32_t>(k);
+            nowyRodzaj = 2;
+            odPoczatku = false;
+        } else if (Rowne(z.P5, wyjscie) && !(ten && opuszczonyKoniec == 2)) {
+            nowyEl = static_cast<int32_t>(k);
+            nowyRodzaj = 3;
+            odPoczatku = false;
+        }
+    }
+
+    // The distance left, signed along the axle's direction.
+    const auto wzdluzOsi = [](float Wzdluz, bool Odwr) { return Odwr ? -Wzdluz : Wzdluz; };
+
+    if (nowyEl < 0) {
+        // A dead end, or a facing switch between its end positions: the
+        // axle derails where it ran off and goes on off the track.
+        const float wzdluz = opuszczonyKoniec == 0 ? -reszta : reszta;
+        const float dalej = wzdluzOsi(wzdluz, os.Odwr);
+        os.x = wyjscie.x;
+        os.y = wyjscie.y;
+        os.Nr = 0;
+        os.T = -1.0f;
+        os.Odwr = false;
+        os.Rodzaj = 0;
+        FRuchOsi(os, n, i, Przekaz, dalej, Ruch, false, Podazaj);
+        return;
+    }
+
+    os.Nr = static_cast<int16_t>(nowyEl);
+    os.Rodzaj = nowyRodzaj;
+    os.T = odPoczatku ? 0.0f : 1.0f;
+    os.Odwr = odPoczatku ? wejscieOdwr : !wejscieOdwr;
+    int32_t itNowy = -1;
+    if (nowyRodzaj == 1) {
+        itNowy = FOdc[static_cast<std::size_t>(nowyEl)]->NrIt;
+    } else {
+        itNowy = FZwr[static_cast<std::size_t>(nowyEl)]->NrIt;
+        if (Ruch && odPoczatku && OnPrzejZw) OnPrzejZw(this, nowyEl, static_cast<float>(modulV()));
+    }
+    if (TSRKIt* s = Element(FIt, itNowy)) ++s->LiczbaOsi;
+    if (Ruch) {
+        if (itNowy != itOpuszczony) FAktualizujIt(itNowy, true);
+        FAktualizujIt(itOpuszczony, true);
+    }
+
+    // Hidden track: a defect that stopped the train is cleared there.
+    if (nowyRodzaj == 1 && static_cast<int8_t>(FOdc[static_cast<std::size_t>(nowyEl)]->Poziom) < 0) {
+        TSRKSklad& p = poc();
+        for (auto& g : p.grupy) {
+            if (g.rodzaj == 0 || g.opis.find(KDefekt) == std::string::npos) continue;
+            if (!(p.vZad == 0.0f || (p.vPolec == 0.0f && p.tPolec >= 0))) continue;
+            std::string::size_type k;
+            while ((k = g.opis.find(KDefekt)) != std::string::npos) g.opis.erase(k, KDefekt.size());
+            if (p.vZad == 0.0f) {
+                p.tPolec = 1;
+                p.vPolec = static_cast<float>(p.kier) * 40.0f;
+                p.stopr = -15000;
+            } else if (p.vPolec == 0.0f) {
+                p.tPolec = -1;
+                p.stopr = -15000;
+            }
+        }
+    }
+
+    FRuchOsi(os, n, i, Przekaz, wzdluzOsi(odPoczatku ? reszta : -reszta, os.Odwr), Ruch, false, Podazaj);
+}

@@ -1,0 +1,89 @@
+#pragma once
+// Small helpers that the blocks of the driver's first pass share: tests on
+// the items of a look-ahead list and on the comma lists of the train record.
+
+#include <cmath>
+#include <cstdint>
+#include <string>
+
+#include "core/text_pl.h"
+#include "station/srk_trains.h"
+
+namespace przebieg1 {
+
+// Sub occurs in Text, ignoring case including Polish letters.
+inline bool Wystepuje(const std::string& Sub, const std::string& Text)
+{
+    return PosTextPL(Sub, Text) > 0;
+}
+
+// "," + Nazwa + "," occurs in Lista (a list whose names are framed by commas).
+inline bool WRamce(const std::string& Nazwa, const std::string& Lista)
+{
+    return Wystepuje("," + Nazwa + ",", Lista);
+}
+
+// "," + Nazwa + "," occurs in "," + Lista + "," (a plain comma list).
+inline bool NaLiscie(const std::string& Nazwa, const std::string& Lista)
+{
+    return Wystepuje("," + Nazwa + ",", "," + Lista + ",");
+}
+
+inline bool JestPociagiem(const TSRKRekordSyg& r)
+{
+    return r.Rodzaj == "TRN" || r.Rodzaj == "TRNA";
+}
+
+inline bool KodMiedzy(const TSRKRekordSyg& r, int32_t Od, int32_t Do)
+{
+    return r.Kod >= Od && r.Kod <= Do;
+}
+
+// The substitute-signal aspect: code 40 (or 20) with the Sz lamp flag 1 or 2.
+inline bool Par1Sz(const TSRKRekordSyg& r)
+{
+    return r.Par1 == 1.0f || r.Par1 == 2.0f;
+}
+
+// Nearest integer, halves to even.
+inline int64_t Zaokr(double x)
+{
+    if (!std::isfinite(x)) return 0;
+    return static_cast<int64_t>(std::nearbyint(x));
+}
+
+inline std::string ZaokrTekst(double x)
+{
+    return std::to_string(Zaokr(x));
+}
+
+// The item no longer counts: no tag, value or code; its distance, Par1 and
+// Par2 become 0, 0 and stay (the weighing's wipe).
+inline void Przetrzyj(TSRKRekordSyg& r)
+{
+    r.Rodzaj.clear();
+    r.Wartosc.clear();
+    r.Nr = -1;
+    r.Kod = -1;
+    r.Odl = 0.0f;
+    r.Par1 = 0.0f;
+}
+
+// The item is blanked: no tag, value, index or code, Par1 and Par2 -1; its
+// distance stays.
+inline void Wyczysc(TSRKRekordSyg& r)
+{
+    r.Rodzaj.clear();
+    r.Wartosc.clear();
+    r.Nr = -1;
+    r.Kod = -1;
+    r.Par1 = -1.0f;
+    r.Par2 = -1.0f;
+}
+
+inline int32_t Znak(double x)
+{
+    return (x > 0.0) - (x < 0.0);
+}
+
+}  // namespace przebieg1

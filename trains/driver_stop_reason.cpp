@@ -1,0 +1,97 @@
+// The stop reason and limit text that the situation view shows for a train,
+// and the debug log of what its look-ahead saw.
+
+#include <array>
+#include <charconv>
+#include <cmath>
+
+#include "station/srk.h"
+#include "trains/driver_pass.h"
+
+using namespace przebieg1;
+
+namespace {
+
+// The limit text of a proceed aspect or an automatic block signal at stop.
+std::string TekstSygnalu(const TSRKRekordSyg& r)
+{
+    if (r.Kod == 400) return "Stój";
+    if ((r.Kod == 20 || r.Kod == 40) && r.Par1 == 1.0f) return "Sz";
+    if ((r.Kod == 20 || r.Kod == 40) && r.Par1 == 2.0f) return "Sz+W24";
+    return "V=" + std::to_string(r.Kod);
+}
+
+// The aspect a shunting disc names in its value text ("syg=M1"), else Domyslny.
+std::string TekstTarczy(const TSRKRekordSyg& r, const char* Domyslny)
+{
+    if (r.Wartosc.rfind("syg=", 0) == 0) return r.Wartosc.substr(4);
+    return Domyslny;
+}
+
+// A number rounded to two decimals, without trailing zeros.
+std::string DwaMiejsca(double x)
+{
+    double z = static_cast<double>(Zaokr(x * 100.0)) / 100.0;
+    if (z == 0.0) z = 0.0;  // no "-0"
+    std::array<char, 32> buf{};
+    const auto res = std::to_chars(buf.data(), buf.data() + buf.size(), z);
+    return std::string(buf.data(), res.ptr);
+}
+
+}  // namespace
+
+void TSRK::FP1PowodStop(int32_t n, const TPrzebieg1Stan& S, const TSRKTablRekordSyg& L)
+{
+    TSRKSklad& p = FSklady[static_cast<std::size_t>(n)];
+    if (p.tryb < 2 || !p.powodStop.empty()) return;
+    // The reason is read in the direction the driver faces.
+    if (!((S.d == 1 && p.wskk > 0) || (S.d == -1 && p.wskk <= 0))) return;
+
+    for (const TSRKRekordSyg& r : L) {
+        if (r.Rodzaj == "ENDTR") {
+            p.powodStop = "ko";
+        } else if (r.Rodzaj == "WK") {
+            p.powodStop = "Wk";
+        } else if (JestPociagiem(r)) {
+            p.powodStop = "tabor";
+        } else if (r.Rodzaj == "wD1") {
+            p.powodStop = "tarcza D1";
+        } else if (r.Rodzaj == "WE4" && p.tryb == 3) {
+            p.powodStop = "koniec sieci";
+        } else if (r.Kod == 0 && !r.Wartosc.empty() && r.Wartosc != "WE4") {
+            p.powodStop = r.Wartosc;
+            p.tekstOgr = "Stój";
+        } else if (KodMiedzy(r, 1, 360) || (r.Rodzaj == "SBL" && r.Kod == 400)) {
+            p.powodStop = r.Wartosc;
+            p.tekstOgr = TekstSygnalu(r);
+        } else if (!p.manewr && r.Kod == 380) {
+            p.powodStop = "TOP";
+            p.tekstOgr = "Osp1";
+        } else if (p.manewr && r.Kod == 800 && r.Rodzaj == "wW5") {
+            p.powodStop = "wsk. W5";
+        } else if (p.manewr && r.Kod == 800) {
+            p.powodStop = r.Rodzaj;
+            p.tekstOgr = TekstTarczy(r, "Ms1");
+        } else if (p.manewr && KodMiedzy(r, 801, 860)) {
+            p.powodStop = r.Rodzaj;
+            p.tekstOgr = TekstTarczy(r, "Ms2");
+        }
+        if (!p.powodStop.empty()) {
+            p.odlPowodu = r.Odl;
+            return;
+        }
+    }
+}
+
+void TSRK::FP1Log(int32_t n, const TPrzebieg1Stan& S, const TSRKTablRekordSyg& L)
+{
+    TSRKSklad& p = FSklady[static_cast<std::size_t>(n)];
+    const std::string kier = S.d == 1 ? "1" : "-1";
+    for (const TSRKRekordSyg& r : L) {
+        if (r.Kod == -1) continue;
+        std::string w = "[o=" + kier + "] " + r.Rodzaj + " s=" + std::to_string(r.Kod) +
+                        " d=" + ZaokrTekst(static_cast<double>(S.d) * r.Odl) + " p1=" + DwaMiejsca(r.Par1) +
+                        " p2=" + ZaokrTekst(r.Par2);
+        p.log.push_back(PocTekst64(w));
+    }
+}

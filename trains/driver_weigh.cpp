@@ -1,0 +1,377 @@
+// Weighing what lies ahead: the driver reads the swept list the way the
+// rules and the train's permissions tell him. Items are never removed (but
+// for the shunting horizon): a code of -1 makes later rules pass over them.
+
+#include <cmath>
+#include <cstdlib>
+
+#include "core/utils.h"
+#include "station/srk.h"
+#include "trains/driver_pass.h"
+
+using namespace przebieg1;
+
+namespace {
+
+// The hysteresis counter of one direction: 10 while a signal of the kind
+// is seen with an active train right behind it, held at 10 while one is
+// seen, else counting down.
+void Histereza(uint8_t& Licznik, bool Widziany, bool Zablokowany)
+{
+    if (Zablokowany) {
+        Licznik = 10;
+    } else if (Licznik != 0) {
+        Licznik = Widziany ? 10 : static_cast<uint8_t>(Licznik - 1);
+    }
+}
+
+// Block H: the first stop-capable item of each kind and whether an active
+// train stands less than 100 m behind it.
+void BlokH(TSRKSklad& p, int8_t d, const TSRKTablRekordSyg& L)
+{
+    bool tarczaWidziana = false;
+    bool tarczaZabl = false;
+    bool sygWidziany = false;
+    bool sygZabl = false;
+    const std::size_t n = L.size();
+    auto zablokowany = [&](std::size_t j) {
+        return L[j + 1].Rodzaj == "TRNA" && L[j + 1].Odl - L[j].Odl < 100.0f;
+    };
+    for (std::size_t j = 0; j + 1 < n; ++j) {
+        const int32_t k = L[j].Kod;
+        if (k < 0 || (k >= 1 && k <= 799)) continue;
+        if (k >= 801) {
+            tarczaWidziana = true;
+            tarczaZabl = zablokowany(j);
+        }
+        break;
+    }
+    for (std::size_t j = 0; j + 1 < n; ++j) {
+        const int32_t k = L[j].Kod;
+        if (k < 0 || (k >= 361 && k != 400)) continue;
+        if (k >= 1 && k <= 360) {
+            sygWidziany = true;
+            sygZabl = zablokowany(j);
+        }
+        break;
+    }
+    Histereza(d == 1 ? p.mstopP : p.mstopT, tarczaWidziana, tarczaZabl);
+    Histereza(d == 1 ? p.pstopP : p.pstopT, sygWidziany, sygZabl);
+}
+
+// Block I: a stop signal just beyond (or just before) a shunting disc at
+// proceed belongs to the same place and does not stop a shunting move.
+void BlokI(TSRKTablRekordSyg& L)
+{
+    for (std::size_t k = 0; k + 1 < L.size(); ++k) {
+        TSRKRekordSyg& a = L[k];
+        TSRKRekordSyg& b = L[k + 1];
+        if (KodMiedzy(a, 801, 860) && b.Kod == 0 && !JestPociagiem(b) && b.Odl - a.Odl <= 10.0f) {
+            b.Kod = -1;
+        } else if (a.Kod == 0 && !JestPociagiem(a) && KodMiedzy(b, 801, 860) && b.Odl - a.Odl <= 2.0f) {
+            a.Kod = -1;
+        }
+    }
+}
+
+// Simulated time of day minus the departure time, in days, folded into
+// -0.25 .. 0.75.
+double RoznicaOdjazdu(double Czas, float Odj)
+{
+    double t = (Czas - std::floor(Czas)) - static_cast<double>(Odj);
+    if (t > 0.75) t -= 1.0;
+    if (t < -0.25) t += 1.0;
+    return t;
+}
+
+// Block L: everything behind the first stop is wiped, and proceed speeds
+// never rise along the list.
+void BlokL(const TSRKSklad& p, TSRKTablRekordSyg& L)
+{
+    bool poStop = false;
+    bool poW5 = false;
+    bool poJezdzie = false;
+    bool poZwyklej = false;
+    int32_t najnizsza = -1;
+    for (TSRKRekordSyg& r : L) {
+        const bool jezdny = KodMiedzy(r, 1, 360);
+        const bool zostaje = (!poStop || (p.manewr && r.Rodzaj == "wW5") || r.Kod == 0) &&
+                             (!poW5 || ((r.Rodzaj != "SBL" || r.Kod == 400) && (!p.manewr || !jezdny))) &&
+                             (!poJezdzie || (!KodMiedzy(r, 801, 860) && r.Rodzaj != "ZWR")) &&
+                             (!poZwyklej || r.Rodzaj != "wW5");
+        if (!zostaje) Przetrzyj(r);
+
+        if (r.Kod == 0 || r.Kod == 400) {
+            poStop = true;
+        } else if (r.Rodzaj == "wW5") {
+            poW5 = true;
+        } else if (KodMiedzy(r, 1, 360) && !(r.Kod == 40 && Par1Sz(r))) {
+            poZwyklej = true;
+        }
+        if (KodMiedzy(r, 1, 360)) {
+            poJezdzie = true;
+            if (najnizsza < 0 || r.Kod < najnizsza) {
+                najnizsza = r.Kod;
+            } else {
+                r.Kod = static_cast<int16_t>(najnizsza);
+            }
+        }
+    }
+}
+
+// Block N: far items of some kinds do not concern the driver yet.
+void BlokN(const TSRKSklad& p, TSRKTablRekordSyg& L)
+{
+    for (TSRKRekordSyg& r : L) {
+        if ((r.Rodzaj == "WE4" && r.Odl > 50.0f) || (r.Rodzaj == "WK" && r.Odl > 100.0f) ||
+            (JestPociagiem(r) && r.Odl > p.v + 100.0f) || (r.Rodzaj == "ENDTR" && r.Odl > 200.0f)) {
+            r.Kod = -1;
+        }
+    }
+}
+
+// Block O: a W5 board with a stopping distance stops the train that far
+// before it, short of its length.
+void BlokO(TSRKSklad& p, int8_t d, TSRKTablRekordSyg& L)
+{
+    if (p.kier != d) return;
+    const float dlugosc = 5.0f * static_cast<float>(p.osie.size());
+    bool blisko = false;
+    for (TSRKRekordSyg& r : L) {
+        if (r.Rodzaj != "wW5" || r.Kod == -1 || r.Par2 == 0.0f) continue;
+        const float s = std::fabs(r.Par2) - dlugosc - 10.0f;
+        if (!(s > 0.0f && s < r.Odl)) continue;
+        if (!blisko && r.Odl - s < 20.0f) blisko = true;
+        if (!p.ddw5) {
+            r.Odl -= s;
+            if (r.Odl < 20.0f && p.vZad == 0.0f) p.ddw5 = true;
+        }
+    }
+    if (p.ddw5 && !blisko) {
+        for (const TSRKRekordSyg& r : L) {
+            if (r.Rodzaj == "wW5" && r.Kod != -1 && r.Odl > 50.0f) {
+                p.ddw5 = false;
+                break;
+            }
+        }
+    }
+}
+
+// Cuts L after its first item whose code satisfies Warunek.
+template <class F>
+void Obetnij(TSRKTablRekordSyg& L, F Warunek)
+{
+    for (std::size_t k = 0; k < L.size(); ++k) {
+        if (Warunek(L[k].Kod)) {
+            L.resize(k + 1);
+            return;
+        }
+    }
+}
+
+}  // namespace
+
+void TSRK::FP1Wazenie(int32_t n, TPrzebieg1Stan& S, TSRKTablRekordSyg& L)
+{
+    TSRKSklad& p = FSklady[static_cast<std::size_t>(n)];
+    const int8_t d = S.d;
+    const float fd = d;
+    const float dlugosc = 5.0f * static_cast<float>(p.osie.size());
+
+    // F. Run-through: signals at stop are not obeyed.
+    if (p.ignorujStoj) {
+        for (TSRKRekordSyg& r : L) {
+            if (r.Kod == 0 && !JestPociagiem(r) && r.Rodzaj != "WK" && r.Rodzaj != "ENDTR") Wyczysc(r);
+        }
+    }
+
+    // G. Stop-at-distance entries of the train.
+    FUwzglednijStojWOdl(L, n);
+
+    // H, I.
+    BlokH(p, d, L);
+    BlokI(L);
+
+    // J. Per-item rules.
+    bool pociagBlisko = false;
+    for (const TSRKRekordSyg& r : L) {
+        if (r.Rodzaj == "TRN" && std::fabs(r.Odl) < 10.0f) pociagBlisko = true;
+    }
+    const uint8_t licznikM = d == 1 ? p.mstopP : p.mstopT;
+    const uint8_t licznikP = d == 1 ? p.pstopP : p.pstopT;
+    const double czas = FCzas;
+    bool pierwszyPoj = true;
+    bool pierwszyS1 = true;
+    bool pierwszyW5 = true;
+    for (TSRKRekordSyg& r : L) {
+        const bool poc = JestPociagiem(r);
+        // 1-2: an automatic block signal means nothing to a shunting move;
+        // a kicked wagon obeys no stop.
+        if (r.Rodzaj == "SBL" && r.Kod != 400 && p.manewr) r.Kod = -1;
+        if (p.odrzut && (r.Kod == 0 || r.Kod == 400 || r.Kod == 800)) r.Kod = -1;
+        // 3: an approaching train counts 10 m nearer.
+        if (poc && r.Par1 < -1.0f) r.Odl -= 10.0f;
+        // 4: automatic coupling with a standing consist close ahead.
+        if ((p.autopol >= 1 || p.autopol == -1) && !p.docisk && p.v == 0.0f && poc && r.Odl < 50.0f &&
+            (p.autopolstr == -1 || (p.autopolstr == 0 && d == 1) || (p.autopolstr == 1 && d == -1)) &&
+            (p.autopolnp.empty() || SameTextPL(p.autopolnp, NazwaPoc(r.Nr))) && std::fabs(r.Par1) <= 0.0001f) {
+            p.docisk = true;
+            p.tPolec = Random(1000) + 1000;
+            p.vPolec = 5.0f * fd;
+            p.stopr = -15000;
+            if (p.autopol >= 1 && p.autopol <= 9999) p.autopol = 10000;
+        }
+        // 5: pushing up runs to the buffers of the first vehicle.
+        if (poc && p.docisk && pierwszyPoj) {
+            r.Odl += 6.0f;
+            pierwszyPoj = false;
+        }
+        // 6: an inactive train that runs away faster than this one follows.
+        if (r.Rodzaj == "TRN" && (((p.v > 0.0f || p.odrzut) && r.Par1 > p.v - 1.0f) ||
+                                  ((p.v < 0.0f || p.odrzut) && r.Par1 > -p.v - 1.0f))) {
+            r.Kod = -1;
+        }
+        // 7: the signal the shunting move may pass at stop.
+        if ((r.Kod == 0 || r.Kod == 800) && r.Rodzaj != "wW5" && !poc && r.Rodzaj != "ENDTR" &&
+            r.Rodzaj != "WK" && r.Rodzaj != "wD1" && !p.minS1.empty() && SameTextPL(p.minS1, r.Rodzaj) &&
+            pierwszyS1) {
+            r.Kod = 825;
+            pierwszyS1 = false;
+        }
+        // 8: the W5 board the train may pass.
+        if (r.Kod == 800 && r.Rodzaj == "wW5" && p.minW5 && pierwszyW5) {
+            r.Kod = -1;
+            pierwszyW5 = false;
+        }
+        // 9-10: hysteresis: proceed read as stop.
+        if (r.Kod >= 801 && licznikM != 0) r.Kod = 800;
+        if (KodMiedzy(r, 1, 360) && licznikP != 0) {
+            r.Kod = 0;
+            p.semObs.clear();
+        }
+        // 11: the exit signal of the stop before the departure time, or a
+        // dictation in progress, holds the train when it can still stop.
+        bool obsluzony = false;
+        if (KodMiedzy(r, 0, 360) && r.Rodzaj != "SBL") {
+            const bool wyjazd = p.semwyj != "none" && p.odj >= 0.0f && RoznicaOdjazdu(czas, p.odj) <= 0.0 &&
+                                NaLiscie(r.Rodzaj, p.semwyj);
+            if (wyjazd || p.dykt != 0) {
+                obsluzony = true;
+                const float u = p.v / 3.6f;
+                if (r.Kod >= 1 && u * u / 2.0f < r.Odl) {
+                    r.Kod = 0;
+                    p.semObs.clear();
+                }
+            }
+        }
+        // 12: signals of the written order S.
+        if (!obsluzony && (r.Kod == 0 || r.Kod == 400 || r.Rodzaj == "SBL") && WRamce(r.Rodzaj, p.RozS)) {
+            if (p.jnr && r.Rodzaj != "SBL") {
+                r.Kod = 40;
+                if (!Wystepuje("SBL", p.RozS)) r.Par1 = 1.0f;
+            } else {
+                r.Kod = -1;
+            }
+        }
+        // 13: a train that was started passes the end-of-train board.
+        if (!r.Rodzaj.empty() && r.Kod == 390 && p.ruszono) r.Kod = -1;
+        // 14-15: automatic block signals of the other track, and one at
+        // stop the train may pass.
+        if (r.Rodzaj == "SBL" && p.kier != d) r.Kod = -1;
+        if (r.Kod == 400 && r.Rodzaj != "wW4" && p.v != 0.0f && p.minsbl && d + p.kier != 0) r.Kod = -1;
+        // 16: a W4 board with a length: the train stops with its head so
+        // far before it that its length fits the platform.
+        if (r.Kod == 400 && r.Rodzaj == "wW4" && r.Par1 > 100.0f) {
+            const double q = static_cast<double>(r.Par1) / 100.0;
+            const double a = std::trunc(q);
+            r.Par1 = static_cast<float>(Zaokr((q - a) * 100.0));
+            const auto A = static_cast<float>(a);
+            if (A - dlugosc < r.Odl) r.Odl = std::min(r.Odl, std::max(0.0f, r.Odl - (A - dlugosc - 10.0f)));
+        }
+        // 17-18: W4 boards of other stops, and the one already passed.
+        if (r.Kod == 400 && r.Rodzaj == "wW4") {
+            const bool swoja = NaLiscie(ZaokrTekst(r.Par1), p.idw4);
+            if ((!swoja && r.Par1 != 0.0f) || p.minW4) {
+                r.Kod = -1;
+            } else if (swoja && p.manewr) {
+                r.Kod = 790;
+            }
+        }
+        // 19: the end of the catenary stops only electric traction.
+        if (r.Kod == 0 && r.Rodzaj == "WE4" && p.tryb != 3) r.Kod = -1;
+        // 20-24: hump signals.
+        if ((r.Kod == 781 || r.Kod == 782) && r.Odl > 150.0f && !pociagBlisko) r.Kod = 784;
+        if (r.Kod == 783 && r.Odl > 150.0f) r.Kod = 780;
+        if (r.Kod == 784 && r.Odl < 6.0f) r.Kod = 780;
+        if (r.Kod == 780 && p.grupy.size() == 1 && !pociagBlisko) r.Kod = 790;
+        if ((r.Kod == 781 || r.Kod == 782 || r.Kod == 784) && p.grupy.size() == 1 && !pociagBlisko) r.Kod = 790;
+    }
+
+    // K. Flag upkeep.
+    if (std::fabs(p.vZad) > 5.0f) p.docisk = false;
+    if (p.odrzut && std::fabs(p.v) >= 20.0f) {
+        p.odrzut = false;
+        p.tPolec = 1;
+        p.vPolec = 0.0f;
+        p.stopr = 10000;
+    }
+    if (!p.manewr) {
+        p.minS1.clear();
+        p.minW5 = false;
+    } else {
+        p.minsbl = false;
+        p.minW4 = false;
+    }
+
+    // L. Behind the first stop.
+    BlokL(p, L);
+
+    // M. W4 boards of the train's stop reached. Every item is tested: a
+    // board within 100 m is reached whatever lies beyond it.
+    for (const TSRKRekordSyg& r : L) {
+        if (r.Kod == 400 && r.Rodzaj == "wW4" && r.Odl < 100.0f && NaLiscie(ZaokrTekst(r.Par1), p.idw4)) {
+            p.ddw4 = true;
+            if (p.v == 0.0f && r.Par1 < 7.0f) p.gotow = static_cast<int8_t>(Zaokr(r.Par1));
+        }
+    }
+
+    // N, O.
+    BlokN(p, L);
+    BlokO(p, d, L);
+
+    // P. Shunting horizon.
+    if (p.manewr) Obetnij(L, [](int32_t k) { return k >= 801; });
+
+    // Q. Holds: a stop-reason hold, a timed stop or the user's STOP turn
+    // proceed aspects into stop; a proceed aspect ends shunting, a shunting
+    // signal starts it.
+    S.PostojAktywny = false;
+    for (const TSRKPostoj& s : p.postoj) {
+        if (s.vWznowienia != 0.0f) S.PostojAktywny = true;
+    }
+    const bool trzymaj = p.stopr != 0 || S.PostojAktywny || p.STOP;
+    for (TSRKRekordSyg& r : L) {
+        if (!(KodMiedzy(r, 1, 360) || r.Kod == 400)) continue;
+        if (trzymaj && !WRamce(r.Rodzaj, p.RozS)) {
+            S.StoprMoze = false;
+            r.Kod = 0;
+            p.semObs.clear();
+            continue;
+        }
+        if (p.manewr && r.Kod != 400) p.manewr = false;
+    }
+    for (TSRKRekordSyg& r : L) {
+        if (r.Kod < 780 || r.Kod == 790 || r.Kod == 800) continue;
+        if (trzymaj) {
+            S.StoprMoze = false;
+            r.Kod = 800;
+        } else if (!p.manewr && (p.v == 0.0f || r.Rodzaj.find("Tm") == std::string::npos)) {
+            p.manewr = true;
+        }
+    }
+}
+
+void TSRK::FP1HoryzontStop(int32_t n, TSRKTablRekordSyg& L)
+{
+    if (FSklady[static_cast<std::size_t>(n)].manewr) Obetnij(L, [](int32_t k) { return k == 800; });
+}

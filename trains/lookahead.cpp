@@ -1,0 +1,398 @@
+// What lies ahead of a train: the trace of the track from a place on it,
+// element after element, with every signal, indicator board, derailer,
+// train end, switch boundary, catenary end and dead end met; the section
+// speed limits ahead; the applicability of boards and sections to a train;
+// the stop-at-distance entries.
+
+#include <cmath>
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "core/text_pl.h"
+#include "station/srk.h"
+
+namespace {
+
+// Codes of the items.
+constexpr int16_t KodBrak = -1;
+constexpr int16_t KodStop = 0;
+constexpr int16_t KodPrzejazd = 370;
+constexpr int16_t KodKm = 770;
+constexpr int16_t KodW5 = 800;
+constexpr int16_t KodTrMin = 780;
+constexpr int16_t KodTrMax = 784;
+constexpr int16_t KodManMax = 860;
+
+constexpr uint8_t TypD1 = 2;     // indicator board kind of a D1 board
+constexpr uint8_t RodzajStyk = 1;  // track piece object kind of a boundary joint
+
+// Section limits are collected only this near.
+constexpr float ZasiegOgr = 3000.0f;
+
+// A trace that goes on this many elements deep is stopped: only a layout of
+// elements without length (which the builder refuses) or a maximum distance
+// that is not finite can get there.
+constexpr int32_t MaksGlebokosc = 20000;
+
+// Metres per axle of a train.
+constexpr float MetryNaOs = 5.0f;
+
+template <class T>
+bool Poprawny(const TSRKTablica<T>& Tablica, int64_t n)
+{
+    return n >= 0 && static_cast<std::size_t>(n) < Tablica.size();
+}
+
+bool PocPoprawny(const std::vector<TSRKSklad>& Sklady, int32_t n)
+{
+    return n >= 0 && static_cast<std::size_t>(n) < Sklady.size();
+}
+
+bool TenSamPunkt(const TNXMPoint2D& a, const TNXMPoint2D& b) { return a.x == b.x && a.y == b.y; }
+
+// One trace; the parameters that every continuation passes on unchanged.
+struct TSlad {
+    TSRK& M;
+    TSRKTablRekordSyg& Lista;
+    float MaxOdl;
+    bool Przeciwne;
+    bool TylkoSyg;
+    bool TylkoPoc;
+    int32_t Poc;
+    bool Ogr;
+
+    void Element(uint8_t rodzaj, float odlDotad, float t, uint16_t nr, bool odwr, bool slepy, int32_t glebokosc);
+
+private:
+    TSRKRekordSyg& Nowy(float odlDotad)
+    {
+        TSRKRekordSyg r;
+        r.Odl = odlDotad;
+        Lista.push_back(r);
+        return Lista.back();
+    }
+    void Znacznik(const char* rodzaj, int16_t kod, float odl)
+    {
+        TSRKRekordSyg& r = Nowy(odl);
+        r.Rodzaj = rodzaj;
+        r.Wartosc = rodzaj;
+        r.Kod = kod;
+    }
+    void Wskazniki(float odlDotad, float t, uint16_t nr, bool odwr, bool slepy, float dl);
+    void Semafory(float odlDotad, float t, uint16_t nr, bool odwr, bool slepy, float dl);
+    void SygnalySw(float odlDotad, float t, uint16_t nr, bool odwr, bool slepy, float dl);
+    void Wykolejnice(float odlDotad, float t, uint16_t nr, bool odwr, float dl);
+    void Pociagi(uint8_t rodzaj, float odlDotad, float t, uint16_t nr, bool odwr, bool slepy, float dl);
+    void Ograniczenia(uint8_t rodzaj, float odlDotad, float t, uint16_t nr, bool odwr, float dl);
+};
+
+// Whether parameter p lies ahead of t in the trace direction, and how far.
+bool Przed(float p, float t, bool odwr) { return odwr ? p <= t : p >= t; }
+float Odleglosc(float p, float t, bool odwr, float dl, float odlDotad)
+{
+    return (odwr ? t - p : p - t) * dl + odlDotad;
+}
+
+// A signal or board is taken when it faces the trace (its direction flag
+// equals the trace's) and przeciwne is clear, or it does not and przeciwne
+// is set.
+bool Widoczny(bool kierObiektu, bool odwr, bool przeciwne) { return (kierObiektu == odwr) != przeciwne; }
+
+// The lamp flags of a signal: 0 without the substitute white lamp, 1 with
+// it, 2 with it and the W24 lamp.
+float FlagiLamp(bool szBiale, bool w24) { return !szBiale ? 0.0f : (w24 ? 2.0f : 1.0f); }
+
+void TSlad::Wskazniki(float odlDotad, float t, uint16_t nr, bool odwr, bool slepy, float dl)
+{
+    if (TylkoSyg) return;
+    for (std::size_t i = 0; i < M.FWsk.size(); ++i) {
+        const TSRKWsk& w = *M.FWsk[i];
+        if (w.PolOdc.Rodzaj != 1 || w.PolOdc.Nr != static_cast<int32_t>(nr)) continue;
+        if (!M.FWskDotyczyPoc(static_cast<int32_t>(i), Poc)) continue;
+        if (!Przed(w.PolOdc.T, t, odwr)) continue;
+        const bool obojetny = w.KodSyg == KodPrzejazd || w.KodSyg == KodKm || w.Typ == TypD1;
+        if (!obojetny && !Widoczny(w.PolOdc.Odwr, odwr, Przeciwne)) continue;
+        TSRKRekordSyg& r = Nowy(Odleglosc(w.PolOdc.T, t, odwr, dl, odlDotad));
+        if (slepy && w.KodSyg != KodKm && w.KodSyg != KodW5) {
+            r.Kod = KodStop;
+            continue;
+        }
+        r.Rodzaj = w.Znacznik;
+        r.Wartosc = w.Znacznik;
+        r.Nr = static_cast<int32_t>(i);
+        r.Kod = w.KodSyg;
+        r.Par1 = w.Wart1;
+        if (w.KodSyg == KodKm)
+            r.Par2 = w.PolOdc.Odwr == odwr ? 1.0f : -1.0f;
+        else
+            r.Par2 = w.Wart2;
+    }
+}
+
+void TSlad::Semafory(float odlDotad, float t, uint16_t nr, bool odwr, bool slepy, float dl)
+{
+    for (const auto& ws : M.FSygnKs) {
+        const TSRKSygnKs& s = *ws;
+        if (s.PolOdc.Rodzaj != 1 || s.PolOdc.Nr != static_cast<int32_t>(nr)) continue;
+        if (!Przed(s.PolOdc.T, t, odwr) || !Widoczny(s.PolOdc.Odwr, odwr, Przeciwne)) continue;
+        if (TylkoSyg && (s.KodSyg < KodTrMin || s.KodSyg > KodTrMax)) continue;
+        TSRKRekordSyg& r = Nowy(Odleglosc(s.PolOdc.T, t, odwr, dl, odlDotad));
+        if (slepy) {
+            r.Kod = KodStop;
+            continue;
+        }
+        r.Rodzaj = s.Nazwa2;
+        r.Wartosc = s.Nazwa2;
+        // Shunting discs "tz" and "tm" tell their aspect in the value text.
+        const int32_t rodzaj = s.Typ % 100;
+        if (rodzaj == 10 || rodzaj == 11) {
+            const char* stop = rodzaj == 10 ? "syg=Z1" : "syg=M1";
+            const char* jazda = rodzaj == 10 ? "syg=Z2" : "syg=M2";
+            if (s.KodSyg == KodW5)
+                r.Wartosc = stop;
+            else if (s.KodSyg > KodW5 && s.KodSyg <= KodManMax)
+                r.Wartosc = jazda;
+        }
+        r.Kod = s.KodSyg;
+        r.Par1 = FlagiLamp(s.JestSzBiale, s.JestW24);
+        r.Par2 = std::fabs(s.VMax);
+    }
+}
+
+void TSlad::SygnalySw(float odlDotad, float t, uint16_t nr, bool odwr, bool slepy, float dl)
+{
+    for (const auto& ws : M.FSygnSw) {
+        const TSRKSygnSw& s = *ws;
+        if (s.PolOdc.Rodzaj != 1 || s.PolOdc.Nr != static_cast<int32_t>(nr)) continue;
+        if (!Przed(s.PolOdc.T, t, odwr) || !Widoczny(s.PolOdc.Odwr, odwr, Przeciwne)) continue;
+        if (TylkoSyg && (s.KodSyg < KodTrMin || s.KodSyg > KodTrMax)) continue;
+        TSRKRekordSyg& r = Nowy(Odleglosc(s.PolOdc.T, t, odwr, dl, odlDotad));
+        if (slepy) {
+            r.Kod = KodStop;
+            continue;
+        }
+        if (s.Typ >= 10 && s.Typ <= 17)
+            r.Rodzaj = "SBL";
+        else if (s.Nazwa2 == "SBL")
+            r.Rodzaj = "?";
+        else
+            r.Rodzaj = s.Nazwa2;
+        r.Wartosc = s.Nazwa2;
+        r.Kod = s.KodSyg;
+        r.Par1 = FlagiLamp(s.JestSzBiale, s.JestW24);
+        const bool ostrzPrzejazdu = s.Typ == 61 || s.Typ == 62 || s.Typ == 71 || s.Typ == 72;
+        if (ostrzPrzejazdu && !s.JestSzBiale) r.Par1 = odwr ? 0.0f : s.KodUkladu;
+        r.Par2 = std::fabs(s.VMax);
+    }
+}
+
+void TSlad::Wykolejnice(float odlDotad, float t, uint16_t nr, bool odwr, float dl)
+{
+    if (TylkoPoc || TylkoSyg) return;
+    for (std::size_t i = 0; i < M.FWk.size(); ++i) {
+        const TSRKWk& w = *M.FWk[i];
+        if (w.PolOdc.Rodzaj != 1 || w.PolOdc.Nr != static_cast<int32_t>(nr)) continue;
+        if (!Przed(w.PolOdc.T, t, odwr)) continue;
+        // A double derailer keeps its lever in its leading member.
+        const int32_t prow = TSRK::FPierwszyZPary(static_cast<int32_t>(i), w.NrPow);
+        const float pol = M.FWk[static_cast<std::size_t>(prow)]->Pol;
+        const float odl = Odleglosc(w.PolOdc.T, t, odwr, dl, odlDotad);
+        if (pol < 0.9f)
+            Znacznik("WK", KodStop, odl);
+        else
+            Znacznik("WKO", KodBrak, odl);
+    }
+}
+
+void TSlad::Pociagi(uint8_t rodzaj, float odlDotad, float t, uint16_t nr, bool odwr, bool slepy, float dl)
+{
+    if (TylkoSyg) return;
+    const bool naZwr = rodzaj != 1;
+    for (std::size_t k = 0; k < M.FSklady.size(); ++k) {
+        const TSRKSklad& p = M.FSklady[k];
+        if (p.osie.empty()) continue;
+        for (int koniec = 0; koniec < 2; ++koniec) {
+            const TSRKOs& os = koniec == 0 ? p.osie.front() : p.osie.back();
+            if (os.Nr != static_cast<int32_t>(nr)) continue;
+            if (naZwr ? (os.Rodzaj != 2 && os.Rodzaj != 3) : os.Rodzaj != 1) continue;
+            if (!Przed(os.T, t, odwr)) continue;
+            // The tracing train's own axle at the start.
+            if ((odwr ? t - os.T : os.T - t) + odlDotad == 0.0f) continue;
+            TSRKRekordSyg& r = Nowy(Odleglosc(os.T, t, odwr, dl, odlDotad));
+            r.Rodzaj = p.tryb < 2 ? "TRN" : "TRNA";
+            r.Wartosc = "TRN";
+            r.Nr = static_cast<int32_t>(k);
+            r.Kod = KodStop;
+            const bool zgodna = os.Odwr == odwr;
+            r.Par1 = zgodna ? p.v : -p.v;
+            const bool dalszy = koniec == 0 ? zgodna : !zgodna;
+            r.Par2 = static_cast<float>(k) + ((dalszy || slepy) ? 0.3f : 0.0f);
+        }
+    }
+}
+
+void TSlad::Ograniczenia(uint8_t rodzaj, float odlDotad, float t, uint16_t nr, bool odwr, float dl)
+{
+    if (!Ogr || !(odlDotad < ZasiegOgr) || !PocPoprawny(M.FSklady, Poc) || rodzaj < 1 || rodzaj > 3) return;
+    const TOUArrayOfInteger& sekcje =
+        rodzaj == 1 ? M.FOdc[nr]->Sekcje : M.FZwr[nr]->Sekcje;
+    for (const int32_t ns : sekcje) {
+        if (!Poprawny(M.FSekc, ns)) continue;
+        const TSRKSekc& s = *M.FSekc[static_cast<std::size_t>(ns)];
+        if (s.VOgr <= 0 || !M.FSekcDotyczyPoc(ns, Poc)) continue;
+        const float v = static_cast<float>(s.VOgr);
+        for (const TSRKSekcSegm& g : s.Segm) {
+            if (g.Od.Rodzaj != rodzaj || g.Od.Nr != static_cast<int32_t>(nr)) continue;
+            const float p1 = g.Od.T;
+            const float p2 = g.Do.T;
+            float p = 0.0f;
+            if (g.WolnyOd && Przed(p1, t, odwr) && (odwr ? p1 > p2 : p1 < p2)) {
+                p = p1;
+            } else if (g.WolnyDo && !s.Jednokier && Przed(p2, t, odwr) && (odwr ? p2 > p1 : p2 < p1)) {
+                p = p2;
+            } else {
+                continue;
+            }
+            M.FSklady[static_cast<std::size_t>(Poc)].vogr.push_back(
+                ogrPrzed{v, std::fabs(p - t) * dl + odlDotad});
+        }
+    }
+}
+
+void TSlad::Element(uint8_t rodzaj, float odlDotad, float t, uint16_t nr, bool odwr, bool slepy, int32_t glebokosc)
+{
+    if (glebokosc > MaksGlebokosc) return;
+    float dl = 0.0f;
+    bool elektr = false;
+    if (rodzaj == 1) {
+        if (!Poprawny(M.FOdc, nr)) return;
+        dl = M.FOdc[nr]->Dlugosc;
+        elektr = M.FOdc[nr]->Elektr;
+        Wskazniki(odlDotad, t, nr, odwr, slepy, dl);
+        Semafory(odlDotad, t, nr, odwr, slepy, dl);
+        SygnalySw(odlDotad, t, nr, odwr, slepy, dl);
+        Ograniczenia(rodzaj, odlDotad, t, nr, odwr, dl);
+        Wykolejnice(odlDotad, t, nr, odwr, dl);
+        Pociagi(rodzaj, odlDotad, t, nr, odwr, slepy, dl);
+    } else if (rodzaj == 2 || rodzaj == 3) {
+        if (!Poprawny(M.FZwr, nr)) return;
+        dl = M.FZwr[nr]->Dlugosc;
+        elektr = M.FZwr[nr]->Elektr;
+        Ograniczenia(rodzaj, odlDotad, t, nr, odwr, dl);
+        Pociagi(rodzaj, odlDotad, t, nr, odwr, slepy, dl);
+    } else {
+        return;
+    }
+
+    // The element's end.
+    const float odlKonca = odlDotad + dl * (odwr ? t : 1.0f - t);
+    if (!(odlKonca < MaxOdl)) return;
+    TNXMPoint2D koniec;
+    if (rodzaj == 1) {
+        const TSRKOdc& o = *M.FOdc[nr];
+        koniec = odwr ? o.P0 : o.P3;
+    } else {
+        const TSRKZwr& z = *M.FZwr[nr];
+        koniec = odwr ? z.P0 : (rodzaj == 2 ? z.P3 : z.P5);
+    }
+
+    auto sieciKoniec = [&](bool dalejElektr) {
+        if (elektr && !dalejElektr && !TylkoSyg) Znacznik("WE4", KodStop, odlKonca);
+    };
+
+    // A track piece that continues here.
+    for (std::size_t i = 0; i < M.FOdc.size(); ++i) {
+        if (rodzaj == 1 && i == nr) continue;
+        const TSRKOdc& o = *M.FOdc[i];
+        const bool pocz = TenSamPunkt(o.P0, koniec);
+        if (!pocz && !TenSamPunkt(o.P3, koniec)) continue;
+        sieciKoniec(o.Elektr);
+        Element(1, odlKonca, pocz ? 0.0f : 1.0f, static_cast<uint16_t>(i), !pocz, slepy, glebokosc + 1);
+        return;
+    }
+    // A switch that continues here.
+    for (std::size_t i = 0; i < M.FZwr.size(); ++i) {
+        if (rodzaj != 1 && i == nr) continue;
+        const TSRKZwr& z = *M.FZwr[i];
+        const int zlacze = TenSamPunkt(z.P0, koniec) ? 0 : TenSamPunkt(z.P3, koniec) ? 2 : TenSamPunkt(z.P5, koniec) ? 3 : -1;
+        if (zlacze < 0) continue;
+        Znacznik("ZWR", KodBrak, odlKonca);
+        sieciKoniec(z.Elektr);
+        // A paired switch keeps its blades in its leading member.
+        const float pol = M.FZwr[static_cast<std::size_t>(TSRK::FPierwszyZPary(static_cast<int32_t>(i), z.NrPow))]->Pol;
+        const auto n = static_cast<uint16_t>(i);
+        if (zlacze == 0) {
+            // Facing: both branches while the blades are between the ends.
+            if (pol < 1.0f) Element(2, odlKonca, 0.0f, n, false, slepy, glebokosc + 1);
+            if (pol > 0.0f) Element(3, odlKonca, 0.0f, n, false, slepy, glebokosc + 1);
+        } else if (zlacze == 2) {
+            Element(2, odlKonca, 1.0f, n, true, slepy || pol != 0.0f, glebokosc + 1);
+        } else {
+            Element(3, odlKonca, 1.0f, n, true, slepy || pol != 1.0f, glebokosc + 1);
+        }
+        return;
+    }
+    // Nothing continues: the modelled area ends at a boundary joint, or the
+    // track ends.
+    if (rodzaj == 1 && M.FOdc[nr]->RodzajObj == RodzajStyk) return;
+    if (!TylkoSyg) Znacznik("ENDTR", KodStop, odlKonca);
+}
+
+}  // namespace
+
+void TSRK::FCoPrzed(TSRKTablRekordSyg& lista, uint8_t rodzajEl, float odlDotad, float maxOdl, float t, uint16_t nr,
+                    bool odwr, bool slepy, bool przeciwne, bool tylkoSyg, bool tylkoPoc, int32_t poc, bool ogr)
+{
+    if (tylkoPoc && FSklady.empty()) return;
+    TSlad slad{*this, lista, maxOdl, przeciwne, tylkoSyg, tylkoPoc, poc, ogr};
+    slad.Element(rodzajEl, odlDotad, t, nr, odwr, slepy, 0);
+}
+
+bool TSRK::FWskDotyczyPoc(int32_t w, int32_t n) const
+{
+    if (!Poprawny(FWsk, w) || !PocPoprawny(FSklady, n)) return true;
+    const TSRKWsk& wsk = *FWsk[static_cast<std::size_t>(w)];
+    if (wsk.LMin == 0 && wsk.LMax == 0) return true;
+    const float dlugosc = MetryNaOs * static_cast<float>(LiczbaOsiPoc(n));
+    if (static_cast<float>(wsk.LMin) >= dlugosc) return false;
+    return wsk.LMax == 0 || static_cast<float>(wsk.LMax) >= dlugosc;
+}
+
+bool TSRK::FSekcDotyczyPoc(int32_t s, int32_t n) const
+{
+    if (!Poprawny(FSekc, s) || !PocPoprawny(FSklady, n)) return true;
+    const TSRKSekc& sekc = *FSekc[static_cast<std::size_t>(s)];
+    if (sekc.Man && !PocWskmPlus(n)) return false;
+    const float dlugosc = MetryNaOs * static_cast<float>(LiczbaOsiPoc(n));
+    if (sekc.LMin != 0 && static_cast<float>(sekc.LMin) >= dlugosc) return false;
+    if (sekc.LMax != 0 && static_cast<float>(sekc.LMax) < dlugosc) return false;
+    return true;
+}
+
+void TSRK::FUwzglednijStojWOdl(TSRKTablRekordSyg& lista, int32_t n)
+{
+    if (!PocPoprawny(FSklady, n)) return;
+    const std::string nazwa = NazwaPoc(n);
+    const float v = std::fabs(FSklady[static_cast<std::size_t>(n)].v);
+    const float dlugosc = MetryNaOs * static_cast<float>(LiczbaOsiPoc(n));
+    for (TSRKStojWOdl& e : FStojWOdl) {
+        if (e.zrealizowany || !SameTextPL(e.nazwa, nazwa)) continue;
+        const std::string nazwy = "," + e.element + ",";
+        float d = e.odl;
+        if (d < 0.0f) {
+            d = std::fabs(d) - dlugosc;
+            if (d < 0.0f) d = 0.0f;
+        }
+        for (TSRKRekordSyg& r : lista) {
+            if (r.Kod != KodStop && r.Kod != KodW5) continue;
+            if (PosTextPL("," + r.Wartosc + ",", nazwy) == 0) continue;
+            if (r.Odl < d + 50.0f && v < 1.0f) {
+                // The train stands at its place: the entry has done its work.
+                e.zrealizowany = true;
+                break;
+            }
+            if (r.Odl > d) r.Odl -= d;
+        }
+    }
+}

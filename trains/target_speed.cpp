@@ -1,0 +1,198 @@
+// The speed a powered train is driven towards: the caps of the set speed,
+// the holds that keep a train from starting, the restrictions ahead, the
+// section limits under the train, written-order restrictions and timed
+// stops at kilometre points.
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <vector>
+
+#include "station/srk.h"
+
+namespace {
+
+float Znak(float x)
+{
+    if (x > 0.0f) return 1.0f;
+    if (x < 0.0f) return -1.0f;
+    return 0.0f;
+}
+
+// x keeps its sign, its size at most limit.
+float Ogranicz(float x, float limit)
+{
+    return Znak(x) * std::min(std::fabs(x), limit);
+}
+
+constexpr float KBrakKm = -100.0f;
+
+}  // namespace
+
+void TSRK::FOgraniczVZadPoc(int32_t n)
+{
+    if (n < 0 || n >= static_cast<int32_t>(FSklady.size())) return;
+    TSRKSklad& p = FSklady[static_cast<std::size_t>(n)];
+    if (p.vmsz != 0.0f && std::fabs(p.vZad) > std::fabs(p.vmsz)) p.vZad = Znak(p.vZad) * std::fabs(p.vmsz);
+    if (p.zaj20 && std::fabs(p.vZad) > 20.0f) p.vZad = Znak(p.vZad) * 20.0f;
+    if (p.zaj30 && std::fabs(p.vZad) > 30.0f) p.vZad = Znak(p.vZad) * 30.0f;
+}
+
+float TSRK::FPredkoscDocelowaPoc(int32_t n)
+{
+    if (n < 0 || n >= static_cast<int32_t>(FSklady.size())) return 0.0f;
+
+    float vT = 0.0f;
+    {
+        TSRKSklad& p = FSklady[static_cast<std::size_t>(n)];
+        vT = p.vZad > 0.0f ? std::min(p.vZad, p.Vm) : std::max(p.vZad, -p.Vm);
+
+        // A standing train waits for its brake test, a shunting unit for
+        // its number and every train for the end of a coupling.
+        const bool manewrowy = FPocManewrowy(p.nazwa);
+        if ((!p.manewr || p.tPoPolaczeniu > 0) && vT != 0.0f && p.v == 0.0f &&
+            (p.probaHam < 30000 || manewrowy || p.tPoPolaczeniu > 0)) {
+            vT = 0.0f;
+            if (p.tWprNumer == 0 && !p.manewr && manewrowy) p.tWprNumer = 5000;
+        }
+        if (p.STOP) vT = 0.0f;
+        if (p.v == 0.0f && std::any_of(p.sprzegi.begin(), p.sprzegi.end(), [](int16_t c) { return c != 0; }))
+            vT = 0.0f;
+        if (p.aktywnosc < 15000) vT = 0.0f;
+        if (std::abs(p.wskk) < 3000 || std::abs(p.wskm) < 3000) vT = 0.0f;
+
+        for (const ogrPrzed& o : p.vogr) {
+            if (FDrogaHamowania(n, p.v, o.vOgr) + 10.0f > o.odleglosc) vT = Ogranicz(vT, o.vOgr);
+        }
+    }
+
+    const int32_t ogrSekcji = FOgrSekcjiPoc(n);
+    if (n >= static_cast<int32_t>(FSklady.size())) return 0.0f;
+    TSRKSklad& p = FSklady[static_cast<std::size_t>(n)];
+    if (ogrSekcji > 0) vT = Ogranicz(vT, static_cast<float>(ogrSekcji));
+
+    const float L = 0.005f * static_cast<float>(p.osie.size());  // train length, km
+
+    if (!p.RozO.empty() && p.km != KBrakKm) {
+        for (TSRKRozO& r : p.RozO) {
+            r.wZasiegu = false;
+            const float B = FDrogaHamowania(n, p.v, r.vOgr);
+            const float M = (B + 10.0f) / 1000.0f;
+            const bool czolo = r.rodzajRozO;
+            // The leading end's km and the ends ordered in the direction of
+            // travel along the kilometres.
+            bool stosuj = false;
+            if (p.v > 0.0f && !p.kmKier) {
+                if (r.kmOd > r.kmDo) std::swap(r.kmOd, r.kmDo);
+                stosuj = p.km > r.kmOd - M && (czolo ? p.km < r.kmDo : p.km < r.kmDo + L);
+            } else if (p.v > 0.0f && p.kmKier) {
+                if (r.kmOd < r.kmDo) std::swap(r.kmOd, r.kmDo);
+                stosuj = p.km < r.kmOd + M && (czolo ? p.km > r.kmDo : p.km > r.kmDo - L);
+            } else if (p.v < 0.0f && p.kmKier) {
+                if (r.kmOd > r.kmDo) std::swap(r.kmOd, r.kmDo);
+                stosuj = p.km + L > r.kmOd - M && (czolo ? p.km + L < r.kmDo : p.km < r.kmDo);
+            } else if (p.v < 0.0f && !p.kmKier) {
+                if (r.kmOd < r.kmDo) std::swap(r.kmOd, r.kmDo);
+                stosuj = p.km - L < r.kmOd + M && (czolo ? p.km - L > r.kmDo : p.km > r.kmDo);
+            }
+            if (stosuj) {
+                vT = Ogranicz(vT, r.vOgr);
+                r.bylWZasiegu = true;
+                r.wZasiegu = true;
+                if (r.vOgr == 0.0f) p.vZad = 0.0f;
+            }
+        }
+    }
+
+    if (!p.postoj.empty() && p.km != KBrakKm && p.vZad != 0.0f) {
+        const float B0 = FDrogaHamowania(n, p.v, 0.0f) / 1000.0f;
+        for (TSRKPostoj& s : p.postoj) {
+            if (s.kmPostoju == KBrakKm || s.vWznowienia != 0.0f) continue;
+            const float k = s.kmPostoju;
+            bool tu = false;
+            if (p.v > 0.0f && !p.kmKier)
+                tu = k - B0 < p.km && p.km < k + 0.05f;
+            else if (p.v > 0.0f && p.kmKier)
+                tu = k + B0 > p.km && p.km > k - 0.05f;
+            else if (p.v < 0.0f && p.kmKier)
+                tu = k - B0 < p.km + L && p.km + L < k + 0.05f;
+            else if (p.v < 0.0f && !p.kmKier)
+                tu = k + B0 > p.km - L && p.km - L > k - 0.05f;
+            if (!tu) continue;
+            if (s.czasPostoju >= 0.0f) {
+                s.vWznowienia = p.vZad;
+            } else {
+                s.vWznowienia = -p.vZad;
+                s.czasPostoju = -s.czasPostoju;
+            }
+            p.tPolec = -1;
+            p.vPolec = 0.0f;
+            p.vZad = 0.0f;
+        }
+    }
+    return vT;
+}
+
+int32_t TSRK::FOgrSekcjiPoc(int32_t n)
+{
+    if (PredkoscPoc(n) == 0.0f || !PocAktywny(n)) return 0;
+    const TSRKSklad& p = FSklady[static_cast<std::size_t>(n)];
+    if (p.osie.empty()) return 0;
+
+    std::vector<int32_t> odcinki;
+    std::vector<int32_t> zwrotnice;
+    for (const TSRKOs& o : p.osie) {
+        if (o.Rodzaj == 1 && o.Nr >= 0 && o.Nr < static_cast<int32_t>(FOdc.size())) {
+            if (!FOdc[static_cast<std::size_t>(o.Nr)]->Sekcje.empty() &&
+                std::find(odcinki.begin(), odcinki.end(), o.Nr) == odcinki.end())
+                odcinki.push_back(o.Nr);
+        } else if ((o.Rodzaj == 2 || o.Rodzaj == 3) && o.Nr >= 0 && o.Nr < static_cast<int32_t>(FZwr.size())) {
+            if (!FZwr[static_cast<std::size_t>(o.Nr)]->Sekcje.empty() &&
+                std::find(zwrotnice.begin(), zwrotnice.end(), o.Nr) == zwrotnice.end())
+                zwrotnice.push_back(o.Nr);
+        }
+    }
+
+    std::vector<int32_t> kandydaci;
+    bool caloscPoc = false;  // some candidate holds until the last axle has left
+    int32_t m = 0;
+    const auto rozwaz = [&](const TOUArrayOfInteger& sekcje) {
+        for (const int32_t s : sekcje) {
+            if (s < 0 || s >= static_cast<int32_t>(FSekc.size())) continue;
+            const TSRKSekc& sek = *FSekc[static_cast<std::size_t>(s)];
+            if (sek.VOgr <= 0 || std::find(kandydaci.begin(), kandydaci.end(), s) != kandydaci.end()) continue;
+            if (!FSekcDotyczyPoc(s, n)) continue;
+            kandydaci.push_back(s);
+            if (!sek.Czolo) caloscPoc = true;
+            if (m == 0 || sek.VOgr < m) m = sek.VOgr;
+        }
+    };
+    for (const int32_t o : odcinki) rozwaz(FOdc[static_cast<std::size_t>(o)]->Sekcje);
+    for (const int32_t z : zwrotnice) rozwaz(FZwr[static_cast<std::size_t>(z)]->Sekcje);
+    if (kandydaci.empty()) return 0;
+
+    const bool wstecz = p.v < 0.0f;
+    const std::size_t odn = wstecz ? p.osie.size() - 1 : 0;
+    int32_t wynik = 0;
+    const auto sprawdz = [&](int32_t s, const TSRKOs& os) {
+        const TSRKSekc& sek = *FSekc[static_cast<std::size_t>(s)];
+        const bool zgodnie = !(wstecz && sek.Jednokier);
+        const bool przeciwnie = wstecz || !sek.Jednokier;
+        if (FPolozenieWSekc(s, os, zgodnie, przeciwnie) && (wynik == 0 || sek.VOgr < wynik)) wynik = sek.VOgr;
+        return wynik == m;
+    };
+
+    for (const int32_t s : kandydaci) {
+        if (sprawdz(s, p.osie[odn])) return wynik;
+    }
+    if (caloscPoc) {
+        for (std::size_t i = 0; i < p.osie.size(); ++i) {
+            if (i == odn) continue;
+            for (const int32_t s : kandydaci) {
+                if (FSekc[static_cast<std::size_t>(s)]->Czolo) continue;
+                if (sprawdz(s, p.osie[i])) return wynik;
+            }
+        }
+    }
+    return wynik;
+}
