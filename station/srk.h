@@ -293,8 +293,8 @@ public:
     // Switch blade travel limits narrowed by the axles on the branches.
     void FOgrZwrOsiami();
     // End positions of switches and derailers and their events.
-    void FKrokKnZwr();
-    void FKrokKnWk();
+    void FKrokKnZwr(int32_t ds);
+    void FKrokKnWk(int32_t ds);
     // Track brakes and radars, track circuits, flicker of sections.
     void FKrokHamTorRadar(int32_t ds);
     void FKrokObwTorK(int32_t ds);

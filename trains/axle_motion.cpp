@@ -12,27 +12,15 @@
 
 #include "core/utils.h"
 #include "station/srk.h"
+#include "trains/motion.h"
 
 namespace {
 
+using ruch::Element;
+using ruch::Miniety;
+
 constexpr double Pi = std::numbers::pi;
 const std::string KDefekt = " (zdefekt.)";
-
-template <class T>
-T* Element(TSRKTablica<T>& Tablica, int32_t n)
-{
-    if (n < 0 || static_cast<std::size_t>(n) >= Tablica.size()) return nullptr;
-    return Tablica[static_cast<std::size_t>(n)].get();
-}
-
-// An object at parameter p lies on the way from t over dt (dt in parameter
-// units, positive raises t): start included, end excluded.
-bool Miniety(float p, float t, float dt)
-{
-    if (dt > 0.0f) return t <= p && p < t + dt;
-    if (dt < 0.0f) return t + dt <= p && p < t;
-    return false;
-}
 
 // The heading for drawing: snapped to -pi, 0, pi or 2 pi when within 0.001.
 double KursRysunku(double Kurs)

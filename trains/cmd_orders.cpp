@@ -9,45 +9,19 @@
 #include "core/text_pl.h"
 #include "core/utils.h"
 #include "station/srk.h"
+#include "trains/commands.h"
+#include "trains/record_texts.h"
 
 namespace {
 
-uint16_t Do16(int64_t ms)
-{
-    return static_cast<uint16_t>(std::clamp<int64_t>(ms, 0, UINT16_MAX));
-}
+using komendy::Do16;
+using komendy::Poc;
+using komendy::Sprawny;
+using teksty_poc::ZamienWszystko;
 
 int32_t Do32(int64_t ms)
 {
     return static_cast<int32_t>(std::clamp<int64_t>(ms, INT32_MIN, INT32_MAX));
-}
-
-TSRKSklad* Poc(std::vector<TSRKSklad>& sklady, int32_t n)
-{
-    if (n < 0 || n >= static_cast<int32_t>(sklady.size())) return nullptr;
-    return &sklady[static_cast<std::size_t>(n)];
-}
-
-bool Sprawny(const TSRKSklad& p)
-{
-    return p.tryb >= 2 && !p.wykolejony;
-}
-
-// Every occurrence of Co replaced by Na in one pass from the left; the
-// replaced text is not searched again.
-std::string Zamien(const std::string& s, const std::string& co, const std::string& na)
-{
-    std::string w;
-    std::size_t i = 0;
-    for (;;) {
-        const std::size_t p = s.find(co, i);
-        if (p == std::string::npos) break;
-        w.append(s, i, p - i);
-        w += na;
-        i = p + co.size();
-    }
-    w.append(s, i, std::string::npos);
-    return w;
 }
 
 // 60 ms per character read, at least 12 s.
@@ -251,9 +225,7 @@ void RozkazSN(TSRK& m, int32_t n, bool rozkazS, const std::string& signals, bool
     if (p == nullptr || !Sprawny(*p)) return;
 
     if (invalidateSBL && ("," + UpperCasePL(p->RozSOczek) + ",").find(",SBL,") == std::string::npos) {
-        p->RozS = PocTekst64("," + p->RozS + ",SBL,");
-        p->RozS = PocTekst64(Zamien(p->RozS, ",,", ","));
-        p->RozS = PocTekst64(Zamien(p->RozS, " ", ","));
+        teksty_poc::DopiszDoRozS(p->RozS, ",SBL");
     }
     if (occupiedTrack) p->zaj20 = true;
     if (rozkazS && closedTrack) p->zaj30 = true;
@@ -261,8 +233,8 @@ void RozkazSN(TSRK& m, int32_t n, bool rozkazS, const std::string& signals, bool
     if (("," + UpperCasePL(p->RozSOczek) + ",").find("," + UpperCasePL(signals) + ",") == std::string::npos) {
         std::string l = p->RozSOczek + signals;
         l = "," + l + ",";
-        l = Zamien(l, ",,", ",");
-        l = Zamien(l, " ", "");
+        l = ZamienWszystko(l, ",,", ",");
+        l = ZamienWszystko(l, " ", "");
         p->RozSOczek = PocTekst64(l);
         if (p->RozSOczek == ",") p->RozSOczek.clear();
     }

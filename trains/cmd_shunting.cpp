@@ -7,24 +7,13 @@
 
 #include "core/utils.h"
 #include "station/srk.h"
+#include "trains/commands.h"
 
 namespace {
 
-uint16_t Do16(int64_t ms)
-{
-    return static_cast<uint16_t>(std::clamp<int64_t>(ms, 0, UINT16_MAX));
-}
-
-TSRKSklad* Poc(std::vector<TSRKSklad>& sklady, int32_t n)
-{
-    if (n < 0 || n >= static_cast<int32_t>(sklady.size())) return nullptr;
-    return &sklady[static_cast<std::size_t>(n)];
-}
-
-bool Sprawny(const TSRKSklad& p)
-{
-    return p.tryb >= 2 && !p.wykolejony;
-}
+using komendy::Do16;
+using komendy::Poc;
+using komendy::Sprawny;
 
 int32_t Znak(float v)
 {

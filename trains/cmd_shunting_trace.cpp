@@ -8,13 +8,13 @@
 
 #include "core/utils.h"
 #include "station/srk.h"
+#include "trains/commands.h"
 
 namespace {
 
-uint16_t Do16(int64_t ms)
-{
-    return static_cast<uint16_t>(std::clamp<int64_t>(ms, 0, UINT16_MAX));
-}
+using komendy::Do16;
+using komendy::Poc;
+using komendy::Sprawny;
 
 // Traces over zasieg metres from an end axle of train n (przod: the first
 // axle, traced along its heading; else the last axle, traced against it),
@@ -39,8 +39,8 @@ bool PocPrzy(TSRK& m, int32_t n, bool przod, float zasieg, bool tylkoNieaktywne,
 
 void TSRK::ManewrOdrzuc(int32_t n, bool radio)
 {
-    if (n < 0 || n >= static_cast<int32_t>(FSklady.size())) return;
-    if (FSklady[static_cast<std::size_t>(n)].tryb < 2 || FSklady[static_cast<std::size_t>(n)].wykolejony) return;
+    const TSRKSklad* q = Poc(FSklady, n);
+    if (q == nullptr || !Sprawny(*q)) return;
 
     // Only wagons that stand without a crew (inactive trains) are kicked.
     TSRKTablRekordSyg l;
@@ -64,10 +64,9 @@ void TSRK::ManewrOdrzuc(int32_t n, bool radio)
 
 void TSRK::ManewrDocisnij(int32_t n, bool radio, float X, float Y)
 {
-    if (n < 0 || n >= static_cast<int32_t>(FSklady.size())) return;
     {
-        const TSRKSklad& p = FSklady[static_cast<std::size_t>(n)];
-        if (p.tryb < 2 || std::abs(p.vZad) >= 6.0f || p.wykolejony) return;
+        const TSRKSklad* p = Poc(FSklady, n);
+        if (p == nullptr || !Sprawny(*p) || std::abs(p->vZad) >= 6.0f) return;
     }
     bool przed = false;
     if (!FPunktPrzedPoc(n, X, Y, przed)) return;

@@ -9,28 +9,12 @@
 
 #include "core/utils.h"
 #include "station/srk.h"
+#include "trains/commands.h"
 
-namespace {
-
-// A countdown value stored in one of the record's 16-bit fields.
-uint16_t Do16(int64_t ms)
-{
-    return static_cast<uint16_t>(std::clamp<int64_t>(ms, 0, UINT16_MAX));
-}
-
-TSRKSklad* Poc(std::vector<TSRKSklad>& sklady, int32_t n)
-{
-    if (n < 0 || n >= static_cast<int32_t>(sklady.size())) return nullptr;
-    return &sklady[static_cast<std::size_t>(n)];
-}
-
-// Active and on the rails: what most commands ask of a train.
-bool Sprawny(const TSRKSklad& p)
-{
-    return p.tryb >= 2 && !p.wykolejony;
-}
-
-}  // namespace
+using komendy::Do16;
+using komendy::KasujPrzedRuszeniem;
+using komendy::Poc;
+using komendy::Sprawny;
 
 bool TSRK::FSrodekTrakcjiPoc(int32_t n, double& x, double& y, double& hx, double& hy) const
 {
@@ -99,10 +83,7 @@ void TSRK::NakazJazdyPoc(int32_t n, bool radio, float X, float Y, float v)
 {
     TSRKSklad* p = Poc(FSklady, n);
     if (p == nullptr || !Sprawny(*p)) return;
-    p->pstopT = 0;
-    p->pstopP = 0;
-    p->nakazj = 0;
-    p->dykt = 0;
+    KasujPrzedRuszeniem(*p);
     // A written order waiting for this hand signal starts its reading.
     if (p->rcount < 0) {
         p->rcount = -p->rcount;

@@ -10,13 +10,15 @@
 #include "core/text_pl.h"
 #include "core/utils.h"
 #include "station/srk.h"
+#include "trains/commands.h"
+#include "trains/driver_pass.h"
 
 namespace {
 
-uint16_t Do16(int64_t ms)
-{
-    return static_cast<uint16_t>(std::clamp<int64_t>(ms, 0, UINT16_MAX));
-}
+using komendy::Do16;
+using komendy::KasujPrzedRuszeniem;
+using komendy::Poc;
+using komendy::Sprawny;
 
 // The distances that decide the direction at one end of a train: L the
 // nearest stop (or derailer on the rail), M the nearest proceed signal.
@@ -49,14 +51,7 @@ TKoniec Koniec(TSRK& m, int32_t n, const TSRKOs& os, bool przod)
     TSRKTablRekordSyg l;
     m.FCoPrzed(l, rodzaj, 0.0f, krotki, os.T, nr, !naZewnatrz, false, true, false, false, n, false);
     for (TSRKRekordSyg& r : l) {
-        if (Zaslepiany(r, krotki)) {
-            r.Rodzaj.clear();
-            r.Wartosc.clear();
-            r.Nr = -1;
-            r.Kod = -1;
-            r.Par1 = -1.0f;
-            r.Par2 = -1.0f;
-        }
+        if (Zaslepiany(r, krotki)) przebieg1::Wyczysc(r);
         r.Odl = 1.0f;
     }
     m.FCoPrzed(l, rodzaj, 0.0f, 2000.0f, os.T, nr, naZewnatrz, false, false, false, false, n, false);
@@ -129,14 +124,10 @@ float ZeZnakiem(float s, float wzor)
 
 void TSRK::RuszPoc(int32_t n, bool radio, float v, bool autoKier)
 {
-    if (n < 0 || n >= static_cast<int32_t>(FSklady.size())) return;
     {
-        TSRKSklad& p = FSklady[static_cast<std::size_t>(n)];
-        if (p.tryb < 2 || p.wykolejony) return;
-        p.pstopT = 0;
-        p.pstopP = 0;
-        p.nakazj = 0;
-        p.dykt = 0;
+        TSRKSklad* p = Poc(FSklady, n);
+        if (p == nullptr || !Sprawny(*p)) return;
+        KasujPrzedRuszeniem(*p);
     }
 
     if (FSklady[static_cast<std::size_t>(n)].rcount < 0) {

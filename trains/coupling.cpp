@@ -13,6 +13,7 @@
 #include "core/text_pl.h"
 #include "core/utils.h"
 #include "station/srk.h"
+#include "trains/record_texts.h"
 
 namespace {
 
@@ -31,17 +32,7 @@ enum class TPrzypadek { GlowaGlowa, MPrzed, MZa, TylTyl };
 std::string ZamienKabiny(const std::string& Opis)
 {
     const auto zamien = [](const std::string& s, const std::string& Co, const std::string& Na) {
-        std::string w;
-        std::size_t od = 0;
-        for (;;) {
-            const std::size_t p = s.find(Co, od);
-            if (p == std::string::npos) break;
-            w.append(s, od, p - od);
-            w += Na;
-            od = p + Co.size();
-        }
-        w.append(s, od, std::string::npos);
-        return PocTekst64(w);
+        return PocTekst64(teksty_poc::ZamienWszystko(s, Co, Na));
     };
     std::string s = zamien(Opis, "[-1k]", "[+1k]");
     s = zamien(s, "[1k]", "[-1k]");
@@ -62,19 +53,9 @@ std::vector<T> Razem(const std::vector<T>& a, const std::vector<T>& b)
     return w;
 }
 
-std::string ZamienPrzecinki(std::string s)
+std::string ZamienPrzecinki(const std::string& s)
 {
-    std::string w;
-    std::size_t od = 0;
-    for (;;) {
-        const std::size_t p = s.find(",,", od);
-        if (p == std::string::npos) break;
-        w.append(s, od, p - od);
-        w += ",";
-        od = p + 2;
-    }
-    w.append(s, od, std::string::npos);
-    return w;
+    return teksty_poc::ZamienWszystko(s, ",,", ",");
 }
 
 }  // namespace

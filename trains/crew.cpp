@@ -12,6 +12,7 @@
 #include "core/text_pl.h"
 #include "core/utils.h"
 #include "station/srk.h"
+#include "trains/record_texts.h"
 
 namespace {
 
@@ -50,22 +51,6 @@ bool Odlicz(int32_t& t, int32_t ds)
     if (t <= 0) return false;
     t = std::max(t - ds, 0);
     return t == 0;
-}
-
-// Replaces every non-overlapping occurrence of Co, left to right.
-std::string ZamienWszystko(const std::string& s, const std::string& Co, const std::string& Na)
-{
-    std::string w;
-    std::size_t od = 0;
-    for (;;) {
-        const std::size_t p = s.find(Co, od);
-        if (p == std::string::npos) break;
-        w.append(s, od, p - od);
-        w += Na;
-        od = p + Co.size();
-    }
-    w.append(s, od, std::string::npos);
-    return w;
 }
 
 // Items that say nothing about the exit signals of the short trace: too
@@ -350,9 +335,7 @@ void TSRK::FCzasyPoc(int32_t n, int32_t ds)
         TSRKSklad& p = FSklady[un];
         if (p.rcount > 0) {
             if (Odlicz(p.rcount, ds) && !p.RozSOczek.empty() && p.RozSOczek != ",") {
-                p.RozS = PocTekst64("," + p.RozS + p.RozSOczek + ",");
-                p.RozS = PocTekst64(ZamienWszystko(p.RozS, ",,", ","));
-                p.RozS = PocTekst64(ZamienWszystko(p.RozS, " ", ","));
+                teksty_poc::DopiszDoRozS(p.RozS, p.RozSOczek);
                 p.manewr = false;
                 p.jnr = true;
                 p.stopr = -15000;

@@ -1,6 +1,7 @@
 #pragma once
-// Small helpers that the blocks of the driver's first pass share: tests on
-// the items of a look-ahead list and on the comma lists of the train record.
+// Small helpers that the blocks of the driver's first pass share (and the
+// start command, which blanks look-ahead items the same way): tests on the
+// items of a look-ahead list and on the comma lists of the train record.
 
 #include <cmath>
 #include <cstdint>

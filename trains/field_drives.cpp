@@ -20,6 +20,7 @@
 
 #include "core/attributes.h"
 #include "station/srk.h"
+#include "trains/motion.h"
 
 namespace {
 
@@ -32,12 +33,7 @@ constexpr int32_t MaksCzasBezKranca = 10000;
 constexpr int32_t MaksNaprezenie = 30000;
 constexpr int32_t ProgPrzeciazenia = 26000;
 
-template <class T>
-T* Element(const TSRKTablica<T>& Tablica, int32_t n)
-{
-    if (n < 0 || static_cast<std::size_t>(n) >= Tablica.size()) return nullptr;
-    return Tablica[static_cast<std::size_t>(n)].get();
-}
+using ruch::Element;
 
 // A countdown of a 16-bit or byte field lowered by ds, not below 0.
 template <class I>
@@ -151,10 +147,9 @@ void TSRK::FOgrZwrOsiami()
 
 // ---- Stages 13 and 14: indications ----
 
-// The indication delay is set here while the blades stand in neither end;
-// its run-down needs the substep length and is done by the drive timers
-// (stage 19), before anything reads it again.
-void TSRK::FKrokKnZwr()
+// Last, the indication delay: 200 while the blades stand in neither end,
+// otherwise it runs down by the substep.
+void TSRK::FKrokKnZwr(int32_t ds)
 {
     for (int32_t n = 0; n < LiczbaZwr(); ++n) {
         TSRKZwr* z = Element(FZwr, n);
@@ -187,11 +182,14 @@ void TSRK::FKrokKnZwr()
         }
         if ((z = Element(FZwr, n)) == nullptr) continue;
         z->Nastawiana = z->Rozkaz != BrakRozkazu && !z->Korbowanie;
-        if (!z->JestPlus && !z->JestMinus) z->OpoznKontroli = OpoznienieWskazania;
+        if (!z->JestPlus && !z->JestMinus)
+            z->OpoznKontroli = OpoznienieWskazania;
+        else if (z->OpoznKontroli > 0)
+            Odlicz(z->OpoznKontroli, ds);
     }
 }
 
-void TSRK::FKrokKnWk()
+void TSRK::FKrokKnWk(int32_t ds)
 {
     for (int32_t n = 0; n < LiczbaWk(); ++n) {
         TSRKWk* w = Element(FWk, n);
@@ -232,7 +230,10 @@ void TSRK::FKrokKnWk()
         }
         if ((w = Element(FWk, n)) == nullptr) continue;
         w->Nastawiana = w->Rozkaz != BrakRozkazu && !w->Korbowanie;
-        if (!w->JestPlus && !w->JestMinus) w->OpoznKontroli = OpoznienieWskazania;
+        if (!w->JestPlus && !w->JestMinus)
+            w->OpoznKontroli = OpoznienieWskazania;
+        else if (w->OpoznKontroli > 0)
+            Odlicz(w->OpoznKontroli, ds);
     }
 }
 
@@ -251,10 +252,6 @@ void TSRK::FKrokCzasyNapedow(int32_t ds)
             z.CzasPracy = 0;
         else
             z.CzasPracy = static_cast<int16_t>(std::min<int32_t>(z.CzasPracy + ds, MaksCzasBezKranca));
-        // The indication delay of a leading switch runs down once the blades
-        // were reported in an end (set anew by the indications otherwise).
-        if (FPierwszyZPary(n, z.NrPow) == n && (z.JestPlus || z.JestMinus) && z.OpoznKontroli > 0)
-            Odlicz(z.OpoznKontroli, ds);
     }
     for (int32_t n = 0; n < LiczbaWk(); ++n) {
         TSRKWk& w = *FWk[static_cast<std::size_t>(n)];
@@ -265,8 +262,6 @@ void TSRK::FKrokCzasyNapedow(int32_t ds)
             w.CzasPracy = 0;
         else
             w.CzasPracy = static_cast<int16_t>(std::min<int32_t>(w.CzasPracy + ds, MaksCzasBezKranca));
-        if (FPierwszyZPary(n, w.NrPow) == n && (w.JestPlus || w.JestMinus) && w.OpoznKontroli > 0)
-            Odlicz(w.OpoznKontroli, ds);
     }
 }
 

@@ -9,15 +9,11 @@
 #include "core/text_pl.h"
 #include "core/utils.h"
 #include "station/srk.h"
+#include "trains/motion.h"
 
 namespace {
 
-bool Miniety(float p, float t, float dt)
-{
-    if (dt > 0.0f) return t <= p && p < t + dt;
-    if (dt < 0.0f) return t + dt <= p && p < t;
-    return false;
-}
+using ruch::Miniety;
 
 bool TypSBL(int32_t Typ) { return Typ >= 10 && Typ <= 17; }
 

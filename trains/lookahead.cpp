@@ -80,6 +80,8 @@ private:
         r.Kod = kod;
     }
     void Wskazniki(float odlDotad, float t, uint16_t nr, bool odwr, bool slepy, float dl);
+    template <class TSyg>
+    TSRKRekordSyg* Sygnal(const TSyg& s, float odlDotad, float t, uint16_t nr, bool odwr, bool slepy, float dl);
     void Semafory(float odlDotad, float t, uint16_t nr, bool odwr, bool slepy, float dl);
     void SygnalySw(float odlDotad, float t, uint16_t nr, bool odwr, bool slepy, float dl);
     void Wykolejnice(float odlDotad, float t, uint16_t nr, bool odwr, float dl);
@@ -130,18 +132,30 @@ void TSlad::Wskazniki(float odlDotad, float t, uint16_t nr, bool odwr, bool slep
     }
 }
 
+// The new item of signal s (semaphore or light) when it stands on piece nr
+// ahead of t, faces the trace and passes the filter of train signals; a
+// blind trace makes it a plain stop. The item to fill in, else nullptr.
+template <class TSyg>
+TSRKRekordSyg* TSlad::Sygnal(const TSyg& s, float odlDotad, float t, uint16_t nr, bool odwr, bool slepy, float dl)
+{
+    if (s.PolOdc.Rodzaj != 1 || s.PolOdc.Nr != static_cast<int32_t>(nr)) return nullptr;
+    if (!Przed(s.PolOdc.T, t, odwr) || !Widoczny(s.PolOdc.Odwr, odwr, Przeciwne)) return nullptr;
+    if (TylkoSyg && (s.KodSyg < KodTrMin || s.KodSyg > KodTrMax)) return nullptr;
+    TSRKRekordSyg& r = Nowy(Odleglosc(s.PolOdc.T, t, odwr, dl, odlDotad));
+    if (slepy) {
+        r.Kod = KodStop;
+        return nullptr;
+    }
+    return &r;
+}
+
 void TSlad::Semafory(float odlDotad, float t, uint16_t nr, bool odwr, bool slepy, float dl)
 {
     for (const auto& ws : M.FSygnKs) {
         const TSRKSygnKs& s = *ws;
-        if (s.PolOdc.Rodzaj != 1 || s.PolOdc.Nr != static_cast<int32_t>(nr)) continue;
-        if (!Przed(s.PolOdc.T, t, odwr) || !Widoczny(s.PolOdc.Odwr, odwr, Przeciwne)) continue;
-        if (TylkoSyg && (s.KodSyg < KodTrMin || s.KodSyg > KodTrMax)) continue;
-        TSRKRekordSyg& r = Nowy(Odleglosc(s.PolOdc.T, t, odwr, dl, odlDotad));
-        if (slepy) {
-            r.Kod = KodStop;
-            continue;
-        }
+        TSRKRekordSyg* wpis = Sygnal(s, odlDotad, t, nr, odwr, slepy, dl);
+        if (wpis == nullptr) continue;
+        TSRKRekordSyg& r = *wpis;
         r.Rodzaj = s.Nazwa2;
         r.Wartosc = s.Nazwa2;
         // Shunting discs "tz" and "tm" tell their aspect in the value text.
@@ -164,14 +178,9 @@ void TSlad::SygnalySw(float odlDotad, float t, uint16_t nr, bool odwr, bool slep
 {
     for (const auto& ws : M.FSygnSw) {
         const TSRKSygnSw& s = *ws;
-        if (s.PolOdc.Rodzaj != 1 || s.PolOdc.Nr != static_cast<int32_t>(nr)) continue;
-        if (!Przed(s.PolOdc.T, t, odwr) || !Widoczny(s.PolOdc.Odwr, odwr, Przeciwne)) continue;
-        if (TylkoSyg && (s.KodSyg < KodTrMin || s.KodSyg > KodTrMax)) continue;
-        TSRKRekordSyg& r = Nowy(Odleglosc(s.PolOdc.T, t, odwr, dl, odlDotad));
-        if (slepy) {
-            r.Kod = KodStop;
-            continue;
-        }
+        TSRKRekordSyg* wpis = Sygnal(s, odlDotad, t, nr, odwr, slepy, dl);
+        if (wpis == nullptr) continue;
+        TSRKRekordSyg& r = *wpis;
         if (s.Typ >= 10 && s.Typ <= 17)
             r.Rodzaj = "SBL";
         else if (s.Nazwa2 == "SBL")

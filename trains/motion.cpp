@@ -9,21 +9,17 @@
 #include <vector>
 
 #include "station/srk.h"
+#include "trains/motion.h"
 
 namespace {
+
+using ruch::Element;
 
 // The longest run of one move: no axle jumps over a switch, a sensor or a
 // section border.
 constexpr float MaksOdcinek = 5.0f;
 constexpr double Rozstaw = 5.0;
 constexpr double TolerancjaRozstawu = 0.15;
-
-template <class T>
-T* Element(TSRKTablica<T>& Tablica, int32_t n)
-{
-    if (n < 0 || static_cast<std::size_t>(n) >= Tablica.size()) return nullptr;
-    return Tablica[static_cast<std::size_t>(n)].get();
-}
 
 }  // namespace
 

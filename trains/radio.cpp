@@ -8,23 +8,20 @@
 
 #include "core/utils.h"
 #include "station/srk.h"
+#include "trains/commands.h"
 
 namespace {
 
-uint16_t Do16(int64_t ms)
-{
-    return static_cast<uint16_t>(std::clamp<int64_t>(ms, 0, UINT16_MAX));
-}
+using komendy::Do16;
+using komendy::Poc;
+using komendy::Sprawny;
 
 // The active, not derailed train called by its number or a traction
 // group's description; nullptr when there is none.
 TSRKSklad* Wywolany(TSRK& m, const std::string& nazwa)
 {
-    const int32_t n = m.NrPocAktywnego(nazwa, true);
-    if (n < 0 || n >= static_cast<int32_t>(m.FSklady.size())) return nullptr;
-    TSRKSklad& p = m.FSklady[static_cast<std::size_t>(n)];
-    if (p.tryb <= 1 || p.wykolejony) return nullptr;
-    return &p;
+    TSRKSklad* p = Poc(m.FSklady, m.NrPocAktywnego(nazwa, true));
+    return p != nullptr && Sprawny(*p) ? p : nullptr;
 }
 
 }  // namespace

@@ -111,8 +111,8 @@ void TSRK::FPodkrok(int32_t ds)
     for (int32_t i = 0; i < static_cast<int32_t>(FIt.size()); ++i) FAktualizujIt(i, false);
 
     FOgrZwrOsiami();
-    FKrokKnZwr();
-    FKrokKnWk();
+    FKrokKnZwr(ds);
+    FKrokKnWk(ds);
     FKrokHamTorRadar(ds);
     FKrokObwTorK(ds);
     FKrokMigotanie(ds);

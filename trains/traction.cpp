@@ -56,7 +56,10 @@ void TSRK::FPrzebieg2(int32_t n, int32_t ds)
     {
         TSRKSklad& p = FSklady[static_cast<std::size_t>(n)];
         p.aBiez = 0.0f;
-        if (p.v == 0.0f && p.vZad == 0.0f && p.aacc == 0.0f) {
+        // A pending distance correction still moves a standing train:
+        // skipping it would leave two consists that came to rest overlapped
+        // touching for ever, so their coupling could never complete.
+        if (p.v == 0.0f && p.vZad == 0.0f && p.aacc == 0.0f && p.korektaDrogi == 0.0f) {
             p.flagaRuchu = false;
             return;
         }

@@ -28,23 +28,16 @@ std::function<int32_t(int32_t)> Kolejno(std::vector<int32_t> wartosci)
     };
 }
 
-class CommandsOrders : public ::testing::Test {
+class CommandsOrders : public KomendyTest {
 protected:
     void SetUp() override { m.UstawNazwiska({"Nowak", "Kowalski", "Wiśniewski", "Zieliński"}); }
 
-    int32_t Dodaj(TSRKSklad p)
-    {
-        m.FSklady.push_back(std::move(p));
-        return static_cast<int32_t>(m.FSklady.size()) - 1;
-    }
-    TSRKSklad& P(int32_t n) { return m.FSklady[static_cast<std::size_t>(n)]; }
     // A train whose engine carries the driver tail |3;17;99;5.
     int32_t DodajPociag(uint8_t tryb = 2)
     {
         return Dodaj(Pociag({Grupa("EU07-123 [do=Kraków]|3;17;99;5", 4, 2), Grupa("Wagony", 8, 0)}, tryb, 100.0));
     }
 
-    TSRK m;
     const std::string Zielinski = " Przyjął maszynista Zieliński, numer rozkazu ";
 };
 
@@ -113,7 +106,7 @@ TEST_P(CommandsOrdersPotwierdzenie, CountsTheDriversOrders)
     else
         EXPECT_EQ(ack, " Przyjął maszynista " + std::string(c.maszynista) + ", numer rozkazu " +
                            std::to_string(c.numer) + ".");
-    EXPECT_EQ(los.Zakresy, c.zakresy);
+    EXPECT_EQ(los.Granice, c.zakresy);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -216,7 +209,7 @@ TEST_F(CommandsOrders, OrderOReadBackAndDictation)
     EXPECT_EQ(q.confr, 24999);
     EXPECT_EQ(q.tekstPowt, "Rozkaz O nr 5" + Zielinski + "18.");
     EXPECT_EQ(q.dykt, 2 * 24999 + 4999);
-    EXPECT_EQ(los.Zakresy, (std::vector<int32_t>{5000, 5000}));
+    EXPECT_EQ(los.Granice, (std::vector<int32_t>{5000, 5000}));
 }
 
 TEST_F(CommandsOrders, OrderOWithoutAcknowledgement)
@@ -326,7 +319,7 @@ TEST_F(CommandsOrders, OrdersRefuseBadInactiveAndDerailedTrains)
             EXPECT_EQ(Obraz(P(n)), przed);
         }
     }
-    EXPECT_TRUE(los.Zakresy.empty());
+    EXPECT_TRUE(los.Granice.empty());
 }
 
 // ---- Orders S and N ----
@@ -513,7 +506,7 @@ TEST_F(CommandsOrders, StopOnTheLine)
     EXPECT_EQ(q.postoj[1].kmPostoju, 14.0f);
     EXPECT_EQ(q.postoj[1].czasPostoju, -2.0f);
     EXPECT_EQ(q.tPotwRadio, 9999);
-    EXPECT_EQ(los.Zakresy, (std::vector<int32_t>{2000}));
+    EXPECT_EQ(los.Granice, (std::vector<int32_t>{2000}));
 }
 
 }  // namespace

@@ -16,17 +16,7 @@ namespace {
 const TSRKPocGrupa Lok = Grupa("SM42-1", 4, 1);
 const TSRKPocGrupa Wagony = Grupa("Wagony", 4, 0);
 
-class CommandsShunting : public ::testing::Test {
-protected:
-    int32_t Dodaj(TSRKSklad p)
-    {
-        m.FSklady.push_back(std::move(p));
-        return static_cast<int32_t>(m.FSklady.size()) - 1;
-    }
-    TSRKSklad& P(int32_t n) { return m.FSklady[static_cast<std::size_t>(n)]; }
-
-    TSRK m;
-};
+class CommandsShunting : public KomendyTest {};
 
 // ---- Rm1 and Rm2 through FManewr ----
 
@@ -197,7 +187,7 @@ TEST_F(CommandsShunting, ZwolnijHalvesTheSetSpeedOfAShuntingTrain)
     EXPECT_EQ(P(manewrowy).vPolec, 12.0f);
     EXPECT_EQ(P(manewrowy).tPolec, 1999);  // also with BezOpozn
     EXPECT_EQ(P(manewrowy).tPotwRadio, 3999);
-    EXPECT_EQ(los.Zakresy, (std::vector<int32_t>{1000, 1000}));
+    EXPECT_EQ(los.Granice, (std::vector<int32_t>{1000, 1000}));
 }
 
 TEST_F(CommandsShunting, StojStopsAlsoADerailedTrain)
@@ -286,7 +276,7 @@ TEST_F(CommandsShunting, PermissionPastW5)
             EXPECT_FALSE(q.RozO[0].bylWZasiegu);
             EXPECT_FALSE(q.RozO[0].wZasiegu);
         }
-        EXPECT_TRUE(los.Zakresy.empty());
+        EXPECT_TRUE(los.Granice.empty());
     }
 }
 

@@ -16,17 +16,7 @@ namespace {
 const TSRKPocGrupa Lok = Grupa("EU07-123", 4, 2);
 const TSRKPocGrupa Wagony = Grupa("Wagony", 4, 0);
 
-class CommandsStartStop : public ::testing::Test {
-protected:
-    int32_t Dodaj(TSRKSklad p)
-    {
-        m.FSklady.push_back(std::move(p));
-        return static_cast<int32_t>(m.FSklady.size()) - 1;
-    }
-    TSRKSklad& P(int32_t n) { return m.FSklady[static_cast<std::size_t>(n)]; }
-
-    TSRK m;
-};
+class CommandsStartStop : public KomendyTest {};
 
 // ---- Refusals: bad index, inactive train, derailed train ----
 
@@ -202,7 +192,7 @@ TEST_P(CommandsStartStopNakaz, SetsTheSpeedTowardsOrAwayFromThePoint)
     EXPECT_EQ(q.dykt, 0);
     ASSERT_EQ(q.postoj.size(), 1u);
     EXPECT_EQ(q.postoj[0].kmPostoju, 1.0f);
-    EXPECT_EQ(los.Zakresy, (std::vector<int32_t>{2000, 2000}));
+    EXPECT_EQ(los.Granice, (std::vector<int32_t>{2000, 2000}));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -241,7 +231,7 @@ TEST_F(CommandsStartStop, NakazReleasesAWaitingWrittenOrderOnly)
     EXPECT_EQ(q.pstopT, 0);
     EXPECT_EQ(q.nakazj, 0);
     EXPECT_EQ(q.dykt, 0);
-    EXPECT_TRUE(los.Zakresy.empty());
+    EXPECT_TRUE(los.Granice.empty());
 }
 
 TEST_F(CommandsStartStop, NakazToWagonsChangesOnlyTheCounters)
@@ -341,7 +331,7 @@ TEST_F(CommandsStartStop, RuszDrawsInRange)
     m.RuszPoc(n, true, 40.0f, false);
     EXPECT_EQ(P(n).tPolec, 6000);
     EXPECT_EQ(P(n).tPotwRadio, 5000);
-    EXPECT_EQ(los.Zakresy, (std::vector<int32_t>{2000, 2000}));
+    EXPECT_EQ(los.Granice, (std::vector<int32_t>{2000, 2000}));
 
     // Without radio no confirmation is armed.
     const int32_t k = Dodaj(Pociag({Lok}, 2, 100.0));
@@ -537,7 +527,7 @@ TEST_F(CommandsStartStop, OdwolajClearsPermissionsButKeepsTheTrainMoving)
     EXPECT_FALSE(q.zaj20);
     EXPECT_FALSE(q.zaj30);
     EXPECT_EQ(q.tPotwRadio, 4999);
-    EXPECT_EQ(los.Zakresy, (std::vector<int32_t>{2000}));
+    EXPECT_EQ(los.Granice, (std::vector<int32_t>{2000}));
 }
 
 }  // namespace

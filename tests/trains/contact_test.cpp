@@ -351,17 +351,7 @@ TEST_F(Contact, WagonsRollingIntoAnArmedLocomotiveStartItsCountdownInTheStep)
     P(0).autopol = -1;
     P(1).v = 3.0f;  // towards the locomotive
     P(1).licznikUspok = 20;
-    uint64_t tick = 1000;
-    SetSRKTickSource([&tick] { return tick; });
-    m.FOstatniTick = tick;
-    m.Tempo = 1.0f;
-    int32_t kroki = 0;
-    while (P(0).autopol == -1 && kroki < 20) {
-        tick += 300;
-        m.Krok();
-        ++kroki;
-    }
-    SetSRKTickSource(nullptr);
+    const int32_t kroki = KrokiDopoki([&] { return P(0).autopol == -1; });
     // About 1 m at 3 km/h before the first axles touch; the touch on the
     // locomotive's first axle starts its countdown, already 300 ms down.
     EXPECT_EQ(kroki, 5);

@@ -134,17 +134,7 @@ TEST_F(Coupling, TheStepReportsTheCouplingWhenTheCountdownEnds)
     m.FParametryPoc(0);
     std::vector<int32_t> polaczone;
     m.OnPocPolaczono = [&](TSRK*, int32_t n) { polaczone.push_back(n); };
-    uint64_t tick = 1000;
-    SetSRKTickSource([&tick] { return tick; });
-    m.FOstatniTick = tick;
-    m.Tempo = 1.0f;
-    int32_t kroki = 0;
-    while (polaczone.empty() && kroki < 20) {
-        tick += 300;
-        m.Krok();
-        ++kroki;
-    }
-    SetSRKTickSource(nullptr);
+    const int32_t kroki = KrokiDopoki([&] { return polaczone.empty(); });
     EXPECT_EQ(kroki, 10) << "3000 ms in substeps of 300";
     EXPECT_EQ(polaczone, std::vector<int32_t>{0});
     EXPECT_EQ(P(0).sprzegi, std::vector<int16_t>{0});

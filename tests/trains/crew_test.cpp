@@ -130,7 +130,7 @@ TEST_F(Crew, ACrewReachingZeroRestartsLow)
 TEST_F(Crew, AHeldCrewFallsBelowNineThousandAfterAbout27Minutes)
 {
     // Random(k) answers k / 2: the average decay of 1.1 ms per ms.
-    SetRandomSource([](int32_t N) { return N / 2; });
+    trains_test::TLosowanie los([](int32_t N) { return N / 2; });
     const int32_t n = Lok();
     m.OnSprSzl = [](TSRK*, const std::string&, float, float) { return false; };
     P(n).aktywnosc = 1815000;
@@ -139,7 +139,6 @@ TEST_F(Crew, AHeldCrewFallsBelowNineThousandAfterAbout27Minutes)
         Krok(n, 300);
         czas += 300;
     }
-    SetRandomSource(nullptr);
     EXPECT_NEAR(czas / 60000.0, 27.4, 0.2);
 }
 
@@ -634,9 +633,9 @@ class CrewDeparture : public Crew, public ::testing::WithParamInterface<Przypade
 protected:
     void SetUp() override
     {
-        m.WczytajUklad({"wersja utr 4 utf8", "odc A 0 0 0 100 0 0 200 0 0 300 0 0 it=IA",
-                        "odc B 0 50 0 100 50 0 200 50 0 300 50 0 it=IB",
-                        "objt sygnsw W1 A 250 0 typ=sem uk=zpcpb", "objt sygnsw W2 A 20 1 typ=sem uk=zpcpb"});
+        trains_test::Wczytaj(m, {"odc A 0 0 0 100 0 0 200 0 0 300 0 0 it=IA",
+                                 "odc B 0 50 0 100 50 0 200 50 0 300 50 0 it=IB",
+                                 "objt sygnsw W1 A 250 0 typ=sem uk=zpcpb", "objt sygnsw W2 A 20 1 typ=sem uk=zpcpb"});
         ASSERT_EQ(m.FSygnSw.size(), 2u);
         for (auto& s : m.FSygnSw) s->Nazwa2 = s->Nazwa;
     }

@@ -20,7 +20,6 @@ using driver_test::LosowanieStale;
 // trains that run towards growing x, a kilometre post at 2600 m, a hump
 // signal Tr1 at 100 m (behind the trains of most tests).
 const std::vector<std::string> Uklad = {
-    "wersja utr 4 utf8",
     "odc a 0 0 0 166.667 0 0 333.333 0 0 500 0 0",
     "odc b 500 0 0 666.667 0 0 833.333 0 0 1000 0 0",
     "odc c 1000 0 0 1166.667 0 0 1333.333 0 0 1500 0 0",
@@ -36,8 +35,7 @@ class DriverPassLayoutTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        TOUArrayOfString linie(Uklad.begin(), Uklad.end());
-        m.WczytajUklad(linie);
+        trains_test::Wczytaj(m, Uklad);
         m.UstawCzas(EncodeDate(2024, 10, 7) + 0.5);
         nS1 = m.NrSygnSw("S1");
         ASSERT_GE(nS1, 0);

@@ -374,16 +374,16 @@ TEST_F(FieldDrives, IndicationsAreStoredFirstAndReportedOnChangeOnly)
         EXPECT_EQ(s->FZwr[0]->JestKontrPlus, pl);
         kn.push_back({"KnZwM", n, pl, mi});
     };
-    m.FKrokKnZwr();
+    m.FKrokKnZwr(300);
     EXPECT_EQ(kn, (std::vector<Zdarzenie>{{"KnZwF", 0, true, false},
                                           {"KnZwM", 0, true, false},
                                           {"KnZw", 0, true, false, false}}));
     EXPECT_EQ(subskr, (std::vector<Zdarzenie>{{"KnZwF", 0, true, false}}));
     kn.clear();
-    m.FKrokKnZwr();
+    m.FKrokKnZwr(300);
     EXPECT_TRUE(kn.empty());
     m.UstawBrakKontrPlusZwr(1, true);  // the fault goes to the pair's leader
-    m.FKrokKnZwr();
+    m.FKrokKnZwr(300);
     EXPECT_EQ(kn, (std::vector<Zdarzenie>{{"KnZwM", 0, false, false}}));
 }
 

@@ -12,9 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "core/globals.h"
-#include "core/resources.h"
 #include "station/srk.h"
+#include "tests/trains/support/trains_support.h"
 
 namespace {
 
@@ -56,12 +55,7 @@ void Porownaj(const TSRKTablRekordSyg& l, const std::vector<Poz>& oczek, const s
     }
 }
 
-void Wczytaj(TSRK& M, const std::vector<std::string>& Linie)
-{
-    TOUArrayOfString l{"wersja utr 4 utf8"};
-    l.insert(l.end(), Linie.begin(), Linie.end());
-    M.WczytajUklad(l);
-}
+using trains_test::Wczytaj;
 
 // A train of two axles: its first axle at (Nr, T, Odwr, Rodzaj), its last
 // one at T2 on the same element.
@@ -660,18 +654,13 @@ TEST(LookAheadStopAtDistance, TwentyAxlesAndMinus300StopsTwoHundredMetresEarlier
 TEST(LookAheadDemoPost, FromTheWestLineIntoTheStation)
 {
     // The demo post as the session loads it from the packed archives.
-    const std::string appDir = GAppDir;
-    const bool tylkoArchiwa = OUORSArchiveOnly;
-    const std::string root = std::string(ORVA_BUILD_DATA) + "/";
-    GAppDir = root;
-    OUORSArchiveOnly = true;
-    TOUArrayOfString linie;
-    const bool wczytane = LoadResourceText(root + "post", "Jarzebin.ors", "Jarzebin.utr", false, 0, linie);
     TSRK m;
-    if (wczytane) m.WczytajUklad(linie);
-    GAppDir = appDir;
-    OUORSArchiveOnly = tylkoArchiwa;
-    ASSERT_TRUE(wczytane);
+    {
+        const trains_test::TDaneBudowy dane;
+        TOUArrayOfString linie;
+        ASSERT_TRUE(trains_test::TDaneBudowy::Jarzebin(linie));
+        m.WczytajUklad(linie);
+    }
     // Piece Ol_szl runs from x 30 to x 390; signal A stands 357 m into it.
     int32_t ol = -1;
     for (std::size_t i = 0; i < m.FOdc.size(); ++i) {

@@ -13,19 +13,15 @@ using namespace komendy_test;
 
 namespace {
 
-class CommandsRadio : public ::testing::Test {
+class CommandsRadio : public KomendyTest {
 protected:
     int32_t Dodaj(const std::string& nazwa, uint8_t tryb, bool wykolejony = false)
     {
         TSRKSklad p = Pociag({Grupa("EU07-123 [do=Kraków]|1;2;3;4", 4, 2), Grupa("Wagony", 4, 0)}, tryb);
         p.nazwa = nazwa;
         p.wykolejony = wykolejony;
-        m.FSklady.push_back(std::move(p));
-        return static_cast<int32_t>(m.FSklady.size()) - 1;
+        return KomendyTest::Dodaj(std::move(p));
     }
-    TSRKSklad& P(int32_t n) { return m.FSklady[static_cast<std::size_t>(n)]; }
-
-    TSRK m;
 };
 
 TEST_F(CommandsRadio, AlarmStopsEveryCrewedTrain)
@@ -62,7 +58,7 @@ TEST_F(CommandsRadio, AlarmStopsEveryCrewedTrain)
     EXPECT_EQ(P(jedzie).vZad, 30.0f);
     EXPECT_EQ(Obraz(P(sklad)), przedSklad);
     EXPECT_EQ(Obraz(P(ukryty)), przedUkryty);
-    EXPECT_EQ(los.Zakresy, (std::vector<int32_t>{2000, 15000, 2000, 2000, 15000}));
+    EXPECT_EQ(los.Granice, (std::vector<int32_t>{2000, 15000, 2000, 2000, 15000}));
 }
 
 TEST_F(CommandsRadio, AlarmShortestDelays)
@@ -120,7 +116,7 @@ TEST_P(CommandsRadioReakcja, ArmsTheCrewCountdown)
     EXPECT_EQ(Obraz(P(sklad)), przedSklad);
     EXPECT_EQ(Obraz(P(wykolejony)), przedWykolejony);
     EXPECT_EQ(Obraz(P(n)), przed);
-    EXPECT_TRUE(los.Zakresy.empty());
+    EXPECT_TRUE(los.Granice.empty());
 
     Wykonaj("12345");
     const TSRKSklad& q = P(n);
@@ -128,7 +124,7 @@ TEST_P(CommandsRadioReakcja, ArmsTheCrewCountdown)
     EXPECT_EQ(q.tPotwRadio, c.tPotwRadio);
     EXPECT_EQ(q.tSz, c.tSz);
     EXPECT_EQ(q.dykt, c.dykt);
-    EXPECT_EQ(los.Zakresy, c.zakresy);
+    EXPECT_EQ(los.Granice, c.zakresy);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -319,6 +319,17 @@ TEST_F(Traction, PassTwoSkipsAnIdleTrain)
     m.FPrzebieg2(5, Ds);
 }
 
+TEST_F(Traction, PassTwoAppliesAPendingCorrectionToAStandingTrain)
+{
+    const int32_t n = Lok();
+    P(n).korektaDrogi = 2.0f;
+    const double x0 = P(n).osie[0].x;
+    m.FPrzebieg2(n, Ds);
+    EXPECT_NEAR(P(n).osie[0].x - x0, 2.0, 0.01);
+    EXPECT_EQ(P(n).korektaDrogi, 0.0f);
+    EXPECT_EQ(P(n).v, 0.0f);
+}
+
 TEST_F(Traction, PassTwoRunsTheTrainAndKeepsTheTractionFlag)
 {
     const int32_t n = Lok();

@@ -18,19 +18,7 @@
 namespace {
 
 using records_test::Jarzebin;
-
-std::vector<std::string> Pozycje(const std::string& t)
-{
-    std::vector<std::string> w;
-    std::size_t p = 0;
-    for (;;) {
-        const std::size_t s = t.find(' ', p);
-        w.push_back(t.substr(p, s == std::string::npos ? std::string::npos : s - p));
-        if (s == std::string::npos) break;
-        p = s + 1;
-    }
-    return w;
-}
+using records_test::Pozycje;
 
 std::string Zlacz(const std::vector<std::string>& w)
 {

@@ -55,17 +55,7 @@ TEST_F(Uncoupling, TheStepDividesWhenTheDelayRunsOut)
         rozlaczone.push_back(pn);
         rozlaczone.push_back(n2);
     };
-    uint64_t tick = 1000;
-    SetSRKTickSource([&tick] { return tick; });
-    m.FOstatniTick = tick;
-    m.Tempo = 1.0f;
-    int32_t kroki = 0;
-    while (m.FSklady.size() == 1 && kroki < 20) {
-        tick += 300;
-        m.Krok();
-        ++kroki;
-    }
-    SetSRKTickSource(nullptr);
+    const int32_t kroki = KrokiDopoki([&] { return m.FSklady.size() == 1; });
     EXPECT_EQ(kroki, 10) << "3000 ms in substeps of 300";
     ASSERT_EQ(m.FSklady.size(), 2u);
     EXPECT_EQ(rozlaczone, (std::vector<int32_t>{0, 1}));

@@ -1,10 +1,12 @@
 #pragma once
-// Test helpers of the train commands: an injected random source that
-// records what was asked of it, and trains and straight track built in code.
+// Test helpers of the train commands: trains and straight track built in
+// code, a fixture holding the model, and a picture of the fields of a train
+// record that the commands touch.
+
+#include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <numbers>
 #include <sstream>
@@ -12,40 +14,15 @@
 #include <string>
 #include <vector>
 
-#include "core/utils.h"
 #include "station/srk.h"
+#include "tests/trains/support/trains_support.h"
 
 namespace komendy_test {
 
-// Replaces the program's random source while it lives. Every draw Random(N)
-// is recorded in Zakresy and answered by Wynik(N) (by default the largest
-// value, N - 1).
-class TLosowanie {
-public:
-    explicit TLosowanie(std::function<int32_t(int32_t)> wynik = [](int32_t n) { return n - 1; })
-        : wynik_(std::move(wynik))
-    {
-        SetRandomSource([this](int32_t n) {
-            Zakresy.push_back(n);
-            return wynik_(n);
-        });
-    }
-    ~TLosowanie() { SetRandomSource(nullptr); }
-    TLosowanie(const TLosowanie&) = delete;
-    TLosowanie& operator=(const TLosowanie&) = delete;
-
-    void Ustaw(std::function<int32_t(int32_t)> wynik) { wynik_ = std::move(wynik); }
-
-    std::vector<int32_t> Zakresy;
-
-private:
-    std::function<int32_t(int32_t)> wynik_;
-};
-
-inline int32_t Najmniejszy(int32_t)
-{
-    return 0;
-}
+using trains_test::Grupa;
+using trains_test::LiczbaOsi;
+using trains_test::Najmniejszy;
+using trains_test::TLosowanie;
 
 // A straight track piece from (x0, 0) to (x0 + dlugosc, 0) appended to the
 // model; its index.
@@ -61,14 +38,15 @@ inline int32_t DodajProstyTor(TSRK& m, double dlugosc, double x0 = 0.0)
     return static_cast<int32_t>(m.FOdc.size()) - 1;
 }
 
-// A group of vehicles.
-inline TSRKPocGrupa Grupa(const std::string& opis, uint8_t osi, uint8_t rodzaj)
+// A train record of the given groups, couplings between them, no axles.
+inline TSRKSklad Rekord(const std::vector<TSRKPocGrupa>& grupy, uint8_t tryb)
 {
-    TSRKPocGrupa g;
-    g.opis = opis;
-    g.liczbaOsi = osi;
-    g.rodzaj = rodzaj;
-    return g;
+    TSRKSklad p;
+    p.nazwa = "12345";
+    p.tryb = tryb;
+    p.grupy = grupy;
+    p.sprzegi.assign(grupy.empty() ? 0 : grupy.size() - 1, 0);
+    return p;
 }
 
 // A train of the given groups standing on straight track piece nr of the
@@ -78,12 +56,8 @@ inline TSRKPocGrupa Grupa(const std::string& opis, uint8_t osi, uint8_t rodzaj)
 inline TSRKSklad PociagNaTorze(int16_t nr, double dlugosc, double tPrzod, bool odwr,
                                const std::vector<TSRKPocGrupa>& grupy, uint8_t tryb = 2)
 {
-    TSRKSklad p;
-    p.nazwa = "12345";
-    p.tryb = tryb;
-    p.grupy = grupy;
-    int32_t osi = 0;
-    for (const auto& g : grupy) osi += g.liczbaOsi;
+    TSRKSklad p = Rekord(grupy, tryb);
+    const int32_t osi = LiczbaOsi(grupy);
     for (int32_t i = 0; i < osi; ++i) {
         TSRKOs os;
         os.Nr = nr;
@@ -97,7 +71,6 @@ inline TSRKSklad PociagNaTorze(int16_t nr, double dlugosc, double tPrzod, bool o
         os.poziom = 1;
         p.osie.push_back(os);
     }
-    p.sprzegi.assign(grupy.empty() ? 0 : grupy.size() - 1, 0);
     return p;
 }
 
@@ -106,12 +79,8 @@ inline TSRKSklad PociagNaTorze(int16_t nr, double dlugosc, double tPrzod, bool o
 inline TSRKSklad Pociag(const std::vector<TSRKPocGrupa>& grupy, uint8_t tryb = 2, double x0 = 0.0,
                         double kurs = 0.0)
 {
-    TSRKSklad p;
-    p.nazwa = "12345";
-    p.tryb = tryb;
-    p.grupy = grupy;
-    int32_t osi = 0;
-    for (const auto& g : grupy) osi += g.liczbaOsi;
+    TSRKSklad p = Rekord(grupy, tryb);
+    const int32_t osi = LiczbaOsi(grupy);
     for (int32_t i = 0; i < osi; ++i) {
         TSRKOs os;
         os.Nr = 0;
@@ -122,7 +91,6 @@ inline TSRKSklad Pociag(const std::vector<TSRKPocGrupa>& grupy, uint8_t tryb = 2
         os.poziom = 1;
         p.osie.push_back(os);
     }
-    p.sprzegi.assign(grupy.empty() ? 0 : grupy.size() - 1, 0);
     return p;
 }
 
@@ -160,6 +128,19 @@ inline std::string Obraz(const TSRKSklad& p)
     for (const auto& g : p.grupy) o << " [" << g.opis << "]";
     return o.str();
 }
+
+// A model whose trains the tests add as records.
+class KomendyTest : public ::testing::Test {
+protected:
+    int32_t Dodaj(TSRKSklad p)
+    {
+        m.FSklady.push_back(std::move(p));
+        return static_cast<int32_t>(m.FSklady.size()) - 1;
+    }
+    TSRKSklad& P(int32_t n) { return m.FSklady[static_cast<std::size_t>(n)]; }
+
+    TSRK m;
+};
 
 // A timed stop on the line; resume speed 0 until it is in progress.
 inline TSRKPostoj Postoj(float km, float vWznowienia)

@@ -13,6 +13,7 @@
 
 #include "core/utils.h"
 #include "station/srk.h"
+#include "tests/trains/support/trains_support.h"
 
 namespace driver_test {
 
@@ -31,17 +32,14 @@ inline TSRKRekordSyg Syg(const std::string& Rodzaj, int16_t Kod, float Odl, floa
 
 // Random(k) answers Ulamek * (k - 1), rounded down: 0 the shortest delay,
 // 1 the longest.
-class LosowanieStale {
+class LosowanieStale : public trains_test::TLosowanie {
 public:
     explicit LosowanieStale(double Ulamek)
+        : TLosowanie([Ulamek](int32_t N) {
+              return N <= 1 ? 0 : static_cast<int32_t>(std::floor(Ulamek * static_cast<double>(N - 1)));
+          })
     {
-        SetRandomSource([Ulamek](int32_t N) {
-            return N <= 1 ? 0 : static_cast<int32_t>(std::floor(Ulamek * static_cast<double>(N - 1)));
-        });
     }
-    ~LosowanieStale() { SetRandomSource(nullptr); }
-    LosowanieStale(const LosowanieStale&) = delete;
-    LosowanieStale& operator=(const LosowanieStale&) = delete;
 };
 
 // A model with one active train of Osie axles (5 m apart on track piece 0,

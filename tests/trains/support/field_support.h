@@ -17,6 +17,7 @@
 #include "core/types.h"
 #include "core/utils.h"
 #include "station/srk.h"
+#include "tests/trains/support/trains_support.h"
 
 namespace field_test {
 
@@ -82,50 +83,14 @@ inline TSRKPolOdc Miejsce(int16_t Nr, float T, uint8_t Rodzaj = 1)
     return p;
 }
 
-// Message boxes of the layout reader are recorded, never shown.
-class Pudelka : public TOUMsgBoxProvider {
-public:
-    int32_t Show(const std::string& Caption, const std::string& Text, int32_t) override
-    {
-        Pokazane.push_back(Caption + ": " + Text);
-        return IDOK;
-    }
-    std::vector<std::string> Pokazane;
-};
-
-// Loads layout lines after the version line; nothing may be reported.
-inline void Wczytaj(TSRK& m, const std::vector<std::string>& Linie)
-{
-    Pudelka p;
-    SetMsgBoxProvider(&p);
-    TOUArrayOfString l{"wersja utr 4 utf8"};
-    l.insert(l.end(), Linie.begin(), Linie.end());
-    m.WczytajUklad(l);
-    SetMsgBoxProvider(nullptr);
-    EXPECT_TRUE(p.Pokazane.empty()) << p.Pokazane.front();
-}
+using trains_test::Pudelka;
+using trains_test::Wczytaj;
 
 // Random draws come from a list (then its last value, limited to the
 // bound); every bound asked for is recorded.
-class Losowanie {
+class Losowanie : public trains_test::TLosowanie {
 public:
-    explicit Losowanie(std::vector<int32_t> Wartosci) : wartosci_(std::move(Wartosci))
-    {
-        SetRandomSource([this](int32_t N) {
-            Granice.push_back(N);
-            const int32_t w = wartosci_.empty() ? 0 : wartosci_[std::min(nast_, wartosci_.size() - 1)];
-            ++nast_;
-            return w < N ? w : N - 1;
-        });
-    }
-    ~Losowanie() { SetRandomSource(nullptr); }
-    Losowanie(const Losowanie&) = delete;
-    Losowanie& operator=(const Losowanie&) = delete;
-    std::vector<int32_t> Granice;
-
-private:
-    std::vector<int32_t> wartosci_;
-    std::size_t nast_ = 0;
+    explicit Losowanie(std::vector<int32_t> Wartosci) : TLosowanie(trains_test::ZListy(std::move(Wartosci))) {}
 };
 
 // The point and derailer stages of one substep, in the step's order.
@@ -133,8 +98,8 @@ inline void PodkrokNapedow(TSRK& m, int32_t ds)
 {
     m.FResetOgrZwr();
     m.FOgrZwrOsiami();
-    m.FKrokKnZwr();
-    m.FKrokKnWk();
+    m.FKrokKnZwr(ds);
+    m.FKrokKnWk(ds);
     m.FKrokCzasyNapedow(ds);
     m.FKrokNapedyZwr(ds);
     m.FKrokNapedyWk(ds);

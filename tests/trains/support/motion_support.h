@@ -11,73 +11,27 @@
 
 #include <gtest/gtest.h>
 
-#include "core/messages.h"
 #include "core/types.h"
 #include "core/utils.h"
 #include "station/srk.h"
+#include "tests/trains/support/trains_support.h"
 
 namespace motion_test {
 
-// Message boxes of the layout reader are recorded, never shown.
-class Pudelka : public TOUMsgBoxProvider {
-public:
-    int32_t Show(const std::string& Caption, const std::string& Text, int32_t Flags) override
-    {
-        Pokazane.push_back(Caption + ": " + Text);
-        (void)Flags;
-        return IDOK;
-    }
-    std::vector<std::string> Pokazane;
-};
+using trains_test::Pudelka;
+using trains_test::Wczytaj;
 
 // Random draws come from a list (then from its last value); every draw's
 // bound is recorded.
-class LosowanieZListy {
+class LosowanieZListy : public trains_test::TLosowanie {
 public:
-    explicit LosowanieZListy(std::vector<int32_t> Wartosci) : wartosci_(std::move(Wartosci))
-    {
-        SetRandomSource([this](int32_t N) {
-            Granice.push_back(N);
-            int32_t w = wartosci_.empty() ? 0 : wartosci_[std::min(nast_, wartosci_.size() - 1)];
-            ++nast_;
-            return w < N ? w : N - 1;
-        });
-    }
-    ~LosowanieZListy() { SetRandomSource(nullptr); }
-    LosowanieZListy(const LosowanieZListy&) = delete;
-    LosowanieZListy& operator=(const LosowanieZListy&) = delete;
-    std::vector<int32_t> Granice;
-
-private:
-    std::vector<int32_t> wartosci_;
-    std::size_t nast_ = 0;
+    explicit LosowanieZListy(std::vector<int32_t> Wartosci) : TLosowanie(trains_test::ZListy(std::move(Wartosci))) {}
 };
 
-// Loads the layout lines after the version line; no problem may be reported.
-inline void Wczytaj(TSRK& m, const std::vector<std::string>& Linie)
-{
-    Pudelka p;
-    SetMsgBoxProvider(&p);
-    TOUArrayOfString l{"wersja utr 4 utf8"};
-    l.insert(l.end(), Linie.begin(), Linie.end());
-    m.WczytajUklad(l);
-    SetMsgBoxProvider(nullptr);
-    EXPECT_TRUE(p.Pokazane.empty()) << p.Pokazane.front();
-}
+using trains_test::It;
+using trains_test::Odc;
+using trains_test::Zwr;
 
-template <class T>
-int32_t Indeks(const TSRKTablica<T>& Tablica, const std::string& Nazwa)
-{
-    for (std::size_t i = 0; i < Tablica.size(); ++i) {
-        if (Tablica[i]->Nazwa == Nazwa) return static_cast<int32_t>(i);
-    }
-    ADD_FAILURE() << "no element " << Nazwa;
-    return -1;
-}
-
-inline int32_t Odc(const TSRK& m, const std::string& Nazwa) { return Indeks(m.FOdc, Nazwa); }
-inline int32_t Zwr(const TSRK& m, const std::string& Nazwa) { return Indeks(m.FZwr, Nazwa); }
-inline int32_t It(const TSRK& m, const std::string& Nazwa) { return Indeks(m.FIt, Nazwa); }
 inline int16_t Osie(const TSRK& m, const std::string& NazwaIt)
 {
     return m.FIt[static_cast<std::size_t>(It(m, NazwaIt))]->LiczbaOsi;
@@ -111,15 +65,7 @@ inline int32_t Pociag(TSRK& m, int32_t Odc, double Metry, int32_t Liczba, bool O
     g.rodzaj = Tryb >= 2 ? 1 : 0;
     p.grupy.push_back(g);
     const float dl = m.FOdc[static_cast<std::size_t>(Odc)]->Dlugosc;
-    for (int32_t i = 0; i < Liczba; ++i) {
-        TSRKOs o;
-        o.Nr = static_cast<int16_t>(Odc);
-        o.Rodzaj = 1;
-        o.Odwr = Odwr;
-        const double odl = Odwr ? Metry + 5.0 * i : Metry - 5.0 * i;
-        o.T = static_cast<float>(odl / dl);
-        p.osie.push_back(o);
-    }
+    for (int32_t i = 0; i < Liczba; ++i) p.osie.push_back(trains_test::OsPociagu(static_cast<int16_t>(Odc), dl, Metry, Odwr, i));
     m.FSklady.push_back(p);
     const auto n = static_cast<int32_t>(m.FSklady.size()) - 1;
     for (int32_t i = 0; i < Liczba; ++i) {

@@ -11,13 +11,26 @@
 #include <utility>
 #include <vector>
 
-#include "core/globals.h"
 #include "core/log.h"
-#include "core/resources.h"
 #include "core/utils.h"
 #include "station/srk.h"
+#include "tests/trains/support/trains_support.h"
 
 namespace records_test {
+
+// The fields of a train-data text, split at each space (empty fields kept).
+inline std::vector<std::string> Pozycje(const std::string& t)
+{
+    std::vector<std::string> w;
+    std::size_t p = 0;
+    for (;;) {
+        const std::size_t s = t.find(' ', p);
+        w.push_back(t.substr(p, s == std::string::npos ? std::string::npos : s - p));
+        if (s == std::string::npos) break;
+        p = s + 1;
+    }
+    return w;
+}
 
 // The model of the demo post, as the session builds it from the packed
 // archives of the build's data root.
@@ -25,11 +38,6 @@ class Jarzebin : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        appDir_ = GAppDir;
-        archiveOnly_ = OUORSArchiveOnly;
-        const std::string root = std::string(ORVA_BUILD_DATA) + "/";
-        GAppDir = root;
-        OUORSArchiveOnly = true;
         SetWallClock([] { return EncodeDate(2024, 10, 1) + 0.5; });
         SetRandomSource([this](int32_t n) {
             if (losy.empty()) return 0;
@@ -38,7 +46,7 @@ protected:
             return w < n ? w : n - 1;
         });
         TOUArrayOfString linie;
-        ASSERT_TRUE(LoadResourceText(root + "post", "Jarzebin.ors", "Jarzebin.utr", false, 0, linie));
+        ASSERT_TRUE(trains_test::TDaneBudowy::Jarzebin(linie));
         m.WczytajUklad(linie);
         m.OnPocZmiana = [this](TSRK*, int32_t n) { zmiany.push_back(n); };
         m.OnZmianaNrSk = [this](TSRK*, int32_t z, int32_t na) { przeniesienia.emplace_back(z, na); };
@@ -46,20 +54,11 @@ protected:
     }
     void TearDown() override
     {
-        GAppDir = appDir_;
-        OUORSArchiveOnly = archiveOnly_;
         SetWallClock(nullptr);
         SetRandomSource(nullptr);
     }
 
-    int32_t Odc(const std::string& nazwa) const
-    {
-        for (std::size_t i = 0; i < m.FOdc.size(); ++i) {
-            if (m.FOdc[i]->Nazwa == nazwa) return static_cast<int32_t>(i);
-        }
-        ADD_FAILURE() << "no track piece " << nazwa;
-        return -1;
-    }
+    int32_t Odc(const std::string& nazwa) const { return trains_test::Odc(m, nazwa); }
     int32_t It(const std::string& nazwa) const
     {
         const int32_t n = m.NrIt(nazwa);
@@ -93,8 +92,8 @@ protected:
     std::vector<int32_t> wykolejenia;
 
 private:
-    std::string appDir_;
-    bool archiveOnly_ = false;
+    // Set for the whole test: the trains read the vehicle data from there.
+    trains_test::TDaneBudowy dane_;
 };
 
 }  // namespace records_test
