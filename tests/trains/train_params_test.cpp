@@ -57,7 +57,7 @@ struct PrzypadekParametrow {
     const char* opis;
     std::vector<TSRKPocGrupa> grupy;
     float Vm, masaE, masaS, masaW, mocE, mocS, parTrakcji;
-    // Decelerations without the variation part 0.2 x.
+    // Decelerations before the per-train variation (its term of 0.2 x) is added.
     float opozn, opoznHam;
 };
 
