@@ -203,7 +203,7 @@ void BM_KrokJarzebin(benchmark::State& state)
 {
     Model M;
     TOUArrayOfString l;
-    if (!LoadResourceText(GAppDir + "post", "Jarzebin.ors", "Jarzebin.utr", false, 0, l)) {
+    if (!LoadResourceText(GAppDir + "post", "Jarzebin_E.ors", "Jarzebin_E.utr", false, 0, l)) {
         state.SkipWithError("the demo post is not built");
         return;
     }

@@ -32,7 +32,7 @@
 namespace {
 
 const std::string kRoot = std::string(ORVA_BUILD_DATA) + "/";
-const std::string kPost = "Jarzebin";
+const std::string kPost = "Jarzebin_E";
 const std::string kPostFolder = kRoot + "post/";
 const std::string kPostArchive = kPost + ".ors";
 const std::string kCommonFolder = kRoot + "app/";

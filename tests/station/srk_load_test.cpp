@@ -288,7 +288,7 @@ TEST_F(SRKLoad, LoadsTheDemoPost)
     GAppDir = root;
     OUORSArchiveOnly = true;
     TOUArrayOfString linie;
-    ASSERT_TRUE(LoadResourceText(root + "post", "Jarzebin.ors", "Jarzebin.utr", false, 0, linie));
+    ASSERT_TRUE(LoadResourceText(root + "post", "Jarzebin_E.ors", "Jarzebin_E.utr", false, 0, linie));
 
     srk_.WczytajUklad(linie);
     EXPECT_TRUE(boxes_.Shown.empty()) << boxes_.Shown.front().Text;

@@ -30,7 +30,7 @@ protected:
         RandSeed(12345);
         SetSRKTickSource([this] { return tick; });
         TOUArrayOfString linie;
-        ASSERT_TRUE(LoadResourceText(root + "post", "Jarzebin.ors", "Jarzebin.utr", false, 0, linie));
+        ASSERT_TRUE(LoadResourceText(root + "post", "Jarzebin_E.ors", "Jarzebin_E.utr", false, 0, linie));
         m.WczytajUklad(linie);
         m.UstawCzas(EncodeDate(2024, 10, 7) + 0.25);
         m.Tempo = 1.0f;

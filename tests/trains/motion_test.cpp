@@ -306,7 +306,7 @@ TEST(Motion, ATrainRunsThroughTheDemoPostAndOutAtItsEasternJoint)
     GAppDir = std::string(ORVA_BUILD_DATA) + "/";
     TOUArrayOfString linie;
     {
-        std::ifstream f(std::string(ORVA_TEST_DATA) + "/../../data/post/Jarzebin/Jarzebin.utr");
+        std::ifstream f(std::string(ORVA_TEST_DATA) + "/../../data/post/Jarzebin_E/Jarzebin_E.utr");
         ASSERT_TRUE(f.good());
         std::string l;
         while (std::getline(f, l)) {

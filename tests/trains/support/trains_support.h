@@ -133,7 +133,7 @@ public:
     // The layout lines of the demo post Jarzębin; false when unreadable.
     static bool Jarzebin(TOUArrayOfString& Linie)
     {
-        return LoadResourceText(Korzen() + "post", "Jarzebin.ors", "Jarzebin.utr", false, 0, Linie);
+        return LoadResourceText(Korzen() + "post", "Jarzebin_E.ors", "Jarzebin_E.utr", false, 0, Linie);
     }
 
 private:
