@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "core/log.h"
 #include "core/stream.h"
@@ -53,6 +54,15 @@ inline std::string FuzzText(const uint8_t* Data, std::size_t Size)
 inline TMemoryStream FuzzStream(const uint8_t* Data, std::size_t Size)
 {
     return TMemoryStream(std::vector<uint8_t>(Data, Data + Size));
+}
+
+// The saved-state record a model writes now (its ZapisStanu).
+template <typename TModel>
+std::vector<uint8_t> FuzzStateRecord(TModel& Model)
+{
+    TMemoryStream out;
+    Model.ZapisStanu(out);
+    return out.Bytes();
 }
 
 // Empties the program's log, its error indices included, so that the entries

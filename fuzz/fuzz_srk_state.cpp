@@ -59,13 +59,6 @@ void WriteSymbolArchive(const TOUArrayOfString& Layout)
     archive.SaveToFile(gRoot + "app/tsrk.ors");
 }
 
-std::vector<uint8_t> Record()
-{
-    TMemoryStream out;
-    gModel->ZapisStanu(out);
-    return out.Bytes();
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
@@ -84,7 +77,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
     WriteSymbolArchive(layout);
     gModel = new TSRK;
     gModel->WczytajUklad(layout);
-    gRecord = Record();
+    gRecord = FuzzStateRecord(*gModel);
     FuzzResetLog();
     return 0;
 }
@@ -99,7 +92,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, std::size_t Size)
         TMemoryStream back(gRecord);
         FUZZ_CHECK(gModel->OdczytStanu(back, -1));
     }
-    FUZZ_CHECK(Record() == gRecord);
+    FUZZ_CHECK(FuzzStateRecord(*gModel) == gRecord);
     FuzzResetLog();
     return 0;
 }
