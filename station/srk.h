@@ -517,6 +517,7 @@ public:
     // The status report of one train for the situation view.
     struct TSRKPocInfo {
         int32_t nr = -1;  // train index, -1 for a bad index
+        int32_t znacznik = 0;  // 0 here; the situation view marks matched records with it
         std::string nazwa;
         std::string trakcja;
         std::string stan;
@@ -530,6 +531,8 @@ public:
         std::string ograniczenie;
         std::string semPrzod;
         std::string semTyl;
+        std::string post;   // empty here; the situation view sets it for a remote post's consist
+        std::string grupy;  // empty here; the situation view fills the groups text
         float odlPowodu = 0.0f;
         float vmax = 0.0f;
         float x = 0.0f;

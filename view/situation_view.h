@@ -1,0 +1,180 @@
+#pragma once
+// The situation view of one session (TPSTeren): the model behind the view
+// windows, the consist list, the placing dialog, the consist control
+// windows and the pop-up menu of field actions. The session start creates
+// it, connects the station model and the written-orders module, adds the
+// view areas and the arrival directions, configures its network role once
+// and calls its step; in a network session it also answers the situation
+// view's messages (kind 21) and keeps the consist lists of remote views up
+// to date.
+//
+// Consists are addressed by their index in the station model's train
+// array; when the model renumbers or removes one (OnZmianaNrSk) every list
+// and window here follows.
+//
+// The dialogs are plain models (view/placing_dialog.h,
+// view/consist_windows.h); their windows attach themselves. Everything runs
+// on the user-interface thread.
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/stream.h"
+#include "core/types.h"
+#include "core/view.h"
+#include "station/srk.h"
+#include "view/consist_windows.h"
+#include "view/dialog_records.h"
+#include "view/placing_dialog.h"
+
+class TSRKPojazdy;
+class TMRoz;
+class TPSTeren;
+
+// The view record of the station picture: centre X, Y (CX, CY), scale
+// (Zoom, pixels per world unit), rotation (Angle), horizontal stretch
+// (Stretch) and picture size (Width x Height).
+using TOUWidok = TOUView;
+using TSRKPocInfo = TSRK::TSRKPocInfo;
+
+// A named view area.
+struct TPSTObszar {
+    std::string Nazwa;
+    TOUWidok Widok;
+};
+
+// One entry of the pop-up menu of field actions (its tag names the action).
+struct TPSTPozycjaMenu {
+    std::string Tekst;
+    int32_t Tag = 0;
+    bool Wlaczona = true;
+};
+
+using TPSTOnPrzyjazd = std::function<void(TPSTeren* Sender, const std::string& kier, const std::string& tor,
+                                          const std::string& nazwa, const std::string& zest,
+                                          const TOUArrayOfString& toralt, float vp, float zwloka, bool manewr,
+                                          bool nazmk, bool bezzap, const std::string& opis)>;
+// dane starts with the sub-kind byte; the shell puts the kind 21 in front.
+using TPSTOnTxZdalny = std::function<void(TPSTeren* Sender, const TOUArrayOfByte& dane, const std::string& post)>;
+using TPSTOnOtwRozklad =
+    std::function<void(TPSTeren* Sender, const std::string& nazwa, const std::string& post, int32_t npoc)>;
+using TPSTOnUstawiono =
+    std::function<void(TPSTeren* Sender, const std::string& nazwa, const std::string& sygn, const std::string& tor)>;
+using TPSTOnZWSterLn = std::function<void(TPSTeren* Sender, int32_t n, bool wk, bool pl, bool mi)>;
+using TPSTOnZaznObiekt =
+    std::function<void(TPSTeren* Sender, bool lpm, bool ppm, const TSRK::TSRKWynikObiekt& obj)>;
+
+class TPSTeren {
+public:
+    // A view with the 29 default vehicles in its placing dialog, the
+    // composition "WM-15A", no station model and no role yet.
+    TPSTeren();
+    ~TPSTeren();
+    TPSTeren(const TPSTeren&) = delete;
+    TPSTeren& operator=(const TPSTeren&) = delete;
+
+    // ---- Published ----
+    TPSTOnPrzyjazd OnPrzyjazd;
+    TPSTOnTxZdalny OnTxZdalny;
+    TPSTOnOtwRozklad OnOtwRozklad;
+    TPSTOnUstawiono OnUstawiono;
+    TPSTOnZWSterLn OnZWSterLn;
+    TPSTOnZaznObiekt OnZaznObiekt;
+    // Arrivals "without announcement" are placed at the boundary joint at once.
+    bool AutoPrzBezZapow = true;
+
+    // ---- Set-up by the session start ----
+    // Keeps the station model and takes its events OnZmianaNrSk and
+    // OnZmianaNrPl; raises EORVAError when one already has a handler (the
+    // model stays kept, the failed event and those after it are not taken).
+    void PodlaczSRK(TSRK* srk);
+    // The written-orders module for the order actions. Not owned.
+    void PodlaczMRoz(TMRoz* mroz) { FMRoz = mroz; }
+    // Adds the area, or replaces the view of the area of exactly that name.
+    void DodajObszar(const std::string& nazwa, const TOUWidok& widok);
+    // One arrival direction of the placing dialog.
+    void DodajKierunek(const std::string& post, const std::string& kierunek, const std::string& kier,
+                       const std::string& tor, const std::string& torKlucz, bool parzysty, bool nieparzysty,
+                       bool opcje, bool elektr, bool domyslny, bool przeciwny);
+    // The one-time configuration: the role (remote view, or networked post
+    // serving remote views), the placing posts, the first proposed number
+    // and the vehicle base (not owned; nullptr: the dialog's own table).
+    // Later calls change nothing.
+    void Konfiguruj(bool zdalny, bool sieciowy, const std::string& posty, int32_t numer, TSRKPojazdy* baza);
+    // Configures a view used before the session did: local, numbers from 100.
+    void FSprKonfiguracja();
+    // Shows the placing dialog at (x, y) (-1 -1: where it is), with the
+    // signal or the arrival track preselected when given.
+    void PokazUstawSklad(int32_t x, int32_t y, const std::string& post, const std::string& sygn,
+                         const std::string& tor);
+
+    // ---- Saved state ----
+    // Appends the view's part: the placing dialog's number, the open
+    // consist control windows and both consist lists.
+    void ZapisStanu(TStream& stream);
+    // Reads the part written by ZapisStanu; raises EORVAError
+    // "TPSTeren.OdczytStanu: błąd odczytu stanu" and changes nothing when
+    // the part is short or malformed.
+    void OdczytStanu(TStream& stream);
+    // Copies nowy into stary; true when the number, a text or a real
+    // differed (the marker is copied without counting).
+    static bool FAktualizujInfo(TSRKPocInfo& stary, const TSRKPocInfo& nowy);
+
+    // ---- Handlers (bound by PodlaczSRK, Create and Konfiguruj) ----
+    // Consist z became na (-1: removed).
+    void sSRKZmianaNrSk(int32_t z, int32_t na);
+    // Brake shoe z became na (-1: removed).
+    void sSRKZmianaNrPl(int32_t z, int32_t na);
+    void sUstawUstawiono(const std::string& nazwa, const std::string& sygn, const std::string& tor);
+    // The placing dialog's arrival: placed at the boundary joint at once
+    // (without announcement) or handed on through OnPrzyjazd.
+    void sUstawPrzyjazd(const std::string& kier, const std::string& tor, const std::string& nazwa,
+                        const std::string& zest, const TOUArrayOfString& toralt, float vp, float zwloka,
+                        bool manewr, bool nazmk, bool bezzap, const std::string& opis, std::string& err);
+    // A remote view's placing request, sent to the post that is to carry it out.
+    void sUstawZd(const TPSTUParamUstaw& param);
+
+    // ---- Dialogs ----
+    TFormPSTUstaw& FormaUstaw() { return *FFormUstaw; }
+    TFormPSTLista& FormaLista() { return *FFormLista; }
+
+    // ---- The view's own fields (other modules go through the operations) ----
+    TSRK* FSRK = nullptr;
+    TMRoz* FMRoz = nullptr;
+    bool FZdalny = false;    // remote view: shows a server's consists
+    bool FSieciowy = false;  // networked post: serves its consists to remote views
+    std::vector<TPSTObszar> FObszary;
+    std::vector<TPSTPozycjaMenu> FMenu;
+    TSRK::TSRKWynikObiekt FMenuObiekt;  // what lies where the pop-up menu was opened
+    int32_t FMenuOkno = 0;
+    bool FMenuRuch = false;
+    std::unique_ptr<TFormPSTUstaw> FFormUstaw;
+    std::unique_ptr<TFormPSTLista> FFormLista;
+    std::vector<std::unique_ptr<TFormPSTSklad>> FFormySkladu;
+    std::vector<TSRKPocInfo> FPocInfo;     // the working consist list
+    std::vector<TSRKPocInfo> FBufPocInfo;  // the records as last sent to remote views
+    TOUArrayOfInteger FKontrolowane;       // consists watched by remote views
+    std::string FFiltrPost;
+    std::string FFiltrNazwa;
+    std::string FFiltrOdc;
+    int32_t FTaktMs = 0;      // 500 ms refresh countdown
+    int32_t FProbyOkna = 0;   // lookups left for a window the placing dialog asked for
+    bool FNieskonfigurowany = true;
+    bool FPoOdczycie = false;  // a saved state was read; the next step repairs the windows
+    bool FZmianaListy = false;  // the consist list changed; refresh at the next step
+    std::string FOknaSkladuZapis;  // the consist control windows of the last state read
+    std::string FPostSzukany;
+
+private:
+    // Sends the renumbering message of consist z (na -1: removed).
+    void FWyslijPrzenumerowanie(int32_t z, int32_t na);
+    void FWylaczMenu(int32_t odTagu, int32_t doTagu);
+    void FWyslij(const TOUArrayOfByte& dane, const std::string& post);
+};
+
+// The key under which a consist control window is kept in a saved state:
+// ";" + post + "," + name + "[" + id + "]".
+std::string PSTKluczOknaSkladu(const TFormPSTSklad& okno);
