@@ -122,6 +122,9 @@ public:
     std::string OpisGrup;  // the groups text last shown
     bool ZnacznikZamkniecia = false;
     bool ZadaniePokazu = false;
+    // Where the window is to appear; -1 -1: where the window chooses.
+    int32_t Lewo = -1;
+    int32_t Gora = -1;
 
     // Labels and the group table (row 0 the header "nazwa", "typ", "długość").
     std::string Tytul = "Kontrola składu";

@@ -137,6 +137,46 @@ public:
     // A remote view's placing request, sent to the post that is to carry it out.
     void sUstawZd(const TPSTUParamUstaw& param);
 
+    // ---- Step ----
+    // The model half of the per-step call (dt, dtr: simulated and real ms;
+    // czas: simulated time): the 500 ms refresh clock and, at its ticks or
+    // after a change, the consist list taken from the station model (with
+    // details for consists that remote views watch), which a networked
+    // view then sends to the remote views (SynchrLista).
+    void Krok(int32_t dt, int32_t dtr, double czas);
+    // The groups text of consist n: per vehicle group its text, kind and
+    // length, comma-separated.
+    std::string FOpisSkladu(int32_t n) const;
+    // Fills consist control window okno (index into FFormySkladu) from a
+    // consist record; nothing for an index outside the array.
+    void FWypelnijOknoSkladu(const TSRKPocInfo& info, int32_t okno);
+    // Opens, or brings forward, the control window of consist id of post
+    // (empty: the local one), belonging to view window okno (-1 none), at
+    // (lewo, gora) unless both are -1. A remote view asks for the consist's
+    // details.
+    void PokazKontrole(const std::string& post, int32_t id, int32_t okno, int32_t lewo, int32_t gora);
+
+    // ---- Messages of kind 21 (without the kind byte) ----
+    // Handles one incoming message: placing, watch, command and order
+    // requests in the networked role, answers and list updates in the
+    // remote-view role; anything else is ignored. Every byte is outside
+    // input: nothing is carried out that its checks refuse.
+    void OdbierzKomunikat(const TOUArrayOfByte& dane, const std::string& post);
+    // Sends a change or new message for every consist whose record differs
+    // from what the remote views were told, and keeps the buffer up to date.
+    void SynchrLista();
+    // Applies a list update of post from the read position (just after the
+    // sub-kind byte).
+    void AktualizujListe(const TOUArrayOfByte& dane, int32_t pozycja, const std::string& post);
+    // A remote view's command and order from a consist control window,
+    // sent to the window's post.
+    void sSkladPolecenie(const TFormPSTSklad& okno, const TPSTPParamPol& param);
+    void sSkladRozkaz(const TFormPSTSklad& okno, const TPSTPParamRoz& param);
+
+    // A new consist control window model was made; its window attaches
+    // itself here (before it is shown).
+    std::function<void(TFormPSTSklad&)> OnNowaFormaSkladu;
+
     // ---- Dialogs ----
     TFormPSTUstaw& FormaUstaw() { return *FFormUstaw; }
     TFormPSTLista& FormaLista() { return *FFormLista; }
@@ -173,7 +213,22 @@ private:
     void FWyslijPrzenumerowanie(int32_t z, int32_t na);
     void FWylaczMenu(int32_t odTagu, int32_t doTagu);
     void FWyslij(const TOUArrayOfByte& dane, const std::string& post);
+    // Sub-kind 6: watch (true) or unwatch consist n.
+    void FWyslijKontrole(int32_t n, bool kontrola, const std::string& post);
+    // Answers a request with sub-kind 2 (success) or 4 and the text.
+    void FOdpowiedz(bool ok, const std::string& tekst);
+    // The remote-view half of OdbierzKomunikat.
+    void FKomunikatZdalny(uint8_t rodzaj, const TOUArrayOfByte& dane, int32_t pos, const std::string& post);
+    void FKomunikatSieciowy(uint8_t rodzaj, const TOUArrayOfByte& dane, int32_t pos);
 };
+
+// Most consists a remote view keeps in its list.
+inline constexpr std::size_t KPSTMaxSkladowZdalnych = 4000;
+
+// The nearest object of a consist record as the list and the control
+// window show it: its name, ": " and its detail when there is one, ", " and
+// the distance in whole metres; empty when none is known.
+std::string PSTOpisObiektu(const TSRKPocInfo& info);
 
 // The key under which a consist control window is kept in a saved state:
 // ";" + post + "," + name + "[" + id + "]".
