@@ -90,6 +90,8 @@ public:
     // Keeps the station model and takes its events OnZmianaNrSk and
     // OnZmianaNrPl; raises EORVAError when one already has a handler (the
     // model stays kept, the failed event and those after it are not taken).
+    // The model must outlive the view: the view's destructor gives the two
+    // events back and clears the placement marker.
     void PodlaczSRK(TSRK* srk);
     // The written-orders module for the order actions. Not owned.
     void PodlaczMRoz(TMRoz* mroz) { FMRoz = mroz; }

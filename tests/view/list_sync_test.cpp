@@ -102,6 +102,26 @@ TEST_F(ListSync, APlacedTrainAppearsInTheRemoteList)
     EXPECT_EQ(odSieci.size(), 1u);  // nothing changed, nothing sent
 }
 
+TEST_F(ListSync, TheStepRefreshesAtItsTicksAndFollowsTheModel)
+{
+    Utworz("Os 1", "SM42,3,1", "t1", 200.0f);
+    Utworz("Os 2", "SM42,3,1", "t2b", 100.0f);
+    siec.Krok(20, 20, 0.0);  // the first step is a tick
+    ASSERT_EQ(siec.FPocInfo.size(), 2u);
+    EXPECT_EQ(odSieci.size(), 2u);
+    m.UstawNazwePoc(1, "Os 9");
+    siec.Krok(20, 200, 0.0);
+    siec.Krok(20, 200, 0.0);
+    EXPECT_EQ(siec.FPocInfo[1].nazwa, "Os 2");  // 500 ms have not passed
+    siec.Krok(20, 100, 0.0);
+    EXPECT_EQ(siec.FPocInfo[1].nazwa, "Os 9");
+    EXPECT_EQ(odSieci.size(), 3u);
+    m.UsunPoc(0);
+    siec.Krok(20, 500, 0.0);
+    ASSERT_EQ(siec.FPocInfo.size(), 1u);
+    EXPECT_EQ(siec.FPocInfo[0].nazwa, "Os 9");
+}
+
 TEST_F(ListSync, ARenameSendsOneChangeMessageWithOnlyTheName)
 {
     Utworz("Os 1", "SM42,3,1", "t1", 200.0f);
