@@ -208,6 +208,9 @@ std::string FormatDatePL(const std::string& Pattern, double Date);
 int32_t ParseDate(const std::string& Text, int32_t Def, bool DayFirst);
 // Integer part of the day count, modulo 7 (0 to 6).
 int32_t WeekDayIndex(double X);
+// The millisecond (0..999) of the time of day of X rounded to the
+// millisecond; 0 for a value that is not finite.
+int32_t MilliSecondOf(double X);
 // Weekday name (index 0 = Monday, wrapped into 0 to 6) from the message
 // texts "App.DayN" (LongForm) or "App.DayNSh"; Lower applies LowerCasePL,
 // Plain then RemovePolishDiacritics.

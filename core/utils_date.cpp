@@ -205,6 +205,12 @@ int32_t ParseDate(const std::string& Text, int32_t Def, bool DayFirst) {
     return static_cast<int32_t>(EncodeDate(y, m, d));
 }
 
+int32_t MilliSecondOf(double X) {
+    if (!std::isfinite(X)) return 0;
+    const double ms = std::nearbyint((X - std::floor(X)) * static_cast<double>(kMsPerDay));
+    return static_cast<int32_t>(static_cast<int64_t>(ms) % 1000);
+}
+
 int32_t WeekDayIndex(double X) {
     if (!std::isfinite(X)) return 0;
     if (X < 0) X += 7 * std::ceil(-X / 7);

@@ -178,6 +178,18 @@ TEST(UtilsDate, WeekDayIndex)
     for (const auto& [x, index] : cases) EXPECT_EQ(WeekDayIndex(x), index) << x;
 }
 
+TEST(UtilsDate, MilliSecondOf)
+{
+    // The time of day rounded to the millisecond: 0.9996 ms rounds up, a
+    // value just below midnight rounds into the next second.
+    const double ms = 1.0 / 86400000.0;
+    const std::pair<double, int32_t> cases[] = {
+        {0, 0}, {250 * ms, 250}, {(1000 + 999.6) * ms, 0}, {1.0 + 37 * ms, 37}, {1.0 - 0.4 * ms, 0},
+        {12.5 + 999 * ms, 999}, {-1.0 + 700 * ms, 700},
+    };
+    for (const auto& [x, m] : cases) EXPECT_EQ(MilliSecondOf(x), m) << x;
+}
+
 TEST(UtilsDate, DayAndMonthNames)
 {
     RegisterDefaultTexts();
