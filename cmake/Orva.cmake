@@ -69,8 +69,12 @@ function(orva_tests name)
       file(GLOB extra CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${kind}/*.cpp)
       list(APPEND sources ${extra})
       list(APPEND libs ${name}_${kind})
-      # Drawing and window tests share one Qt application object.
+      # Drawing and window tests share one Qt application object, a
+      # QApplication where there are window tests.
       list(APPEND sources ${CMAKE_SOURCE_DIR}/tests/support/qt_env.cpp)
+      if(kind STREQUAL "ui")
+        list(APPEND sources ${CMAKE_SOURCE_DIR}/tests/support/qt_widgets_app.cpp)
+      endif()
     endif()
   endforeach()
   if(NOT sources OR NOT TARGET ${name})

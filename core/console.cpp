@@ -10,11 +10,8 @@
 
 namespace {
 
-// Virtual key codes of the key combination that shows the console.
-constexpr int32_t kVkShift = 0x10;
-constexpr int32_t kVkControl = 0x11;
-constexpr int32_t kVkMenu = 0x12;  // Alt
-constexpr int32_t kVkD = 0x44;
+// The letter of the key combination that shows the console.
+constexpr int32_t kVkD = 'D';
 
 std::string UpperAscii(std::string Text) {
     for (char& c : Text) {
@@ -306,7 +303,7 @@ void TOUDebugConsole::DrawStateView() {
 }
 
 void TOUDebugConsole::Tick() {
-    if (view_ != nullptr && !view_->IsShowing() && AreKeysDown({kVkControl, kVkShift, kVkMenu, kVkD})) Show();
+    if (view_ != nullptr && !view_->IsShowing() && AreKeysDown({VK_CONTROL, VK_SHIFT, VK_MENU, kVkD})) Show();
 
     TOUDebugLog& log = OUDebugLog();
     if (log.Reloaded()) {

@@ -30,6 +30,7 @@ TOUArrayOfString GScenarioLines;
 TOUAttrArray GTimetableInfo;
 TOUAttrArray GScenarioInfo;
 double GSimTime = 0.0;
+double GSimTimePrev = 0.0;
 double GSimStartTime = 0.0;
 int32_t GSimDay = 0;
 float GSimTempo = 0.0f;

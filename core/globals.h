@@ -54,6 +54,9 @@ extern TOUAttrArray GScenarioInfo;
 // Simulated time in days from the Monday of the week in which the clock was
 // set; the fraction is the time of day. Date and time: GSimDay + GSimTime.
 extern double GSimTime;
+// GSimTime of the previous step: the main window's step handler moves
+// GSimTime here before it publishes the new time.
+extern double GSimTimePrev;
 // GSimTime when the clock was last set.
 extern double GSimStartTime;
 // Day number of that Monday.

@@ -103,6 +103,11 @@ std::string IntToRoman(int32_t N);
 // held, a negative value (high bit set) held. The windows layer installs the
 // real one; an empty function (the default) reports every key up.
 using TKeyStateProvider = std::function<int16_t(int32_t VirtualKey)>;
+// Virtual key codes of the modifier keys; letters and digits are their
+// upper-case ASCII codes.
+constexpr int32_t VK_SHIFT = 0x10;
+constexpr int32_t VK_CONTROL = 0x11;
+constexpr int32_t VK_MENU = 0x12;  // Alt
 void SetKeyStateProvider(TKeyStateProvider Provider);
 // True when the key's state is neither 0 nor 1.
 bool IsKeyDown(int32_t VirtualKey);
@@ -189,6 +194,9 @@ double Now();
 // 1 minus the fraction of -T (-0.25 reads as 18:00).
 std::string TimeToHM(double T);
 std::string TimeToHMS(double T);
+// Hours, minutes, seconds and milliseconds of the time of day of T, read as
+// TimeToHMS reads it (rounded to the millisecond).
+void DecodeTime(double T, int32_t& Hour, int32_t& Minute, int32_t& Second, int32_t& MSec);
 // TimeToHMS of the wall clock.
 std::string NowToHMS();
 // "m:ss" of a duration in days (negative counts as 0): whole minutes without

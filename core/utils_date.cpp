@@ -130,6 +130,14 @@ std::string TimeToHMS(double T) {
     return TwoDigits(ms / 3600000) + ":" + TwoDigits(ms / 60000 % 60) + ":" + TwoDigits(ms / 1000 % 60);
 }
 
+void DecodeTime(double T, int32_t& Hour, int32_t& Minute, int32_t& Second, int32_t& MSec) {
+    const int64_t ms = TimeOfDayMs(T);
+    Hour = static_cast<int32_t>(ms / 3600000);
+    Minute = static_cast<int32_t>(ms / 60000 % 60);
+    Second = static_cast<int32_t>(ms / 1000 % 60);
+    MSec = static_cast<int32_t>(ms % 1000);
+}
+
 std::string NowToHMS() { return TimeToHMS(Now()); }
 
 std::string DurationToMS(double D) {

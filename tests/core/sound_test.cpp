@@ -8,40 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/wav_bytes.h"
+
 namespace {
 
 using Bytes = TOUArrayOfByte;
-
-void Put16(Bytes& b, uint32_t v)
-{
-    b.push_back(static_cast<uint8_t>(v));
-    b.push_back(static_cast<uint8_t>(v >> 8));
-}
-
-void Put32(Bytes& b, uint32_t v)
-{
-    Put16(b, v & 0xFFFF);
-    Put16(b, v >> 16);
-}
-
-// A plain PCM WAV of the given shape holding dataBytes zero bytes.
-Bytes MakeWav(uint16_t channels, uint16_t bits, uint32_t rate, uint32_t dataBytes)
-{
-    Bytes b = {'R', 'I', 'F', 'F'};
-    Put32(b, 36 + dataBytes);
-    b.insert(b.end(), {'W', 'A', 'V', 'E', 'f', 'm', 't', ' '});
-    Put32(b, 16);
-    Put16(b, 1);
-    Put16(b, channels);
-    Put32(b, rate);
-    Put32(b, rate * channels * bits / 8);
-    Put16(b, static_cast<uint32_t>(channels * bits / 8));
-    Put16(b, bits);
-    b.insert(b.end(), {'d', 'a', 't', 'a'});
-    Put32(b, dataBytes);
-    b.resize(b.size() + dataBytes, 0);
-    return b;
-}
 
 ALint SourceState(const TWLSource& src)
 {

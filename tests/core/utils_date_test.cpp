@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 
 #include "core/messages.h"
@@ -80,7 +81,22 @@ TEST(UtilsDate, ClockTexts)
     for (const auto& c : cases) {
         EXPECT_EQ(TimeToHM(c.T), c.HM) << c.T;
         EXPECT_EQ(TimeToHMS(c.T), c.HMS) << c.T;
+        // The parts read the same instant as the text.
+        int32_t h = -1;
+        int32_t m = -1;
+        int32_t s = -1;
+        int32_t ms = -1;
+        DecodeTime(c.T, h, m, s, ms);
+        char text[16];
+        std::snprintf(text, sizeof text, "%02d:%02d:%02d", h, m, s);
+        EXPECT_EQ(std::string(text), c.HMS) << c.T;
     }
+    int32_t h = 0;
+    int32_t m = 0;
+    int32_t s = 0;
+    int32_t ms = 0;
+    DecodeTime(0.5 + 1234.0 / 86400000, h, m, s, ms);
+    EXPECT_EQ(h * 10000000 + m * 100000 + s * 1000 + ms, 12 * 10000000 + 1234);
 }
 
 TEST(UtilsDate, Durations)

@@ -1,5 +1,6 @@
-// The ui tests need a QApplication: it replaces the QGuiApplication that the
-// draw tests would otherwise create.
+// Window tests need a QApplication: every test program with a ui/ folder
+// links this file, which replaces the QGuiApplication that the draw tests
+// would otherwise create.
 
 #include <QApplication>
 
