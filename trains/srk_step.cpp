@@ -44,6 +44,12 @@ void TSRK::Krok()
 {
     if (FKrokWToku) return;
     FKrokWToku = true;
+    // The busy flag falls also when a stage or the step event raises, so a
+    // failed step does not freeze the simulation for good.
+    struct TKoniecKroku {
+        bool& Flaga;
+        ~TKoniecKroku() { Flaga = false; }
+    } koniec{FKrokWToku};
 
     FKomendyKonsoli();
 
@@ -77,8 +83,6 @@ void TSRK::Krok()
     }
 
     if (OnTimer) OnTimer(this, dt, dtr, FCzas);
-
-    FKrokWToku = false;
 }
 
 void TSRK::FPodkrok(int32_t ds)

@@ -221,30 +221,37 @@ TEST_F(SRKStepTest, AStepInProgressRefusesAnotherUntilTheFlagIsCleared)
     EXPECT_FALSE(m.FKrokWToku);
 }
 
-TEST_F(SRKStepTest, AStepThatThrowsStaysBusyUntilCleared)
+TEST_F(SRKStepTest, AStepThatThrowsLeavesTheModelFreeForTheNextStep)
 {
-    TSRK m;
-    m.Tempo = 1.0f;
-    bool rzuc = true;
-    int kroki = 0;
-    m.FTimeouty = std::make_unique<TOUTimeoutItemList>();
-    m.FTimeouty->StartStr("a", 5);
-    m.FTimeouty->OnTimeout = [&](TOUTimeoutItemList*, int32_t, const std::string&) {
-        if (rzuc) throw std::runtime_error("podkrok");
-    };
-    m.OnTimer = [&](TSRK*, int32_t, int32_t, double) { ++kroki; };
-    tick += 10;
-    EXPECT_THROW(m.Krok(), std::runtime_error);
-    EXPECT_TRUE(m.FKrokWToku);
+    // Whether a substep stage or the step event raises, the exception
+    // reaches the caller and the very next step runs: a failed step must not
+    // freeze the simulation.
+    for (const bool wZdarzeniu : {false, true}) {
+        TSRK m;
+        m.Tempo = 1.0f;
+        bool rzuc = true;
+        int kroki = 0;
+        m.FTimeouty = std::make_unique<TOUTimeoutItemList>();
+        m.FTimeouty->StartStr("a", 5);
+        m.FTimeouty->OnTimeout = [&](TOUTimeoutItemList*, int32_t, const std::string&) {
+            if (rzuc && !wZdarzeniu) throw std::runtime_error("podkrok");
+        };
+        m.OnTimer = [&](TSRK*, int32_t, int32_t, double) {
+            ++kroki;
+            if (rzuc && wZdarzeniu) throw std::runtime_error("zdarzenie");
+        };
+        tick += 10;
+        EXPECT_THROW(m.Krok(), std::runtime_error) << wZdarzeniu;
+        EXPECT_FALSE(m.FKrokWToku) << wZdarzeniu;
+        const double czas = m.Czas();
 
-    rzuc = false;
-    tick += 10;
-    m.Krok();
-    EXPECT_EQ(kroki, 0);
-
-    m.KasujZajetoscKroku();
-    m.WykonajKrok();
-    EXPECT_EQ(kroki, 1);
+        rzuc = false;
+        tick += 10;
+        m.Krok();
+        EXPECT_EQ(kroki, wZdarzeniu ? 2 : 1) << wZdarzeniu;
+        EXPECT_DOUBLE_EQ(m.Czas(), czas + 10.0 / 86400000.0) << wZdarzeniu;
+        EXPECT_FALSE(m.FKrokWToku) << wZdarzeniu;
+    }
 }
 
 TEST_F(SRKStepTest, FirstSubstepTicksCountdownsThenRecalculatesSignalsOnce)
