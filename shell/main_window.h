@@ -1,0 +1,411 @@
+#pragma once
+// The main window of the simulator without its widgets: start-up (settings
+// file, command line, sound, console, window and module managers), the start
+// paths, the session start that creates and binds every module in a fixed
+// order, the post configuration reader, the step handler that drives every
+// module after each step of the station model, the 50 ms timer with its
+// console commands, and the handlers of the indicator panel (speed bar,
+// Start and Stop, volume, close query) and of the off-line start panel.
+//
+// TOknoGlowne owns the session's modules and keeps the state of the window's
+// controls (TKontrolkiOknaGlownego); the window (shell/ui/frm_main.h)
+// implements TOknoGlowneWidok, mirrors the controls and forwards the user's
+// actions. Times are simulated days (whole days from the Monday of the
+// simulated week, the time of day as fraction) and milliseconds.
+//
+// Session start and step handler are lists of stages: one named call per
+// module in a fixed order. A module that this build does not have yet keeps
+// its place in the list as a comment; its lines of the post configuration
+// wait in the lists below.
+//
+// User-interface thread only. Exceptions of a module's loader pass to the
+// caller of the session start; the window turns them into error boxes.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/colors.h"
+#include "core/console.h"
+#include "core/form_manager.h"
+#include "core/sim_manager.h"
+#include "core/timeouts.h"
+#include "core/types.h"
+#include "station/srk.h"
+#include "station/vehicles.h"
+
+// The version of the program, its log banner and saved states.
+inline constexpr const char* kWersjaProgramu = "2024.09.30";
+
+// The states of the main window's controls that the logic sets; the window
+// shows them after TOknoGlowneWidok::KontrolkiZmienione. Visibility flags are
+// the controls' own (a label on a hidden panel keeps its flag).
+struct TKontrolkiOknaGlownego {
+    std::string Caption = "ORVA";
+    // Client area, pixels.
+    int32_t Szerokosc = 580;
+    int32_t Wysokosc = 372;
+    // The window has no border (else the dialog border).
+    bool BezRamki = false;
+
+    // Indicator panel of a running session.
+    bool pnlSymInd = false;
+    std::string lblSymCzas = "00:00:00";
+    bool lblSymCzasVisible = true;
+    std::string lblSymDzien;
+    std::string lblSymDzienHint = "(data)";
+    bool lblSymDzienVisible = false;
+    int32_t tbrSymTempo = 0;
+    int32_t tbrSymTempoMax = 6;
+    std::string lblSymTempo = "0x";
+
+    // Off-line start panel.
+    bool pnlSymUKonfig = false;
+    TOUArrayOfString cbUKonfigPostItems;
+    // The post list's text; the window writes the user's choice here.
+    std::string cbUKonfigPost;
+    bool chkUKonfigPelnyEkran = false;
+
+    // Clock of the network mode: digital panel and analog face.
+    bool pnlCzas = false;
+    std::string lblCzas = "00:00:00";
+    bool imgZegar = false;
+
+    // The 5000 ms watchdog timer.
+    bool tmTimerWD = false;
+};
+
+// What the logic needs of the window and of the platform.
+class TOknoGlowneWidok {
+public:
+    virtual ~TOknoGlowneWidok() = default;
+    // The system's button-face colour as plain 0x00BBGGRR.
+    virtual TColor KolorPowierzchniPrzyciskow() const = 0;
+    // A step timer for the station model, firing on this thread.
+    virtual std::unique_ptr<TSRKTimer> NowyTimerModelu() = 0;
+    // The window manager over the program's windows; nullptr for none.
+    virtual std::unique_ptr<TORVAFormManager> NowyMenedzerOkien() = 0;
+    // Some of Kontrolki() changed.
+    virtual void KontrolkiZmienione() = 0;
+    // Redraws the analog clock: the face with the hands of the time (the
+    // minute hand 0.3 minute further with Skok).
+    virtual void RysujZegar(int32_t Godzina, int32_t Minuta, bool Skok) = 0;
+    // Handles the pending window messages and returns.
+    virtual void PrzetworzKomunikaty() = 0;
+};
+
+// Loading area of the post configuration.
+struct TObszarLadunkowy {
+    std::vector<std::pair<double, double>> Punkty;
+    std::string Nazwa;
+    std::string Tekst;
+    int32_t A = 15;
+    int32_t B = 8;
+};
+
+// Window placement of an "okno" line; -1 = not given.
+struct TUstawienieOkna {
+    std::string Nazwa;
+    int32_t X = -1;
+    int32_t Y = -1;
+    int32_t Szer = -1;
+    int32_t Wys = -1;
+    std::string Tryb = "O";  // "O" ordinary, "F" borderless
+    float Skala = 1.0f;
+};
+
+// Embedding of a panel into an extra window ("osadz").
+struct TOsadzenie {
+    std::string Rodzaj;
+    std::string Okno;
+    std::string Sasiad;
+    std::string Pozycja;  // "P" right of, "D" below the neighbour
+    int32_t Indeks = 0;
+};
+
+// Extra window of a "form" line; the window itself is made by the window
+// placement.
+struct TFormaDodatkowa {
+    std::string Nazwa;
+    std::string Podpis;
+};
+
+// Preview button of a "pmpodglad" line; the button comes with the view
+// windows.
+struct TPrzyciskPM {
+    std::string Podpis;
+    std::string Grupa;
+    float Wartosci[7] = {0, 0, 0, 0, 0, 0.32f, 0.32f};
+    int32_t Nr = -1;
+    bool Flaga = false;
+};
+
+// View area of a "widok" line: centre and zoom, for an 800 x 600 view.
+struct TObszarWidoku {
+    std::string Nazwa;
+    double X = 0.0;
+    double Y = 0.0;
+    float Zoom = 5.0f;
+};
+
+// An automatic command given with "AUTO".
+struct TPolecenieAuto {
+    int32_t Interwal = 0;    // ms of simulated time
+    int32_t Odliczanie = 0;  // ms
+    std::string Prefiks;
+    std::string Polecenie;
+    std::vector<std::pair<std::string, std::string>> Warunki;  // element name, expected state
+};
+
+class TOknoGlowne {
+public:
+    // Interval of the main timer tmTimerKom, ms.
+    static constexpr int32_t InterwalTimeraKom = 50;
+
+    explicit TOknoGlowne(TOknoGlowneWidok& Widok);
+    // The window's destruction: frees the module manager and the window
+    // manager, closes the kept containers, stops the watchdog, closes the
+    // sound output, writes the log's closing line; then the modules go.
+    ~TOknoGlowne();
+    TOknoGlowne(const TOknoGlowne&) = delete;
+    TOknoGlowne& operator=(const TOknoGlowne&) = delete;
+
+    // ---- Start-up (main_window_start.cpp) ----
+
+    // The window's creation: everything that lives for the whole run, then
+    // the start path. The program folder is the folder of AppCmdLine's
+    // program file.
+    void FormCreate();
+    // The individual start: the start panel. Until the start catalogue is
+    // built this is the off-line start panel with the post archives of
+    // "post/".
+    void PokazPanelStartowy();
+    // The module factory's hook: creates nothing and answers "not found".
+    std::unique_ptr<TORVABaseSimModule> UtworzModul(const std::string& TypeName, bool& Found);
+    // 5000 ms: kicks the watchdog.
+    void tmTimerWDTimer();
+
+    // ---- Session start (session_start.cpp) ----
+
+    // Creates, loads and binds the session's modules in their fixed order,
+    // then starts the station model's step timer. Loader exceptions pass on.
+    void UruchomSymulacje();
+    // The module windows with the window manager, then the module manager
+    // takes the post (unless it initialised it from the command line) and
+    // the timetable and initialises its modules.
+    void ZarejestrujModuly();
+
+    // ---- Post configuration (post_config.cpp) ----
+
+    // Reads FPostId + ".kfp" of the post archive; a missing member changes
+    // nothing.
+    void WczytajKonfiguracjePosterunku();
+    // The reading itself, over the member's lines.
+    void CzytajKonfiguracjePosterunku(const TOUArrayOfString& Linie);
+
+    // ---- Sound hooks, time and speed (small_handlers.cpp) ----
+
+    // Load hook: the index of the sound Nazwa, loading it from the member
+    // (or loose file) when new; -1 when it cannot be loaded.
+    int32_t WczytajDzwiek(const std::string& Folder, const std::string& Archiwum, const std::string& Plik,
+                          const std::string& Nazwa, bool Petla, int32_t TrybPlikow, bool SprawdzPodpis);
+    // Play hook: the sound by name, else by index (-1: nothing).
+    void OdtworzDzwiek(const std::string& Nazwa, int32_t Indeks, bool Wlacz, const void* Zadajacy);
+    // The simulated time t; the next step sees no jump.
+    void UstawCzas(double t);
+    // The speed factor: below 0 (and NaN) gives 0; no upper bound here.
+    void UstawTempo(float Tempo);
+
+    // ---- Step handler (step_handler.cpp) ----
+
+    // Handler of TSRK::OnTimer: one step of the whole session.
+    void sSRKTimer(TSRK* Sender, int32_t dt, int32_t dtr, double czas);
+    // Information box of the supervision: a full stop added unless the text
+    // ends with ".", "!" or "?"; a speed above 1x drops to 1x; queued.
+    void KomunikatInfo(const std::string& Tekst);
+
+    // ---- Indicator and off-line start panels (panels.cpp) ----
+
+    // The speed bar moved (by the user or by a setter below).
+    void tbrSymTempoChange();
+    // Moves the bar; a change runs tbrSymTempoChange.
+    void UstawPozycjeTempa(int32_t Pozycja);
+    void btnSym1xClick();
+    void btnSymStopClick();
+    // Master volume: the volume setting while the bar stands above 0 and
+    // the sound is not muted, else 0.
+    void sPUstawZmianaGlosn();
+    // True when the window may close; asks while a session runs.
+    bool FormCloseQuery();
+    // "Uruchom" of the off-line panel: the post of the list's text.
+    void btnUKonfigStartClick();
+    // Enter (13) in the post list starts.
+    void cbUKonfigPostKeyDown(int32_t Klawisz);
+
+    // ---- Main timer and console commands (console_commands.cpp) ----
+
+    // Every 50 ms: modal stepping, queued boxes, "APP" and "AUTO" commands,
+    // the time-stop hot key.
+    void tmTimerKomTimer();
+    void PolecenieAPP(const std::string& Tekst);
+    void PolecenieAUTO(const std::string& Tekst);
+
+    const TKontrolkiOknaGlownego& Kontrolki() const { return FKontrolki; }
+    TKontrolkiOknaGlownego& Kontrolki() { return FKontrolki; }
+
+    // ---- Fields of the start-up ----
+    std::string FNumer;
+    std::string FPost;
+    std::string FPostOpis;
+    std::string FNazwaD;
+    std::string FNazwaM;
+    TOUArrayOfString FPostySWDR;
+    std::string FUsrk;
+    bool FWskW5 = true;
+    bool FOdrzut = false;
+    std::string FKatalog;  // ends with "/"
+    std::string FPostId;
+    std::string FPostWersja;
+    std::string FStanPocz;
+    std::string FRozklad;
+    double FCzasPocz = 0.0;
+    std::string FTel;
+    std::string FKonf;
+    TOUArrayOfString FSzl;
+    std::string FNazwaUz;
+    bool TrybSieciowy = false;
+    bool FSymUZ = false;
+    bool AutoOknoSWDR = false;
+    bool AutoOknoWRJ = false;
+    bool NadzorPociagow = false;
+    bool FStartZPanelu = false;
+    std::string FUrzTelMikro;
+    std::string FUrzTelGlosn;
+    std::string FGlosnoscTelMikro;
+    std::string FGlosnoscTelGlosn;
+    std::string FKSTUrz;
+    int32_t FKSTFreq = 21000;
+    float FKSTAmp = 0.1f;
+    float FKSTProg = 0.1f;
+    bool FCiemnyMotyw = false;
+    int32_t FNrPolaczenia = -1;
+    std::vector<int32_t> FTypyUst = std::vector<int32_t>(48, -1);
+    bool TrybPlikuStartowego = false;
+    // Settings of the settings file without a field of their own elsewhere.
+    std::string FIP;
+    int32_t FPort = 0;
+    bool FZegarK = false;
+    // The master volume setting "Glosnosc" (0..1); the user settings take
+    // it over once they exist.
+    float FGlosnosc = 0.5f;
+    // The sound is muted (menu).
+    bool Wyciszenie = false;
+    // The settings file that was read.
+    std::string FPlikUstawien;
+
+    // Timeout lists of the train supervision, in this order.
+    TOUTimeoutItemList ListaObsluzonych;
+    TOUTimeoutItemList ListaPodSemaforem;
+    TOUTimeoutItemList ListaRuchuWStacji;
+    TOUTimeoutItemList ListaPolaczen;
+
+    std::unique_ptr<TOUDebugConsole> FKonsola;
+    std::unique_ptr<TORVAFormManager> FMenedzerOkien;
+    std::unique_ptr<TORVASimManager> FMenedzerSym;
+
+    // ---- Modules of the session (created by UruchomSymulacje) ----
+    std::unique_ptr<TSRK> FSRK;
+    std::unique_ptr<TSRKPojazdy> FPojazdy;
+
+    // ---- Lists of the post configuration ----
+    std::vector<std::string> FWpisyPost;
+    std::vector<std::string> FWpisyUruchom;
+    std::vector<std::string> FWpisyPunktZbl;
+    TOUArrayOfString FAliasy;
+    TOUArrayOfString FPrzejazdyOust;
+    std::vector<TObszarLadunkowy> FObszaryLad;
+    std::vector<TUstawienieOkna> FOkna;
+    std::vector<TOsadzenie> FOsadzenia;
+    std::vector<TFormaDodatkowa> FFormy;
+    std::vector<TPrzyciskPM> FPrzyciskiPM;
+    // View areas for the situation view.
+    std::vector<TObszarWidoku> FObszaryWidoku;
+    // Lines of the crossing, panel and radio keywords ("ssp", "uzkerp",
+    // "uzkerp6", "uzkrasp", "pkata", "rtel") that passed the validity
+    // ranges, in file order, for the modules that take them.
+    std::vector<std::string> FWpisyUrzadzen;
+
+    // ---- Fields of the step handler ----
+    int32_t DzienSym = -1;
+    int32_t MinutaZegara = -1;
+    bool ZegarSkok = false;
+    int32_t CiszaRejestratora = 10000;
+    int32_t Odliczanie200 = 0;
+    int32_t Odliczanie1000 = 1000;
+    int32_t OdliczanieSekundy = 1000;
+    int32_t LicznikModalny = -1;
+
+    // ---- Fields of the main timer ----
+    std::vector<TPolecenieAuto> PoleceniaAuto;
+    // Crossing-closure countdown, ms.
+    int32_t OdliczanieZrg = 0;
+    // The time stops at the next full or half hour.
+    bool ZatrzymanieCzasu = false;
+
+private:
+    // ---- Start-up stages ----
+    void UstawWersje();
+    void OtworzLog();
+    void UstawZasoby();
+    void UstawKatalog();
+    void UstawMotyw();
+    void CzytajLinieKomend();
+    void CzytajPlikUstawien();
+    void OtworzDzwiek();
+    void UtworzKonsole();
+    void UstalStartSieciowy();
+    void UstawFabrykeModulow();
+    void UtworzMenedzery();
+    void StartIndywidualny();
+
+    // ---- Session-start stages ----
+    void OtworzArchiwumPosterunku();
+    void UstawZnakWersjiRoboczej();
+    void UstalRozklad();
+    void UtworzModelStacji();
+    void WczytajBazePojazdow();
+    void PodajNazwiska();
+    void WczytajUkladStacji();
+    void UruchomModelStacji();
+    void WybierzPosterunekWMenedzerze();
+
+    // ---- Step-handler stages ----
+    void OpublikujCzas(int32_t dt, double czas);
+    void PokazCzas(double czas);
+    void PokazZegar(double czas);
+    void KrokiModulow(int32_t dt, int32_t dtr, double czas);
+    void ZapiszWyjatek(const std::string& Komunikat);
+    void Odliczania(int32_t dt, int32_t dtr);
+    void PompaKomunikatow();
+
+    // ---- Main-timer stages ----
+    void KrokModalny();
+    void PoleceniaKonsoli();
+    void KlawiszZatrzymaniaCzasu();
+
+    // The archive of the post: FKatalog + "post/" + FPostId + ".ors".
+    std::string PlikPosterunku() const;
+    // Names of the archives in "post/", without ".ors", sorted.
+    TOUArrayOfString ListaPosterunkow() const;
+    void Odswiez();
+
+    TOknoGlowneWidok& FWidok;
+    TKontrolkiOknaGlownego FKontrolki;
+    // The pool of driver and staff surnames during the session start.
+    TOUArrayOfString FNazwiska;
+    bool FUtworzono = false;
+};
+
+// The 40 surnames of the simulated drivers and staff.
+TOUArrayOfString PulaNazwisk();

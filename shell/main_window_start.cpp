@@ -1,0 +1,260 @@
+// Start-up of the main window: the version, the log banner, the program
+// folder, the command line and the settings file, sound output and its
+// hooks, the debug console, the window and module managers, then the start
+// path. Also the window's end and the off-line start panel's list.
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <system_error>
+
+#include "core/cmdline.h"
+#include "core/globals.h"
+#include "core/ini_file.h"
+#include "core/log.h"
+#include "core/resources.h"
+#include "core/sim_module.h"
+#include "core/sound.h"
+#include "core/text_pl.h"
+#include "core/utils.h"
+#include "core/watchdog.h"
+#include "shell/main_window.h"
+
+namespace {
+
+// The dispatcher on duty until the settings name another.
+constexpr const char* kDomyslnyDyzurny = "Nowak";
+
+// The settings file's section.
+constexpr const char* kSekcja = "Ustawienia";
+
+bool JestPlikiem(const std::string& Sciezka) {
+    std::error_code ec;
+    return std::filesystem::is_regular_file(Sciezka, ec);
+}
+
+}  // namespace
+
+TOUArrayOfString PulaNazwisk() {
+    return {"Nowak",     "Kowalski",   "Wiśniewski",  "Wójcik",      "Kowalczyk", "Kamiński",   "Lewandowski",
+            "Zieliński", "Szymański",  "Woźniak",     "Dąbrowski",   "Kozłowski", "Jankowski",  "Mazur",
+            "Kwiatkowski", "Krawczyk", "Kaczmarek",   "Piotrowski",  "Grabowski", "Zając",      "Pawłowski",
+            "Michalski", "Król",       "Wieczorek",   "Jabłoński",   "Wróbel",    "Nowakowski", "Majewski",
+            "Olszewski", "Stępień",    "Malinowski",  "Jaworski",    "Adamczyk",  "Dudek",      "Nowicki",
+            "Pawlak",    "Górski",     "Witkowski",   "Walczak",     "Sikora"};
+}
+
+TOknoGlowne::TOknoGlowne(TOknoGlowneWidok& Widok) : FWidok(Widok) {}
+
+TOknoGlowne::~TOknoGlowne() {
+    if (!FUtworzono) return;
+    FMenedzerSym.reset();
+    FMenedzerOkien.reset();
+    OUORSCloseAll();
+    FPojazdy.reset();
+    WatchDogStop();
+    WLDone();
+    LogAppClose();
+    // The hooks point at this window; nothing may call them any more.
+    SoundLoadHook = nullptr;
+    SoundPlayHook = nullptr;
+    SimModuleCreateHook = nullptr;
+}
+
+void TOknoGlowne::FormCreate() {
+    FUtworzono = true;
+    UstawWersje();
+    OtworzLog();
+    UstawZasoby();
+    UstawKatalog();
+    UstawMotyw();
+    FKontrolki.Caption = "ORVA";
+    CzytajLinieKomend();
+    CzytajPlikUstawien();
+    // The message boxes' button captions are the window's (shell/ui).
+    // The timeout lists and the other fields have their start values.
+    OtworzDzwiek();
+    // FTypyUst starts with its 48 entries at -1.
+    // The user settings object (with its file "orva.ini") comes here.
+    UtworzKonsole();
+    UstalStartSieciowy();
+    UstawFabrykeModulow();
+    UtworzMenedzery();
+    // The network start needs both the post and the interlocking kind; they
+    // reach here together only once the link to the server exists.
+    StartIndywidualny();
+    Odswiez();
+}
+
+void TOknoGlowne::UstawWersje() {
+    GAppVersion = kWersjaProgramu;
+    RandSeed(static_cast<uint32_t>(SRKTicks()));
+}
+
+void TOknoGlowne::OtworzLog() {
+    GSimTime = 0.0;
+    GSimTimePrev = 0.0;
+    LogAppStart();
+    Log("APP", std::string("Wersja: ") + kWersjaProgramu);
+}
+
+void TOknoGlowne::UstawZasoby() {
+    // Loaders in the default mode read the archives only, and the archive
+    // read last stays in memory for the next access.
+    OUORSArchiveOnly = true;
+    OUORSKeepLast = true;
+}
+
+void TOknoGlowne::UstawKatalog() {
+    std::filesystem::path program(AppCmdLine().ExeName());
+    std::error_code ec;
+    std::filesystem::path katalog = std::filesystem::absolute(program, ec).parent_path();
+    FKatalog = IncludePathDelim(katalog.string());
+    std::filesystem::current_path(FKatalog, ec);
+    if (ec) LogApp("ERR! " + FKatalog + ": " + ec.message());
+    FNazwaUz = kDomyslnyDyzurny;
+    GSimDay = static_cast<int32_t>(std::floor(Now()));
+}
+
+void TOknoGlowne::UstawMotyw() {
+    const TColor c = FWidok.KolorPowierzchniPrzyciskow();
+    FCiemnyMotyw = (c & 0xFF) + ((c >> 8) & 0xFF) + ((c >> 16) & 0xFF) < 290;
+}
+
+void TOknoGlowne::CzytajLinieKomend() {
+    const TOUCmdLine& k = AppCmdLine();
+    FNumer = k.GetOptionValue('n', "numer");
+    FPost = k.GetOptionValue('p', "post");
+    FPostOpis = FPost;
+    FNazwaD = FPost;
+    FNazwaM = FPost;
+    FUsrk = k.GetOptionValue('u', "usrk");
+    FPostId = !FPost.empty() && !FUsrk.empty() ? FPost + "_" + FUsrk : FPost + FUsrk;
+    FTel = k.GetOptionValue('t', "tel");
+    FKonf = k.GetOptionValue('k', "konf");
+    FSzl = SplitStr(k.GetOptionValue('s', "szl"), ",", false);
+}
+
+void TOknoGlowne::CzytajPlikUstawien() {
+    // An instance number names a file of its own only as a plain name.
+    const std::string wlasny = "ORVA-KT_" + FNumer + ".ini";
+    FPlikUstawien = FKatalog + "ORVA-KT.ini";
+    if (!FNumer.empty() && OUIsPlainName(wlasny) && JestPlikiem(FKatalog + wlasny)) FPlikUstawien = FKatalog + wlasny;
+
+    const TIniFile ini(FPlikUstawien);
+    FIP = ini.ReadString(kSekcja, "IP", "");
+    FPort = ini.ReadInteger(kSekcja, "Port", 0);
+    FGlosnosc = static_cast<float>(StrToFloatAny(ini.ReadString(kSekcja, "Glosnosc", "0.5"), 0.5));
+    FUrzTelMikro = ini.ReadString(kSekcja, "UrzTelMikro", "");
+    FUrzTelGlosn = ini.ReadString(kSekcja, "UrzTelGlosn", "");
+    FGlosnoscTelMikro = ini.ReadString(kSekcja, "GlosnoscTelMikro", "");
+    FGlosnoscTelGlosn = ini.ReadString(kSekcja, "GlosnoscTelGlosn", "");
+    FZegarK = ini.ReadBool(kSekcja, "ZegarK", false);
+    FNazwaUz = ini.ReadString(kSekcja, "NazwaUz", FNazwaUz);
+    AutoOknoWRJ = ini.ReadBool(kSekcja, "WlWRJ", false);
+    AutoOknoSWDR = ini.ReadBool(kSekcja, "WlSWDR", false);
+    FSymUZ = ini.ReadBool(kSekcja, "SymUZ", false);
+    FKSTUrz = ini.ReadString(kSekcja, "KSTUrz", "");
+    FKSTFreq = ini.ReadInteger(kSekcja, "KSTFreq", 21000);
+    FKSTAmp = static_cast<float>(StrToFloatAny(ini.ReadString(kSekcja, "KSTAmp", "0.1"), 0.1));
+    FKSTProg = static_cast<float>(StrToFloatAny(ini.ReadString(kSekcja, "KSTProg", "0.1"), 0.1));
+    // One telephony volume alone gives the other full volume.
+    if (FGlosnoscTelMikro.empty() != FGlosnoscTelGlosn.empty()) {
+        if (FGlosnoscTelMikro.empty()) FGlosnoscTelMikro = "1";
+        if (FGlosnoscTelGlosn.empty()) FGlosnoscTelGlosn = "1";
+    }
+}
+
+void TOknoGlowne::OtworzDzwiek() {
+    try {
+        WLInit("");
+    } catch (const std::exception& e) {
+        LogApp(std::string("WRN! ") + e.what() + " - symulacja bez dźwięku");
+    }
+    WLSetVolume(FGlosnosc);
+    SoundLoadHook = [this](const std::string& Folder, const std::string& Archive, bool CheckSig, int32_t Mode,
+                           bool Loop, const std::string& SoundName, const std::string& Name) {
+        return WczytajDzwiek(Folder, Archive, Name, SoundName, Loop, Mode, CheckSig);
+    };
+    SoundPlayHook = [this](const std::string& SoundName, int32_t Index, const void* Requester, bool On) {
+        OdtworzDzwiek(SoundName, Index, On, Requester);
+    };
+}
+
+void TOknoGlowne::UtworzKonsole() {
+    FKonsola = std::make_unique<TOUDebugConsole>();
+    // The drawing of the state views and the error sound are bound with the
+    // modules they draw.
+    FKonsola->AddStateModule("MZG");
+    FKonsola->AddStateModule("BLin");
+    FKonsola->AddStateModule("SSP");
+    FKonsola->SetCaption("ORVA-W");
+}
+
+void TOknoGlowne::UstalStartSieciowy() {
+    // A post alone starts that post at once, off-line. A post together with
+    // an interlocking kind asks for the network start, which needs the link
+    // to the simulation server; without it the run begins at the start
+    // panel.
+    if (!FPost.empty() && !FUsrk.empty()) {
+        LogApp("WRN! Start sieciowy (opcje -p i -u) jest niedostępny, uruchomienie indywidualne");
+        FPost.clear();
+        FUsrk.clear();
+        FPostId.clear();
+    }
+}
+
+void TOknoGlowne::UstawFabrykeModulow() {
+    GNoAppConfig = !JestPlikiem(FKatalog + "app/config.ors");
+    SimModuleCreateHook = [this](const std::string& TypeName, bool& Found) { return UtworzModul(TypeName, Found); };
+}
+
+std::unique_ptr<TORVABaseSimModule> TOknoGlowne::UtworzModul(const std::string& /*TypeName*/, bool& Found) {
+    Found = false;
+    return nullptr;
+}
+
+void TOknoGlowne::UtworzMenedzery() {
+    FMenedzerOkien = FWidok.NowyMenedzerOkien();
+    FMenedzerSym = std::make_unique<TORVASimManager>();
+    FMenedzerSym->SetDebugConsole(FKonsola.get());
+}
+
+void TOknoGlowne::StartIndywidualny() {
+    TrybSieciowy = false;
+    PokazPanelStartowy();
+    if (FPost.empty()) return;
+    // A post from the command line starts at once, at real time.
+    FKontrolki.cbUKonfigPost = FPostId;
+    btnUKonfigStartClick();
+    if (FSRK) UstawPozycjeTempa(2);
+}
+
+void TOknoGlowne::PokazPanelStartowy() {
+    FKontrolki.cbUKonfigPostItems = ListaPosterunkow();
+    if (FKontrolki.cbUKonfigPost.empty() && !FKontrolki.cbUKonfigPostItems.empty())
+        FKontrolki.cbUKonfigPost = FKontrolki.cbUKonfigPostItems.front();
+    FKontrolki.pnlSymUKonfig = true;
+    FKontrolki.Szerokosc = 320;
+    FKontrolki.Wysokosc = 82;
+    Odswiez();
+}
+
+TOUArrayOfString TOknoGlowne::ListaPosterunkow() const {
+    TOUArrayOfString posty;
+    std::error_code ec;
+    for (std::filesystem::directory_iterator it(FKatalog + "post", ec), end; !ec && it != end; it.increment(ec)) {
+        if (!it->is_regular_file(ec)) continue;
+        const std::string nazwa = it->path().filename().string();
+        if (nazwa.size() > 4 && LowerCasePL(nazwa.substr(nazwa.size() - 4)) == ".ors")
+            posty.push_back(nazwa.substr(0, nazwa.size() - 4));
+    }
+    std::sort(posty.begin(), posty.end());
+    return posty;
+}
+
+std::string TOknoGlowne::PlikPosterunku() const { return FKatalog + "post/" + FPostId + ".ors"; }
+
+void TOknoGlowne::tmTimerWDTimer() { WatchDogKick(); }
+
+void TOknoGlowne::Odswiez() { FWidok.KontrolkiZmienione(); }

@@ -1,0 +1,82 @@
+// The indicator panel's speed bar with Start and Stop, the master volume,
+// the close query, and the off-line start panel.
+
+#include <algorithm>
+
+#include "core/globals.h"
+#include "core/messages.h"
+#include "core/resources.h"
+#include "core/sound.h"
+#include "core/utils.h"
+#include "shell/main_window.h"
+
+namespace {
+
+// Speed factor of each position of the speed bar.
+constexpr float kTempa[9] = {0.0f, 0.5f, 1.0f, 2.0f, 5.0f, 10.0f, 20.0f, 50.0f, 100.0f};
+
+bool Istnieje(const std::string& Plik) { return !OUFindFile(Plik).empty(); }
+
+}  // namespace
+
+void TOknoGlowne::tbrSymTempoChange() {
+    const int32_t p = FKontrolki.tbrSymTempo;
+    if (p >= 0 && p <= 8) UstawTempo(kTempa[p]);
+    FKontrolki.lblSymTempo = FloatToStrPt(-1, GSimTempo) + "x";
+    // The crossing panels learn here whether the time runs faster than real.
+    sPUstawZmianaGlosn();
+    Odswiez();
+}
+
+void TOknoGlowne::UstawPozycjeTempa(int32_t Pozycja) {
+    // Like a track bar, the bar stays within its range and reports changes only.
+    Pozycja = std::clamp(Pozycja, 0, FKontrolki.tbrSymTempoMax);
+    if (Pozycja == FKontrolki.tbrSymTempo) return;
+    FKontrolki.tbrSymTempo = Pozycja;
+    tbrSymTempoChange();
+}
+
+void TOknoGlowne::btnSym1xClick() { UstawPozycjeTempa(2); }
+
+void TOknoGlowne::btnSymStopClick() { UstawPozycjeTempa(0); }
+
+void TOknoGlowne::sPUstawZmianaGlosn() {
+    WLSetVolume(FKontrolki.tbrSymTempo > 0 && !Wyciszenie ? FGlosnosc : 0.0f);
+}
+
+bool TOknoGlowne::FormCloseQuery() {
+    if (!FSRK) return true;
+    return ConfirmBox("Zamknięcie", "Czy na pewno zamknąć aplikację?", MB_OKCANCEL | MB_ICONQUESTION);
+}
+
+void TOknoGlowne::btnUKonfigStartClick() {
+    if (!FKontrolki.pnlSymUKonfig) return;
+    FPostId = FKontrolki.cbUKonfigPost;
+    const std::size_t p = FPostId.rfind('_');
+    FPost = p == std::string::npos ? std::string() : FPostId.substr(0, p);
+    FUsrk = p == std::string::npos ? FPostId : FPostId.substr(p + 1);
+
+    // The post archive, or (only where loose files are allowed) the post's
+    // layout, interlocking and desk files. The name must stay in "post/".
+    bool jest = false;
+    if (OUIsPlainName(FPostId + ".ors")) {
+        const std::string baza = FKatalog + "post/" + FPostId;
+        jest = Istnieje(baza + ".ors") ||
+               (!OUORSArchiveOnly && Istnieje(baza + ".utr") && (Istnieje(baza + ".mzg") || Istnieje(baza + ".mzt")) &&
+                (Istnieje(baza + ".spw") || Istnieje(baza + ".spp")));
+    }
+    if (!jest) {
+        MsgBox("", "Nie znaleziono plików posterunku.", MB_OK);
+        return;
+    }
+    FKontrolki.pnlSymUKonfig = false;
+    FKontrolki.pnlSymInd = true;
+    Odswiez();
+    UruchomSymulacje();
+    FKontrolki.Caption += " - \"" + FPost + "\"";
+    Odswiez();
+}
+
+void TOknoGlowne::cbUKonfigPostKeyDown(int32_t Klawisz) {
+    if (Klawisz == 13) btnUKonfigStartClick();
+}

@@ -1,0 +1,174 @@
+// The session start: every module of the session in its fixed order, then
+// the module windows with the window manager and the module manager's post.
+
+#include <filesystem>
+#include <system_error>
+
+#include "core/globals.h"
+#include "core/log.h"
+#include "core/resources.h"
+#include "core/text_pl.h"
+#include "shell/main_window.h"
+
+namespace {
+
+// Layout lines carry objects of one start path only: those marked for the
+// other path go, the markers of the rest are dropped.
+void FiltrujUklad(TOUArrayOfString& Linie, bool Sieciowy) {
+    static const std::string kSiec = "SYMSIEC_";
+    static const std::string kInd = "SYMIND_";
+    const std::string& obcy = Sieciowy ? kInd : kSiec;
+    for (std::size_t i = Linie.size(); i-- > 0;) {
+        std::string& l = Linie[i];
+        if (l.find(obcy) != std::string::npos) {
+            Linie.erase(Linie.begin() + static_cast<std::ptrdiff_t>(i));
+            continue;
+        }
+        for (const std::string* znacznik : {&kSiec, &kInd}) {
+            for (std::size_t p = l.find(*znacznik); p != std::string::npos; p = l.find(*znacznik, p))
+                l.erase(p, znacznik->size());
+        }
+    }
+}
+
+bool KonczySie(const std::string& Nazwa, const char* Rozszerzenie) {
+    const std::string r(Rozszerzenie);
+    return Nazwa.size() >= r.size() && LowerCasePL(Nazwa.substr(Nazwa.size() - r.size())) == r;
+}
+
+}  // namespace
+
+void TOknoGlowne::UruchomSymulacje() {
+    OtworzArchiwumPosterunku();
+    UstawZnakWersjiRoboczej();
+    UstalRozklad();
+    UtworzModelStacji();
+    WczytajBazePojazdow();
+    PodajNazwiska();
+    // The station model's events of the network mode (trains at the
+    // boundary joints, crew reports, element listeners) are bound with the
+    // server link; OnPocZmiana, OnRuchZw, OnPrzejZw, OnRozruch and the
+    // renumbering listener with the event handlers and the recorder.
+    WczytajUkladStacji();
+    // The line-block manager TLBL.
+    // The situation view TPSTeren with the area "Nastawnia dysp." and the
+    // view areas of the post configuration (FObszaryWidoku).
+    // The crossing list TLSSP.
+    // The desk of the interlocking kind FUsrk and its field interface.
+    // The workstations' train-insertion lists and the "skp_" sensors.
+    // The field interface's crossing listeners.
+    // The last-sent state table, crossing flags and closure times.
+    WczytajKonfiguracjePosterunku();
+    // The crossing and radio panels of the post configuration
+    // (FWpisyUrzadzen) and their windows.
+    // The crossing list joined to the desk.
+    // The automated neighbour ends of this instance's line blocks.
+    // Network telephony: the SIP link, the hook-switch detector, the
+    // switchboard of the network mode.
+    // The timetable TMRJ (FRozklad from "roz/").
+    // Conversations TMLTR; the switchboard of the conversations.
+    // Written orders TMRoz; radio sets and radio points (FWpisyPunktZbl).
+    // Neighbour lines TLPost with their simulated posts (FWpisyPost).
+    // The situation view's arrivals; posts and aliases (FAliasy) registered
+    // with the timetable; the timetable fitted to the post.
+    // The situation view's first window.
+    // Timetable extract TWRJ; dispatcher support TSWDR.
+    // Train starts TUruchPoc (FWpisyUruchom).
+    // Recorder TRejStat and its state arrays.
+    // The fault catalogue; TANP; the objects and line tracks registered
+    // with the fault list and TKnTorSzl.
+    // Window placement by the "okno" and "osadz" lines (FOkna, FOsadzenia).
+    UruchomModelStacji();
+    ZarejestrujModuly();
+    // The module manager's telephone module, when no switchboard exists.
+    // Deferred placement of the windows named by "okno" lines.
+}
+
+void TOknoGlowne::OtworzArchiwumPosterunku() {
+    std::error_code ec;
+    std::filesystem::current_path(FKatalog, ec);
+    OUORSKeepOpen(PlikPosterunku());
+}
+
+void TOknoGlowne::UstawZnakWersjiRoboczej() {
+    if (GWatermarkText.empty()) SetWatermarkFromSignature(OUORSReadSigFrom(PlikPosterunku()));
+}
+
+void TOknoGlowne::UstalRozklad() {
+    // The network mode runs without a timetable of its own.
+    if (TrybSieciowy) FRozklad.clear();
+    if (!NadzorPociagow) {
+        AutoOknoWRJ = false;
+        AutoOknoSWDR = false;
+        FRozklad.clear();
+    }
+}
+
+void TOknoGlowne::UtworzModelStacji() {
+    FSRK = std::make_unique<TSRK>(FWidok.NowyTimerModelu());
+    FSRK->DataP = GSimDay;
+    FSRK->OnTimer = [this](TSRK* Sender, int32_t dt, int32_t dtr, double czas) { sSRKTimer(Sender, dt, dtr, czas); };
+    // OnPocPolaczono and OnPocRozlaczono are bound with the event handlers.
+}
+
+void TOknoGlowne::WczytajBazePojazdow() {
+    FPojazdy = std::make_unique<TSRKPojazdy>();
+    TOUArrayOfString linie;
+    if (!LoadResourceText(FKatalog + FSRK->Katalog, "tsrk.ors", "pojazdy.txt", false, 0, linie))
+        throw EORVAError("Nie można wczytać bazy pojazdów z pliku tsrk.ors");
+    FPojazdy->Wczytaj(linie);
+}
+
+void TOknoGlowne::PodajNazwiska() {
+    FNazwiska = PulaNazwisk();
+    FSRK->UstawNazwiska(FNazwiska);
+}
+
+void TOknoGlowne::WczytajUkladStacji() {
+    TOUArrayOfString linie;
+    LoadResourceText(FKatalog + "post", FPostId + ".ors", FPostId + ".utr", false, 0, linie);
+    FiltrujUklad(linie, TrybSieciowy);
+    FSRK->WczytajUklad(linie);
+    FSRK->UstawCzas(FCzasPocz);
+}
+
+void TOknoGlowne::UruchomModelStacji() {
+    for (int32_t n = 0; n < FSRK->LiczbaNN(); ++n) FSRK->WlaczNN(n);
+    FSRK->Uruchom();
+    FNazwiska.clear();
+}
+
+void TOknoGlowne::ZarejestrujModuly() {
+    // The module windows (desks "MNET", "MNEG", workstations, crossing
+    // panels, "PST", "MLTR", "WRJ", "SWDR") are named and registered with
+    // the window manager as their modules come.
+    WybierzPosterunekWMenedzerze();
+}
+
+void TOknoGlowne::WybierzPosterunekWMenedzerze() {
+    if (!FMenedzerSym) return;
+    // Started with the manager's own option "--post", the manager has
+    // selected and initialised the post already.
+    if (GSimInitialised) return;
+    std::string sciezka = PlikPosterunku();
+    TOUArrayOfString czlonki;
+    OUORSGetFileListFrom(sciezka, czlonki);
+    std::string czlonek;
+    for (const char* rozszerzenie : {".cfg", ".kfp"}) {
+        for (const std::string& c : czlonki) {
+            if (KonczySie(c, rozszerzenie)) {
+                czlonek = c;
+                break;
+            }
+        }
+        if (!czlonek.empty()) break;
+    }
+    if (!czlonek.empty()) sciezka += "/" + czlonek;
+    FMenedzerSym->SelectPost(sciezka);
+    if (!FRozklad.empty()) {
+        const std::string rozklad = FKatalog + "roz/" + FRozklad;
+        std::error_code ec;
+        if (std::filesystem::is_regular_file(rozklad, ec)) FMenedzerSym->SelectTimetable(rozklad);
+    }
+    FMenedzerSym->InitSimulation();
+}

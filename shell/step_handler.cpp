@@ -1,0 +1,195 @@
+// The step handler: after every step of the station model it publishes the
+// simulated time, keeps the clock displays current, gives every module its
+// per-step call in a fixed order, writes the exception log of a failed
+// module, runs the session-level work, the countdowns with the message pump
+// and last the module manager's update.
+//
+// The watchdog's checkpoint WDExecAddr tells the stage the handler is in.
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <system_error>
+
+#include "core/globals.h"
+#include "core/log.h"
+#include "core/messages.h"
+#include "core/resources.h"
+#include "core/stream.h"
+#include "core/utils.h"
+#include "core/watchdog.h"
+#include "shell/main_window.h"
+
+namespace {
+
+// Writes the lines to the file, each ended by CR LF.
+void ZapiszLinie(const std::string& Plik, const TOUArrayOfString& Linie) {
+    std::string tekst;
+    for (const std::string& l : Linie) tekst += l + "\r\n";
+    TFileStream f(Plik, TFileMode::Create);
+    f.WriteBuffer(tekst.data(), static_cast<int64_t>(tekst.size()));
+}
+
+std::string BezDwukropkow(std::string Tekst) {
+    std::replace(Tekst.begin(), Tekst.end(), ':', '-');
+    return Tekst;
+}
+
+}  // namespace
+
+void TOknoGlowne::sSRKTimer(TSRK* /*Sender*/, int32_t dt, int32_t dtr, double czas) {
+    // The start-file stop at the full or half hour comes first (it may
+    // change czas); it comes with the saved states.
+    OpublikujCzas(dt, czas);
+    PokazCzas(czas);
+    PokazZegar(czas);
+    KrokiModulow(dt, dtr, czas);
+    // Then, in this order: the new "ERR!" lines forwarded to the server;
+    // the workstations' train-insertion lists; the crossing supervision;
+    // the timetable-state poll; the train supervision (NadzorPociagow);
+    // the automatic commands (PoleceniaAuto); the release of the crossing
+    // close buttons (OdliczanieZrg); the automatic save; the server link in
+    // the network mode.
+    WDExecAddr = 13;
+    Odliczania(dt, dtr);
+    PompaKomunikatow();
+    WDExecAddr = 14;
+    // A post without the manager's post file leaves the manager without a
+    // simulation, and its update would refuse every step.
+    if (FMenedzerSym && GSimInitialised) FMenedzerSym->Update(dt, dtr);
+}
+
+void TOknoGlowne::OpublikujCzas(int32_t dt, double czas) {
+    GSimTimePrev = GSimTime;
+    GSimTime = czas;
+    WDExecAddr = 1;
+    if (FKonsola) FKonsola->UpdateStepStats();
+    CountdownDec(CiszaRejestratora, dt);
+}
+
+void TOknoGlowne::PokazCzas(double czas) {
+    bool zmiana = false;
+    if (FKontrolki.lblSymCzasVisible) {
+        const std::string tekst = TimeToHMS(czas);
+        if (tekst != FKontrolki.lblSymCzas) {
+            FKontrolki.lblSymCzas = tekst;
+            FKontrolki.lblCzas = tekst;
+            zmiana = true;
+        }
+    }
+    const auto dzien = static_cast<int32_t>(std::trunc(czas));
+    if (dzien != DzienSym) {
+        DzienSym = dzien;
+        FKontrolki.lblSymDzien = DayName(DzienSym, false, false, false);
+        FKontrolki.lblSymDzienHint = FormatDatePL("dd.mm.rrrr", static_cast<double>(GSimDay) + DzienSym);
+        zmiana = true;
+    }
+    if (zmiana) Odswiez();
+}
+
+void TOknoGlowne::PokazZegar(double czas) {
+    if (!FKontrolki.imgZegar) return;
+    int32_t godzina = 0;
+    int32_t minuta = 0;
+    int32_t sekunda = 0;
+    int32_t ms = 0;
+    DecodeTime(czas, godzina, minuta, sekunda, ms);
+    const int32_t minutaDnia = godzina * 60 + minuta;
+    if (minutaDnia == MinutaZegara && !ZegarSkok) return;
+    // The minute hand overshoots on the step of a new minute and settles on
+    // the next one.
+    ZegarSkok = false;
+    if (minutaDnia != MinutaZegara) {
+        MinutaZegara = minutaDnia;
+        ZegarSkok = true;
+    }
+    FWidok.RysujZegar(godzina, minuta, ZegarSkok);
+}
+
+void TOknoGlowne::KrokiModulow(int32_t dt, int32_t /*dtr*/, double /*czas*/) {
+    try {
+        WDExecAddr = 2;
+        // The server link's reconnection.
+        WDExecAddr = 3;
+        // The line blocks and the crossing list (both only when dt > 0); the
+        // crossing panels (ERP, ERP-6, remote, category A) and the radio sets.
+        WDExecAddr = 4;
+        // The situation view.
+        WDExecAddr = 5;
+        // The desk; TANP.
+        WDExecAddr = 6;
+        // The fault list and the repair crews.
+        WDExecAddr = 7;
+        // The switchboards and the hook-switch detector.
+        WDExecAddr = 8;
+        // The timetable, the conversations, the neighbour lines, dispatcher
+        // support, train starts and the recorder.
+        ListaObsluzonych.Tick(dt);
+        ListaPodSemaforem.Tick(dt);
+        ListaRuchuWStacji.Tick(dt);
+        ListaPolaczen.Tick(dt);
+        // The train-check records of the "skp_" sensors.
+    } catch (const std::exception& e) {
+        ZapiszWyjatek(e.what());
+    } catch (...) {
+        ZapiszWyjatek("nieznany wyjątek");
+    }
+}
+
+void TOknoGlowne::ZapiszWyjatek(const std::string& Komunikat) {
+    const std::string punkt = std::to_string(WDExecAddr.load());
+    const TOUArrayOfString linie = {"Exception message: " + Komunikat, "HelpContext=0 WDExecAddr=" + punkt,
+                                    "Stack trace:", "", ExceptionTraceText()};
+    const double teraz = Now();
+    // The post's name only as a plain name, so the file stays in its folder.
+    const std::string nazwa = "exception_" + (OUIsPlainName(FPost) ? FPost : std::string()) + "_" +
+                              FormatDatePL("rrrr-mm-dd", teraz) + "_" + BezDwukropkow(TimeToHMS(teraz)) + ".txt";
+    std::error_code ec;
+    const std::string folder = std::filesystem::is_directory(FKatalog + "log", ec) ? FKatalog + "log/" : FKatalog;
+    try {
+        ZapiszLinie(folder + nazwa, linie);
+    } catch (const std::exception& e) {
+        LogApp(std::string("ERR! ") + e.what());
+    }
+    // In the network mode with the link up the text goes to the server
+    // (kind 9) and the step goes on; otherwise the user sees it.
+    throw EORVAError(Komunikat + " HelpContext=0 WDExecAddr=" + punkt);
+}
+
+void TOknoGlowne::Odliczania(int32_t dt, int32_t dtr) {
+    Odliczanie200 = std::max(0, Odliczanie200 - dtr);
+    if (Odliczanie200 == 0) Odliczanie200 = 200;
+    Odliczanie1000 = std::max(0, Odliczanie1000 - dtr);
+    if (Odliczanie1000 == 0) Odliczanie1000 = 1000;
+    // One period per simulated second: the loading operations of standing
+    // trains come here.
+    OdliczanieSekundy -= dt;
+    while (OdliczanieSekundy < 1) OdliczanieSekundy += 1000;
+}
+
+void TOknoGlowne::PompaKomunikatow() {
+    // About once a second, five times a second while a modal window holds
+    // the message loop. A nested step (run by the main timer meanwhile)
+    // does not pump again.
+    if (LicznikModalny != -1) return;
+    const bool modalne = GetMsgBoxProvider().IsModalOpen();
+    if (!((modalne && Odliczanie200 == 200) || Odliczanie1000 == 1000)) return;
+    if (FSRK) FSRK->Zatrzymaj();
+    LicznikModalny = 0;
+    struct TPoPompie {
+        TOknoGlowne& O;
+        ~TPoPompie() {
+            O.LicznikModalny = -1;
+            if (O.FSRK) O.FSRK->Uruchom();
+        }
+    } po{*this};
+    FWidok.PrzetworzKomunikaty();
+    if (LicznikModalny >= 500) LogApp("WRN: timModalInterrupt=" + std::to_string(LicznikModalny));
+}
+
+void TOknoGlowne::KomunikatInfo(const std::string& Tekst) {
+    std::string t = Tekst;
+    if (t.empty() || (t.back() != '.' && t.back() != '!' && t.back() != '?')) t += ".";
+    if (FKontrolki.tbrSymTempo > 2) UstawPozycjeTempa(2);
+    QueueMsgBox("", t, MB_ICONINFORMATION);
+}

@@ -1,0 +1,270 @@
+#include "shell/ui/frm_main.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QFont>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPalette>
+#include <QPixmap>
+#include <QPushButton>
+#include <QScreen>
+#include <QSignalBlocker>
+#include <QSlider>
+#include <QTimer>
+
+#include "core/draw/canvas.h"
+#include "core/messages.h"
+#include "core/ui/form_manager_qt.h"
+#include "shell/draw/clock.h"
+
+namespace {
+
+QString Q(const std::string& Tekst) { return QString::fromUtf8(Tekst.data(), static_cast<qsizetype>(Tekst.size())); }
+
+QPushButton* Przycisk(QWidget* Rodzic, const char* Podpis, int X, int Y, int W, int H) {
+    auto* b = new QPushButton(QString::fromUtf8(Podpis), Rodzic);
+    b->setGeometry(X, Y, W, H);
+    return b;
+}
+
+QLabel* Etykieta(QWidget* Rodzic, const char* Tekst, int X, int Y, int W, int H) {
+    auto* l = new QLabel(QString::fromUtf8(Tekst), Rodzic);
+    l->setGeometry(X, Y, W, H);
+    return l;
+}
+
+}  // namespace
+
+TTimerModeluQt::TTimerModeluQt() {
+    timer_.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&timer_, &QTimer::timeout, [this] { Tyknij(); });
+}
+
+void TTimerModeluQt::SetEnabled(bool Enabled) {
+    if (Enabled && !timer_.isActive()) timer_.start();
+    if (!Enabled) timer_.stop();
+}
+
+void TTimerModeluQt::Tyknij() {
+    if (!OnTimer) return;
+    try {
+        OnTimer();
+    } catch (const std::exception& e) {
+        QueueMsgBox("", e.what(), MB_ICONERROR);
+    }
+}
+
+QString TTlumaczeniePrzyciskow::translate(const char* Context, const char* SourceText, const char* /*Disambiguation*/,
+                                          int /*N*/) const {
+    if (qstrcmp(Context, "QPlatformTheme") != 0) return {};
+    if (qstrcmp(SourceText, "Cancel") == 0) return QStringLiteral("Anuluj");
+    if (qstrcmp(SourceText, "&Yes") == 0) return QStringLiteral("&Tak");
+    if (qstrcmp(SourceText, "&No") == 0) return QStringLiteral("&Nie");
+    return {};
+}
+
+TfrmMain::TfrmMain(QWidget* Parent) : QWidget(Parent, Qt::Window | Qt::WindowStaysOnTopHint) {
+    UtworzKontrolki();
+    FLogika = std::make_unique<TOknoGlowne>(*this);
+    KontrolkiZmienione();
+}
+
+TfrmMain::~TfrmMain() {
+    FOknoKonsoli.reset();
+    FLogika.reset();
+}
+
+void TfrmMain::UtworzKontrolki() {
+    setWindowTitle(QStringLiteral("ORVA"));
+
+    pnlSymInd = new QWidget(this);
+    pnlSymInd->setGeometry(0, 0, 320, 82);
+    lblSymDzien = Etykieta(pnlSymInd, "", 4, 0, 60, 12);
+    lblSymDzien->setToolTip(QStringLiteral("(data)"));
+    lblSymCzas = Etykieta(pnlSymInd, "00:00:00", 4, 2, 206, 52);
+    QFont czcionka(QStringLiteral("Arial"));
+    czcionka.setPointSize(34);
+    lblSymCzas->setFont(czcionka);
+    tbrSymTempo = new QSlider(Qt::Horizontal, pnlSymInd);
+    tbrSymTempo->setGeometry(4, 56, 96, 22);
+    tbrSymTempo->setRange(0, 6);
+    tbrSymTempo->setPageStep(1);
+    tbrSymTempo->setTickPosition(QSlider::TicksBelow);
+    lblSymTempo = Etykieta(pnlSymInd, "0x", 104, 56, 34, 22);
+    btnSymStop = Przycisk(pnlSymInd, "Stop", 138, 56, 36, 22);
+    btnSym1x = Przycisk(pnlSymInd, "Start", 176, 56, 36, 22);
+    btnPulpit = Przycisk(pnlSymInd, "Pulpit nast.", 216, 1, 100, 20);
+    btnPodglad = Przycisk(pnlSymInd, "Podgląd syt.", 216, 21, 100, 20);
+    btnTorySzl = Przycisk(pnlSymInd, "Tory szl.", 216, 41, 100, 20);
+    btnUsterki = Przycisk(pnlSymInd, "Usterki", 216, 61, 100, 20);
+    pnlSymInd->hide();
+
+    pnlSymUKonfig = new QWidget(this);
+    pnlSymUKonfig->setGeometry(0, 0, 320, 82);
+    lblUKonfig = Etykieta(pnlSymUKonfig, "Uruchomienie symulacji indywidualnej (off-line)", 8, 4, 304, 18);
+    lblUKonfigPost = Etykieta(pnlSymUKonfig, "plik posterunku:", 8, 28, 98, 22);
+    cbUKonfigPost = new QComboBox(pnlSymUKonfig);
+    cbUKonfigPost->setGeometry(108, 28, 204, 22);
+    cbUKonfigPost->installEventFilter(this);
+    chkUKonfigPelnyEkran = new QCheckBox(QStringLiteral("pełny ekran"), pnlSymUKonfig);
+    chkUKonfigPelnyEkran->setGeometry(8, 56, 120, 22);
+    btnUKonfigStart = Przycisk(pnlSymUKonfig, "Uruchom", 232, 54, 80, 24);
+    pnlSymUKonfig->hide();
+
+    pnlCzas = new QWidget(this);
+    pnlCzas->setGeometry(0, 0, 320, 82);
+    QFont duza(QStringLiteral("Arial"));
+    duza.setPointSize(60);
+    pnlCzas->setFont(duza);
+    lblCzas = Etykieta(pnlCzas, "00:00:00", 0, 0, 320, 82);
+    lblCzas->setAlignment(Qt::AlignCenter);
+    pnlCzas->hide();
+
+    imgZegar = new QLabel(this);
+    imgZegar->setGeometry(0, 0, 200, 200);
+    imgZegar->hide();
+    TarczaZegara = QImage(200, 200, QImage::Format_RGB32);
+    TarczaZegara.fill(Qt::white);
+
+    tmTimerKom = new QTimer(this);
+    tmTimerKom->setInterval(TOknoGlowne::InterwalTimeraKom);
+    tmTimerWD = new QTimer(this);
+    tmTimerWD->setInterval(5000);
+
+    connect(tbrSymTempo, &QSlider::valueChanged, this, [this](int v) { Akcja([&] { FLogika->UstawPozycjeTempa(v); }); });
+    connect(btnSym1x, &QPushButton::clicked, this, [this] { Akcja([&] { FLogika->btnSym1xClick(); }); });
+    connect(btnSymStop, &QPushButton::clicked, this, [this] { Akcja([&] { FLogika->btnSymStopClick(); }); });
+    // The user's choices go to the logic as they are made.
+    connect(cbUKonfigPost, &QComboBox::currentTextChanged, this,
+            [this](const QString& t) { FLogika->Kontrolki().cbUKonfigPost = t.toStdString(); });
+    connect(chkUKonfigPelnyEkran, &QCheckBox::toggled, this,
+            [this](bool on) { FLogika->Kontrolki().chkUKonfigPelnyEkran = on; });
+    connect(btnUKonfigStart, &QPushButton::clicked, this, [this] { Akcja([&] { FLogika->btnUKonfigStartClick(); }); });
+    connect(tmTimerKom, &QTimer::timeout, this, [this] {
+        try {
+            FLogika->tmTimerKomTimer();
+        } catch (const std::exception& e) {
+            QueueMsgBox("", e.what(), MB_ICONERROR);
+        }
+    });
+    connect(tmTimerWD, &QTimer::timeout, this, [this] { FLogika->tmTimerWDTimer(); });
+    tmTimerKom->start();
+}
+
+template <class F>
+void TfrmMain::Akcja(F&& Dzialanie) {
+    try {
+        Dzialanie();
+    } catch (const std::exception& e) {
+        MsgBox("", e.what(), MB_ICONERROR);
+    }
+}
+
+void TfrmMain::FormCreate() {
+    static TTlumaczeniePrzyciskow tlumaczenie;
+    static const bool zainstalowane = QCoreApplication::installTranslator(&tlumaczenie);
+    (void)zainstalowane;
+    Akcja([&] { FLogika->FormCreate(); });
+    if (FLogika->FKonsola && !FOknoKonsoli) FOknoKonsoli = std::make_unique<TOUDebugConsoleWindow>(*FLogika->FKonsola);
+    KontrolkiZmienione();
+    if (QScreen* ekran = QGuiApplication::primaryScreen()) {
+        const QRect r = ekran->availableGeometry();
+        move(r.center() - rect().center());
+    }
+}
+
+TColor TfrmMain::KolorPowierzchniPrzyciskow() const {
+    const QColor c = palette().color(QPalette::Button);
+    return static_cast<TColor>(c.red() | (c.green() << 8) | (c.blue() << 16));
+}
+
+std::unique_ptr<TSRKTimer> TfrmMain::NowyTimerModelu() { return std::make_unique<TTimerModeluQt>(); }
+
+std::unique_ptr<TORVAFormManager> TfrmMain::NowyMenedzerOkien() { return std::make_unique<TORVAQtFormManager>(this); }
+
+void TfrmMain::KontrolkiZmienione() {
+    const TKontrolkiOknaGlownego& k = FLogika->Kontrolki();
+    setWindowTitle(Q(k.Caption));
+    if (k.BezRamki != FBezRamki) {
+        // New window flags hide the window; it comes back as it was.
+        const bool widoczne = isVisible();
+        setWindowFlag(Qt::FramelessWindowHint, k.BezRamki);
+        FBezRamki = k.BezRamki;
+        if (widoczne) show();
+    }
+    setFixedSize(k.Szerokosc, k.Wysokosc);
+
+    pnlSymInd->setVisible(k.pnlSymInd);
+    lblSymCzas->setVisible(k.lblSymCzasVisible);
+    lblSymCzas->setText(Q(k.lblSymCzas));
+    lblSymDzien->setVisible(k.lblSymDzienVisible);
+    lblSymDzien->setText(Q(k.lblSymDzien));
+    lblSymDzien->setToolTip(Q(k.lblSymDzienHint));
+    {
+        const QSignalBlocker cisza(tbrSymTempo);
+        tbrSymTempo->setMaximum(k.tbrSymTempoMax);
+        tbrSymTempo->setValue(k.tbrSymTempo);
+    }
+    lblSymTempo->setText(Q(k.lblSymTempo));
+
+    pnlSymUKonfig->setVisible(k.pnlSymUKonfig);
+    QStringList pozycje;
+    for (const std::string& p : k.cbUKonfigPostItems) pozycje << Q(p);
+    QStringList obecne;
+    for (int i = 0; i < cbUKonfigPost->count(); ++i) obecne << cbUKonfigPost->itemText(i);
+    {
+        // A drop-down list shows only one of its items: a text that is none
+        // of them leaves it without a choice, and the logic sees that.
+        const QSignalBlocker cisza(cbUKonfigPost);
+        if (obecne != pozycje) {
+            cbUKonfigPost->clear();
+            cbUKonfigPost->addItems(pozycje);
+        }
+        cbUKonfigPost->setCurrentIndex(cbUKonfigPost->findText(Q(k.cbUKonfigPost)));
+    }
+    FLogika->Kontrolki().cbUKonfigPost = cbUKonfigPost->currentText().toStdString();
+    {
+        const QSignalBlocker cisza(chkUKonfigPelnyEkran);
+        chkUKonfigPelnyEkran->setChecked(k.chkUKonfigPelnyEkran);
+    }
+
+    pnlCzas->setVisible(k.pnlCzas);
+    lblCzas->setText(Q(k.lblCzas));
+    imgZegar->setVisible(k.imgZegar);
+
+    if (k.tmTimerWD && !tmTimerWD->isActive()) tmTimerWD->start();
+    if (!k.tmTimerWD) tmTimerWD->stop();
+}
+
+void TfrmMain::RysujZegar(int32_t Godzina, int32_t Minuta, bool Skok) {
+    TOUCanvas bitmapa(TarczaZegara.copy());
+    ::RysujZegar(bitmapa, Godzina, Minuta, Skok);
+    imgZegar->setPixmap(QPixmap::fromImage(bitmapa.Image()));
+}
+
+void TfrmMain::PrzetworzKomunikaty() { QCoreApplication::processEvents(); }
+
+void TfrmMain::closeEvent(QCloseEvent* Event) {
+    bool mozna = true;
+    Akcja([&] { mozna = FLogika->FormCloseQuery(); });
+    if (mozna) {
+        Event->accept();
+    } else {
+        Event->ignore();
+    }
+}
+
+bool TfrmMain::eventFilter(QObject* Watched, QEvent* Event) {
+    if (Watched == cbUKonfigPost && Event->type() == QEvent::KeyPress) {
+        const int klawisz = static_cast<QKeyEvent*>(Event)->key();
+        if (klawisz == Qt::Key_Return || klawisz == Qt::Key_Enter) {
+            Akcja([&] { FLogika->cbUKonfigPostKeyDown(13); });
+            return true;
+        }
+    }
+    return QWidget::eventFilter(Watched, Event);
+}

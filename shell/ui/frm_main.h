@@ -1,0 +1,120 @@
+#pragma once
+// The simulator's main window: a small window that stays on top, with the
+// off-line start panel before a session and the indicator panel (clock,
+// day, speed bar, Stop and Start, shortcut buttons) during one; in the
+// network mode a digital clock or an analog face. The logic is TOknoGlowne
+// (shell/main_window.h); this window shows its controls, passes the user's
+// actions to it and gives it the platform: the model's step timer, the
+// window manager, the message pump and the clock drawing.
+//
+// No exception leaves a handler into Qt's event loop: a user's action that
+// fails shows an error box at once, a failed timer tick queues one.
+
+#include <memory>
+
+#include <QImage>
+#include <QTimer>
+#include <QTranslator>
+#include <QWidget>
+
+#include "core/ui/console_window.h"
+#include "shell/main_window.h"
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QPushButton;
+class QSlider;
+
+// The station model's step timer over a precise Qt timer.
+class TTimerModeluQt : public TSRKTimer {
+public:
+    TTimerModeluQt();
+    void SetEnabled(bool Enabled) override;
+    bool Enabled() const override { return timer_.isActive(); }
+    void SetInterval(int32_t Ms) override { timer_.setInterval(Ms); }
+    int32_t Interval() const override { return timer_.interval(); }
+    // One tick: the step. A step that fails queues its error box, so no
+    // exception reaches the event loop and the next tick steps again.
+    void Tyknij();
+
+private:
+    QTimer timer_;
+};
+
+// The captions of the message boxes' buttons in Polish: "Anuluj", "&Tak",
+// "&Nie".
+class TTlumaczeniePrzyciskow : public QTranslator {
+public:
+    using QTranslator::QTranslator;
+    QString translate(const char* Context, const char* SourceText, const char* Disambiguation,
+                      int N) const override;
+    bool isEmpty() const override { return false; }
+};
+
+class TfrmMain : public QWidget, public TOknoGlowneWidok {
+    Q_OBJECT
+public:
+    explicit TfrmMain(QWidget* Parent = nullptr);
+    // Closes the console window, then the logic's end, then the widgets.
+    ~TfrmMain() override;
+
+    // The window's creation event: the logic's start-up and start path, then
+    // the debug console's window. A failure shows an error box.
+    void FormCreate();
+    TOknoGlowne& Logika() { return *FLogika; }
+
+    // ---- TOknoGlowneWidok ----
+    TColor KolorPowierzchniPrzyciskow() const override;
+    std::unique_ptr<TSRKTimer> NowyTimerModelu() override;
+    std::unique_ptr<TORVAFormManager> NowyMenedzerOkien() override;
+    void KontrolkiZmienione() override;
+    void RysujZegar(int32_t Godzina, int32_t Minuta, bool Skok) override;
+    void PrzetworzKomunikaty() override;
+
+    // Indicator panel of a running session.
+    QWidget* pnlSymInd = nullptr;
+    QLabel* lblSymCzas = nullptr;
+    QLabel* lblSymDzien = nullptr;
+    QSlider* tbrSymTempo = nullptr;
+    QLabel* lblSymTempo = nullptr;
+    QPushButton* btnSymStop = nullptr;
+    QPushButton* btnSym1x = nullptr;
+    // Shortcut buttons; their commands come with the desk, the view, the
+    // fault list and the adjacent-track control.
+    QPushButton* btnTorySzl = nullptr;
+    QPushButton* btnUsterki = nullptr;
+    QPushButton* btnPulpit = nullptr;
+    QPushButton* btnPodglad = nullptr;
+    // Off-line start panel.
+    QWidget* pnlSymUKonfig = nullptr;
+    QLabel* lblUKonfig = nullptr;
+    QLabel* lblUKonfigPost = nullptr;
+    QComboBox* cbUKonfigPost = nullptr;
+    QCheckBox* chkUKonfigPelnyEkran = nullptr;
+    QPushButton* btnUKonfigStart = nullptr;
+    // Clock of the network mode.
+    QWidget* pnlCzas = nullptr;
+    QLabel* lblCzas = nullptr;
+    QLabel* imgZegar = nullptr;
+    // 50 ms main timer, 5000 ms watchdog timer.
+    QTimer* tmTimerKom = nullptr;
+    QTimer* tmTimerWD = nullptr;
+    // The clock face without hands.
+    QImage TarczaZegara;
+    std::unique_ptr<TOUDebugConsoleWindow> FOknoKonsoli;
+
+protected:
+    void closeEvent(QCloseEvent* Event) override;
+    bool eventFilter(QObject* Watched, QEvent* Event) override;
+
+private:
+    void UtworzKontrolki();
+    // Runs a user's action; an exception shows an error box.
+    template <class F>
+    void Akcja(F&& Dzialanie);
+
+    std::unique_ptr<TOknoGlowne> FLogika;
+    // The border the window was last given.
+    bool FBezRamki = false;
+};

@@ -1,0 +1,99 @@
+#include "tests/shell/shell_support.h"
+
+#include <fstream>
+
+void ShellTest::SetUp() {
+    cwd_ = std::filesystem::current_path();
+    exe_ = AppCmdLine().ExeName();
+    args_ = AppCmdLine().Args();
+    appVersion_ = GAppVersion;
+    simDay_ = GSimDay;
+    archiveOnly_ = OUORSArchiveOnly;
+    keepLast_ = OUORSKeepLast;
+    noAppConfig_ = GNoAppConfig;
+    SetMsgBoxProvider(&okienka);
+    // Boxes an earlier test left in the program's queue.
+    ShowQueuedMsgBoxes();
+    okienka.Okienka.clear();
+    SetSRKTickSource([this] { return tick; });
+    std::string zalegle;
+    for (const char* prefiks : {"APP", "AUTO", "TSRK"}) {
+        while (ConsolePopCommand(prefiks, zalegle)) {
+        }
+    }
+    LogClear();
+}
+
+void ShellTest::TearDown() {
+    okno.reset();
+    OUORSCloseAll();
+    std::filesystem::current_path(cwd_);
+    AppCmdLine().SetArgs(exe_, args_);
+    GAppVersion = appVersion_;
+    GSimDay = simDay_;
+    GSimTime = 0.0;
+    GSimTimePrev = 0.0;
+    GSimTempo = 0.0f;
+    OUORSArchiveOnly = archiveOnly_;
+    OUORSKeepLast = keepLast_;
+    GNoAppConfig = noAppConfig_;
+    GWatermarkText.clear();
+    GUpdateHalted = false;
+    SetMsgBoxProvider(nullptr);
+    SetSRKTickSource(nullptr);
+    SetSimManagerTickSource(nullptr);
+    SetKeyStateProvider(nullptr);
+    SetWallClock(nullptr);
+}
+
+void ShellTest::Utworz(const std::string& Katalog, const TOUArrayOfString& Opcje) {
+    AppCmdLine().SetArgs(Katalog + "/ORVA-KT", Opcje);
+    okno = std::make_unique<TOknoGlowne>(widok);
+}
+
+TOknoGlowne& ShellTest::Uruchom(const std::string& Katalog, const TOUArrayOfString& Opcje) {
+    Utworz(Katalog, Opcje);
+    okno->FormCreate();
+    return *okno;
+}
+
+std::vector<std::string> ShellTest::Wpisy(const std::string& Kategoria) const {
+    std::vector<std::string> wynik;
+    for (const TOUDebugLogItem& w : OUDebugLog().Items()) {
+        if (w.Category == Kategoria) wynik.push_back(w.Text);
+    }
+    return wynik;
+}
+
+void ShellTest::Krok(int32_t Ms) {
+    tick += static_cast<uint64_t>(Ms);
+    okno->FSRK->WykonajKrok();
+}
+
+std::string ShellTest::DaneDemo() { return std::string(ORVA_BUILD_DATA) + "/"; }
+
+TOUArrayOfString ShellTest::CzlonekDemo(const std::string& Nazwa) {
+    TOUArrayOfString linie;
+    EXPECT_TRUE(LoadResourceText(DaneDemo() + "post", "Jarzebin_E.ors", Nazwa, false, 2, linie)) << Nazwa;
+    return linie;
+}
+
+TOUORSMember ShellTest::Czlonek(const std::string& Nazwa, const TOUArrayOfString& Linie) {
+    TOUORSMember m;
+    m.Name = Nazwa;
+    for (const std::string& l : Linie) {
+        m.Data.insert(m.Data.end(), l.begin(), l.end());
+        m.Data.push_back('\n');
+    }
+    return m;
+}
+
+void ShellTest::PrzygotujPosterunek(const TempDir& Katalog, const std::string& Nazwa,
+                                    const std::vector<TOUORSMember>& Czlonki, const std::string& Podpis) {
+    std::filesystem::create_directories(Katalog / "app");
+    std::filesystem::create_directories(Katalog / "post");
+    std::filesystem::copy_file(DaneDemo() + "app/tsrk.ors", Katalog / "app/tsrk.ors");
+    const TOUArrayOfByte bajty = OUORSBuild(Czlonki, Podpis);
+    std::ofstream plik(Katalog / ("post/" + Nazwa + ".ors"), std::ios::binary);
+    plik.write(reinterpret_cast<const char*>(bajty.data()), static_cast<std::streamsize>(bajty.size()));
+}

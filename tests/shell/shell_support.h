@@ -1,0 +1,114 @@
+#pragma once
+// Shared fixture of the session-shell tests: a window that records what the
+// logic asks of it, a message-box provider that records boxes and answers as
+// told, and a fixture that puts back every program-wide setting the main
+// window's start-up changes.
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/cmdline.h"
+#include "core/console.h"
+#include "core/globals.h"
+#include "core/log.h"
+#include "core/messages.h"
+#include "core/resources.h"
+#include "core/resources_writer.h"
+#include "core/sim_module.h"
+#include "core/stream.h"
+#include "core/utils.h"
+#include "shell/main_window.h"
+#include "station/srk.h"
+#include "tests/support/temp_dir.h"
+
+// The window side, without widgets.
+class TWidokTestowy : public TOknoGlowneWidok {
+public:
+    TColor KolorPowierzchniPrzyciskow() const override { return Kolor; }
+    std::unique_ptr<TSRKTimer> NowyTimerModelu() override { return std::make_unique<TSRKTimerReczny>(); }
+    std::unique_ptr<TORVAFormManager> NowyMenedzerOkien() override { return nullptr; }
+    void KontrolkiZmienione() override { ++Odswiezenia; }
+    void RysujZegar(int32_t Godzina, int32_t Minuta, bool Skok) override {
+        Zegary.push_back({Godzina, Minuta, Skok});
+    }
+    void PrzetworzKomunikaty() override {
+        ++Pompy;
+        if (Pompa) Pompa();
+    }
+
+    struct TZegar {
+        int32_t Godzina;
+        int32_t Minuta;
+        bool Skok;
+        bool operator==(const TZegar&) const = default;
+    };
+    TColor Kolor = 0xF0F0F0;
+    int32_t Odswiezenia = 0;
+    int32_t Pompy = 0;
+    std::function<void()> Pompa;
+    std::vector<TZegar> Zegary;
+};
+
+// Records every box; answers with Odpowiedz; reports a modal window while
+// Modalne is set.
+class TOkienkaTestowe : public TOUMsgBoxProvider {
+public:
+    int32_t Show(const std::string& Caption, const std::string& Text, int32_t Flags) override {
+        Okienka.push_back({Caption, Text, Flags});
+        return Odpowiedz;
+    }
+    bool IsModalOpen() override { return Modalne; }
+
+    std::vector<TOUTextMessage> Okienka;
+    int32_t Odpowiedz = IDOK;
+    bool Modalne = false;
+};
+
+class ShellTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // The logic with the program file "ORVA-KT" in Katalog and the options.
+    void Utworz(const std::string& Katalog, const TOUArrayOfString& Opcje);
+    // Utworz and the start-up.
+    TOknoGlowne& Uruchom(const std::string& Katalog, const TOUArrayOfString& Opcje);
+
+    // The texts of the log entries of the category since SetUp.
+    std::vector<std::string> Wpisy(const std::string& Kategoria) const;
+
+    // One step of the station model after Ms of real time.
+    void Krok(int32_t Ms);
+
+    // The demo post's data root (build/data/, ending with "/").
+    static std::string DaneDemo();
+    // A program folder holding the demo's common archive in "app/" and the
+    // post archive Nazwa.ors in "post/" with these members and signature.
+    static void PrzygotujPosterunek(const TempDir& Katalog, const std::string& Nazwa,
+                                    const std::vector<TOUORSMember>& Czlonki, const std::string& Podpis);
+    // The demo post's members, read from the packed archive.
+    static TOUArrayOfString CzlonekDemo(const std::string& Nazwa);
+    static TOUORSMember Czlonek(const std::string& Nazwa, const TOUArrayOfString& Linie);
+
+    TWidokTestowy widok;
+    TOkienkaTestowe okienka;
+    std::unique_ptr<TOknoGlowne> okno;
+    uint64_t tick = 1000000;
+
+private:
+    std::filesystem::path cwd_;
+    std::string exe_;
+    TOUArrayOfString args_;
+    std::string appVersion_;
+    int32_t simDay_ = 0;
+    bool archiveOnly_ = false;
+    bool keepLast_ = false;
+    bool noAppConfig_ = false;
+    std::size_t logStart_ = 0;
+};
