@@ -107,7 +107,7 @@ TEST_F(MZTDemo, TheTableNamesTheStationsElements)
     const int32_t a = m.FNrSygn("A");
     EXPECT_EQ(m.FPrzsPrzeb(Przeb("A_D1")), "sA");
     EXPECT_EQ(m.FPrzsPrzeb(Przeb("Tm4_C2")), "sTm4");
-    EXPECT_EQ(m.FPrzzPrzeb(Przeb("A_4")), "zam");
+    EXPECT_EQ(m.FPrzzPrzeb(Przeb("A_kz4")), "zam");
     EXPECT_TRUE(m.FJestToSp(m.FNrSygn("OA")));
     EXPECT_EQ(m.BLin[static_cast<std::size_t>(BLin("Ol"))].SemWj, a);
     EXPECT_EQ(m.FNazwaIt(m.FZWPowiaz(2)), "it2");
