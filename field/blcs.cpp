@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/state_fields.h"
 #include "core/utils.h"
 
 namespace {
@@ -435,11 +434,9 @@ void TBLCS::UstawStanToru1(const TBLStanToru& Stan)
 {
     if (!BLStanToruRozne(Stan, S.Tor1)) return;
     S.Tor1 = Stan;
-    NadajKlase(S, Stan, [this](uint16_t k) { Nadaj(k); });
-    if (Stan.SygnalZast != S.Zast1) {
-        S.Zast1 = Stan.SygnalZast;
-        Nadaj(S.Zast1 ? 931 : 930);
-    }
+    const auto nadaj = [this](uint16_t k) { Nadaj(k); };
+    NadajKlase(S, Stan, nadaj);
+    NadajZmiane(S.Zast1, Stan.SygnalZast, 931, 930, nadaj);
 }
 
 void TBLCS::UstawStanToru2(const TBLStanToru& Stan)
@@ -448,11 +445,9 @@ void TBLCS::UstawStanToru2(const TBLStanToru& Stan)
     S.Tor2 = Stan;
     // The exit signal cleared: the departure starts being registered.
     if (!JkPrzyjazd() && Stan.SygnalOtw && S.Pwl == 0) S.Pwl = 0.001f;
-    NadajWyjazd(S, Stan, [this](uint16_t k) { Nadaj(k); });
-    if (Stan.SygnalZast != S.Zast2) {
-        S.Zast2 = Stan.SygnalZast;
-        Nadaj(S.Zast2 ? 933 : 932);
-    }
+    const auto nadaj = [this](uint16_t k) { Nadaj(k); };
+    NadajZmiane(S.Wyjazd, WskazanieZezwala(Stan.Wskazanie), 927, 926, nadaj);
+    NadajZmiane(S.Zast2, Stan.SygnalZast, 933, 932, nadaj);
     AutoDPoz();
 }
 
@@ -498,22 +493,14 @@ void TBLCS::StanZasadniczy()
 
 void TBLCS::ZapisStanu(TStream& Strumien) const
 {
-    TZapisPol v(Strumien);
     float tblok = FTBlok;
-    TBLCSStan kopia = S;
-    PolaBLCS(v, tblok, kopia);
+    ZapiszPola(Strumien, S, [&tblok](auto& v, TBLCSStan& s) { PolaBLCS(v, tblok, s); });
 }
 
 bool TBLCS::OdczytStanu(TStream& Strumien)
 {
-    TOdczytPol v(Strumien);
     float tblok = FTBlok;
-    bool wczytany = true;
-    try {
-        PolaBLCS(v, tblok, S);
-    } catch (const EStreamError&) {
-        wczytany = false;
-    }
+    const bool wczytany = OdczytajPola(Strumien, S, [&tblok](auto& v, TBLCSStan& s) { PolaBLCS(v, tblok, s); });
     if (!(tblok > 0)) return false;
     FTBlok = tblok;
     if (!wczytany) return false;

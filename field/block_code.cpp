@@ -1,6 +1,5 @@
 #include "field/block_code.h"
 
-#include "core/state_fields.h"
 #include "core/state_stream.h"
 #include "core/text_pl.h"
 
@@ -40,20 +39,12 @@ bool BLStanToruRozne(const TBLStanToru& A, const TBLStanToru& B)
 
 void BLStanToruZapisz(const TBLStanToru& Stan, TStream& Strumien)
 {
-    TZapisPol v(Strumien);
-    TBLStanToru kopia = Stan;
-    PolaStanuToru(v, kopia);
+    ZapiszPola(Strumien, Stan, [](auto& v, TBLStanToru& s) { PolaStanuToru(v, s); });
 }
 
 bool BLStanToruOdczytaj(TBLStanToru& Stan, TStream& Strumien)
 {
-    TOdczytPol v(Strumien);
-    try {
-        PolaStanuToru(v, Stan);
-    } catch (const EStreamError&) {
-        return false;
-    }
-    return true;
+    return OdczytajPola(Strumien, Stan, [](auto& v, TBLStanToru& s) { PolaStanuToru(v, s); });
 }
 
 void TBLCSStanPulpInit(TBLCSStanPulp& Stan) { Stan.fill(false); }

@@ -19,6 +19,7 @@
 #include <initializer_list>
 #include <string>
 
+#include "core/state_fields.h"
 #include "core/stream.h"
 
 // ---- Line codes ----
@@ -72,6 +73,28 @@ void PolaStanuToru(V& v, TBLStanToru& Stan)
     v.B(Stan.SygnalZast);
     v.I32(Stan.Wskazanie);
 }
+// A device's record listed once by a field list (Pola(visitor, record)):
+// written from the record, or read into it. Reading stops at the first field
+// that is not there, keeps the fields read so far and answers false.
+template <class TStan, class FPola>
+void ZapiszPola(TStream& Strumien, const TStan& Stan, FPola Pola)
+{
+    TZapisPol v(Strumien);
+    // The writer only reads the fields it is given.
+    Pola(v, const_cast<TStan&>(Stan));
+}
+template <class TStan, class FPola>
+bool OdczytajPola(TStream& Strumien, TStan& Stan, FPola Pola)
+{
+    TOdczytPol v(Strumien);
+    try {
+        Pola(v, Stan);
+    } catch (const EStreamError&) {
+        return false;
+    }
+    return true;
+}
+
 // Raises the stream's write error.
 void BLStanToruZapisz(const TBLStanToru& Stan, TStream& Strumien);
 // False on a short or failing stream; the fields read before it stay.
@@ -183,13 +206,12 @@ void NadajKlase(TStan& S, const TBLStanToru& Stan, FNadaj Nadaj)
     Nadaj(static_cast<uint16_t>(klasa));
 }
 
-// Whether a new second record shows proceed, sent (927 / 926) when that
-// changed. TStan has Wyjazd.
-template <class TStan, class FNadaj>
-void NadajWyjazd(TStan& S, const TBLStanToru& Stan, FNadaj Nadaj)
+// Send on change: stores the new value and sends KodTak or KodNie when it
+// differs from the value last sent.
+template <class FNadaj>
+void NadajZmiane(bool& Ostatni, bool Nowy, uint16_t KodTak, uint16_t KodNie, FNadaj Nadaj)
 {
-    const bool wyjazd = WskazanieZezwala(Stan.Wskazanie);
-    if (wyjazd == S.Wyjazd) return;
-    S.Wyjazd = wyjazd;
-    Nadaj(wyjazd ? 927 : 926);
+    if (Nowy == Ostatni) return;
+    Ostatni = Nowy;
+    Nadaj(Nowy ? KodTak : KodNie);
 }

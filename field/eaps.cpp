@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "core/log.h"
-#include "core/state_fields.h"
 #include "core/utils.h"
 
 namespace {
@@ -206,20 +205,14 @@ void TEapS::Krok(int32_t dt, int32_t dtr)
 // when nothing could be sent.
 void TEapS::NadajZmiany()
 {
-    for (int i : kKolejnoscBitow) {
-        if (S.Nad[i] == S.NadWyslane[i]) continue;
-        S.NadWyslane[i] = S.Nad[i];
-        Nadaj(static_cast<uint16_t>(2 * i + (S.Nad[i] ? 2 : 1)));
-    }
+    const auto nadaj = [this](uint16_t k) { Nadaj(k); };
+    for (int i : kKolejnoscBitow)
+        NadajZmiane(S.NadWyslane[i], S.Nad[i], static_cast<uint16_t>(2 * i + 2), static_cast<uint16_t>(2 * i + 1),
+                    nadaj);
     if (!FPods) return;
-    if (S.NadPodsA != S.NadPodsAWyslane) {
-        S.NadPodsAWyslane = S.NadPodsA;
-        NadajPods(S.NadPodsA ? 32 : 31);
-    }
-    if (S.NadPodsB != S.NadPodsBWyslane) {
-        S.NadPodsBWyslane = S.NadPodsB;
-        NadajPods(S.NadPodsB ? 34 : 33);
-    }
+    const auto pods = [this](uint16_t k) { NadajPods(k); };
+    NadajZmiane(S.NadPodsAWyslane, S.NadPodsA, 32, 31, pods);
+    NadajZmiane(S.NadPodsBWyslane, S.NadPodsB, 34, 33, pods);
 }
 
 void TEapS::WypelnijPulpit(int32_t dt)
@@ -426,7 +419,7 @@ void TEapS::UstawStanToru2(const TBLStanToru& Stan)
     S.Tor2 = Stan;
     // The exit signal cleared: the departure registration starts falling.
     if (Stan.SygnalOtw && S.Op && S.Pwl == 1) S.Pwl = 0.999f;
-    NadajWyjazd(S, Stan, [this](uint16_t k) { Nadaj(k); });
+    NadajZmiane(S.Wyjazd, WskazanieZezwala(Stan.Wskazanie), 927, 926, [this](uint16_t k) { Nadaj(k); });
 }
 
 void TEapS::UstawIt(bool Wolny)
@@ -442,9 +435,7 @@ void TEapS::UstawIt(bool Wolny)
 
 void TEapS::NadajFlage(bool Wolny)
 {
-    if (S.Flaga1 == !Wolny) return;
-    S.Flaga1 = !Wolny;
-    Nadaj(Wolny ? 913 : 912);
+    NadajZmiane(S.Flaga1, !Wolny, 912, 913, [this](uint16_t k) { Nadaj(k); });
 }
 
 void TEapS::ZwolnienieIt1()
@@ -501,19 +492,12 @@ void TEapS::StanZasadniczy()
 
 void TEapS::ZapisStanu(TStream& Strumien) const
 {
-    TZapisPol v(Strumien);
-    TEapSStan kopia = S;
-    PolaEapS(v, kopia);
+    ZapiszPola(Strumien, S, [](auto& v, TEapSStan& s) { PolaEapS(v, s); });
 }
 
 bool TEapS::OdczytStanu(TStream& Strumien)
 {
-    TOdczytPol v(Strumien);
-    try {
-        PolaEapS(v, S);
-    } catch (const EStreamError&) {
-        return false;
-    }
+    if (!OdczytajPola(Strumien, S, [](auto& v, TEapSStan& s) { PolaEapS(v, s); })) return false;
     TEapSStanPulpInit(S.Pulp);
     S.WymusPulp = true;
     return true;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "field/blc_blocks.h"
+#include "field/eac_lines.h"
 #include "field/eap_blocks.h"
 #include "tests/field/support/block_support.h"
 
@@ -96,6 +97,33 @@ std::vector<PrzypadekRekordu> Przypadki()
          },
          Nowy<TEapOds>, 2 + 4 * 101, {0, 1},
          [](const TBLUrzadzenie& u) { return Rekord(static_cast<const TEapOds&>(u).Post()); }},
+        // Links first (one byte per section), then the end(s) and the points;
+        // a line seen from here ends with what crosses the boundary.
+        {"TEacP",
+         [] {
+             auto b = std::make_unique<TEacP>();
+             for (int32_t k = 0; k < 4; ++k) b->UstawOdcinek(k, true);
+             b->Krok(500, 500);
+             b->OdbierzKod(36);
+             b->UstawUsterke(1);
+             return std::unique_ptr<TBLUrzadzenie>(std::move(b));
+         },
+         Nowy<TEacP>, 4 + (89 + 4) + 3 * 120 + 16, {1, 0, 1, 1},
+         [](const TBLUrzadzenie& u) {
+             auto r = Rekord(u);
+             return std::vector<uint8_t>(r.end() - 16, r.end());
+         }},
+        {"TEac",
+         [] {
+             auto b = std::make_unique<TEac>();
+             b->Krok(500, 500);
+             b->Wbl(2, false);
+             b->Krok(500, 500);
+             b->UstawUsterke(2);
+             return std::unique_ptr<TBLUrzadzenie>(std::move(b));
+         },
+         Nowy<TEac>, 3 + 2 * (89 + 3) + 2 * 120, {1, 1, 0},
+         [](const TBLUrzadzenie& u) { return Rekord(static_cast<const TEac&>(u).Punkt(1)); }},
     };
 }
 
