@@ -1,19 +1,39 @@
 // The whole simulation step TSRK::Krok at Tempo 100: each step sees 50 real
-// ms, i.e. 5000 simulated ms cut into 17 substeps. Two layouts: a generated
-// large one (50 closed loops of 12 track pieces, each with a train running
-// round it, point drives, a track circuit, a radar, a sensor, a barrier and
-// a road signal) and the demo post Jarzębin with a train from each side.
-// Reported: the time per step and, as a counter, the time per train-substep.
+// ms, i.e. 5000 simulated ms cut into 17 substeps. Layouts:
+// - the generated post of tests/trains/support/generated_post.h, by track
+//   pieces and running trains, worked by its dispatcher (whose own work is
+//   not timed): stations, block signals, aspects changing, switches run
+//   over both ways, trains following closely, an engine coupling and
+//   uncoupling, a turntable turning;
+// - a plain layout of 50 closed loops of 12 track pieces, one train on each;
+// - the demo post Jarzębin with a train from each side.
+// Reported per step: the time and, as counters, the time per train-substep,
+// the trains (all records, the moving ones) and the allocations made inside
+// the step. Building layouts and loading the demo post are measured too.
+//
+// ORVA_BENCH_ITERATIONS=n fixes the iterations (for runs under callgrind);
+// under callgrind only the measured steps are collected when it is started
+// with --collect-atstart=no.
 
 #include <benchmark/benchmark.h>
 
+#include <atomic>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <new>
 #include <string>
 #include <vector>
+
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#define ORVA_ZBIERAJ() CALLGRIND_TOGGLE_COLLECT
+#else
+#define ORVA_ZBIERAJ()
+#endif
 
 #include "core/globals.h"
 #include "core/messages.h"
@@ -21,6 +41,28 @@
 #include "core/types.h"
 #include "core/utils.h"
 #include "station/srk.h"
+#include "tests/trains/support/generated_post.h"
+
+// ---- Allocations counted while a step runs ----
+
+namespace {
+std::atomic<int64_t> GAlokacje{0};
+std::atomic<bool> GLiczAlokacje{false};
+
+void* Przydziel(std::size_t n)
+{
+    if (GLiczAlokacje.load(std::memory_order_relaxed)) GAlokacje.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(n == 0 ? 1 : n)) return p;
+    throw std::bad_alloc();
+}
+}  // namespace
+
+void* operator new(std::size_t n) { return Przydziel(n); }
+void* operator new[](std::size_t n) { return Przydziel(n); }
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete[](void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -30,6 +72,18 @@ constexpr int32_t LukiPetli = 12;
 constexpr double Promien = 500.0;
 constexpr int32_t PodkrokiKroku = 17;  // 5000 ms in substeps of at most 300
 constexpr uint64_t MsNaKrok = 50;
+// Steps run before measuring on the generated post: the trains get going.
+constexpr int32_t KrokiRozruchu = 60;
+
+const int64_t GIteracje = [] {
+    const char* e = std::getenv("ORVA_BENCH_ITERATIONS");
+    return e != nullptr ? std::atoll(e) : int64_t{0};
+}();
+
+void Iteracje(benchmark::internal::Benchmark* b)
+{
+    if (GIteracje > 0) b->Iterations(GIteracje);
+}
 
 // Message boxes of the layout reader are counted, never shown.
 class CichePudelka : public TOUMsgBoxProvider {
@@ -132,10 +186,13 @@ public:
         m.DodajPoc(Nazwa, Sklad, "", "", "", false, false, false, false, s, V, V, -1.0f);
     }
 
+    // One step, its allocations counted.
     void Krok()
     {
         tick += MsNaKrok;
+        GLiczAlokacje.store(true, std::memory_order_relaxed);
         m.Krok();
+        GLiczAlokacje.store(false, std::memory_order_relaxed);
     }
 
     int32_t Jadace() const
@@ -150,14 +207,69 @@ public:
     CichePudelka pudelka;
 };
 
-void Raport(benchmark::State& state, const Model& M, int64_t TrainSubsteps)
+// Counters of a step benchmark over Kroki steps: the time per
+// train-substep, the trains, the moving ones, the allocations per step.
+void Raport(benchmark::State& state, const Model& M, int64_t Kroki, int64_t PociagoPodkroki, int64_t Alokacje)
 {
     state.counters["trains"] = static_cast<double>(M.m.FSklady.size());
     state.counters["moving"] = static_cast<double>(M.Jadace());
     state.counters["train_substep"] =
-        benchmark::Counter(static_cast<double>(TrainSubsteps), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+        benchmark::Counter(static_cast<double>(PociagoPodkroki), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["allocs_per_step"] = Kroki > 0 ? static_cast<double>(Alokacje) / static_cast<double>(Kroki) : 0.0;
     state.counters["layout_messages"] = M.pudelka.Liczba;
 }
+
+// Steps of the model until the benchmark ends; Przed runs before each step,
+// untimed.
+template <class F>
+void Mierz(benchmark::State& state, Model& M, F Przed)
+{
+    int64_t kroki = 0;
+    int64_t pociagoPodkroki = 0;
+    const int64_t alokacje = GAlokacje.load();
+    for (auto _ : state) {
+        state.PauseTiming();
+        Przed(kroki);
+        state.ResumeTiming();
+        ORVA_ZBIERAJ();
+        M.Krok();
+        ORVA_ZBIERAJ();
+        pociagoPodkroki += static_cast<int64_t>(M.m.FSklady.size()) * PodkrokiKroku;
+        ++kroki;
+    }
+    Raport(state, M, kroki, pociagoPodkroki, GAlokacje.load() - alokacje);
+}
+
+// The generated post: range(0) track pieces, range(1) running trains.
+void BM_KrokGenerowany(benchmark::State& state)
+{
+    Model M;
+    const gen_post::TUklad u =
+        gen_post::Generuj(static_cast<int32_t>(state.range(0)), static_cast<int32_t>(state.range(1)));
+    M.Wczytaj(u.Linie);
+    gen_post::UtworzPociagi(M.m, u);
+    gen_post::TDyzurny d(M.m, u);
+    for (int32_t k = 0; k < KrokiRozruchu; ++k) {
+        d.Krok();
+        M.Krok();
+    }
+    Mierz(state, M, [&d](int64_t) { d.Krok(); });
+    state.counters["track_pieces"] = static_cast<double>(M.m.FOdc.size());
+}
+BENCHMARK(BM_KrokGenerowany)
+    ->Unit(benchmark::kMillisecond)
+    ->ArgNames({"pieces", "trains"})
+    // Pieces at 50 trains, trains at 2400 pieces, both together.
+    ->Args({300, 50})
+    ->Args({600, 50})
+    ->Args({1200, 50})
+    ->Args({2400, 50})
+    ->Args({2400, 10})
+    ->Args({2400, 100})
+    ->Args({2400, 200})
+    ->Args({300, 25})
+    ->Args({1200, 100})
+    ->Apply(Iteracje);
 
 void BM_KrokDuzyUklad(benchmark::State& state)
 {
@@ -171,61 +283,77 @@ void BM_KrokDuzyUklad(benchmark::State& state)
     // Run the trains up to speed before measuring.
     for (int32_t k = 0; k < 20; ++k) M.Krok();
 
-    int64_t krok = 0;
-    int64_t pociagoPodkroki = 0;
-    for (auto _ : state) {
-        // Every fourth step the points and barriers get a new command.
-        if (krok % 4 == 0) {
-            const bool minus = (krok / 4) % 2 == 0;
-            for (int32_t z = 0; z < M.m.LiczbaZwr(); ++z) {
-                if (minus)
-                    M.m.NastawZwrMinus(z);
-                else
-                    M.m.NastawZwrPlus(z);
-            }
-            for (int32_t r = 0; r < M.m.LiczbaRg(); ++r) {
-                if (minus)
-                    M.m.ZamknijRg(r);
-                else
-                    M.m.OtworzRg(r);
-            }
+    // Every fourth step the points and barriers get a new command.
+    Mierz(state, M, [&M](int64_t krok) {
+        if (krok % 4 != 0) return;
+        const bool minus = (krok / 4) % 2 == 0;
+        for (int32_t z = 0; z < M.m.LiczbaZwr(); ++z) {
+            if (minus)
+                M.m.NastawZwrMinus(z);
+            else
+                M.m.NastawZwrPlus(z);
         }
-        M.Krok();
-        pociagoPodkroki += static_cast<int64_t>(M.m.FSklady.size()) * PodkrokiKroku;
-        ++krok;
-    }
-    Raport(state, M, pociagoPodkroki);
+        for (int32_t r = 0; r < M.m.LiczbaRg(); ++r) {
+            if (minus)
+                M.m.ZamknijRg(r);
+            else
+                M.m.OtworzRg(r);
+        }
+    });
     state.counters["track_pieces"] = static_cast<double>(M.m.FOdc.size());
 }
-BENCHMARK(BM_KrokDuzyUklad)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_KrokDuzyUklad)->Unit(benchmark::kMillisecond)->Apply(Iteracje);
+
+bool WczytajJarzebin(TOUArrayOfString& l)
+{
+    return LoadResourceText(GAppDir + "post", "Jarzebin_E.ors", "Jarzebin_E.utr", false, 0, l);
+}
 
 void BM_KrokJarzebin(benchmark::State& state)
 {
     Model M;
     TOUArrayOfString l;
-    if (!LoadResourceText(GAppDir + "post", "Jarzebin_E.ors", "Jarzebin_E.utr", false, 0, l)) {
+    if (!WczytajJarzebin(l)) {
         state.SkipWithError("the demo post is not built");
         return;
     }
     M.Wczytaj(l);
-    const auto Pociagi = [&M] {
+    // A train that left the post is replaced by a new one.
+    const auto Pociagi = [&M](int64_t) {
+        if (M.m.FSklady.size() >= 2) return;
         M.Pociag("E1", "SM42,4,1", "OL_JR", 60.0f);
         M.Pociag("E2", "SM42,4,1", "JR_BZ", 60.0f);
     };
-    Pociagi();
-    int64_t pociagoPodkroki = 0;
-    for (auto _ : state) {
-        // A train that left the post is replaced by a new one.
-        if (M.m.FSklady.size() < 2) {
-            state.PauseTiming();
-            Pociagi();
-            state.ResumeTiming();
-        }
-        M.Krok();
-        pociagoPodkroki += static_cast<int64_t>(M.m.FSklady.size()) * PodkrokiKroku;
-    }
-    Raport(state, M, pociagoPodkroki);
+    Mierz(state, M, Pociagi);
 }
-BENCHMARK(BM_KrokJarzebin)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_KrokJarzebin)->Unit(benchmark::kMillisecond)->Apply(Iteracje);
+
+// Building the generated post of range(0) track pieces from its lines.
+void BM_BudowaUkladu(benchmark::State& state)
+{
+    Model M;
+    const gen_post::TUklad u = gen_post::Generuj(static_cast<int32_t>(state.range(0)), 0);
+    for (auto _ : state) M.m.WczytajUklad(u.Linie);
+    state.counters["track_pieces"] = static_cast<double>(M.m.FOdc.size());
+    state.counters["switches"] = static_cast<double>(M.m.FZwr.size());
+    state.counters["layout_messages"] = M.pudelka.Liczba;
+}
+BENCHMARK(BM_BudowaUkladu)->Unit(benchmark::kMillisecond)->ArgName("pieces")->Arg(600)->Arg(2400)->Arg(4800)->Apply(Iteracje);
+
+// Loading the demo post: its layout read from the packed archive and built.
+void BM_WczytanieJarzebina(benchmark::State& state)
+{
+    Model M;
+    for (auto _ : state) {
+        TOUArrayOfString l;
+        if (!WczytajJarzebin(l)) {
+            state.SkipWithError("the demo post is not built");
+            return;
+        }
+        M.m.WczytajUklad(l);
+    }
+    state.counters["track_pieces"] = static_cast<double>(M.m.FOdc.size());
+}
+BENCHMARK(BM_WczytanieJarzebina)->Unit(benchmark::kMillisecond)->Apply(Iteracje);
 
 }  // namespace
