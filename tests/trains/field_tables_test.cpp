@@ -1,9 +1,11 @@
 // Turntables and transfer tables in the step: the speed profile, the bridge
 // geometry moving with the table, the ends snapping onto the neighbouring
-// tracks, vehicles carried along and derailed vehicles blocking the table.
+// tracks, vehicles carried along and derailed vehicles blocking the table;
+// trains run over a bridge that was turned or moved, through whole steps.
 
 #include <cmath>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -157,6 +159,125 @@ TEST(FieldTransferTables, DerailedVehicleBlocksTheTransferTable)
     EXPECT_EQ(bloki, 1);
     EXPECT_EQ(p.StanA, 0.0f);
     EXPECT_EQ(p.Pol, 0.0f);
+}
+
+// A bridge of 20 m centred on (0, 0) between tracks that meet it in its
+// positions: the table is driven through whole steps and a shunting engine
+// then runs over the bridge from one track onto the other, which needs the
+// moved bridge found from both of its new neighbours.
+class FieldBridgeRun : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        SetWallClock([] { return EncodeDate(2024, 10, 7) + 0.25; });
+        RandSeed(7);
+        SetSRKTickSource([this] { return tick_; });
+    }
+    void TearDown() override
+    {
+        SetSRKTickSource(nullptr);
+        SetWallClock(nullptr);
+    }
+
+    void Uklad(const std::vector<std::string>& Linie)
+    {
+        Wczytaj(m, Linie);
+        m.Tempo = 10.0f;
+        m.FOstatniTick = tick_;
+    }
+
+    // Steps of 1 simulated s until Warunek holds (at most Kroki); whether it
+    // came to hold.
+    template <class F>
+    bool Kroki(int32_t Kroki, F Warunek)
+    {
+        for (int32_t k = 0; k < Kroki; ++k) {
+            tick_ += 100;
+            m.Krok();
+            if (Warunek()) return true;
+        }
+        return false;
+    }
+
+    // An engine on piece Odc, its first axle 60 m from the piece's start,
+    // running towards the piece's end at 10 km/h.
+    int32_t Lok(const std::string& Odc)
+    {
+        const int32_t n = m.FUtworzPoc("LOK", "SM42,4,1", "", "", trains_test::Odc(m, Odc), 60.0f, false, false, true,
+                                       10.0f, 10.0f, -1.0f);
+        EXPECT_GE(n, 0);
+        return n;
+    }
+
+    // Every axle of train n stands on piece Odc.
+    bool CalyNa(int32_t n, const std::string& Odc)
+    {
+        const int32_t o = trains_test::Odc(m, Odc);
+        for (const TSRKOs& os : m.FSklady[static_cast<std::size_t>(n)].osie) {
+            if (os.Rodzaj != 1 || os.Nr != o) return false;
+        }
+        return true;
+    }
+
+    TSRK m;
+    uint64_t tick_ = 1000000;
+};
+
+TEST_F(FieldBridgeRun, TrainRunsOverATurnedTurntable)
+{
+    Uklad({"odc T -10 0 0 -3.333 0 0 3.333 0 0 10 0 0 obrotn=OBR",
+           "odc W -110 0 0 -76.667 0 0 -43.333 0 0 -10 0 0",
+           "odc E 10 0 0 43.333 0 0 76.667 0 0 110 0 0",
+           "odc S 0 -110 0 0 -76.667 0 0 -43.333 0 0 -10 0",
+           "odc N 0 10 0 0 43.333 0 0 76.667 0 0 110 0"});
+    ASSERT_EQ(m.FObrotn.size(), 1u);
+    TSRKObrotn& o = *m.FObrotn[0];
+
+    // A quarter turn anticlockwise: the bridge joins S to N.
+    o.StanA = 90.0f;
+    ASSERT_TRUE(Kroki(200, [&o] { return o.Pol == 90.0f && o.StanB == 0.0f; }));
+    const TSRKOdc& most = *m.FOdc[0];
+    EXPECT_EQ(most.P0.x, 0.0);
+    EXPECT_EQ(most.P0.y, -10.0);
+    EXPECT_EQ(most.P3.x, 0.0);
+    EXPECT_EQ(most.P3.y, 10.0);
+
+    // The engine runs from S over the bridge onto N.
+    const int32_t n = Lok("S");
+    EXPECT_TRUE(Kroki(300, [&] { return CalyNa(n, "N"); })) << "the engine never reached N";
+    EXPECT_FALSE(m.FSklady[static_cast<std::size_t>(n)].wykolejony);
+    m.UsunPoc(n);
+
+    // Turned back, the bridge joins W to E again.
+    o.StanA = 0.0f;
+    ASSERT_TRUE(Kroki(200, [&o] { return o.Pol == 0.0f && o.StanB == 0.0f; }));
+    EXPECT_EQ(most.P0.x, -10.0);
+    EXPECT_EQ(most.P3.x, 10.0);
+    const int32_t k = Lok("W");
+    EXPECT_TRUE(Kroki(300, [&] { return CalyNa(k, "E"); })) << "the engine never reached E";
+    EXPECT_FALSE(m.FSklady[static_cast<std::size_t>(k)].wykolejony);
+}
+
+TEST_F(FieldBridgeRun, TrainRunsOverAMovedTransferTable)
+{
+    Uklad({"odc T -10 0 0 -3.333 0 0 3.333 0 0 10 0 0 przes=P przes.dp=5",
+           "odc W0 -110 0 0 -76.667 0 0 -43.333 0 0 -10 0 0",
+           "odc E0 10 0 0 43.333 0 0 76.667 0 0 110 0 0",
+           "odc W5 -110 -5 0 -76.667 -5 0 -43.333 -5 0 -10 -5 0",
+           "odc E5 10 -5 0 43.333 -5 0 76.667 -5 0 110 -5 0"});
+    ASSERT_EQ(m.FPrzes.size(), 1u);
+    TSRKPrzes& p = *m.FPrzes[0];
+
+    // Five metres across: the bridge joins W5 to E5.
+    p.StanA = 5.0f;
+    ASSERT_TRUE(Kroki(200, [&p] { return p.Pol == 5.0f && p.StanB == 0.0f; }));
+    const TSRKOdc& most = *m.FOdc[0];
+    EXPECT_EQ(most.P0.y, -5.0);
+    EXPECT_EQ(most.P3.y, -5.0);
+
+    const int32_t n = Lok("W5");
+    EXPECT_TRUE(Kroki(300, [&] { return CalyNa(n, "E5"); })) << "the engine never reached E5";
+    EXPECT_FALSE(m.FSklady[static_cast<std::size_t>(n)].wykolejony);
 }
 
 }  // namespace
