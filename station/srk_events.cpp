@@ -1,30 +1,8 @@
 // The station model's events: adding subscribers and raising the events that
 // have subscriber lists.
 
-#include <cstddef>
-
+#include "core/events.h"
 #include "station/srk.h"
-
-namespace {
-
-// The handler, then the subscribers present when the list walk starts, in
-// order. Each is called through a copy, so that a handler that reassigns the
-// event or adds a subscriber does not destroy the function it runs in.
-template <class F, class... A>
-void Wywolaj(TSRK* Sender, const F& Handler, const std::vector<F>& Lista, const A&... Arg)
-{
-    if (Handler) {
-        const F h = Handler;
-        h(Sender, Arg...);
-    }
-    const std::size_t liczba = Lista.size();
-    for (std::size_t i = 0; i < liczba && i < Lista.size(); ++i) {
-        const F s = Lista[i];
-        if (s) s(Sender, Arg...);
-    }
-}
-
-}  // namespace
 
 // ---- Subscribers ----
 
@@ -56,40 +34,40 @@ void TSRK::DodajOnZmianaNrSk(const TSRKOnZmianaNr& Handler) { FLstZmianaNrSk.pus
 
 void TSRK::FWywolajOnZmianaIt(int32_t n, bool wolny, bool poWyzer)
 {
-    Wywolaj(this, OnZmianaIt, FLstZmianaIt, n, wolny, poWyzer);
+    WywolajZdarzenie(this, OnZmianaIt, FLstZmianaIt, n, wolny, poWyzer);
 }
 
 void TSRK::FWywolajOnZmianaItPoc(int32_t n, const TOUArrayOfInteger& poc)
 {
-    Wywolaj(this, OnZmianaItPoc, FLstZmianaItPoc, n, poc);
+    WywolajZdarzenie(this, OnZmianaItPoc, FLstZmianaItPoc, n, poc);
 }
 
-void TSRK::FWywolajOnKnZw(int32_t n, bool pl, bool mi, bool bkn) { Wywolaj(this, OnKnZw, FLstKnZw, n, pl, mi, bkn); }
+void TSRK::FWywolajOnKnZw(int32_t n, bool pl, bool mi, bool bkn) { WywolajZdarzenie(this, OnKnZw, FLstKnZw, n, pl, mi, bkn); }
 
-void TSRK::FWywolajOnKnWk(int32_t n, bool pl, bool mi, bool bkn) { Wywolaj(this, OnKnWk, FLstKnWk, n, pl, mi, bkn); }
+void TSRK::FWywolajOnKnWk(int32_t n, bool pl, bool mi, bool bkn) { WywolajZdarzenie(this, OnKnWk, FLstKnWk, n, pl, mi, bkn); }
 
-void TSRK::FWywolajOnKnZwM(int32_t n, bool pl, bool mi) { Wywolaj(this, OnKnZwM, FLstKnZwM, n, pl, mi); }
+void TSRK::FWywolajOnKnZwM(int32_t n, bool pl, bool mi) { WywolajZdarzenie(this, OnKnZwM, FLstKnZwM, n, pl, mi); }
 
-void TSRK::FWywolajOnKnZwF(int32_t n, bool pl, bool mi) { Wywolaj(this, OnKnZwF, FLstKnZwF, n, pl, mi); }
+void TSRK::FWywolajOnKnZwF(int32_t n, bool pl, bool mi) { WywolajZdarzenie(this, OnKnZwF, FLstKnZwF, n, pl, mi); }
 
-void TSRK::FWywolajOnKnWkM(int32_t n, bool pl, bool mi) { Wywolaj(this, OnKnWkM, FLstKnWkM, n, pl, mi); }
+void TSRK::FWywolajOnKnWkM(int32_t n, bool pl, bool mi) { WywolajZdarzenie(this, OnKnWkM, FLstKnWkM, n, pl, mi); }
 
-void TSRK::FWywolajOnKnWkF(int32_t n, bool pl, bool mi) { Wywolaj(this, OnKnWkF, FLstKnWkF, n, pl, mi); }
+void TSRK::FWywolajOnKnWkF(int32_t n, bool pl, bool mi) { WywolajZdarzenie(this, OnKnWkF, FLstKnWkF, n, pl, mi); }
 
 void TSRK::FWywolajOnKnSygnSw(int32_t n, const TSRKStanSygSw& syg)
 {
     if (FPrzelicz) return;
-    Wywolaj(this, OnKnSygnSw, FLstKnSygnSw, n, syg);
+    WywolajZdarzenie(this, OnKnSygnSw, FLstKnSygnSw, n, syg);
 }
 
-void TSRK::FWywolajOnZmianaPN(int32_t n, int32_t i) { Wywolaj(this, OnZmianaPN, FLstZmianaPN, n, i); }
+void TSRK::FWywolajOnZmianaPN(int32_t n, int32_t i) { WywolajZdarzenie(this, OnZmianaPN, FLstZmianaPN, n, i); }
 
-void TSRK::FWywolajOnZmianaNN(int32_t n, bool nn) { Wywolaj(this, OnZmianaNN, FLstZmianaNN, n, nn); }
+void TSRK::FWywolajOnZmianaNN(int32_t n, bool nn) { WywolajZdarzenie(this, OnZmianaNN, FLstZmianaNN, n, nn); }
 
 void TSRK::FWywolajOnKnSygnToP(int32_t n, bool osp1, bool osp2)
 {
     if (FPrzelicz) return;
-    Wywolaj(this, OnKnSygnToP, FLstKnSygnToP, n, osp1, osp2);
+    WywolajZdarzenie(this, OnKnSygnToP, FLstKnSygnToP, n, osp1, osp2);
 }
 
 void TSRK::FWywolajOnKnSygnTr(int32_t n, bool k1, bool k2, bool k3, bool k4, bool k5, bool k6, bool k7, bool k3p,
@@ -100,25 +78,25 @@ void TSRK::FWywolajOnKnSygnTr(int32_t n, bool k1, bool k2, bool k3, bool k4, boo
     h(this, n, k1, k2, k3, k4, k5, k6, k7, k3p, k4p, k5p);
 }
 
-void TSRK::FWywolajOnKnRg(int32_t n, bool otw, bool zamkn) { Wywolaj(this, OnKnRg, FLstKnRg, n, otw, zamkn); }
+void TSRK::FWywolajOnKnRg(int32_t n, bool otw, bool zamkn) { WywolajZdarzenie(this, OnKnRg, FLstKnRg, n, otw, zamkn); }
 
 void TSRK::FWywolajOnKnSygnDrog(int32_t n, bool ok1, bool ok2, bool os1, bool os2)
 {
-    Wywolaj(this, OnKnSygnDrog, FLstKnSygnDrog, n, ok1, ok2, os1, os2);
+    WywolajZdarzenie(this, OnKnSygnDrog, FLstKnSygnDrog, n, ok1, ok2, os1, os2);
 }
 
-void TSRK::FWywolajOnCzujnik(int32_t n, float v) { Wywolaj(this, OnCzujnik, FLstNV, n, v); }
+void TSRK::FWywolajOnCzujnik(int32_t n, float v) { WywolajZdarzenie(this, OnCzujnik, FLstNV, n, v); }
 
-void TSRK::FWywolajOnCzujnikZw(int32_t n) { Wywolaj(this, OnCzujnikZw, FLstN, n); }
+void TSRK::FWywolajOnCzujnikZw(int32_t n) { WywolajZdarzenie(this, OnCzujnikZw, FLstN, n); }
 
 void TSRK::FWywolajOnZmianaEON(int32_t n, bool pw1, bool pw2, bool w1, bool w2)
 {
-    Wywolaj(this, OnZmianaEON, FLstZmianaEON, n, pw1, pw2, w1, w2);
+    WywolajZdarzenie(this, OnZmianaEON, FLstZmianaEON, n, pw1, pw2, w1, w2);
 }
 
 void TSRK::FWywolajOnPunktZbl(int32_t n, int32_t tn, bool zbl, bool oddal, bool ponow, bool zatrz, float d)
 {
-    Wywolaj(this, OnPunktZbl, FLstPunktZbl, n, tn, zbl, oddal, ponow, zatrz, d);
+    WywolajZdarzenie(this, OnPunktZbl, FLstPunktZbl, n, tn, zbl, oddal, ponow, zatrz, d);
 }
 
-void TSRK::FWywolajOnZmianaNrSk(int32_t z, int32_t na) { Wywolaj(this, OnZmianaNrSk, FLstZmianaNrSk, z, na); }
+void TSRK::FWywolajOnZmianaNrSk(int32_t z, int32_t na) { WywolajZdarzenie(this, OnZmianaNrSk, FLstZmianaNrSk, z, na); }
