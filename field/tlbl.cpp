@@ -125,18 +125,35 @@ int32_t TLBL::DodajBlokS(const std::string& nazwa, const std::string& nazwas, in
                          int32_t LPostOdsS, int32_t LPIt1, int32_t LPIt2, bool Wlacz, bool Odwr,
                          const std::string& wersja)
 {
-    (void)LOds;
-    (void)LPostOdsS;
-    (void)LPIt1;
-    (void)LPIt2;
-    (void)Wlacz;
-    (void)Odwr;
-    (void)wersja;
     FSprawdzNazwe("TLBL.DodajBlokS", nazwa);
     if (!nazwas.empty() && typ == 8) {
         const int32_t para = FZnajdzPare(nazwa, nazwas);
         if (para >= 0) return FDolacz(nazwa, para);
         typ = 9;
+    }
+    // The neighbour of a line switched off stands still; otherwise it
+    // starts with the line's basic direction.
+    const int32_t stanZas = !Wlacz ? 0 : Odwr ? -1 : 1;
+    if (typ == 8) {
+        TEacP& u = FNoweUrzadzenie<8>();
+        u.SetWersja(wersja);
+        u.SetLOds(LOds);
+        u.SetLPostOdsS(LPostOdsS);
+        u.SetLPIt1(LPIt1);
+        u.SetLPIt2(LPIt2);
+        u.SetWlacz(Wlacz);
+        u.SetOdwr(Odwr);
+        return FDodajRekord<8>(nazwa, nazwas, wersja, stanZas, 0);
+    }
+    if (typ == 9) {
+        TEac& u = FNoweUrzadzenie<9>();
+        u.SetWersja(wersja);
+        u.SetLOds(LOds);
+        u.SetLPIt1(LPIt1);
+        u.SetLPIt2(LPIt2);
+        u.SetWlacz(Wlacz);
+        u.SetOdwr(Odwr);
+        return FDodajRekord<9>(nazwa, nazwas, wersja, stanZas, 0);
     }
     throw EORVAError("TLBL.DodajBlokS: Niepoprawny typ " + std::to_string(typ));
 }

@@ -27,6 +27,17 @@
 // from the network, takes injected faults and saves and restores its state.
 // Its diagnostic picture is drawn by field/draw/tlbl_draw.h.
 //
+// Who uses what: the desks add their blocks (DodajBlok, DodajBlokS) and,
+// through the field interface, work them by the forwarded operations and
+// listen through the Dodaj... adders. The session shell steps the manager
+// (Krok), saves and restores it, switches on the automata of the blocks
+// whose far end nobody plays (UstawAutomat with end 1), sends OnTxLinia1 as
+// a kind-40 payload and delivers received kinds 40 and 43
+// (field/tlbl_network.h), gives the fault commands (UstawUsterke with end 1
+// and link 0, UsunUsterke, UsterkaIt, ResetBlokady) and the adjacent
+// line-track dialog's commands (PolecenieAutomatu with end 1). The automatic
+// route setting sees the manager through TLBLDlaANP (field/tlbl_anp.h).
+//
 // Simulation thread only; no thread, no lock. Timers count simulated ms
 // except the heartbeats and link supervision of the Eap and Eac devices.
 
@@ -45,6 +56,8 @@
 #include "field/blc_blocks.h"
 #include "field/blcs.h"
 #include "field/block_code.h"
+#include "field/eac_lines.h"
+#include "field/eacs.h"
 #include "field/eap_blocks.h"
 #include "field/eaps.h"
 
@@ -108,9 +121,14 @@ using TLBLOnLogZaj1 = std::function<void(TLBL* Sender, int32_t nb, int32_t ns, b
 using TLBLOnSprBS = std::function<bool(TLBL* Sender, int32_t nb, int32_t ns)>;
 using TLBLOnBLCZmianaPulp1 = std::function<void(TLBL* Sender, int32_t nb, int32_t ns, const TBLCSStanPulp& stan)>;
 using TLBLOnEapZmianaPulp1 = std::function<void(TLBL* Sender, int32_t nb, int32_t ns, const TEapSStanPulp& stan)>;
+using TLBLOnEacZmianaPulp1 = std::function<void(TLBL* Sender, int32_t nb, int32_t ns, const TEacSStanPulp& stan)>;
+using TLBLOnPowtSygnal = std::function<void(TLBL* Sender, int32_t nb, int32_t s)>;
+// Signal point n of the Eac line shows aspect s.
+using TLBLOnSyg = std::function<void(TLBL* Sender, int32_t nb, int32_t n, int32_t s)>;
+using TLBLOnZmianaOit = std::function<void(TLBL* Sender, int32_t nb, bool wolny)>;
 
 // The device class of each block type, in type order.
-using TUrzadzeniaTypow = std::tuple<TBLCS, TBLCO, TBLC, TBLCOds, TEapS, TEapO, TEap, TEapOds>;
+using TUrzadzeniaTypow = std::tuple<TBLCS, TBLCO, TBLC, TBLCOds, TEapS, TEapO, TEap, TEapOds, TEacP, TEac>;
 constexpr int32_t kLiczbaTypowBL = static_cast<int32_t>(std::tuple_size_v<TUrzadzeniaTypow>);
 template <std::size_t T>
 using TUrzadzenieTypu = std::tuple_element_t<T, TUrzadzeniaTypow>;
@@ -228,14 +246,29 @@ public:
     bool OWbl(int32_t nb, int32_t ns, bool spr);
     bool PozEap(int32_t nb, int32_t ns, bool spr);
     TEapSStanPulp StanPulpEap(int32_t nb, int32_t ns) const;
+    bool AZK(int32_t nb, int32_t ns, bool spr);
+    bool Pzk(int32_t nb, int32_t ns, bool spr);
+    bool PzkOdwolaj(int32_t nb, int32_t ns, bool spr);
+    bool Stop(int32_t nb, int32_t ns, bool spr);
+    bool OStop(int32_t nb, int32_t ns, bool spr);
+    bool Zwbl(int32_t nb, int32_t ns, bool spr);
+    bool Zwop(int32_t nb, int32_t ns, bool spr);
+    TEacSStanPulp StanPulpEac(int32_t nb, int32_t ns) const;
     // DPo and, unless spr, its release at once; DPo's answer.
     bool DPoImpuls(int32_t nb, int32_t ns, bool spr);
 
     // ---- Block-level operations (not mapped) ----
 
-    // Block track circuit n (BLC: 1 is the second circuit) free or occupied;
-    // nothing on a linked record.
+    // Block track circuit n (BLC: 1 is the second circuit; Eac: section n
+    // of the line) free or occupied; nothing on a linked record.
     void NadajFlage(int32_t nb, int32_t n, bool wartosc);
+    // The classes the P (UstawOdstep) or N (UstawOdstep2) signal of point k
+    // of an Eac line displays; nothing on a linked record.
+    void UstawOdstep(int32_t nb, int32_t k, uint8_t k2, uint8_t k3, uint8_t k4);
+    void UstawOdstep2(int32_t nb, int32_t k, uint8_t k2, uint8_t k3, uint8_t k4);
+    // The two indication flags of section k of an Eac line; a linked record
+    // counts the sections from its own end. Other blocks leave the outputs.
+    void StanOdstepu(int32_t nb, int32_t k, bool& a, bool& b) const;
     // A code from the far end into block end ns: types 0, 4, 8 whatever ns
     // is, types 1 and 5 into side 3 or 4.
     void OdbierzKod(int32_t nb, int32_t ns, uint16_t kod);
@@ -295,6 +328,12 @@ public:
     TLBLOnBLCZmianaPulp1 OnBLCZmianaPulp1;
     TLBLOnEapZmianaPulp1 OnEapZmianaPulp1;
     TLBLOnSprBS OnSprKo1;
+    TLBLOnEacZmianaPulp1 OnEacZmianaPulp1;
+    TLBLOnPowtSygnal OnPowtSygnal;
+    TLBLOnSprBS OnSprZwbl1;
+    TLBLOnSyg OnSygP;
+    TLBLOnSyg OnSygN;
+    TLBLOnZmianaOit OnZmianaOit;
 
     void DodajOnLogKier(const TLBLOnLogKier& h) { FLstLogKier.push_back(h); }
     void DodajOnTxLinia1(const TLBLOnTxLinia1& h) { FLstTxLinia1.push_back(h); }
@@ -306,6 +345,12 @@ public:
     void DodajOnBLCZmianaPulp1(const TLBLOnBLCZmianaPulp1& h) { FLstBLCZmianaPulp1.push_back(h); }
     void DodajOnEapZmianaPulp1(const TLBLOnEapZmianaPulp1& h) { FLstEapZmianaPulp1.push_back(h); }
     void DodajOnSprKo1(const TLBLOnSprBS& h) { FLstSprKo1.push_back(h); }
+    void DodajOnEacZmianaPulp1(const TLBLOnEacZmianaPulp1& h) { FLstEacZmianaPulp1.push_back(h); }
+    void DodajOnPowtSygnal(const TLBLOnPowtSygnal& h) { FLstPowtSygnal.push_back(h); }
+    void DodajOnSprZwbl1(const TLBLOnSprBS& h) { FLstSprZwbl1.push_back(h); }
+    void DodajOnSygP(const TLBLOnSyg& h) { FLstSygP.push_back(h); }
+    void DodajOnSygN(const TLBLOnSyg& h) { FLstSygN.push_back(h); }
+    void DodajOnZmianaOit(const TLBLOnZmianaOit& h) { FLstZmianaOit.push_back(h); }
 
     // ---- Devices ----
 
@@ -363,6 +408,8 @@ private:
         return FPrzekaz<K>(nb, ns, true, std::forward<F>(f));
     }
 
+    // A desk operation of an Eac line end (types 8: end 1, 9: ends 1, 2).
+    bool FOperacjaEac(int32_t nb, int32_t ns, bool spr, bool (TEacLinia::*Operacja)(int32_t, bool));
     // A linked record's end 1 is its partner's end 2.
     void FAdresWywolania(int32_t& nb, int32_t& ns) const;
     // An event of end 2 of a shared device is its linked record's end 1.
@@ -397,11 +444,17 @@ private:
     void RTxLinia(TBLUrzadzenie* Sender, int32_t ns, uint16_t s);
     void RTxPods(TBLUrzadzenie* Sender, uint16_t s);
     void RZmObwS(TBLUrzadzenie* Sender);
+    void RZmObwSKonca(TBLUrzadzenie* Sender, int32_t ns, bool Mapuj);
+    void RPowtSygnal(TBLUrzadzenie* Sender, int32_t s);
+    void RSyg(const TLBLOnSyg& Handler, const std::vector<TLBLOnSyg>& Lista, TBLUrzadzenie* Sender, int32_t n,
+              int32_t s);
+    void RZmianaOit(TBLUrzadzenie* Sender, bool wolny);
     void RLogZaj(TBLUrzadzenie* Sender, int32_t ns, bool z);
     bool RSpr(const TLBLOnSprBS& Handler, const std::vector<TLBLOnSprBS>& Lista, TBLUrzadzenie* Sender, int32_t ns,
               bool Mapuj);
     void RPulp(TBLUrzadzenie* Sender, int32_t ns, bool Mapuj, const TBLCSStanPulp& stan);
     void RPulp(TBLUrzadzenie* Sender, int32_t ns, bool Mapuj, const TEapSStanPulp& stan);
+    void RPulp(TBLUrzadzenie* Sender, int32_t ns, bool Mapuj, const TEacSStanPulp& stan);
 
     std::vector<TLBLBlokada> FBlokady;
     typename TTabliceZ<TUrzadzeniaTypow>::Typ FUrzadzenia;
@@ -416,4 +469,10 @@ private:
     std::vector<TLBLOnBLCZmianaPulp1> FLstBLCZmianaPulp1;
     std::vector<TLBLOnEapZmianaPulp1> FLstEapZmianaPulp1;
     std::vector<TLBLOnSprBS> FLstSprKo1;
+    std::vector<TLBLOnEacZmianaPulp1> FLstEacZmianaPulp1;
+    std::vector<TLBLOnPowtSygnal> FLstPowtSygnal;
+    std::vector<TLBLOnSprBS> FLstSprZwbl1;
+    std::vector<TLBLOnSyg> FLstSygP;
+    std::vector<TLBLOnSyg> FLstSygN;
+    std::vector<TLBLOnZmianaOit> FLstZmianaOit;
 };

@@ -29,9 +29,9 @@ public:
     bool Po(int32_t nb, int32_t ns, bool spr) override { return FLBL.Po(nb, ns, spr); }
     bool PrzygotujKo(int32_t nb, int32_t ns, bool spr) override { return FLBL.PrzygotujKo(nb, ns, spr); }
     bool PozEap(int32_t nb, int32_t ns, bool spr) override { return FLBL.PozEap(nb, ns, spr); }
-    bool Pzk(int32_t nb, int32_t ns, bool spr) override;
+    bool Pzk(int32_t nb, int32_t ns, bool spr) override { return FLBL.Pzk(nb, ns, spr); }
     bool Wbl(int32_t nb, int32_t ns, bool spr) override { return FLBL.Wbl(nb, ns, spr); }
-    bool Zwbl(int32_t nb, int32_t ns, bool spr) override;
+    bool Zwbl(int32_t nb, int32_t ns, bool spr) override { return FLBL.Zwbl(nb, ns, spr); }
 
 private:
     TLBL& FLBL;

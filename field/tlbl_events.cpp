@@ -63,6 +63,23 @@ void TLBL::FPodlacz(T& U)
         U.OnZmianaPulp3 = [this](TBLUrzadzenie* s, const auto& stan) { RPulp(s, 3, false, stan); };
     if constexpr (requires { U.OnZmianaPulp4; })
         U.OnZmianaPulp4 = [this](TBLUrzadzenie* s, const auto& stan) { RPulp(s, 4, false, stan); };
+    // The Eac lines report their signal conditions by end.
+    if constexpr (requires { U.OnZmObwS1; })
+        U.OnZmObwS1 = [this](TBLUrzadzenie* s) { RZmObwSKonca(s, 1, false); };
+    if constexpr (requires { U.OnZmObwS2; })
+        U.OnZmObwS2 = [this](TBLUrzadzenie* s) { RZmObwSKonca(s, 2, true); };
+    if constexpr (requires { U.OnSprZwbl1; })
+        U.OnSprZwbl1 = [this](TBLUrzadzenie* s) { return RSpr(OnSprZwbl1, FLstSprZwbl1, s, 1, false); };
+    if constexpr (requires { U.OnSprZwbl2; })
+        U.OnSprZwbl2 = [this](TBLUrzadzenie* s) { return RSpr(OnSprZwbl1, FLstSprZwbl1, s, 2, true); };
+    if constexpr (requires { U.OnPowtSygnal; })
+        U.OnPowtSygnal = [this](TBLUrzadzenie* s, int32_t k) { RPowtSygnal(s, k); };
+    if constexpr (requires { U.OnSygP; })
+        U.OnSygP = [this](TBLUrzadzenie* s, int32_t n, int32_t k) { RSyg(OnSygP, FLstSygP, s, n, k); };
+    if constexpr (requires { U.OnSygN; })
+        U.OnSygN = [this](TBLUrzadzenie* s, int32_t n, int32_t k) { RSyg(OnSygN, FLstSygN, s, n, k); };
+    if constexpr (requires { U.OnZmianaOit; })
+        U.OnZmianaOit = [this](TBLUrzadzenie* s, bool w) { RZmianaOit(s, w); };
 }
 
 template void TLBL::FPodlacz<TBLCS>(TBLCS&);
@@ -73,6 +90,8 @@ template void TLBL::FPodlacz<TEapS>(TEapS&);
 template void TLBL::FPodlacz<TEapO>(TEapO&);
 template void TLBL::FPodlacz<TEap>(TEap&);
 template void TLBL::FPodlacz<TEapOds>(TEapOds&);
+template void TLBL::FPodlacz<TEacP>(TEacP&);
+template void TLBL::FPodlacz<TEac>(TEac&);
 
 // ---- Relays ----
 
@@ -163,4 +182,43 @@ void TLBL::RPulp(TBLUrzadzenie* Sender, int32_t ns, bool Mapuj, const TEapSStanP
     if (Mapuj) FAdresZdarzenia(nb, ns);
     const TEapSStanPulp kopia = stan;
     WywolajZdarzenie(this, OnEapZmianaPulp1, FLstEapZmianaPulp1, nb, ns, kopia);
+}
+
+void TLBL::RPulp(TBLUrzadzenie* Sender, int32_t ns, bool Mapuj, const TEacSStanPulp& stan)
+{
+    int32_t nb = FBlokNadawcy(Sender);
+    if (nb < 0) return;
+    if (Mapuj) FAdresZdarzenia(nb, ns);
+    const TEacSStanPulp kopia = stan;
+    WywolajZdarzenie(this, OnEacZmianaPulp1, FLstEacZmianaPulp1, nb, ns, kopia);
+}
+
+void TLBL::RZmObwSKonca(TBLUrzadzenie* Sender, int32_t ns, bool Mapuj)
+{
+    int32_t nb = FBlokNadawcy(Sender);
+    if (nb < 0) return;
+    if (Mapuj) FAdresZdarzenia(nb, ns);
+    WywolajZdarzenie(this, OnZmObwS1, FLstZmObwS1, nb, ns);
+}
+
+void TLBL::RPowtSygnal(TBLUrzadzenie* Sender, int32_t s)
+{
+    const int32_t nb = FBlokNadawcy(Sender);
+    if (nb < 0) return;
+    WywolajZdarzenie(this, OnPowtSygnal, FLstPowtSygnal, nb, s);
+}
+
+void TLBL::RSyg(const TLBLOnSyg& Handler, const std::vector<TLBLOnSyg>& Lista, TBLUrzadzenie* Sender, int32_t n,
+                int32_t s)
+{
+    const int32_t nb = FBlokNadawcy(Sender);
+    if (nb < 0) return;
+    WywolajZdarzenie(this, Handler, Lista, nb, n, s);
+}
+
+void TLBL::RZmianaOit(TBLUrzadzenie* Sender, bool wolny)
+{
+    const int32_t nb = FBlokNadawcy(Sender);
+    if (nb < 0) return;
+    WywolajZdarzenie(this, OnZmianaOit, FLstZmianaOit, nb, wolny);
 }

@@ -2,9 +2,11 @@
 // table of ends, which ends of which block types it reaches, and how each
 // device class takes it. A station end (TBLCS, TEapS) takes no end number;
 // a post alone (TBLCO, TEapO) takes its side; the whole blocks take the end
-// and pass sides 3 and 4 on to their post where the operation has them.
+// and pass sides 3 and 4 on to their post where the operation has them; the
+// Eac lines (TEacP, TEac) take the end.
 
 #include <concepts>
+#include <tuple>
 
 #include "field/tlbl.h"
 
@@ -23,6 +25,11 @@ template <class T>
 concept PostBloku = JedenZ<T, TBLCO, TEapO>;
 template <class T>
 concept KonceBloku = JedenZ<T, TBLC, TBLCOds, TEap, TEapOds>;
+template <class T>
+concept LiniaEac = JedenZ<T, TEacP, TEac>;
+// Whole blocks and Eac lines: every operation takes the end number.
+template <class T>
+concept ZKoncem = KonceBloku<T> || LiniaEac<T>;
 
 constexpr TKonceTypow kStanToru1 = KonceTypow("0:1 1:34 2:12 3:1234 4:1 5:34 6:12 7:1234 8:1 9:12");
 constexpr TKonceTypow kStanToru2 = KonceTypow("0:1 2:12 3:12 4:1 6:12 7:12 8:1 9:12");
@@ -38,6 +45,11 @@ constexpr TKonceTypow kWbl = KonceTypow("4:1 6:12 7:12 8:1 9:12");
 constexpr TKonceTypow kOWbl = KonceTypow("4:1 5:34 6:12 7:1234 8:1 9:12");
 constexpr TKonceTypow kPozEap = KonceTypow("4:1 6:12 7:12");
 constexpr TKonceTypow kStanPulpEap = KonceTypow("4:1 5:34 6:12 7:1234");
+constexpr TKonceTypow kEac = KonceTypow("8:1 9:12");
+// Operations of the whole block (no end): the BLC and Eap devices with a
+// direction and a fault of their own, and the Eac lines.
+constexpr TKonceTypow kBlokBLCEap = KonceTypow("0:0 2:0 3:0 4:0 6:0 7:0");
+constexpr TKonceTypow kBlok = KonceTypow("0:0 2:0 3:0 4:0 6:0 7:0 8:0 9:0");
 
 }  // namespace
 
@@ -48,7 +60,7 @@ void TLBL::UstawStanToru1(int32_t nb, int32_t ns, const TBLStanToru& stan)
     FPrzekaz<kStanToru1>(nb, ns,
                          Przeciazone{[&](KoniecStacji auto& u, int32_t) { u.UstawStanToru1(stan); },
                                      [&](PostBloku auto& u, int32_t k) { u.UstawStanToru(k, stan); },
-                                     [&](KonceBloku auto& u, int32_t k) {
+                                     [&](ZKoncem auto& u, int32_t k) {
                                          if constexpr (requires { u.UstawStanToru(k, stan); }) {
                                              if (k >= 3) return u.UstawStanToru(k, stan);
                                          }
@@ -67,7 +79,7 @@ void TLBL::UstawStanToru2(int32_t nb, int32_t ns, const TBLStanToru& stan)
 {
     FPrzekaz<kStanToru2>(nb, ns,
                          Przeciazone{[&](KoniecStacji auto& u, int32_t) { u.UstawStanToru2(stan); },
-                                     [&](KonceBloku auto& u, int32_t k) { u.UstawStanToru2(k, stan); }});
+                                     [&](ZKoncem auto& u, int32_t k) { u.UstawStanToru2(k, stan); }});
 }
 
 void TLBL::UsterkaIt(int32_t nb, int32_t ns, bool wl)
@@ -91,7 +103,7 @@ uint8_t TLBL::SprMO(int32_t nb, int32_t ns) const
     uint8_t w = 0;
     FPrzekaz<kStanToru2>(nb, ns,
                          Przeciazone{[&](const KoniecStacji auto& u, int32_t) { w = u.SprMO(); },
-                                     [&](const KonceBloku auto& u, int32_t k) { w = u.SprMO(k); }});
+                                     [&](const ZKoncem auto& u, int32_t k) { w = u.SprMO(k); }});
     return w;
 }
 
@@ -100,7 +112,7 @@ bool TLBL::SprMW(int32_t nb, int32_t ns) const
     bool w = false;
     FPrzekaz<kStanToru2>(nb, ns,
                          Przeciazone{[&](const KoniecStacji auto& u, int32_t) { w = u.SprMW(); },
-                                     [&](const KonceBloku auto& u, int32_t k) { w = u.SprMW(k); }});
+                                     [&](const ZKoncem auto& u, int32_t k) { w = u.SprMW(k); }});
     return w;
 }
 
@@ -109,7 +121,7 @@ bool TLBL::SprOP(int32_t nb, int32_t ns) const
     bool w = false;
     FPrzekaz<kStanToru2>(nb, ns,
                          Przeciazone{[&](const KoniecStacji auto& u, int32_t) { w = u.SprOP(); },
-                                     [&](const KonceBloku auto& u, int32_t k) { w = u.SprOP(k); }});
+                                     [&](const ZKoncem auto& u, int32_t k) { w = u.SprOP(k); }});
     return w;
 }
 
@@ -118,7 +130,7 @@ bool TLBL::SprSZ(int32_t nb, int32_t ns) const
     bool w = false;
     FPrzekaz<kStanToru2>(nb, ns,
                          Przeciazone{[&](const KoniecStacji auto& u, int32_t) { w = u.SprSZ(); },
-                                     [&](const KonceBloku auto& u, int32_t k) { w = u.SprSZ(k); }});
+                                     [&](const ZKoncem auto& u, int32_t k) { w = u.SprSZ(k); }});
     return w;
 }
 
@@ -305,7 +317,8 @@ bool TLBL::Wbl(int32_t nb, int32_t ns, bool spr)
     bool w = false;
     FPrzekaz<kWbl>(nb, ns,
                    Przeciazone{[&](TEapS& u, int32_t) { w = u.Wbl(spr); },
-                               [&](TEapKonce& u, int32_t k) { w = u.Wbl(k, spr); }});
+                               [&](TEapKonce& u, int32_t k) { w = u.Wbl(k, spr); },
+                               [&](TEacLinia& u, int32_t k) { w = u.Wbl(k, spr); }});
     return w;
 }
 
@@ -315,7 +328,8 @@ bool TLBL::OWbl(int32_t nb, int32_t ns, bool spr)
     FPrzekaz<kOWbl>(nb, ns,
                     Przeciazone{[&](TEapS& u, int32_t) { w = u.OWbl(spr); },
                                 [&](TEapO& u, int32_t k) { w = u.OWbl(k, spr); },
-                                [&](TEapKonce& u, int32_t k) { w = u.OWbl(k, spr); }});
+                                [&](TEapKonce& u, int32_t k) { w = u.OWbl(k, spr); },
+                                [&](TEacLinia& u, int32_t k) { w = u.OWbl(k, spr); }});
     return w;
 }
 
@@ -339,19 +353,70 @@ TEapSStanPulp TLBL::StanPulpEap(int32_t nb, int32_t ns) const
     return w;
 }
 
+// ---- Eac ----
+
+bool TLBL::FOperacjaEac(int32_t nb, int32_t ns, bool spr, bool (TEacLinia::*Operacja)(int32_t, bool))
+{
+    bool w = false;
+    FPrzekaz<kEac>(nb, ns, [&](TEacLinia& u, int32_t k) { w = (u.*Operacja)(k, spr); });
+    return w;
+}
+
+bool TLBL::AZK(int32_t nb, int32_t ns, bool spr) { return FOperacjaEac(nb, ns, spr, &TEacLinia::AZK); }
+bool TLBL::Pzk(int32_t nb, int32_t ns, bool spr) { return FOperacjaEac(nb, ns, spr, &TEacLinia::Pzk); }
+bool TLBL::PzkOdwolaj(int32_t nb, int32_t ns, bool spr) { return FOperacjaEac(nb, ns, spr, &TEacLinia::PzkOdwolaj); }
+bool TLBL::Stop(int32_t nb, int32_t ns, bool spr) { return FOperacjaEac(nb, ns, spr, &TEacLinia::Stop); }
+bool TLBL::OStop(int32_t nb, int32_t ns, bool spr) { return FOperacjaEac(nb, ns, spr, &TEacLinia::OStop); }
+bool TLBL::Zwbl(int32_t nb, int32_t ns, bool spr) { return FOperacjaEac(nb, ns, spr, &TEacLinia::Zwbl); }
+bool TLBL::Zwop(int32_t nb, int32_t ns, bool spr) { return FOperacjaEac(nb, ns, spr, &TEacLinia::Zwop); }
+
+TEacSStanPulp TLBL::StanPulpEac(int32_t nb, int32_t ns) const
+{
+    TEacSStanPulp w;
+    TEacSStanPulpInit(w);
+    FPrzekaz<kEac>(nb, ns, [&](const TEacLinia& u, int32_t k) { w = u.StanPulp(k); });
+    return w;
+}
+
+void TLBL::UstawOdstep(int32_t nb, int32_t k, uint8_t k2, uint8_t k3, uint8_t k4)
+{
+    const TLBLBlokada* b = Blokada(nb);
+    if (!b || b->Dolaczony) return;
+    FPrzekaz<KonceTypow("8:0 9:0")>(nb, 0, false,
+                                    [&](TEacLinia& u, int32_t) { u.UstawOdstep(k, k2 != 0, k3 != 0, k4 != 0); });
+}
+
+void TLBL::UstawOdstep2(int32_t nb, int32_t k, uint8_t k2, uint8_t k3, uint8_t k4)
+{
+    const TLBLBlokada* b = Blokada(nb);
+    if (!b || b->Dolaczony) return;
+    FPrzekaz<KonceTypow("8:0 9:0")>(nb, 0, false,
+                                    [&](TEacLinia& u, int32_t) { u.UstawOdstep2(k, k2 != 0, k3 != 0, k4 != 0); });
+}
+
+void TLBL::StanOdstepu(int32_t nb, int32_t k, bool& a, bool& b) const
+{
+    const TLBLBlokada* r = Blokada(nb);
+    if (!r) return;
+    FPrzekaz<KonceTypow("8:0 9:0")>(nb, 0, false, [&](const TEacLinia& u, int32_t) {
+        const int32_t odstep = r->Dolaczony ? u.LOds() - k - 1 : k;
+        std::tie(a, b) = u.StanOdstepu(odstep);
+    });
+}
+
 // ---- Block-level operations ----
 
 int8_t TLBL::Kierunek(int32_t nb) const
 {
     int8_t w = 0;
-    FPrzekaz<KonceTypow("0:0 2:0 3:0 4:0 6:0 7:0")>(nb, 0, false, [&](const auto& u, int32_t) { w = u.Kierunek(); });
+    FPrzekaz<kBlok>(nb, 0, false, [&](const auto& u, int32_t) { w = u.Kierunek(); });
     return w;
 }
 
 bool TLBL::FUsterka(int32_t nb) const
 {
     bool w = false;
-    FPrzekaz<KonceTypow("0:0 2:0 3:0 4:0 6:0 7:0")>(nb, 0, false, [&](const auto& u, int32_t) { w = u.FUsterka(); });
+    FPrzekaz<kBlokBLCEap>(nb, 0, false, [&](const auto& u, int32_t) { w = u.FUsterka(); });
     return w;
 }
 
@@ -359,19 +424,21 @@ void TLBL::NadajFlage(int32_t nb, int32_t n, bool wartosc)
 {
     const TLBLBlokada* b = Blokada(nb);
     if (!b || b->Dolaczony) return;
-    FPrzekaz<KonceTypow("0:0 2:0 3:0 4:0 6:0 7:0")>(
-        nb, 0, false,
-        Przeciazone{[&](TBLCS& u, int32_t) { u.NadajFlage(wartosc, n == 1); },
-                    [&](TBLCKonce& u, int32_t) { u.NadajFlage(wartosc, n == 1); },
-                    [&](TEapS& u, int32_t) { u.NadajFlage(wartosc); },
-                    [&](TEapKonce& u, int32_t) { u.NadajFlage(wartosc); }});
+    FPrzekaz<kBlok>(nb, 0, false,
+                    Przeciazone{[&](TBLCS& u, int32_t) { u.NadajFlage(wartosc, n == 1); },
+                                [&](TBLCKonce& u, int32_t) { u.NadajFlage(wartosc, n == 1); },
+                                [&](TEapS& u, int32_t) { u.NadajFlage(wartosc); },
+                                [&](TEapKonce& u, int32_t) { u.NadajFlage(wartosc); },
+                                [&](TEacLinia& u, int32_t) { u.UstawOdcinek(n, wartosc); }});
 }
 
 void TLBL::OdbierzKod(int32_t nb, int32_t ns, uint16_t kod)
 {
-    FPrzekaz<KonceTypow("0:01234567 1:34 4:01234567 5:34")>(
+    // Station ends take it whatever the end number is.
+    FPrzekaz<KonceTypow("0:01234567 1:34 4:01234567 5:34 8:01234567")>(
         nb, ns < 0 || ns > 7 ? 0 : ns, false,
         Przeciazone{[&](KoniecStacji auto& u, int32_t) { u.OdbierzKod(kod); },
+                    [&](TEacP& u, int32_t) { u.OdbierzKod(kod); },
                     [&](PostBloku auto& u, int32_t k) { u.OdbierzKod(k, kod); }});
 }
 
@@ -383,15 +450,15 @@ void TLBL::PrzekazKod(int32_t nb, uint16_t kod)
 void TLBL::ResetBlokady(int32_t nb)
 {
     if (!Blokada(nb)) return;
-    FPrzekaz<KonceTypow("0:0 2:0 3:0 4:0 6:0 7:0")>(nb, 0, false, [&](auto& u, int32_t) { u.ResetBlokady(); });
+    FPrzekaz<kBlok>(nb, 0, false, [&](auto& u, int32_t) { u.ResetBlokady(); });
     for (TLBLAutomat* a : {&FBlokady[nb].Automat1, &FBlokady[nb].Automat2})
         if (a->Aktywny) a->Stan = FBlokady[nb].Typ == 8 ? 0 : a->StanZas;
 }
 
 void TLBL::UstawUsterke(int32_t nb, int32_t ns, int32_t n)
 {
-    (void)n;
     FPrzekaz<KonceTypow("0:0 2:0 4:0 6:0")>(nb, 0, false, [&](auto& u, int32_t) { u.UstawUsterke(); });
+    FPrzekaz<KonceTypow("8:0 9:0")>(nb, 0, false, [&](TEacLinia& u, int32_t) { u.UstawUsterke(n); });
     FPrzekaz<KonceTypow("3:12 7:12")>(nb, ns, false, [&](auto& u, int32_t k) {
         if (k == 1) u.UstawUsterke1();
         else u.UstawUsterke2();
@@ -400,5 +467,5 @@ void TLBL::UstawUsterke(int32_t nb, int32_t ns, int32_t n)
 
 void TLBL::UsunUsterke(int32_t nb)
 {
-    FPrzekaz<KonceTypow("0:0 2:0 3:0 4:0 6:0 7:0")>(nb, 0, false, [&](auto& u, int32_t) { u.UsunUsterke(); });
+    FPrzekaz<kBlok>(nb, 0, false, [&](auto& u, int32_t) { u.UsunUsterke(); });
 }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "field/draw/block_draw.h"
+#include "field/draw/eac_draw.h"
 
 namespace {
 
@@ -18,6 +19,8 @@ void RysujJedna(const TLBL& LBL, int32_t nb, TOUCanvas& C)
         else if constexpr (std::is_same_v<T, TBLCO> || std::is_same_v<T, TEapO>) Rysuj(C, u, 100, nazwa, false);
         else if constexpr (std::is_same_v<T, TBLCOds> || std::is_same_v<T, TEapOds>)
             Rysuj(C, u, kPost1, kPost2, "", nazwa, false);
+        else if constexpr (std::is_same_v<T, TEacP> || std::is_same_v<T, TEac>)
+            Rysuj(C, u, kPost1, false, nazwa, kPost2);
         else Rysuj(C, u, kPost1, kPost2, nazwa, false);
     });
 }

@@ -60,3 +60,35 @@ TEST(TLBLANPTest, AdapterAnswersAsTheManager)
 }
 
 }  // namespace
+
+namespace {
+
+// The Eac record goes over field by field: the neighbour asks for the
+// direction, which sets the request fields the route setting looks at.
+TEST(TLBLANPTest, EacRecordFieldByField)
+{
+    TLBL L;
+    const int32_t nb = L.DodajBlokS("E", "", 8, 1, 0, 1, 1, true, false, "");
+    L.UstawAutomat(nb, 1, true);
+    L.NadajFlage(nb, 0, true);
+    L.UstawStanToru1(nb, 1, TBLStanToru{false, false, false, 0});
+    Kroki(L, 1);
+    L.ResetBlokady(nb);
+    Kroki(L, 3);
+    ASSERT_TRUE(L.PolecenieAutomatu(nb, 1, "wbl"));
+    Kroki(L, 2);
+    const TEacSStanPulp s = L.StanPulpEac(nb, 1);
+    TLBLDlaANP lbl(L);
+    TANPStanPulpEac a{};
+    lbl.StanPulpEac(nb, 1, a);
+    const std::vector<std::pair<int, bool>> pola = {
+        {0, s.PrzyjazdKier}, {3, s.OdjazdKier},      {6, s.Odst1Wolny},  {12, s.LiniaWolna}, {13, s.Wbl},
+        {14, s.Pzk},         {18, s.StronaPrzyjazd}, {20, s.Wniosek},    {24, s.Azk},        {27, s.DalItWolny},
+    };
+    for (const auto& [i, w] : pola) EXPECT_EQ(a[i], w) << i;
+    EXPECT_TRUE(a[20]);  // the neighbour's request
+    EXPECT_TRUE(lbl.Pzk(nb, 1, true));
+    EXPECT_FALSE(lbl.Zwbl(nb, 1, true));
+}
+
+}  // namespace

@@ -228,3 +228,84 @@ TEST(EapAutomatTest, RefusedWhileOutOfOrder)
 }
 
 }  // namespace
+
+// The neighbour of an Eac line seen from this post (one section, its end
+// facing the neighbour directly).
+class EacAutomatTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        nb = L.DodajBlokS("E", "", 8, 1, 0, 1, 1, true, false, "");
+        L.OnPowtSygnal = [this](TLBL*, int32_t n, int32_t s) { Powt.push_back(n * 100 + s); };
+        L.UstawAutomat(nb, 1, true);
+        L.NadajFlage(nb, 0, true);  // the section is free
+        L.UstawStanToru1(nb, 1, TBLStanToru{false, false, false, 0});
+    }
+    const TLBLAutomat& A() const { return L.Blokada(nb)->Automat1; }
+    const TEacSStan& S() const { return Urzadzenie<TEacP>(L, nb)->Koniec(1)->Stan(); }
+
+    TLBL L;
+    int32_t nb = -1;
+    std::vector<int32_t> Powt;
+};
+
+// Switched on, the neighbour is present at once: the line code 16 and the
+// repeater code 38, which the line reports on its next step.
+TEST_F(EacAutomatTest, SwitchingOnShowsAPresentNeighbour)
+{
+    EXPECT_TRUE(S().OdebLinia);
+    EXPECT_EQ(A().Stan, 1);
+    Kroki(L, 1);
+    EXPECT_EQ(Powt, std::vector<int32_t>{5});
+    EXPECT_TRUE(A().NadB);  // direction towards the neighbour: 3
+    EXPECT_EQ(S().OdebKier, 3);
+}
+
+// "azk": 14 at once, 13 after 10000 ms, then state 1 with a 3000 ms pause.
+TEST_F(EacAutomatTest, AutomaticDirectionChangeOfTheNeighbour)
+{
+    Kroki(L, 1);
+    ASSERT_TRUE(L.PolecenieAutomatu(nb, 1, "AZK"));
+    EXPECT_TRUE(S().OdebAOp);
+    EXPECT_EQ(A().Stan, 14);
+    EXPECT_FALSE(L.PolecenieAutomatu(nb, 1, "a"));
+    Kroki(L, 9);
+    EXPECT_TRUE(S().OdebAOp);
+    Kroki(L, 1);
+    EXPECT_FALSE(S().OdebAOp);
+    EXPECT_EQ(A().Stan, 1);
+    EXPECT_EQ(A().Czas, 3000);
+}
+
+// After the reset the neighbour rests in 0; "wbl" asks this post (12 on the
+// next step), and when this post gives the direction (a code of 2 to 4) it
+// holds it with a 3000 ms pause.
+TEST_F(EacAutomatTest, AsksForTheDirectionAndGetsIt)
+{
+    Kroki(L, 1);
+    L.ResetBlokady(nb);
+    EXPECT_EQ(A().Stan, 0);
+    Kroki(L, 3);
+    ASSERT_TRUE(L.PolecenieAutomatu(nb, 1, "wbl"));
+    EXPECT_EQ(A().Stan, 10);
+    EXPECT_EQ(A().Czas, 0);
+    EXPECT_FALSE(S().OdebIc);
+    Kroki(L, 1);
+    EXPECT_TRUE(A().NadA);
+    EXPECT_TRUE(S().OdebIc);
+    Kroki(L, 1);
+    ASSERT_TRUE(L.Pzk(nb, 1, false));
+    Kroki(L, 1);
+    EXPECT_TRUE(A().OdbB);
+    EXPECT_EQ(A().Stan, -1);
+    EXPECT_EQ(A().Czas, 2000);  // 3000 set, 1000 of it gone in the same step
+    EXPECT_EQ(L.Kierunek(nb), -1);
+}
+
+// A fault of the line does not refuse the neighbour's commands.
+TEST_F(EacAutomatTest, NotRefusedForAFault)
+{
+    L.UstawUsterke(nb, 1, 0);
+    EXPECT_FALSE(L.FUsterka(nb));
+    EXPECT_TRUE(L.PolecenieAutomatu(nb, 1, "azk"));
+}

@@ -35,7 +35,7 @@ bool ZapytajSKP(TLBL& L, int32_t nb)
 TEST(TLBLEventsTest, NotificationsReachTheHandlerThenEveryListener)
 {
     TLBL L;
-    const int32_t nb = L.DodajBlok("A", "", 0, false, false, "");
+    L.DodajBlok("A", "", 0, false, false, "");
     Zdarzenia z;
     L.OnZmObwS1 = [&](TLBL* s, int32_t n, int32_t ns) {
         EXPECT_EQ(s, &L);
@@ -49,7 +49,6 @@ TEST(TLBLEventsTest, NotificationsReachTheHandlerThenEveryListener)
     });
     Kroki(L, 1);  // the first step reports the record and the conditions
     EXPECT_EQ(z, (Zdarzenia{"handler 0,0", "first 0,0", "second 0,0", "pulp 0,1"}));
-    (void)nb;
 }
 
 TEST(TLBLEventsTest, QueryAnsweredByTheListenerThatMarksIt)
@@ -192,6 +191,50 @@ TEST(TLBLEventsTest, ForeignSenderDropped)
     u.OnZmObwS(&obcy);
     EXPECT_FALSE(u.OnSprdSKP1(nullptr));
     EXPECT_EQ(ile, 0);
+}
+
+}  // namespace
+
+namespace {
+
+// The Eac lines: end 2 mapped as for the other whole blocks; the signal
+// points' aspects and the last section of a line seen from this post.
+TEST(TLBLEventsTest, EacLines)
+{
+    for (bool para : {true, false}) {
+        SCOPED_TRACE(para);
+        TLBL L;
+        L.DodajBlokS("A", para ? "B" : "", para ? 8 : 9, 2, 0, 1, 1, true, false, "");
+        if (para) L.DodajBlokS("B", "A", 8, 2, 0, 1, 1, true, false, "");
+        Zdarzenia z;
+        L.DodajOnEacZmianaPulp1([&](TLBL*, int32_t n, int32_t ns, const TEacSStanPulp& p) {
+            EXPECT_TRUE(p == L.StanPulpEac(n, ns));
+            z.push_back(Z("pulp", n, ns));
+        });
+        L.DodajOnZmObwS1([&](TLBL*, int32_t n, int32_t ns) { z.push_back(Z("obw", n, ns)); });
+        L.DodajOnSygP([&](TLBL*, int32_t n, int32_t p, int32_t) { z.push_back(Z("sygP", n, p)); });
+        Kroki(L, 1);
+        const Zdarzenia pary = {"obw 0,1", "pulp 0,1", "obw 1,1", "pulp 1,1", "sygP 0,0"};
+        const Zdarzenia sam = {"obw 0,1", "pulp 0,1", "obw 0,2", "pulp 0,2", "sygP 0,0"};
+        EXPECT_EQ(z, para ? pary : sam);
+    }
+}
+
+TEST(TLBLEventsTest, EacLineSeenFromThePost)
+{
+    TLBL L;
+    const int32_t nb = L.DodajBlokS("P", "", 8, 2, 0, 1, 1, true, false, "");
+    Zdarzenia z;
+    L.OnZmianaOit = [&](TLBL*, int32_t n, bool w) { z.push_back(Z("oit", n, w)); };
+    L.OnPowtSygnal = [&](TLBL*, int32_t n, int32_t s) { z.push_back(Z("powt", n, s)); };
+    L.OnSygN = [&](TLBL*, int32_t n, int32_t p, int32_t) { z.push_back(Z("sygN", n, p)); };
+    L.OnTxLinia1 = [](TLBL*, int32_t, int32_t, uint16_t) {};
+    Kroki(L, 1);
+    z.clear();
+    L.OdbierzKod(nb, 1, 31);  // the neighbour's side of the last section is occupied
+    L.OdbierzKod(nb, 1, 39);
+    Kroki(L, 1);
+    EXPECT_EQ(z, (Zdarzenia{"oit 0,0", "powt 0,2"}));
 }
 
 }  // namespace

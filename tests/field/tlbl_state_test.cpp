@@ -162,6 +162,8 @@ void Zbuduj(TLBL& L)
     L.DodajBlok("A", "B", 0, false, false, "");
     for (int32_t typ = 0; typ < 8; ++typ) L.DodajBlok("T" + std::to_string(typ), "", typ, typ % 2 == 0, false, "");
     L.DodajBlok("B", "A", 0, false, false, "");
+    L.DodajBlokS("T8", "", 8, 3, 1, 1, 1, true, false, "");
+    L.DodajBlokS("T9", "", 9, 2, 0, 1, 1, true, true, "");
 }
 
 TEST(TLBLStateTest, RoundTrip)
@@ -171,6 +173,7 @@ TEST(TLBLStateTest, RoundTrip)
     L.UstawAutomat(1, 1, true);
     L.UstawAutomat(2, 1, true);
     L.UstawAutomat(2, 2, true);
+    L.UstawAutomat(10, 1, true);
     Kroki(L, 2);
     ASSERT_TRUE(L.PolecenieAutomatu(1, 1, "poz"));
     L.UstawStanToru2(0, 1, Tor(true, true, false, 100));
@@ -179,10 +182,10 @@ TEST(TLBLStateTest, RoundTrip)
     TMemoryStream s;
     L.ZapisStanu(s);
     const Bajty zapis = s.Bytes();
-    ASSERT_EQ(L.BlokLiczba(), 10);
-    EXPECT_EQ(L.LiczbaUrzadzen(), 9);  // the linked record has no device
+    ASSERT_EQ(L.BlokLiczba(), 12);
+    EXPECT_EQ(L.LiczbaUrzadzen(), 11);  // the linked record has no device
     int32_t p = 0;
-    EXPECT_EQ(BufReadInt(zapis, p), 9);
+    EXPECT_EQ(BufReadInt(zapis, p), 11);
     // Automat1 of block 1: on, state 30, basic -1, 2300 ms to go.
     const Bajty a1(zapis.begin() + 4 + 56, zapis.begin() + 4 + 56 + 28);
     EXPECT_EQ(a1, (Bajty{1, 0, 0, 0, 30, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF, 0xFC, 0x08, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
@@ -234,7 +237,7 @@ TEST(TLBLStateTest, RefusedStates)
 
     // A device that refuses its record: the rest is not read.
     Bajty zepsuty = zapis;
-    const std::size_t tBlok = 4 + 10 * 56 + 2;  // the first TBLCS's TBlok
+    const std::size_t tBlok = 4 + 12 * 56 + 2;  // the first TBLCS's TBlok
     for (int i = 0; i < 4; ++i) zepsuty[tBlok + i] = 0;
     TLBL N;
     Zbuduj(N);

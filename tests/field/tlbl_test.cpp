@@ -305,3 +305,131 @@ TEST(TLBLTest, EndTableText)
 }
 
 }  // namespace
+
+namespace {
+
+// ---- Eac lines ----
+
+TEST(TLBLEacTest, LinesTakeTheirParameters)
+{
+    struct Przypadek {
+        bool Wlacz, Odwr;
+        int32_t Stan;  // the neighbour's basic state
+    };
+    for (const Przypadek& p : {Przypadek{true, false, 1}, Przypadek{true, true, -1}, Przypadek{false, true, 0}}) {
+        SCOPED_TRACE(p.Stan);
+        TLBL L;
+        const int32_t nb = L.DodajBlokS("E", "", 8, 4, 2, 2, 3, p.Wlacz, p.Odwr, "4st");
+        const TEacP* u = Urzadzenie<TEacP>(L, nb);
+        ASSERT_NE(u, nullptr);
+        EXPECT_EQ(u->Tag, nb);
+        EXPECT_EQ(u->Wersja(), "4st");
+        EXPECT_EQ(u->LOds(), 4);
+        EXPECT_EQ(u->LPostOdsS(), 2);
+        EXPECT_EQ(u->LPIt1(), 2);
+        EXPECT_EQ(u->LPIt2(), 3);
+        EXPECT_EQ(u->Wlacz(), p.Wlacz);
+        EXPECT_EQ(u->Odwr(), p.Odwr);
+        EXPECT_EQ(u->LiczbaPunktow(), 3);
+        EXPECT_EQ(L.Blokada(nb)->Automat1.StanZas, p.Stan);
+        EXPECT_EQ(L.Blokada(nb)->Automat1.Stan, p.Stan);
+        const int32_t cala = L.DodajBlokS("C", "", 9, 2, 7, 1, 1, p.Wlacz, p.Odwr, "");
+        EXPECT_EQ(Urzadzenie<TEac>(L, cala)->LOds(), 2);
+        EXPECT_EQ(Urzadzenie<TEac>(L, cala)->Odwr(), p.Odwr);
+    }
+}
+
+// DodajBlok with type 8: a line of one section, switched off; with a
+// counterpart name a whole line.
+TEST(TLBLEacTest, DodajBlokGivesTheDefaultLine)
+{
+    TLBL L;
+    const int32_t p = L.DodajBlok("P", "", 8, true, true, "w");
+    const TEacP& u = *Urzadzenie<TEacP>(L, p);
+    EXPECT_EQ(u.LOds(), 1);
+    EXPECT_EQ(u.LPostOdsS(), 0);
+    EXPECT_EQ(u.LPIt1(), 1);
+    EXPECT_EQ(u.LPIt2(), 1);
+    EXPECT_FALSE(u.Wlacz());
+    EXPECT_FALSE(u.Odwr());
+    EXPECT_EQ(u.Wersja(), "w");
+    EXPECT_EQ(L.Blokada(p)->Automat1.StanZas, 0);
+
+    const int32_t a = L.DodajBlok("A", "B", 8, false, false, "");
+    EXPECT_EQ(L.BlokTyp(a), 9);
+    const int32_t b = L.DodajBlokS("B", "A", 8, 3, 0, 1, 1, true, false, "");
+    EXPECT_EQ(L.BlokTyp(b), 9);
+    EXPECT_EQ(L.Blokada(b)->Partner, a);
+    EXPECT_EQ(L.LiczbaUrzadzen(), 2);
+    EXPECT_EQ(Urzadzenie<TEac>(L, a)->LOds(), 1);  // the second entry's line is not taken
+}
+
+// The linked record of a whole line counts the sections from its own end;
+// the operations on the line's sections and points are refused on it.
+TEST(TLBLEacTest, LinkedRecordCountsSectionsFromItsEnd)
+{
+    TLBL L;
+    const int32_t a = L.DodajBlokS("A", "B", 8, 3, 0, 1, 1, true, false, "");
+    const int32_t b = L.DodajBlokS("B", "A", 8, 3, 0, 1, 1, true, false, "");
+    for (int32_t k = 0; k < 3; ++k) L.NadajFlage(a, k, true);
+    L.NadajFlage(b, 0, false);  // refused: would be section 0 of the line
+    Kroki(L, 3);
+    const TEac& u = *Urzadzenie<TEac>(L, a);
+    ASSERT_NE(u.StanOdstepu(0), u.StanOdstepu(2));
+    bool x = true, y = true;
+    L.StanOdstepu(a, 0, x, y);
+    EXPECT_EQ(std::make_pair(x, y), u.StanOdstepu(0));
+    L.StanOdstepu(b, 0, x, y);
+    EXPECT_EQ(std::make_pair(x, y), u.StanOdstepu(2));
+    L.StanOdstepu(b, 2, x, y);
+    EXPECT_EQ(std::make_pair(x, y), u.StanOdstepu(0));
+
+    const std::vector<uint8_t> przed = Rekord(u);
+    L.UstawOdstep(b, 0, 1, 1, 1);
+    L.UstawOdstep2(b, 1, 1, 0, 1);
+    L.NadajFlage(b, 1, false);
+    EXPECT_EQ(Rekord(u), przed);
+    L.NadajFlage(a, 1, false);
+    EXPECT_NE(Rekord(u), przed);
+
+    // Other blocks leave the outputs alone.
+    TLBL M;
+    M.DodajBlok("X", "", 0, false, false, "");
+    x = true;
+    y = false;
+    M.StanOdstepu(0, 0, x, y);
+    M.StanOdstepu(1, 0, x, y);
+    EXPECT_TRUE(x);
+    EXPECT_FALSE(y);
+}
+
+TEST(TLBLEacTest, OperationsReachTheLinesEnds)
+{
+    TLBL L;
+    const int32_t p = L.DodajBlokS("P", "", 8, 1, 0, 1, 1, false, false, "");
+    const int32_t c = L.DodajBlokS("C", "", 9, 1, 0, 1, 1, false, false, "");
+    const int32_t blc = L.DodajBlok("X", "", 0, false, false, "");
+    Kroki(L, 1);
+    // A line switched off: either end may ask for the direction.
+    EXPECT_TRUE(L.Wbl(p, 1, true));
+    EXPECT_FALSE(L.Wbl(p, 2, true));
+    EXPECT_TRUE(L.Wbl(c, 2, true));
+    EXPECT_FALSE(L.Wbl(c, 3, true));
+    ASSERT_TRUE(L.Wbl(c, 2, false));
+    EXPECT_TRUE(Urzadzenie<TEac>(L, c)->Koniec(2)->Stan().Wbl);
+    EXPECT_TRUE(L.OWbl(c, 2, true));
+    EXPECT_FALSE(L.OWbl(c, 1, true));
+    EXPECT_TRUE(L.StanPulpEac(c, 2) == Urzadzenie<TEac>(L, c)->StanPulp(2));
+    EXPECT_TRUE(L.StanPulpEac(blc, 1) == TEacSStanPulp{});
+    EXPECT_TRUE(L.StanPulpEac(p, 2) == TEacSStanPulp{});
+    EXPECT_FALSE(L.Pzk(blc, 1, true));
+    EXPECT_FALSE(L.AZK(p, 2, true));
+    // Line faults cut a link; FUsterka is for the BLC and Eap devices.
+    L.UstawUsterke(c, 1, 0);
+    EXPECT_FALSE(Urzadzenie<TEac>(L, c)->LaczeSprawne(0));
+    EXPECT_FALSE(L.FUsterka(c));
+    L.UsunUsterke(c);
+    EXPECT_TRUE(Urzadzenie<TEac>(L, c)->LaczeSprawne(0));
+}
+
+}  // namespace

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "field/draw/block_draw.h"
+#include "field/draw/eac_draw.h"
 #include "tests/field/support/tlbl_support.h"
 #include "tests/support/qt_env.h"
 
@@ -23,6 +24,8 @@ TEST(TLBLDrawTest, OneBlockIsItsDevicesPicture)
     L.DodajBlok("P", "", 5, false, false, "");
     L.DodajBlok("C", "", 6, false, false, "");
     L.DodajBlok("O", "", 3, false, false, "");
+    L.DodajBlokS("E", "", 8, 3, 0, 1, 1, true, false, "");
+    L.DodajBlokS("F", "", 9, 3, 0, 1, 1, true, false, "");
     Kroki(L, 1);
     const auto porownaj = [&](int32_t nb, const std::function<void(TOUCanvas&)>& Wzor) {
         TOUCanvas c(400, 120), w(400, 120);
@@ -34,16 +37,18 @@ TEST(TLBLDrawTest, OneBlockIsItsDevicesPicture)
     porownaj(1, [&](TOUCanvas& w) { Rysuj(w, *Urzadzenie<TEapO>(L, 1), 100, "P", false); });
     porownaj(2, [&](TOUCanvas& w) { Rysuj(w, *Urzadzenie<TEap>(L, 2), "post. 1", "post. 2", "C", false); });
     porownaj(3, [&](TOUCanvas& w) { Rysuj(w, *Urzadzenie<TBLCOds>(L, 3), "post. 1", "post. 2", "", "O", false); });
+    porownaj(4, [&](TOUCanvas& w) { Rysuj(w, *Urzadzenie<TEacP>(L, 4), "post. 1", false, "E", "post. 2"); });
+    porownaj(5, [&](TOUCanvas& w) { Rysuj(w, *Urzadzenie<TEac>(L, 5), "post. 1", false, "F", "post. 2"); });
 }
 
-// On a target 500 wide the boxes of 200, 400 and 200 pixels wrap before the
+// On a target 500 wide the boxes of 200, 600 and 200 pixels wrap before the
 // second and before the third (608 + 200 is not below 500).
 TEST(TLBLDrawTest, AllBlocksWrapAtTheTargetsWidth)
 {
     EnsureQtApp();
     TLBL L;
     L.DodajBlok("A", "", 0, false, false, "");
-    L.DodajBlok("B", "", 3, false, false, "");
+    L.DodajBlokS("B", "", 8, 3, 0, 1, 1, true, false, "");
     L.DodajBlok("C", "", 0, false, false, "");
     TOUCanvas c(500, 400);
     c.Brush.Color = kTlo;
@@ -58,7 +63,7 @@ TEST(TLBLDrawTest, AllBlocksWrapAtTheTargetsWidth)
             EXPECT_EQ(c.Pixels(x, y), kRamka) << x << "," << y;
             EXPECT_EQ(c.Pixels(x + 1, y + 1), kTlo) << x << "," << y;
         }
-        EXPECT_EQ(c.Pixels(4 + 399, 128), kRamka);  // the second box is 400 wide
+        EXPECT_EQ(c.Pixels(4 + 495, 128), kRamka);  // the second box is wider than the target
         EXPECT_EQ(c.Pixels(4 + 199, 252), kRamka);
         EXPECT_EQ(c.Pixels(4 + 200, 252), kTlo);    // the fill of the target around it
         EXPECT_EQ(c.Pixels(208, 4), kTlo);          // nothing beside the first
