@@ -234,6 +234,15 @@ std::string FloatToStrPt(int32_t Digits, double Value) {
     return FormatFixed(Value, std::clamp(Digits, 0, kMaxDecimals));
 }
 
+std::string FloatToStrDec4(double Value) {
+    double d = std::nearbyint(Value * 10000.0) / 10000.0;
+    if (!std::isfinite(d) || d == 0.0) d = 0.0;
+    std::array<char, 400> bufor{};
+    const auto wynik = std::to_chars(bufor.data(), bufor.data() + bufor.size(), d, std::chars_format::fixed);
+    if (wynik.ec != std::errc()) return "0";
+    return std::string(bufor.data(), wynik.ptr);
+}
+
 int32_t StrToColorDef(const std::string& Text, int32_t Def) {
     if (Text.find(',') == std::string::npos) return StrToIntDef(Text, Def);
     std::array<int32_t, 3> groups{};

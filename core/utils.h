@@ -57,6 +57,10 @@ double StrToFloatAny(const std::string& Text, double Def);
 // Rounding takes halves away from zero on the shortest decimal form of the
 // value. Non-finite values give "NAN", "INF" or "-INF".
 std::string FloatToStrPt(int32_t Digits, double Value);
+// The value rounded to a whole number of ten-thousandths (halves to even),
+// in its shortest plain decimal form: 2.5, 3, -0.0001. A value that is no
+// finite number, or rounds to zero, gives "0".
+std::string FloatToStrDec4(double Value);
 
 // Colour from a text: an integer, or "r,g,b" (red in the low byte); the
 // default when the text has no "," and is no integer, or has fewer than three

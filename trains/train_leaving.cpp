@@ -2,29 +2,18 @@
 // and the composition text that describe them to the neighbouring post, and
 // the stage of the step that hands them over and removes them.
 
-#include <array>
-#include <charconv>
-#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <string>
 
+#include "core/utils.h"
 #include "station/srk.h"
 
 namespace {
 
 // A value rounded to four decimals (halves to even) in its shortest plain
 // decimal form, always with "." whatever the locale: 12.5, 40, -0.0001.
-std::string Dziesietna(float wartosc)
-{
-    double d = std::nearbyint(static_cast<double>(wartosc) * 10000.0) / 10000.0;
-    // A value that is no number would make the text unreadable.
-    if (!std::isfinite(d) || d == 0.0) d = 0.0;
-    std::array<char, 400> bufor{};
-    const auto wynik = std::to_chars(bufor.data(), bufor.data() + bufor.size(), d, std::chars_format::fixed);
-    if (wynik.ec != std::errc()) return "0";
-    return std::string(bufor.data(), wynik.ptr);
-}
+std::string Dziesietna(float wartosc) { return FloatToStrDec4(wartosc); }
 
 std::string Flaga(bool b) { return b ? "1" : "0"; }
 

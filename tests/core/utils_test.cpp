@@ -187,6 +187,28 @@ TEST_P(FloatToStrPtTest, Formats)
 
 INSTANTIATE_TEST_SUITE_P(Utils, FloatToStrPtTest, ::testing::ValuesIn(kFloatCases));
 
+TEST(Utils, FloatToStrDec4RoundsToTenThousandthsWithoutTrailingZeros)
+{
+    struct {
+        double Value;
+        const char* Text;
+    } const cases[] = {
+        {2.5, "2.5"},
+        {3.0, "3"},
+        {-0.0001, "-0.0001"},
+        {0.00025, "0.0002"},     // halves of the last place go to the even neighbour
+        {0.00035, "0.0004"},
+        {0.12345, "0.1234"},
+        {-0.00004, "0"},         // no "-0"
+        {12.34564, "12.3456"},
+        {static_cast<float>(0.1), "0.1"},  // a single's binary neighbour is written as meant
+        {1e20, "100000000000000000000"},
+        {NAN, "0"},
+        {INFINITY, "0"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(FloatToStrDec4(c.Value), c.Text) << c.Value;
+}
+
 TEST(Utils, FloatToStrPtNonFiniteAndRoundTrip)
 {
     EXPECT_EQ(FloatToStrPt(-1, NAN), "NAN");
