@@ -212,6 +212,13 @@ void TOUCanvas::FillBox(int32_t X1, int32_t Y1, int32_t X2, int32_t Y2, TColor C
     }
 }
 
+void TOUCanvas::Record(TOUCanvasCall::TKind Kind, std::span<const TPoint> Points, const std::string& Text)
+{
+    if (Recorder == nullptr)
+        return;
+    Recorder->push_back(TOUCanvasCall{Kind, {Points.begin(), Points.end()}, Text, Pen, Brush, Font});
+}
+
 void TOUCanvas::MoveTo(int32_t X, int32_t Y)
 {
     PenPos = {X, Y};
@@ -221,6 +228,10 @@ void TOUCanvas::LineTo(int32_t X, int32_t Y)
 {
     const TPoint from = PenPos;
     PenPos = {X, Y};
+    if (Recorder != nullptr) {
+        const TPoint ends[2] = {from, PenPos};
+        Record(TOUCanvasCall::ckLine, ends);
+    }
     if (Pen.Style == psClear || FImage.isNull())
         return;
     if (ThinPen() && !Antialiasing) {
@@ -261,11 +272,13 @@ void TOUCanvas::PolyOutline(std::span<const TPoint> Points, bool Closed)
 
 void TOUCanvas::Polyline(std::span<const TPoint> Points)
 {
+    Record(TOUCanvasCall::ckPolyline, Points);
     PolyOutline(Points, false);
 }
 
 void TOUCanvas::Polygon(std::span<const TPoint> Points)
 {
+    Record(TOUCanvasCall::ckPolygon, Points);
     if (Points.empty() || FImage.isNull())
         return;
     if (Brush.Style == bsSolid && Points.size() > 2) {
@@ -282,6 +295,10 @@ void TOUCanvas::Polygon(std::span<const TPoint> Points)
 
 void TOUCanvas::Ellipse(int32_t X1, int32_t Y1, int32_t X2, int32_t Y2)
 {
+    if (Recorder != nullptr) {
+        const TPoint box[2] = {{X1, Y1}, {X2, Y2}};
+        Record(TOUCanvasCall::ckEllipse, box);
+    }
     if (X2 < X1)
         std::swap(X1, X2);
     if (Y2 < Y1)
@@ -318,6 +335,10 @@ void TOUCanvas::Ellipse(int32_t X1, int32_t Y1, int32_t X2, int32_t Y2)
 
 void TOUCanvas::Rectangle(int32_t X1, int32_t Y1, int32_t X2, int32_t Y2)
 {
+    if (Recorder != nullptr) {
+        const TPoint box[2] = {{X1, Y1}, {X2, Y2}};
+        Record(TOUCanvasCall::ckRectangle, box);
+    }
     if (X2 < X1)
         std::swap(X1, X2);
     if (Y2 < Y1)
@@ -347,6 +368,10 @@ void TOUCanvas::Rectangle(int32_t X1, int32_t Y1, int32_t X2, int32_t Y2)
 
 void TOUCanvas::FillRect(const TRect& R)
 {
+    if (Recorder != nullptr) {
+        const TPoint box[2] = {{R.Left, R.Top}, {R.Right, R.Bottom}};
+        Record(TOUCanvasCall::ckFillRect, box);
+    }
     if (Brush.Style == bsClear)
         return;
     FillBox(std::min(R.Left, R.Right), std::min(R.Top, R.Bottom), std::max(R.Left, R.Right),
@@ -377,6 +402,10 @@ int32_t TOUCanvas::TextHeight(const std::string& Text) const
 
 void TOUCanvas::DrawText(int32_t X, int32_t Y, const std::string& Text, const TRect* Clip)
 {
+    if (Recorder != nullptr) {
+        const TPoint at[1] = {{X, Y}};
+        Record(TOUCanvasCall::ckText, at, Text);
+    }
     const QString text = QString::fromUtf8(Text);
     const QFont font = QtFont();
     const QFontMetrics metrics(font);
@@ -410,6 +439,10 @@ void TOUCanvas::TextRect(const TRect& R, int32_t X, int32_t Y, const std::string
 
 void TOUCanvas::Draw(int32_t X, int32_t Y, const QImage& Picture)
 {
+    if (Recorder != nullptr) {
+        const TPoint box[2] = {{X, Y}, {X + Picture.width(), Y + Picture.height()}};
+        Record(TOUCanvasCall::ckPicture, box);
+    }
     if (FImage.isNull() || Picture.isNull())
         return;
     QPainter p(&FImage);
@@ -419,6 +452,10 @@ void TOUCanvas::Draw(int32_t X, int32_t Y, const QImage& Picture)
 
 void TOUCanvas::StretchDraw(const TRect& R, const QImage& Picture)
 {
+    if (Recorder != nullptr) {
+        const TPoint box[2] = {{R.Left, R.Top}, {R.Right, R.Bottom}};
+        Record(TOUCanvasCall::ckPicture, box);
+    }
     if (FImage.isNull() || Picture.isNull() || R.Width() == 0 || R.Height() == 0)
         return;
     QPainter p(&FImage);
@@ -428,6 +465,10 @@ void TOUCanvas::StretchDraw(const TRect& R, const QImage& Picture)
 
 void TOUCanvas::CopyRect(const TRect& Dest, const TOUCanvas& Source, const TRect& SourceRect)
 {
+    if (Recorder != nullptr) {
+        const TPoint box[2] = {{Dest.Left, Dest.Top}, {Dest.Right, Dest.Bottom}};
+        Record(TOUCanvasCall::ckPicture, box);
+    }
     if (FImage.isNull() || Source.FImage.isNull() || Dest.Width() == 0 || Dest.Height() == 0 ||
         SourceRect.Width() == 0 || SourceRect.Height() == 0)
         return;

@@ -18,6 +18,7 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <vector>
 
 #include <QFont>
 #include <QImage>
@@ -81,6 +82,27 @@ struct TOUFont {
     bool operator==(const TOUFont&) const = default;
 };
 
+// One drawing operation as the call recorder keeps it, with the pen, brush
+// and font in force when it was called.
+struct TOUCanvasCall {
+    enum TKind : uint8_t {
+        ckLine,       // Points: from, to
+        ckPolyline,   // Points: the vertices
+        ckPolygon,    // Points: the vertices
+        ckEllipse,    // Points: the two corners of the box as given
+        ckRectangle,  // Points: the two corners as given
+        ckFillRect,   // Points: the two corners as given
+        ckText,       // Points: the top left of the cell; Text: the text
+        ckPicture,    // Points: the two corners of the target
+    };
+    TKind Kind = ckLine;
+    std::vector<TPoint> Points;
+    std::string Text;
+    TOUPen Pen;
+    TOUBrush Brush;
+    TOUFont Font;
+};
+
 class TOUCanvas {
 public:
     TOUPen Pen;
@@ -88,6 +110,10 @@ public:
     TOUFont Font;
     TPoint PenPos;
     bool Antialiasing = false;
+    // When set, every drawing operation appends its call here before it
+    // draws. Only tests set it, to check what a pixel cannot show (pen
+    // widths, draw order, where a text went).
+    std::vector<TOUCanvasCall>* Recorder = nullptr;
 
     TOUCanvas() = default;
     // A white picture of the given size.
@@ -158,6 +184,7 @@ private:
     void PutPixel(int32_t X, int32_t Y, uint32_t Rgb);
     void FillBox(int32_t X1, int32_t Y1, int32_t X2, int32_t Y2, TColor Color);
     void DrawText(int32_t X, int32_t Y, const std::string& Text, const TRect* Clip);
+    void Record(TOUCanvasCall::TKind Kind, std::span<const TPoint> Points, const std::string& Text = {});
     void PolyOutline(std::span<const TPoint> Points, bool Closed);
 };
 

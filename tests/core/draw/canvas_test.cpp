@@ -548,4 +548,40 @@ TEST_F(CanvasTest, SetSizeKeepsTheTopLeftAndOtherFormatsAreConverted)
     EXPECT_EQ(fromIndexed.Pixels(2, 0), kRed);
 }
 
+TEST_F(CanvasTest, RecorderKeepsEachCallWithItsPenBrushAndFontAndStillDraws)
+{
+    TOUCanvas c(40, 20);
+    std::vector<TOUCanvasCall> calls;
+    c.MoveTo(0, 0);
+    c.LineTo(5, 0);  // before the recorder: not kept
+    c.Recorder = &calls;
+    c.Pen = TOUPen{kRed, 3, psSolid};
+    c.MoveTo(1, 2);
+    c.LineTo(30, 2);
+    c.Brush = TOUBrush{kBlue, bsSolid};
+    const std::array<TPoint, 3> tri = {TPoint{1, 10}, TPoint{9, 10}, TPoint{5, 18}};
+    c.Polygon(tri);
+    c.Ellipse(20, 10, 26, 16);
+    c.Font.Color = kBlue;
+    c.TextOut(3, 4, "ab");
+    c.Recorder = nullptr;
+    c.Rectangle(0, 0, 4, 4);
+
+    ASSERT_EQ(calls.size(), 4u);
+    EXPECT_EQ(calls[0].Kind, TOUCanvasCall::ckLine);
+    EXPECT_EQ(calls[0].Points, (std::vector<TPoint>{{1, 2}, {30, 2}}));
+    EXPECT_EQ(calls[0].Pen, (TOUPen{kRed, 3, psSolid}));
+    EXPECT_EQ(calls[1].Kind, TOUCanvasCall::ckPolygon);
+    EXPECT_EQ(calls[1].Points.size(), 3u);
+    EXPECT_EQ(calls[1].Brush.Color, kBlue);
+    EXPECT_EQ(calls[2].Kind, TOUCanvasCall::ckEllipse);
+    EXPECT_EQ(calls[2].Points, (std::vector<TPoint>{{20, 10}, {26, 16}}));
+    EXPECT_EQ(calls[3].Kind, TOUCanvasCall::ckText);
+    EXPECT_EQ(calls[3].Text, "ab");
+    EXPECT_EQ(calls[3].Points, (std::vector<TPoint>{{3, 4}}));
+    EXPECT_EQ(calls[3].Font.Color, kBlue);
+    // Recording does not replace drawing.
+    EXPECT_EQ(c.Pixels(15, 2), kRed);
+}
+
 }  // namespace
