@@ -710,10 +710,10 @@ public:
     // by the driver ("-" in an order O: no acknowledgement at all).
     void RozkazOPoc(int32_t n, const TOUArrayOfString& items, bool occupiedTrack, const std::string& text,
                     int32_t& number, std::string& driver);
-    void RozkazSPoc(int32_t n, const std::string& signals, bool invalidateSBL, bool autoStart, bool waitForRd1,
+    void RozkazSPoc(int32_t n, const std::string& signalNames, bool invalidateSBL, bool autoStart, bool waitForRd1,
                     bool occupiedTrack, bool closedTrack, const TOUArrayOfString& restrictions,
                     const std::string& text, bool timedReading, int32_t& number, std::string& driver);
-    void RozkazNPoc(int32_t n, const std::string& signals, bool invalidateSBL, bool autoStart, bool waitForRd1,
+    void RozkazNPoc(int32_t n, const std::string& signalNames, bool invalidateSBL, bool autoStart, bool waitForRd1,
                     bool occupiedTrack, const TOUArrayOfString& restrictions, const std::string& text,
                     bool timedReading, int32_t& number, std::string& driver);
     // A timed stop on the line at km (reverse: run to km and back).
