@@ -1,0 +1,22 @@
+#pragma once
+// The families of the station picture, each drawn by one function of its own
+// file for the current level and layer of a TRysunekStacji. Each skips what
+// is not on the current level, not in the layer being drawn or not in view,
+// and draws its elements in array order.
+
+#include "picture/draw/frame.h"
+
+// Track pieces with their track objects (track brakes, turntables,
+// transfer tables; joints, track circuits, radars and EON objects in the
+// debug label).
+void RysujOdcinki(TRysunekStacji& R);
+// Switches with their blades, clamp locks and state labels.
+void RysujZwrotnice(TRysunekStacji& R);
+// Track sensors, then track-side objects, as placed symbols.
+void RysujCzujniki(TRysunekStacji& R);
+// Brake shoes laid on the rails.
+void RysujPlozy(TRysunekStacji& R);
+// Signal gantries.
+void RysujBramki(TRysunekStacji& R);
+// Level-crossing barriers.
+void RysujRogatki(TRysunekStacji& R);
