@@ -5,6 +5,7 @@
 #include <cstddef>
 
 #include "core/view.h"
+#include "trains/motion.h"
 
 namespace {
 
@@ -14,20 +15,13 @@ constexpr double kTolerancjaKonca = 1e-6;
 // element beyond that end.
 constexpr double kBliskoKonca = 5.0;
 
-template <class T>
-const T* Element(const TSRKTablica<T>& Tablica, int32_t n)
-{
-    if (n < 0 || static_cast<std::size_t>(n) >= Tablica.size()) return nullptr;
-    return Tablica[static_cast<std::size_t>(n)].get();
-}
-
 // The end of the element near the position; false when the position lies
 // 5 units or more from both ends, or its element does not exist.
 bool BliskiKoniec(const TSRK& Model, const TSRKPolOdc& Pol, TNXMPoint2D& Koniec)
 {
     const double t = Pol.T;
     if (Pol.Rodzaj == 1) {
-        const TSRKOdc* o = Element(Model.FOdc, Pol.Nr);
+        const TSRKOdc* o = ruch::Element(Model.FOdc, Pol.Nr);
         if (o == nullptr) return false;
         if (t * o->Dlugosc < kBliskoKonca) {
             Koniec = o->P0;
@@ -40,7 +34,7 @@ bool BliskiKoniec(const TSRK& Model, const TSRKPolOdc& Pol, TNXMPoint2D& Koniec)
         return false;
     }
     if (Pol.Rodzaj == 2 || Pol.Rodzaj == 3) {
-        const TSRKZwr* z = Element(Model.FZwr, Pol.Nr);
+        const TSRKZwr* z = ruch::Element(Model.FZwr, Pol.Nr);
         if (z == nullptr) return false;
         // Both branches are measured by the main branch's length.
         if (t * z->Dlugosc < kBliskoKonca) {
@@ -60,12 +54,12 @@ bool BliskiKoniec(const TSRK& Model, const TSRKPolOdc& Pol, TNXMPoint2D& Koniec)
 bool PoziomNaTorze(const TSRK& Model, const TSRKPolOdc& Pol, int32_t& Poziom)
 {
     if (Pol.Rodzaj == 2 || Pol.Rodzaj == 3) {
-        const TSRKZwr* z = Element(Model.FZwr, Pol.Nr);
+        const TSRKZwr* z = ruch::Element(Model.FZwr, Pol.Nr);
         if (z == nullptr) return false;
         Poziom = PoziomZnak(z->Poziom);
         return true;
     }
-    const TSRKOdc* o = Element(Model.FOdc, Pol.Nr);
+    const TSRKOdc* o = ruch::Element(Model.FOdc, Pol.Nr);
     if (o == nullptr) return false;
     Poziom = PoziomZnak(o->Poziom);
     return true;

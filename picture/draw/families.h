@@ -18,5 +18,8 @@ void RysujCzujniki(TRysunekStacji& R);
 void RysujPlozy(TRysunekStacji& R);
 // Signal gantries.
 void RysujBramki(TRysunekStacji& R);
+// Light signals with their heads, light strips, W24 and warning plates and
+// labels.
+void RysujSygnSw(TRysunekStacji& R);
 // Level-crossing barriers.
 void RysujRogatki(TRysunekStacji& R);

@@ -27,6 +27,7 @@ constexpr TRodzinaRysunku kRodziny[] = {
     RysujCzujniki,
     RysujPlozy,
     RysujBramki,
+    RysujSygnSw,
     RysujRogatki,
 };
 

@@ -12,13 +12,18 @@ constexpr int32_t kWierzcholki = 24;
 
 }  // namespace
 
+void RysujKrazekLampy(TOUCanvas& Canvas, int32_t X, int32_t Y, float R)
+{
+    const auto r = static_cast<int32_t>(std::nearbyint(R));
+    const auto f = static_cast<int32_t>(std::floor(R));
+    Canvas.Ellipse(X - r, Y - r, X + f + 1, Y + f + 1);
+}
+
 void FRysujLampe(TOUCanvas& Canvas, int32_t X, int32_t Y, float R, float Kat, int32_t Kolor)
 {
     if (Kolor < 11 || Kolor > 13) {
         Canvas.Brush.Color = Kolor;
-        const auto r = static_cast<int32_t>(std::nearbyint(R));
-        const auto f = static_cast<int32_t>(std::floor(R));
-        Canvas.Ellipse(X - r, Y - r, X + f + 1, Y + f + 1);
+        RysujKrazekLampy(Canvas, X, Y, R);
         return;
     }
     // The 24-gon is turned by a fraction of a vertex step so that vertices

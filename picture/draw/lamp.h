@@ -13,3 +13,7 @@
 // to (X + floor(R) + 1, Y + floor(R) + 1) in the current pen. The brush is
 // left solid in the lamp's colour (grey lamps: white).
 void FRysujLampe(TOUCanvas& Canvas, int32_t X, int32_t Y, float R, float Kat, int32_t Kolor);
+
+// The disc of a coloured lamp in the current pen and brush: the box from
+// (X - round(R), Y - round(R)) to (X + floor(R) + 1, Y + floor(R) + 1).
+void RysujKrazekLampy(TOUCanvas& Canvas, int32_t X, int32_t Y, float R);
