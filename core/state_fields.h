@@ -49,13 +49,15 @@ public:
     void F64(double& v) { StreamWriteDouble(s_, v); }
     void Tekst(std::string& v) { StreamWriteStr(s_, v); }
     // At most 64 characters are kept; the rest of the field is zero.
-    void Krotki(std::string& v)
+    void Krotki(std::string& v) { Krotki(v, kDlugoscKrotkiego); }
+    // A short text of at most Dlugosc (1..255) characters: Dlugosc + 1 bytes.
+    void Krotki(std::string& v, int32_t Dlugosc)
     {
-        std::array<uint8_t, kRozmiarKrotkiego> b{};
-        const size_t n = v.size() < static_cast<size_t>(kDlugoscKrotkiego) ? v.size() : kDlugoscKrotkiego;
+        std::array<uint8_t, 256> b{};
+        const size_t n = v.size() < static_cast<size_t>(Dlugosc) ? v.size() : static_cast<size_t>(Dlugosc);
         b[0] = static_cast<uint8_t>(n);
         for (size_t i = 0; i < n; ++i) b[i + 1] = static_cast<uint8_t>(v[i]);
-        s_.WriteBuffer(b.data(), kRozmiarKrotkiego);
+        s_.WriteBuffer(b.data(), Dlugosc + 1);
     }
     // Bytes the model does not hold: zeros.
     void Pomin(int64_t Bajty)
@@ -122,11 +124,14 @@ public:
     void F64(double& v) { StreamReadDouble(s_, v); }
     void Tekst(std::string& v) { StreamReadStrNew(s_, v); }
     // A length byte above 64 marks a broken record.
-    void Krotki(std::string& v)
+    void Krotki(std::string& v) { Krotki(v, kDlugoscKrotkiego); }
+    // A short text of at most Dlugosc (1..255) characters; a longer length
+    // byte marks a broken record.
+    void Krotki(std::string& v, int32_t Dlugosc)
     {
-        std::array<uint8_t, kRozmiarKrotkiego> b{};
-        s_.ReadBuffer(b.data(), kRozmiarKrotkiego);
-        if (b[0] > kDlugoscKrotkiego) throw EReadError();
+        std::array<uint8_t, 256> b{};
+        s_.ReadBuffer(b.data(), Dlugosc + 1);
+        if (b[0] > Dlugosc) throw EReadError();
         v.assign(reinterpret_cast<const char*>(b.data() + 1), b[0]);
     }
     void Pomin(int64_t Bajty)

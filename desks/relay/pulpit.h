@@ -22,6 +22,7 @@
 // Random draws (bulb faults, random burning, seal pictures) go through
 // core's Random. Everything runs on the user-interface thread.
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -32,10 +33,65 @@
 
 class TPulpit;
 
+class TStream;
+
+// ---- Mouse ----
+
+enum class TPtMysz : uint8_t { Lewy, Prawy, Srodkowy };
+
+// Bits of the key-state word of a pointer move.
+constexpr uint16_t MyszLewyBit = 0x01;
+constexpr uint16_t MyszPrawyBit = 0x02;
+constexpr uint16_t MyszShiftBit = 0x04;
+constexpr uint16_t MyszCtrlBit = 0x08;
+constexpr uint16_t MyszSrodkowyBit = 0x10;
+
+// Screen cursors: the program's push and pull hands are registered as 3
+// and 2; the platform's default, hand-point and drag cursors.
+constexpr int32_t KursorDomyslny = 0;
+constexpr int32_t KursorPchaj = 3;
+constexpr int32_t KursorCiagnij = 2;
+constexpr int32_t KursorWskazujacy = -21;
+constexpr int32_t KursorPrzeciagania = -12;
+
+// Virtual keys the desk asks about.
+constexpr int32_t KlawiszK = 75;
+
 // ---- Events ----
 
 using TPtOnN = std::function<void(TPulpit* Sender, int32_t n)>;
 using TPtOnNotify = std::function<void(TPulpit* Sender)>;
+using TPtOnDzwignia = std::function<void(TPulpit* Sender, int32_t n, float x, float y, float xs, float ys)>;
+using TPtOnMUpDown = std::function<void(TPulpit* Sender, TPtMysz Przycisk, int32_t X, int32_t Y)>;
+using TPtOnMMove = std::function<void(TPulpit* Sender, int32_t X, int32_t Y)>;
+// The array is valid only during the call.
+using TPtOnTxPowt = std::function<void(TPulpit* Sender, const TOUArrayOfByte& Dane)>;
+
+// ---- State telegram shadows: the published state as last sent ----
+
+struct TPPStPrzyc {
+    uint8_t Trzym = 0;  // 0, 1 held pressed, 2 held pulled
+    bool Plomba = false;
+};
+struct TPPStLiczn {
+    int32_t Wartosc = 0;
+    bool Wl = false;
+};
+// Lamps, slot lamps and slot groups.
+struct TPPStKnSz {
+    uint8_t Kod = 0;
+    bool Miga = false;
+    uint16_t Faza = 0;
+    int32_t Rezerwa = 0;
+};
+struct TPPStMiern {
+    float Docelowa = 0.0f;
+};
+struct TPPStAnim {
+    uint8_t Klatka = 0;
+    float Miganie = 0.0f;
+    int16_t Faza = 0;
+};
 
 // ---- The pixel work of a desk ----
 
@@ -107,6 +163,10 @@ public:
     virtual ~TPulpitWidok() = default;
     // Paints the control now (not queued).
     virtual void Odmaluj() = 0;
+    // The screen cursor changed (TPulpit::Kursor).
+    virtual void ZmianaKursora() {}
+    // The control's size changed (TPulpit::Szerokosc, Wysokosc).
+    virtual void ZmianaRozmiaru() {}
 };
 
 // ---- The desk control ----
@@ -133,6 +193,7 @@ public:
 
     // The window that shows the desk (nullptr: none).
     void UstawWidok(TPulpitWidok* Widok) { FWidok = Widok; }
+    TPulpitWidok* Widok() const { return FWidok; }
     // Paints the control at once when a window shows it.
     void Odmaluj();
 
@@ -174,6 +235,73 @@ public:
     TPtOnN OnZmianaOutGrSz;
     TPtOnN OnZmianaOutLn;
     TPtOnN OnZmianaOutA;
+    TPtOnDzwignia OnDzwignia;  // the user clicked lever n
+    TPtOnNotify OnStatPl;      // the user broke a seal
+    TPtOnMUpDown OnMouseDown;  // after the desk handled a press
+    TPtOnMUpDown OnMouseUp;    // after the desk handled a release
+    TPtOnMMove OnMouseMove;
+    TPtOnNotify OnMouseEnter;
+    TPtOnNotify OnMouseLeave;
+    TPtOnTxPowt OnTxPowt;      // a state telegram is ready
+
+    // ---- Mouse ----
+    // A press or release of a mouse button at (X, Y) of the control, with
+    // the Shift and Ctrl keys of the event; the K key is asked of core's
+    // key state. Presses and releases only change the held flags, latches
+    // and seals of the buttons and report levers; the step makes positions
+    // of them.
+    void MyszDol(TPtMysz Przycisk, bool Shift, bool Ctrl, int32_t X, int32_t Y);
+    void MyszGora(TPtMysz Przycisk, bool Shift, bool Ctrl, int32_t X, int32_t Y);
+    // A pointer move; Klawisze: the key-state word (MyszLewyBit...).
+    void MyszRuch(uint16_t Klawisze, int32_t X, int32_t Y);
+    void MyszWchodzi();
+    void MyszWychodzi();
+    // The screen cursor the desk asks for (KursorDomyslny...).
+    int32_t Kursor() const { return FKursor; }
+    void UstawKursor(int32_t Kursor);
+    // The last press acted on a button or a lever.
+    bool AkcjaMyszy() const { return FAkcjaMyszy; }
+    // Some button is latched (ZatrzShift) and held.
+    bool JestZatrzymany() const;
+    // Button i reports pressed / pulled, or was so before a forced release
+    // until its kept position runs out.
+    bool PrzWcisniety(int32_t i) const;
+    bool PrzWyciagniety(int32_t i) const;
+    void UstawCzasyPrz(int32_t i, int16_t CzWcisn, int16_t CzWyc, int16_t CzZwolnWcisn, int16_t CzZwolnWyc);
+
+    // ---- State telegram and saved state ----
+    // Switches the state telegram on (for good); the argument is not used.
+    void UstawPowt(bool Wl);
+    bool PowtWlaczone() const { return FTlgCzas >= 0; }
+    // Sends, through OnTxPowt, the header once and one telegram per element
+    // whose published state differs from the one last sent; nothing while
+    // the first 3000 ms run.
+    void WyslijPowt();
+    // A check value of the layout's element counts.
+    uint16_t SygnaturaUkladu() const;
+    void ZapisStanu(TStream& Strumien);
+    // False for a record of another desk or telegram setting (nothing
+    // changed) or a record cut short (what was read stays).
+    bool OdczytStanu(TStream& Strumien);
+
+    // ---- Compound indication orders ----
+    // E: element indices (-1 or out of range: no element); L: lamp lists.
+    void WskazZwr(int32_t G1, int32_t G2, int32_t G3, int32_t E1, int32_t E2, bool F1, bool F2, bool F3, bool F4,
+                  bool F5, bool F6, bool F7, bool F8, bool F9, bool F10);
+    // Eighteen lamp lists and eight flags.
+    void WskazZwrKn(const std::array<TOUArrayOfInteger, 18>& L, const std::array<bool, 8>& F);
+    void WskazTorGrSz(int32_t G, bool F1, bool F2);
+    void WskazTorKn(const TOUArrayOfInteger& L1, const TOUArrayOfInteger& L2, const TOUArrayOfInteger& L3,
+                    const TOUArrayOfInteger& L4, const TOUArrayOfInteger& L5, bool F1, bool F2);
+    void WskazSygn(int32_t K1, int32_t K2, int32_t K3, int32_t Faza, bool F1, bool F2, bool F3, bool F4);
+    void WskazBLC(int32_t S1, int32_t S2, int32_t S3, int32_t S4, int32_t K1, int32_t K2, int32_t K3, bool F1,
+                  bool F2, bool F3, bool F4, bool F5, bool F6, bool F7);
+    // Thirteen flags F1..F13 in order.
+    void WskazEap(int32_t K0, int32_t E1, int32_t S1, int32_t K1, int32_t E2, int32_t K2, int32_t K3, int32_t K4,
+                  int32_t K5, const std::array<bool, 13>& F);
+    // Twenty flags F1..F20 in order.
+    void WskazEac(int32_t E1, int32_t E2, int32_t E3, int32_t E4, int32_t E5, int32_t S1, int32_t K1, int32_t K2,
+                  int32_t K3, const std::array<bool, 20>& F);
 
     // ---- Metrics ----
     void UstawMetryki(const TPtMetryki& M) { FMetryki = M; }
@@ -398,6 +526,23 @@ private:
     double FCzas = 0.0;
     bool FZmiana = true;
     bool FUstalanie = true;
+    int32_t FKursor = KursorDomyslny;
+    bool FAkcjaMyszy = false;
+
+    // State telegram: countdown (-1 off, 0 on without elements), the first
+    // delay, the header, the buffer, the shadows.
+    int32_t FTlgCzas = -1;
+    int32_t FTlgPierwszy = 3000;
+    bool FTlgNaglowek = false;
+    TOUArrayOfByte FTlgBufor;
+    std::vector<TPPStPrzyc> FCienPrz;
+    std::vector<TPPStLiczn> FCienLn;
+    std::vector<TPPStKnSz> FCienKn;
+    std::vector<TPPStKnSz> FCienSz;
+    std::vector<TPPStKnSz> FCienGrSz;
+    std::vector<TPPStMiern> FCienMier;
+    std::vector<TPPStAnim> FCienAnim;
+    std::vector<uint8_t> FMierOdswiez;  // a loaded state asks the next step to draw the pointer
     int32_t FTloMierSzer = 0;  // size of the gauge background strip
     int32_t FTloMierWys = 0;
 
@@ -443,6 +588,21 @@ private:
     void RysujKlatkeAnim(int32_t a);
 
     bool Przycisk(int32_t b) const { return b >= 0 && b < LiczbaPrz(); }
+
+    // Mouse rules.
+    void MyszLewyDol(bool Ctrl, int32_t X, int32_t Y);
+    void MyszPrawyDol(bool Ctrl, int32_t X, int32_t Y);
+    void MyszPuszczona(bool Lewy, bool Shift, int32_t X, int32_t Y);
+    // A press of button i takes it over: unlatched, held one way, its seal
+    // broken.
+    void PrzejmijPrzycisk(int32_t i, bool Wcisn);
+    // Wipes the seal spot of button i and redraws around it.
+    void WymazIOdswiez(int32_t i);
+    void RaportujDzwignie(int32_t X, int32_t Y);
+
+    // The telegram's shadows at the states the layout gives.
+    void ZerujCienie();
+    void KrokPowt(int32_t dtSim, int32_t dtReal);
 
     // Stages of the step.
     void KrokAnimacje();

@@ -30,9 +30,9 @@ bool WZakresie(const std::vector<T>& Tablica, int32_t i)
 inline int32_t Zaokr(double v) { return static_cast<int32_t>(std::nearbyint(v)); }
 
 // Button positions: 1 pressed, -1 pulled, 0 free.
-constexpr int8_t PrzWcisniety = 1;
-constexpr int8_t PrzWyciagniety = -1;
-constexpr int8_t PrzWolny = 0;
+constexpr int8_t PozWcisniety = 1;
+constexpr int8_t PozWyciagniety = -1;
+constexpr int8_t PozWolny = 0;
 
 // A push button, pull button or two-position switch of the desk.
 // Types: 0 press and pull, 1 press, 2 pull, 3..5 as 0..2 but sealed when

@@ -27,8 +27,8 @@ void TPulpit::Odmaluj()
 
 void TPulpit::Krok(int32_t dtSim, int32_t dtReal, double Czas)
 {
-    static_cast<void>(dtReal);  // paces the state telegram
     FCzas = Czas;
+    KrokPowt(dtSim, dtReal);
     PrzesunWskazowki(dtSim);
     KrokAnimacje();
     KrokKontrolki();
@@ -133,21 +133,21 @@ void TPulpit::KrokPrzycisk(int32_t b, int32_t dt)
     const bool kolejnosc[4] = {przelacznik ? p.TrzWyc : p.ZdalWyc, przelacznik ? p.TrzWcisn : p.ZdalWcisn,
                                przelacznik ? p.ZdalWyc : p.TrzWyc, przelacznik ? p.ZdalWcisn : p.TrzWcisn};
     for (int32_t k = 0; k < 4; ++k)
-        if (kolejnosc[k]) w = k % 2 == 0 ? PrzWyciagniety : PrzWcisniety;
+        if (kolejnosc[k]) w = k % 2 == 0 ? PozWyciagniety : PozWcisniety;
 
     if (p.StanWe != w) {
         p.StanWe = w;
         int32_t cz = 0;
-        if (w == PrzWcisniety)
+        if (w == PozWcisniety)
             cz = std::abs(p.CzWcisn);
-        else if (w == PrzWyciagniety)
+        else if (w == PozWyciagniety)
             cz = std::abs(p.CzWyc);
         else
-            cz = p.Stan == PrzWcisniety ? std::abs(p.CzZwolnWcisn) : std::abs(p.CzZwolnWyc);
+            cz = p.Stan == PozWcisniety ? std::abs(p.CzZwolnWcisn) : std::abs(p.CzZwolnWyc);
         p.CzStan = static_cast<int16_t>(std::max(cz, 1));
-        if (p.Stan == PrzWcisniety && w != PrzWcisniety)
+        if (p.Stan == PozWcisniety && w != PozWcisniety)
             p.CzZwoln = static_cast<int16_t>(std::max(std::abs(static_cast<int32_t>(p.CzZwolnWcisn)), 1));
-        else if (p.Stan == PrzWyciagniety && w != PrzWyciagniety)
+        else if (p.Stan == PozWyciagniety && w != PozWyciagniety)
             p.CzZwoln = static_cast<int16_t>(std::max(std::abs(static_cast<int32_t>(p.CzZwolnWyc)), 1));
     }
 
@@ -159,8 +159,8 @@ void TPulpit::KrokPrzycisk(int32_t b, int32_t dt)
 
     if (p.CzStan > 0) {
         if (!przelacznik && p.Stan != p.StanWe) {
-            const bool wcisn = p.StanWe == PrzWcisniety && p.CzWcisn < 0 && OnWcisnS;
-            const bool wyc = p.StanWe == PrzWyciagniety && p.CzWyc < 0 && OnWycS;
+            const bool wcisn = p.StanWe == PozWcisniety && p.CzWcisn < 0 && OnWcisnS;
+            const bool wyc = p.StanWe == PozWyciagniety && p.CzWyc < 0 && OnWycS;
             if (wcisn || wyc) {
                 // The hold event when the countdown passes 100 ms after the
                 // start of the delay.
@@ -182,15 +182,15 @@ void TPulpit::KrokPrzycisk(int32_t b, int32_t dt)
         }
     }
 
-    if (p.ZglZwoln && p.Stan == 0 && p.StanWe == 0) p.StanZgl = PrzWcisniety;
+    if (p.ZglZwoln && p.Stan == 0 && p.StanWe == 0) p.StanZgl = PozWcisniety;
     if (p.StanZgl != p.Stan) {
         const int8_t stary = p.StanZgl;
         p.StanZgl = p.Stan;
         p.StanZatrz = 0;
         if (!przelacznik && stary != 0 && OnZwoln) OnZwoln(this, b);
-        if (p.Stan == PrzWcisniety && OnWcisn)
+        if (p.Stan == PozWcisniety && OnWcisn)
             OnWcisn(this, b);
-        else if (p.Stan == PrzWyciagniety && OnWyc)
+        else if (p.Stan == PozWyciagniety && OnWyc)
             OnWyc(this, b);
     }
     p.ZglZwoln = false;

@@ -340,13 +340,16 @@ void TPulpit::MierUstaw(int32_t m, float Wartosc)
 {
     if (!WZakresie(FMier, m)) return;
     FMier[m].Docelowa = std::clamp(Wartosc, 0.0f, 1.0f);
+    if (FTlgCzas > 0 && OnTxPowt) WyslijPowt();
 }
 
 void TPulpit::PrzesunWskazowki(int32_t dt)
 {
+    FMierOdswiez.resize(FMier.size(), 0);
     for (int32_t i = 0; i < static_cast<int32_t>(FMier.size()); ++i) {
         TPtMiernik& m = FMier[i];
-        if (m.Pokazana == m.Docelowa) continue;
+        if (m.Pokazana == m.Docelowa && FMierOdswiez[i] == 0) continue;
+        FMierOdswiez[i] = 0;
         if (m.Szybkosc <= 0.0f) {
             m.Pokazana = m.Docelowa;
         } else {
@@ -375,8 +378,8 @@ void TPulpit::WymusPrz(int32_t b, int8_t Pozycja)
     const int16_t t = p.Typ;
     const bool przelacznik = t == 6 || t == 7;
     const bool byloWcisn = p.ZdalWcisn;
-    p.ZdalWcisn = Pozycja == PrzWcisniety && (t == 0 || t == 1 || t == 3 || t == 4 || przelacznik || t == 8);
-    p.ZdalWyc = Pozycja == PrzWyciagniety && (t == 0 || t == 2 || t == 3 || t == 5);
+    p.ZdalWcisn = Pozycja == PozWcisniety && (t == 0 || t == 1 || t == 3 || t == 4 || przelacznik || t == 8);
+    p.ZdalWyc = Pozycja == PozWyciagniety && (t == 0 || t == 2 || t == 3 || t == 5);
     if (przelacznik && p.ZdalWcisn != byloWcisn) p.CzRuch = 500;
     NrReki(b);
     FZmiana = true;

@@ -226,6 +226,11 @@ void TPulpit::WczytajUklad(const TOUArrayOfString& Linie, const std::string& Sek
     for (int32_t i = 0; i < static_cast<int32_t>(FOpisy.size()); ++i) PolozOpis(i);
     for (int32_t i = 0; i < static_cast<int32_t>(FTabl.size()); ++i) PolozTabl(i);
     FZmiana = true;
+    // A telegram switched on before the desk had elements starts now.
+    if (FTlgCzas == 0) {
+        ZerujCienie();
+        FTlgCzas = 500;
+    }
 }
 
 namespace {

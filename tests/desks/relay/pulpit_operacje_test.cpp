@@ -294,31 +294,31 @@ TEST_F(PulpitOperacje, AnimationsAndGauges)
 TEST_F(PulpitOperacje, ForcedButtonsAndHands)
 {
     // 0 P (type 0), 1 W (switch), 2 Q (type 0)
-    p.WymusPrz(1, PrzWyciagniety);  // a switch cannot be forced off this way
+    p.WymusPrz(1, PozWyciagniety);  // a switch cannot be forced off this way
     EXPECT_FALSE(p.Przyciski()[1].ZdalWyc);
     EXPECT_EQ(p.Przyciski()[1].CzRuch, 0);
-    p.WymusPrz(1, PrzWcisniety);
+    p.WymusPrz(1, PozWcisniety);
     EXPECT_TRUE(p.Przyciski()[1].ZdalWcisn);
     EXPECT_EQ(p.Przyciski()[1].CzRuch, 500);  // its hand shows for 500 ms
     EXPECT_EQ(p.Przyciski()[1].NrReki, 1);
     EXPECT_TRUE(p.PotrzebneRece());
-    p.WymusPrz(0, PrzWyciagniety);
+    p.WymusPrz(0, PozWyciagniety);
     EXPECT_TRUE(p.Przyciski()[0].ZdalWyc);
     EXPECT_EQ(p.Przyciski()[0].NrReki, 2);  // one more than the last other hand
-    EXPECT_EQ(p.StanZdalny(0), PrzWyciagniety);
-    p.WymusPrz(1, PrzWyciagniety);  // a switch forced on before is released
+    EXPECT_EQ(p.StanZdalny(0), PozWyciagniety);
+    p.WymusPrz(1, PozWyciagniety);  // a switch forced on before is released
     EXPECT_FALSE(p.Przyciski()[1].ZdalWcisn);
     EXPECT_EQ(p.Przyciski()[1].CzRuch, 500);
     for (int32_t i = 0; i < 5; ++i) Krok(100, 0);
     EXPECT_EQ(p.Przyciski()[1].CzRuch, 0);
     EXPECT_EQ(p.Przyciski()[1].NrReki, 0);
-    p.WymusPrz(0, PrzWolny);
+    p.WymusPrz(0, PozWolny);
     EXPECT_EQ(p.Przyciski()[0].NrReki, 0);
     EXPECT_FALSE(p.PotrzebneRece());
     p.IOPokazKur = false;
-    p.WymusPrz(0, PrzWcisniety);
+    p.WymusPrz(0, PozWcisniety);
     EXPECT_FALSE(p.PotrzebneRece());
-    p.WymusPrz(7, PrzWcisniety);  // out of range
+    p.WymusPrz(7, PozWcisniety);  // out of range
     EXPECT_EQ(p.StanZdalny(7), 0);
 }
 
@@ -334,30 +334,30 @@ TEST_F(PulpitOperacje, StepTurnsForcedPositionsIntoEvents)
     p.OnZwoln = zapisz("Zwoln ");
 
     // Delays 0 count as 1 ms.
-    p.WymusPrz(0, PrzWcisniety);
+    p.WymusPrz(0, PozWcisniety);
     Krok(0, 0);
     EXPECT_TRUE(zd.empty());  // a paused simulation moves no button
     Krok(1, 0);
     EXPECT_EQ(zd, std::vector<std::string>{"Wcisn 0"});
     zd.clear();
     // Pressed to pulled: through free when the release delay is shorter.
-    p.WymusPrz(0, PrzWyciagniety);
+    p.WymusPrz(0, PozWyciagniety);
     Krok(1, 0);
     EXPECT_EQ(zd, (std::vector<std::string>{"Zwoln 0", "Wyc 0"}));
     zd.clear();
 
     // The release of WymusZwolnienia is reported once; the position queries
     // keep the old one for the longest delay plus 500 ms.
-    p.WymusPrz(0, PrzWolny);
-    p.WymusPrz(2, PrzWcisniety);
+    p.WymusPrz(0, PozWolny);
+    p.WymusPrz(2, PozWcisniety);
     Krok(1, 0);
     zd.clear();
     p.WymusZwolnienia(-1, 1);
-    EXPECT_EQ(p.Przyciski()[2].StanZatrz, PrzWcisniety);
+    EXPECT_EQ(p.Przyciski()[2].StanZatrz, PozWcisniety);
     EXPECT_EQ(p.Przyciski()[2].CzZatrz, 500);
     EXPECT_EQ(p.Przyciski()[1].StanZatrz, 0);  // excepted
-    EXPECT_EQ(p.Przyciski()[1].StanZgl, PrzWyciagniety);
-    p.WymusPrz(2, PrzWolny);
+    EXPECT_EQ(p.Przyciski()[1].StanZgl, PozWyciagniety);
+    p.WymusPrz(2, PozWolny);
     Krok(1, 0);
     EXPECT_EQ(zd, std::vector<std::string>{"Zwoln 2"});
     for (int32_t i = 0; i < 5; ++i) Krok(100, 0);
@@ -373,13 +373,13 @@ TEST_F(PulpitOperacje, HoldEventsAndDelays)
     q.OnWcisn = [&](TPulpit*, int32_t) { zd.push_back("Wcisn@" + std::to_string(krok)); };
     q.OnWcisnS = [&](TPulpit*, int32_t) { zd.push_back("WcisnS@" + std::to_string(krok)); };
     q.OnZwoln = [&](TPulpit*, int32_t) { zd.push_back("Zwoln@" + std::to_string(krok)); };
-    q.WymusPrz(0, PrzWcisniety);
+    q.WymusPrz(0, PozWcisniety);
     // 50 ms steps: 100 ms counted after the second step, so the hold event
     // waits for the third; the press comes when 2000 ms are counted.
     for (krok = 1; krok <= 40; ++krok) q.Krok(50, 50, 0);
     EXPECT_EQ(zd, (std::vector<std::string>{"WcisnS@3", "Wcisn@40"}));
     zd.clear();
-    q.WymusPrz(0, PrzWolny);
+    q.WymusPrz(0, PozWolny);
     for (krok = 1; krok <= 6; ++krok) q.Krok(50, 50, 0);
     EXPECT_EQ(zd, std::vector<std::string>{"Zwoln@6"});
 }

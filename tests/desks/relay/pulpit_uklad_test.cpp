@@ -238,7 +238,7 @@ TEST(PulpitUklad, RereadingPositionsKeepsStates)
     p.LnWylacz(0);
     p.AnimUstaw(0, 1);
     p.GrSzUstaw(0, 2);
-    p.WymusPrz(0, PrzWcisniety);
+    p.WymusPrz(0, PozWcisniety);
     g.Zabierz();
 
     // The same desk at scale 1.5 from the base layout: elements move, their
@@ -250,7 +250,7 @@ TEST(PulpitUklad, RereadingPositionsKeepsStates)
     EXPECT_EQ(p.Animacje()[0].Klatka, 1);
     EXPECT_EQ(p.GrupySzczelin()[0].Stan, 2);
     EXPECT_TRUE(p.Przyciski()[0].ZdalWcisn);
-    EXPECT_EQ(p.StanZdalny(0), PrzWcisniety);
+    EXPECT_EQ(p.StanZdalny(0), PozWcisniety);
     int32_t cx = 0, cy = 0;
     p.SrodekPrz(2, cx, cy);
     EXPECT_EQ(cx, 151);  // -101 * 1.5 = -151.5 -> -152
@@ -294,7 +294,7 @@ TEST(PulpitUklad, MalformedLinesStopTheReading)
         EXPECT_EQ(p.NazwaPrz(0), "A");
         EXPECT_TRUE(p.GrupySzczelin().empty());
         // Operations stay safe although the reading did not finish.
-        p.WymusPrz(0, PrzWcisniety);
+        p.WymusPrz(0, PozWcisniety);
         EXPECT_EQ(p.StanZdalny(0), 0);
     }
 }

@@ -361,13 +361,13 @@ TEST_F(PulpitObraz, PaintingShowsHandsOverTheDeskPicture)
     };
     // Button A pressed from outside: hand number 1 (odd), so the mirrored
     // "BHANDPULL" picture, 6 pixels right of (cx - 11, cy).
-    p.WymusPrz(0, PrzWcisniety);
+    p.WymusPrz(0, PozWcisniety);
     EXPECT_EQ(p.Przyciski()[0].NrReki, 1);
     const QImage& widok = o.Maluj();
     EXPECT_NE(&widok, &o.Tlo());
     EXPECT_TRUE(reka(widok, o.Reka(true, true), 100 - 11 + 6, 50));
     // Button B pulled: number 2, the plain "BHANDPUSH" at (cx - 11, cy - 1).
-    p.WymusPrz(1, PrzWyciagniety);
+    p.WymusPrz(1, PozWyciagniety);
     EXPECT_EQ(p.Przyciski()[1].NrReki, 2);
     EXPECT_TRUE(reka(o.Maluj(), o.Reka(false, false), 200 - 11, 50 - 1));
     // Hands are never drawn into the desk picture.
