@@ -4,17 +4,35 @@
 //                               PLOMBY.png (the seal sheet), BHANDPUSH.png
 //                               and BHANDPULL.png (hands, red transparent),
 //                               CHANDPUSH.png and CHANDPULL.png (cursors)
+//   ac20draw ac20 <folder>      the members of the device archive "ac20.ors"
+//                               of the relay desks, for each scale suffix
+//                               ("", "075", "15", "2"): AC20LK (lamps and
+//                               counter digits), AC20SZ and AC20SZ_noc (slot
+//                               lamps by day and by night), AC20PL (seals),
+//                               AC20TAB (plates and button caps); and the
+//                               desk sounds dzw1.wav, dzwbp1.wav, buzzer.wav
 //
-// Every picture is drawn from the geometry the desk control expects of it,
-// so nothing here is a picture to edit by hand.
+// Every picture is drawn from the geometry the desk control expects of it
+// (the metrics and plate types of each scale), every sound is synthesised,
+// so nothing here is a file to edit by hand.
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <numbers>
 #include <string>
+#include <vector>
 
+#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <QPainterPath>
 #include <QRadialGradient>
+
+#include "desks/relay/baza_pulpitu.h"
 
 namespace {
 
@@ -125,9 +143,294 @@ void RysujReke(QImage& Obraz, bool Ciagnie, const QColor& Tlo)
 
 bool Zapisz(const QImage& Obraz, const std::string& Plik)
 {
-    if (Obraz.save(QString::fromStdString(Plik))) return true;
+    // Bitmaps in 24 bits (blue, green, red rows), as the desk reads them.
+    const bool bmp = Plik.size() > 4 && Plik.compare(Plik.size() - 4, 4, ".bmp") == 0;
+    if ((bmp ? Obraz.convertToFormat(QImage::Format_RGB888) : Obraz).save(QString::fromStdString(Plik))) return true;
     std::fprintf(stderr, "ac20draw: cannot write %s\n", Plik.c_str());
     return false;
+}
+
+// ---- Lamps and counter digits ----
+
+// Colours 0..6 of the lamps, lit and dark: white, red, green, yellow, blue,
+// orange, blue-white.
+const QColor LampySwiecace[7] = {{255, 250, 225}, {250, 40, 30},  {50, 225, 70},   {255, 215, 40},
+                                 {70, 130, 255},  {255, 150, 40}, {180, 210, 255}};
+const QColor LampyCiemne[7] = {{120, 118, 108}, {105, 30, 28}, {30, 85, 38}, {110, 95, 35},
+                               {35, 50, 105},   {110, 70, 30}, {80, 90, 110}};
+
+// Lamp shape of row r in a cell of side R at (x, y).
+void KsztaltLampy(QPainter& p, int r, int x, int y, int R)
+{
+    const int m = std::max(1, R / 8);  // margin
+    const int d = R - 2 * m - 1;
+    QPolygon t;
+    switch (r) {
+    case 0: p.drawEllipse(x + m, y + m, d, d); return;
+    case 1: p.drawRect(x + m, y + m, d, d); return;
+    case 2: t << QPoint(x + m, y + m) << QPoint(x + R - m - 1, y + R / 2) << QPoint(x + m, y + R - m - 1); break;
+    case 3: t << QPoint(x + R - m - 1, y + m) << QPoint(x + m, y + R / 2) << QPoint(x + R - m - 1, y + R - m - 1); break;
+    case 4: t << QPoint(x + m, y + R - m - 1) << QPoint(x + R / 2, y + m) << QPoint(x + R - m - 1, y + R - m - 1); break;
+    case 5: t << QPoint(x + m, y + m) << QPoint(x + R / 2, y + R - m - 1) << QPoint(x + R - m - 1, y + m); break;
+    default: {
+        const int dm = std::max(3, d / 2);
+        p.drawEllipse(x + (R - dm) / 2, y + (R - dm) / 2, dm, dm);
+        return;
+    }
+    }
+    p.drawPolygon(t);
+}
+
+// Digits 0..9 in a 3 x 5 grid, rows top down, bit 2 the left column.
+const uint8_t Cyfry[10][5] = {{7, 5, 5, 5, 7}, {2, 6, 2, 2, 7}, {7, 1, 7, 4, 7}, {7, 1, 3, 1, 7}, {5, 5, 7, 1, 1},
+                              {7, 4, 7, 1, 7}, {7, 4, 7, 5, 7}, {7, 1, 1, 2, 2}, {7, 5, 7, 5, 7}, {7, 5, 7, 1, 7}};
+
+// The lamp sheet: square cells of RozmKn, column = code (2k dark, 2k + 1
+// lit colour k), row = shape; and the counter's drum strip: digits 0..9 side
+// by side at (LnZrX, LnZrY), the next digit above each, the previous below,
+// light figures on a black drum.
+QImage ArkuszLamp(const TPtMetryki& m)
+{
+    const int R = m.RozmKn;
+    const int szer = std::max(14 * R, m.LnZrX + 10 * m.LnKrokZr + m.LnSzerCyfry);
+    const int wys = std::max(7 * R, m.LnZrY + 2 * m.LnWysCyfry + 1);
+    QImage a(szer, wys, QImage::Format_RGB32);
+    a.fill(Qt::white);
+    QPainter p(&a);
+    for (int r = 0; r < 7; ++r)
+        for (int kod = 0; kod < 14; ++kod) {
+            const int k = kod / 2;
+            const QColor c = kod % 2 == 1 ? LampySwiecace[k] : LampyCiemne[k];
+            p.setPen(QColor(45, 45, 45));
+            p.setBrush(c);
+            KsztaltLampy(p, r, kod * R, r * R, R);
+        }
+    p.fillRect(m.LnZrX, m.LnZrY - m.LnWysCyfry, 10 * m.LnKrokZr + m.LnSzerCyfry, 3 * m.LnWysCyfry, QColor(20, 20, 20));
+    const int s = std::max(1, std::min((m.LnKrokZr - 1) / 3, (m.LnWysCyfry - 1) / 5));
+    for (int d = 0; d < 10; ++d)
+        for (int w = -1; w <= 1; ++w) {
+            const int cyfra = (d - w + 10) % 10;  // above: the next digit, below: the previous
+            const int x0 = m.LnZrX + d * m.LnKrokZr;
+            const int y0 = m.LnZrY + w * m.LnWysCyfry + (m.LnWysCyfry - 5 * s) / 2;
+            for (int j = 0; j < 5; ++j)
+                for (int i = 0; i < 3; ++i)
+                    if (Cyfry[cyfra][j] & (4 >> i)) p.fillRect(x0 + i * s, y0 + j * s, s, s, QColor(235, 235, 225));
+        }
+    return a;
+}
+
+// ---- Slot lamps ----
+
+// The state colours of a slot: 0 dark, 1 lit (white), 2 red, 3 the other
+// picture of state 1 (yellow), 4 green.
+QColor KolorSzczeliny(int Stan, bool Noc)
+{
+    switch (Stan) {
+    case 1: return Noc ? QColor(235, 235, 215) : QColor(250, 250, 238);
+    case 2: return QColor(235, 35, 30);
+    case 3: return QColor(250, 205, 45);
+    case 4: return QColor(45, 205, 70);
+    default: return Noc ? QColor(28, 28, 30) : QColor(72, 72, 76);
+    }
+}
+
+// Slot shape k (0..11 ordinary, 12..17 single-colour) in a cell of side S.
+void KsztaltSzczeliny(QPainter& p, int k, int x, int y, int S)
+{
+    const int t = std::max(3, S / 6);  // slot thickness
+    const int m = std::max(2, S / 10);
+    const int c = S / 2;
+    auto belka = [&](int x1, int y1, int x2, int y2) {
+        p.setPen(QPen(p.brush().color(), t, Qt::SolidLine, Qt::FlatCap));
+        p.drawLine(x + x1, y + y1, x + x2, y + y2);
+    };
+    switch (k) {
+    case 0: belka(m, c, S - m, c); break;
+    case 1: belka(c, m, c, S - m); break;
+    case 2: belka(m, S - m, S - m, m); break;
+    case 3: belka(m, m, S - m, S - m); break;
+    case 4: belka(m, c, c, c); break;
+    case 5: belka(c, c, S - m, c); break;
+    case 6: belka(m, c, c, c); belka(c, c, S - m, m); break;
+    case 7: belka(m, c, c, c); belka(c, c, S - m, S - m); break;
+    case 8: belka(S / 4, c, S - S / 4, c); break;
+    case 9: belka(c, m, c, c); break;
+    case 10: belka(c, c, c, S - m); break;
+    case 11: belka(m, c, c, c); belka(c, m, c, c); break;
+    case 12: p.setPen(Qt::NoPen); p.drawEllipse(x + S / 4, y + S / 4, S / 2, S / 2); break;
+    case 13: p.setPen(Qt::NoPen); p.drawRect(x + S / 4, y + S / 4, S / 2, S / 2); break;
+    case 14: belka(m, c, S - m - t, c); p.setPen(Qt::NoPen);
+        p.drawPolygon(QPolygon({QPoint(x + S - m, y + c), QPoint(x + S - m - 2 * t, y + c - t), QPoint(x + S - m - 2 * t, y + c + t)}));
+        break;
+    case 15: belka(m + t, c, S - m, c); p.setPen(Qt::NoPen);
+        p.drawPolygon(QPolygon({QPoint(x + m, y + c), QPoint(x + m + 2 * t, y + c - t), QPoint(x + m + 2 * t, y + c + t)}));
+        break;
+    case 16: belka(c - S / 6, c, c + S / 6, c); break;
+    default: belka(m, m, S - m, S - m); belka(m, S - m, S - m, m); break;
+    }
+}
+
+// The slot sheet: cells of KrokSiatki - 1, column = state, rows 0..11 the
+// ordinary shapes in states 0..4 (column 3: the other picture of state 1);
+// rows 12..14 two single-colour shapes each, in columns 0, 1 and 2, 3.
+QImage ArkuszSzczelin(const TPtMetryki& m, bool Noc)
+{
+    const int S = m.KrokSiatki - 1;
+    QImage a(5 * S, 15 * S, QImage::Format_RGB32);
+    a.fill(Qt::white);
+    QPainter p(&a);
+    for (int r = 0; r < 12; ++r)
+        for (int st = 0; st <= 4; ++st) {
+            p.setBrush(KolorSzczeliny(st, Noc));
+            KsztaltSzczeliny(p, r, st * S, r * S, S);
+        }
+    for (int k = 12; k <= 17; ++k)
+        for (int st = 0; st <= 1; ++st) {
+            p.setBrush(KolorSzczeliny(st, Noc));
+            KsztaltSzczeliny(p, k, (st + (k % 2) * 2) * S, (12 + (k - 12) / 2) * S, S);
+        }
+    return a;
+}
+
+// ---- Plates and caps ----
+
+// Plates 0..8 side by side in the first row, caps 9..12 one below the other
+// in a column after them; pure blue is transparent.
+QImage ArkuszTabliczek(const TMNBazPSkala& s)
+{
+    const int w = s.SzerTabl;
+    const int h = s.WysTabl;
+    const int k = s.Kapturek;
+    QImage a(s.KapturekX + k, std::max(h, 4 * k), QImage::Format_RGB32);
+    a.fill(QColor(0, 0, 255));
+    QPainter p(&a);
+    const QColor tla[9] = {{220, 30, 30},   {220, 30, 30},   {250, 210, 40},  {250, 210, 40}, {250, 210, 40},
+                           {245, 245, 240}, {250, 210, 40}, {245, 245, 240}, {245, 245, 240}};
+    for (int i = 0; i < 9; ++i) {
+        const int x = w * i;
+        const bool czerwona = i < 2;
+        p.setRenderHint(QPainter::Antialiasing, false);
+        p.setPen(QColor(30, 30, 30));
+        p.setBrush(tla[i]);
+        p.drawRect(x, 0, w - 1, h - 1);
+        p.setPen(czerwona ? QColor(250, 250, 250) : QColor(200, 25, 25));
+        p.drawRect(x + 2, 2, w - 5, h - 5);
+        // Two holes for the strings.
+        p.setPen(QColor(30, 30, 30));
+        p.setBrush(QColor(60, 60, 60));
+        const int o = std::max(1, s.HakY / 3);
+        p.drawEllipse(QPoint(x + s.HakX, s.HakY), o, o);
+        p.drawEllipse(QPoint(x + w - s.HakX - 1, s.HakY), o, o);
+        p.setRenderHint(QPainter::TextAntialiasing, true);
+        QFont f("Liberation Sans");
+        f.setBold(true);
+        f.setPixelSize(std::max(6, h / 5));
+        p.setFont(f);
+        p.setPen(czerwona ? QColor(255, 255, 255) : QColor(20, 20, 20));
+        p.drawText(QRect(x + 4, s.HakY + o + 1, w - 8, h - s.HakY - o - 4), Qt::AlignCenter | Qt::TextWordWrap,
+                   QString::fromUtf8(NazwyTabliczek[i]));
+    }
+    const QColor kapturki[4] = {{215, 30, 30}, {250, 205, 40}, {30, 30, 30}, {240, 240, 235}};
+    for (int i = 0; i < 4; ++i) {
+        p.setPen(QColor(20, 20, 20));
+        p.setBrush(kapturki[i]);
+        p.drawEllipse(s.KapturekX, k * i, k - 1, k - 1);
+    }
+    return a;
+}
+
+// ---- Sounds ----
+
+// 16-bit mono PCM at Czestotliwosc samples per second.
+bool ZapiszWav(const std::string& Plik, const std::vector<int16_t>& Probki, int Czestotliwosc)
+{
+    std::ofstream f(Plik, std::ios::binary);
+    auto u32 = [&f](uint32_t v) {
+        for (int i = 0; i < 4; ++i) f.put(static_cast<char>((v >> (8 * i)) & 0xFF));
+    };
+    auto u16 = [&f](uint16_t v) {
+        f.put(static_cast<char>(v & 0xFF));
+        f.put(static_cast<char>(v >> 8));
+    };
+    const auto dane = static_cast<uint32_t>(Probki.size() * 2);
+    f.write("RIFF", 4);
+    u32(36 + dane);
+    f.write("WAVEfmt ", 8);
+    u32(16);
+    u16(1);
+    u16(1);
+    u32(static_cast<uint32_t>(Czestotliwosc));
+    u32(static_cast<uint32_t>(Czestotliwosc * 2));
+    u16(2);
+    u16(16);
+    f.write("data", 4);
+    u32(dane);
+    for (int16_t v : Probki) u16(static_cast<uint16_t>(v));
+    if (f) return true;
+    std::fprintf(stderr, "ac20draw: cannot write %s\n", Plik.c_str());
+    return false;
+}
+
+constexpr int Probkowanie = 22050;
+
+// An electric bell: Uderzen strikes a second of a hammer on a gong with two
+// partials, each strike dying away before the next, one second long so that
+// it loops seamlessly.
+std::vector<int16_t> Dzwonek(double Ton, int Uderzen)
+{
+    std::vector<int16_t> w(Probkowanie);
+    const int okres = Probkowanie / Uderzen;
+    for (int n = 0; n < Probkowanie; ++n) {
+        const double t = static_cast<double>(n) / Probkowanie;
+        const double tu = static_cast<double>(n % okres) / Probkowanie;
+        const double obwiednia = std::exp(-tu * 60.0) * (1 - std::exp(-tu * 4000.0));
+        const double v = std::sin(2 * std::numbers::pi * Ton * t) + 0.45 * std::sin(2 * std::numbers::pi * 2.76 * Ton * t);
+        w[n] = static_cast<int16_t>(std::lround(std::clamp(v * obwiednia * 0.6, -1.0, 1.0) * 32000));
+    }
+    return w;
+}
+
+// A buzzer: a rough wave of 175 Hz (126 samples, so a second loops whole).
+std::vector<int16_t> Brzeczyk()
+{
+    std::vector<int16_t> w(Probkowanie);
+    for (int n = 0; n < Probkowanie; ++n) {
+        const double faza = static_cast<double>(n % 126) / 126;
+        double v = 0;
+        for (int h = 1; h <= 9; h += 2) v += std::sin(2 * std::numbers::pi * h * faza) / h;
+        w[n] = static_cast<int16_t>(std::lround(std::clamp(v * 0.45, -1.0, 1.0) * 30000));
+    }
+    return w;
+}
+
+int ZestawAC20(const std::string& Folder)
+{
+    // Fonts of the plates need an application object; it runs offscreen and
+    // keeps its run-time files in a folder of its own.
+    std::string run = (std::filesystem::temp_directory_path() / "ac20draw-XXXXXX").string();
+    if (mkdtemp(run.data()) == nullptr) return 1;
+    setenv("XDG_RUNTIME_DIR", run.c_str(), 1);
+    int argc = 3;
+    char a0[] = "ac20draw", a1[] = "-platform", a2[] = "offscreen";
+    char* argv[] = {a0, a1, a2, nullptr};
+    const QGuiApplication app(argc, argv);
+    bool ok = true;
+    for (float skala : {1.0f, 0.75f, 1.5f, 2.0f}) {
+        const TMNBazPSkala& s = *SkalaPulpitu(skala);
+        const TPtMetryki m = TPtMetryki::Z(s.Metryki);
+        const std::string p = s.Przyrostek;
+        ok = Zapisz(ArkuszLamp(m), Folder + "/AC20LK" + p + ".bmp") && ok;
+        ok = Zapisz(ArkuszSzczelin(m, false), Folder + "/AC20SZ" + p + ".bmp") && ok;
+        ok = Zapisz(ArkuszSzczelin(m, true), Folder + "/AC20SZ" + p + "_noc.bmp") && ok;
+        ok = Zapisz(ArkuszPlomb(m.SzerPl, m.WysPl, m.PrzesPl), Folder + "/AC20PL" + p + ".bmp") && ok;
+        ok = Zapisz(ArkuszTabliczek(s), Folder + "/AC20TAB" + p + ".bmp") && ok;
+    }
+    ok = ZapiszWav(Folder + "/dzw1.wav", Dzwonek(1250, 20), Probkowanie) && ok;
+    ok = ZapiszWav(Folder + "/dzwbp1.wav", Dzwonek(880, 16), Probkowanie) && ok;
+    ok = ZapiszWav(Folder + "/buzzer.wav", Brzeczyk(), Probkowanie) && ok;
+    std::error_code ec;
+    std::filesystem::remove_all(run, ec);
+    return ok ? 0 : 1;
 }
 
 int ZasobyProgramu(const std::string& Folder)
@@ -149,12 +452,12 @@ int ZasobyProgramu(const std::string& Folder)
 int main(int argc, char** argv)
 {
     if (argc != 3) {
-        std::fprintf(stderr, "usage: ac20draw program <folder>\n");
+        std::fprintf(stderr, "usage: ac20draw program|ac20 <folder>\n");
         return 2;
     }
-    // Pictures drawn on images need no application object.
     const std::string co = argv[1];
     if (co == "program") return ZasobyProgramu(argv[2]);
+    if (co == "ac20") return ZestawAC20(argv[2]);
     std::fprintf(stderr, "ac20draw: unknown set %s\n", co.c_str());
     return 2;
 }

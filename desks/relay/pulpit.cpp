@@ -67,20 +67,24 @@ void TPulpit::UstawGrafike(TPulpitGrafika* Grafika)
 
 void TPulpit::UstawRozmiar(int32_t Szer, int32_t Wys)
 {
+    if (Szer == FSzer && Wys == FWys) return;
     FSzer = Szer;
     FWys = Wys;
+    if (FWidok != nullptr) FWidok->ZmianaRozmiaru();
 }
 
 int32_t TPulpit::KnaPozycje(int32_t v) const
 {
-    if (v < 0) return -v - 1;
-    return (v / 3) * FMetryki.KrokSiatki + FMetryki.PrzesPoz + (v % 3) * FMetryki.KrokPoz;
+    const int64_t w = v;
+    if (w < 0) return Piksel(static_cast<double>(-w - 1));
+    return Piksel(static_cast<double>((w / 3) * FMetryki.KrokSiatki + FMetryki.PrzesPoz + (w % 3) * FMetryki.KrokPoz));
 }
 
 int32_t TPulpit::KomDoPozycji(int32_t v) const
 {
-    if (v < 0) return -v;
-    return v * FMetryki.KrokSiatki + 1;
+    const int64_t w = v;
+    if (w < 0) return Piksel(static_cast<double>(-w));
+    return Piksel(static_cast<double>(w * FMetryki.KrokSiatki + 1));
 }
 
 void TPulpit::SrodekPrz(int32_t b, int32_t& cx, int32_t& cy) const

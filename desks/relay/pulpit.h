@@ -95,6 +95,9 @@ struct TPPStAnim {
 
 // ---- The pixel work of a desk ----
 
+// The pictures of a desk that the owner loads.
+enum class TPtObraz : uint8_t { Tlo, Dodatki, PodswSz, PodswKn, Plomby };
+
 // What the control asks of its picture. The graphics reads the control's
 // records and metrics (it knows its control) and draws into the desk
 // picture; every operation draws only and changes no record. The default
@@ -143,6 +146,32 @@ public:
         static_cast<void>(i);
         static_cast<void>(Wcisniety);
     }
+    // Loads the picture Nazwa (with ".png" tried for a missing ".bmp") of
+    // the container Archiwum in Folder, or the loose file where the loaders
+    // allow it, into one of the desk's pictures; the desk picture also sizes
+    // the control. False, with the picture unchanged, when nothing loads.
+    virtual bool WczytajObraz(TPtObraz Ktory, const std::string& Folder, const std::string& Archiwum,
+                              const std::string& Nazwa)
+    {
+        static_cast<void>(Ktory);
+        static_cast<void>(Folder);
+        static_cast<void>(Archiwum);
+        static_cast<void>(Nazwa);
+        return false;
+    }
+    // Appends the picture Nazwa below the add-on sheet; the sheet's height
+    // before, or -1 when nothing loads.
+    virtual int32_t DolaczDodatki(const std::string& Folder, const std::string& Archiwum, const std::string& Nazwa)
+    {
+        static_cast<void>(Folder);
+        static_cast<void>(Archiwum);
+        static_cast<void>(Nazwa);
+        return -1;
+    }
+    // Height of the add-on sheet.
+    virtual int32_t WysokoscDodatkow() const { return 0; }
+    // The work-version watermark over the desk picture.
+    virtual void ZnakWodny() {}
     // Size of a text in a font of that name, size in points (96 dpi) and
     // weight; 0 x 0 without graphics.
     virtual void RozmiarTekstu(const std::string& Czcionka, int32_t Punkty, bool Gruba, const std::string& Tekst,

@@ -11,6 +11,7 @@
 // animations and levers are plain pixels. TPulpit::KnaPozycje and
 // TPulpit::KomDoPozycji turn them into pixels.
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdint>
@@ -26,8 +27,20 @@ bool WZakresie(const std::vector<T>& Tablica, int32_t i)
     return i >= 0 && i < static_cast<int32_t>(Tablica.size());
 }
 
-// Rounding to the nearest integer, halves to even.
-inline int32_t Zaokr(double v) { return static_cast<int32_t>(std::nearbyint(v)); }
+// Rounding to the nearest integer, halves to even (limited to the 32-bit
+// range).
+inline int32_t Zaokr(double v)
+{
+    return static_cast<int32_t>(std::clamp(std::nearbyint(v), -2147483648.0, 2147483647.0));
+}
+
+// Pixel positions and sizes are kept within +-2^24, far beyond any desk, so
+// that sums of a few of them never overflow whatever a layout file says.
+constexpr int32_t MaksPiksel = 1 << 24;
+inline int32_t Piksel(double v)
+{
+    return static_cast<int32_t>(std::clamp(v, -static_cast<double>(MaksPiksel), static_cast<double>(MaksPiksel)));
+}
 
 // Button positions: 1 pressed, -1 pulled, 0 free.
 constexpr int8_t PozWcisniety = 1;

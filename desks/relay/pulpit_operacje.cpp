@@ -300,7 +300,7 @@ void TPulpit::LnWylacz(int32_t i)
 {
     if (!WZakresie(FLn, i) || !FLn[i].Wlaczony) return;
     FLn[i].Wlaczony = false;
-    ++FLn[i].Wartosc;
+    FLn[i].Wartosc = static_cast<int32_t>(static_cast<uint32_t>(FLn[i].Wartosc) + 1u);  // wraps like a drum
     FGrafika->RysujLn(i);
     FZmiana = true;
 }
@@ -318,7 +318,7 @@ void TPulpit::AnimUstaw(int32_t a, int32_t Klatka)
     if (!WZakresie(FAnim, a)) return;
     TPtAnimacja& an = FAnim[a];
     if (Klatka == an.Klatka && an.Miganie == 0.0f) return;
-    an.Klatka = static_cast<uint8_t>(std::max(0, std::min(Klatka, an.Klatek - 1)));
+    an.Klatka = static_cast<uint8_t>(std::max<int64_t>(0, std::min<int64_t>(Klatka, int64_t{an.Klatek} - 1)));
     an.Miganie = 0.0f;
     if (an.Uszk) return;
     FGrafika->RysujKlatke(a, an.Klatka);

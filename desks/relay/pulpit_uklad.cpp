@@ -147,12 +147,10 @@ struct TPulpit::TUklad {
         const int32_t v = Int(k);
         return v < 0 && Skaluj ? Zaokr(v * Skala) : v;
     }
-    int32_t Px(size_t k) const { return Skaluj ? Zaokr(Int(k) * Skala) : Int(k); }
-    int32_t PxDol(size_t k) const
-    {
-        return Skaluj ? static_cast<int32_t>(std::floor(Int(k) * Skala)) : Int(k);
-    }
-    int32_t PxGora(size_t k) const { return Skaluj ? static_cast<int32_t>(std::ceil(Int(k) * Skala)) : Int(k); }
+    // Pixel values, rounded to nearest, down or up when scaled.
+    int32_t Px(size_t k) const { return Piksel(Skaluj ? std::nearbyint(Int(k) * Skala) : Int(k)); }
+    int32_t PxDol(size_t k) const { return Piksel(Skaluj ? std::floor(Int(k) * Skala) : Int(k)); }
+    int32_t PxGora(size_t k) const { return Piksel(Skaluj ? std::ceil(Int(k) * Skala) : Int(k)); }
 };
 
 void TPulpit::WczytajUklad(const TOUArrayOfString& Linie, const std::string& Sekcja, bool SkalujPiksele,
@@ -290,7 +288,7 @@ void TPulpit::CzytajKontrolke(TUklad& u)
         k.Nazwa = u.Str(6);
         k.KolorZm = kolor == 7 || kolor == 8;
         k.Jeden11 = kolor == 8;
-        k.Kod = static_cast<uint8_t>(k.KolorZm ? 0 : 2 * kolor);
+        k.Kod = static_cast<uint8_t>(k.KolorZm ? 0u : 2u * static_cast<uint32_t>(kolor));
     });
     if (n >= 0) FGrafika->RysujKn(n);
 }
@@ -383,7 +381,7 @@ void TPulpit::CzytajMiernik(TUklad& u)
     });
     if (n < 0) return;
     // Its background goes to the strip, beside those of the gauges before it.
-    FTloMierSzer += FMier[n].Szer;
+    FTloMierSzer = Piksel(static_cast<double>(FTloMierSzer) + FMier[n].Szer);
     FTloMierWys = std::max(FTloMierWys, FMier[n].Wys);
     FGrafika->ZapamietajTloMiernika(n);
 }
@@ -402,7 +400,7 @@ void TPulpit::CzytajAnimacje(TUklad& u)
         a.Uklad = u.Int(8);
         const int32_t pocz = u.Int(9);
         a.Nazwa = u.Str(10);
-        a.Klatka = static_cast<uint8_t>(std::max(0, std::min(pocz, a.Klatek - 1)));
+        a.Klatka = static_cast<uint8_t>(std::max<int64_t>(0, std::min<int64_t>(pocz, int64_t{a.Klatek} - 1)));
         a.KlatkaPop = a.Klatka;
         a.KlatkaPocz = a.Klatka;
     });

@@ -6,6 +6,9 @@
 
 #include "core/draw/bitmap.h"
 #include "core/draw/fonts.h"
+#include "core/draw/resource_picture.h"
+#include "core/draw/watermark.h"
+#include "desks/relay/baza_pulpitu.h"
 #include "desks/relay/draw/pulpit_piksele.h"
 
 namespace {
@@ -26,16 +29,21 @@ QImage ZasobProgramu(const char* Nazwa)
 
 void PozycjaKlatki(const TPtAnimacja& a, int32_t f, int32_t& x, int32_t& y)
 {
+    const int64_t k = f;
+    int64_t px = a.ZrX;
+    int64_t py = a.ZrY;
     if (a.Uklad == 0) {
-        x = a.ZrX + f * a.Szer;
-        y = a.ZrY;
+        px += k * a.Szer;
     } else if (a.Uklad == 1) {
-        x = a.ZrX;
-        y = a.ZrY + f * a.Wys;
+        py += k * a.Wys;
     } else {
-        x = a.ZrX + (f % a.Uklad) * a.Szer;
-        y = a.ZrY + (f / a.Uklad) * a.Wys;
+        // A negative layout counts as frames per row too.
+        const int64_t wRzedzie = a.Uklad < 0 ? -int64_t{a.Uklad} : a.Uklad;
+        px += (k % wRzedzie) * a.Szer;
+        py += (k / wRzedzie) * a.Wys;
     }
+    x = Piksel(static_cast<double>(px));
+    y = Piksel(static_cast<double>(py));
 }
 
 TPulpitObraz::TPulpitObraz(TPulpit& Pulpit)
@@ -84,7 +92,8 @@ void TPulpitObraz::RysujKn(int32_t i)
     int32_t cy = 0;
     FPulpit.SrodekKn(i, cx, cy);
     const int32_t pol = (r + 1) / 2;
-    RysujSprite(FPodswKn, kod * r, k.Kolor * r, r, FTlo.Image(), cx - pol + 1, cy - pol + 1, k.Orient, 0);
+    RysujSprite(FPodswKn, kod * r, Piksel(static_cast<double>(k.Kolor) * r), r, FTlo.Image(), cx - pol + 1,
+                cy - pol + 1, k.Orient, 0);
 }
 
 void TPulpitObraz::RysujSz(const TPtSzczelina& Sz, int32_t Stan)
@@ -312,6 +321,44 @@ void TPulpitObraz::RozmiarTekstu(const std::string& Czcionka, int32_t Punkty, bo
     FMiara.Font.Style = Gruba ? fsBold : 0;
     Szer = FMiara.TextWidth(Tekst);
     Wys = FMiara.TextHeight(Tekst);
+}
+
+// ---- Pictures of the owner ----
+
+bool TPulpitObraz::WczytajObraz(TPtObraz Ktory, const std::string& Folder, const std::string& Archiwum,
+                                const std::string& Nazwa)
+{
+    QImage obraz;
+    if (!LoadResourcePicture(Folder, Archiwum, Nazwa, true, false, 0, obraz)) return false;
+    switch (Ktory) {
+    case TPtObraz::Tlo: UstawTlo(obraz); break;
+    case TPtObraz::Dodatki: UstawDodatki(obraz); break;
+    case TPtObraz::PodswSz: UstawPodswSz(obraz); break;
+    case TPtObraz::PodswKn: UstawPodswKn(obraz); break;
+    case TPtObraz::Plomby: UstawPlomby(obraz); break;
+    }
+    return true;
+}
+
+int32_t TPulpitObraz::DolaczDodatki(const std::string& Folder, const std::string& Archiwum, const std::string& Nazwa)
+{
+    QImage dodatek;
+    if (!LoadResourcePicture(Folder, Archiwum, Nazwa, true, false, 0, dodatek)) return -1;
+    const int32_t h = FDodatki.height();
+    QImage arkusz = ObrazPulpitu(std::max(FDodatki.width(), dodatek.width()), h + dodatek.height());
+    KopiujPrzezroczyscie(FDodatki, 0, 0, FDodatki.width(), h, arkusz, 0, 0, -1);
+    KopiujPrzezroczyscie(ObrazPulpitu(dodatek), 0, 0, dodatek.width(), dodatek.height(), arkusz, 0, h, -1);
+    FDodatki = arkusz;
+    return h;
+}
+
+void TPulpitObraz::ZnakWodny() { DrawWatermark(FTlo); }
+
+void InstallPulpitObraz()
+{
+    MNBazPPlatforma().Grafika = [](TPulpit& Pulpit) -> std::unique_ptr<TPulpitGrafika> {
+        return std::make_unique<TPulpitObraz>(Pulpit);
+    };
 }
 
 // ---- Painting ----

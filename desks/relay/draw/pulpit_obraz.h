@@ -64,6 +64,11 @@ public:
     void RysujReke(int32_t i, bool Wcisniety) override;
     void RozmiarTekstu(const std::string& Czcionka, int32_t Punkty, bool Gruba, const std::string& Tekst,
                        int32_t& Szer, int32_t& Wys) override;
+    bool WczytajObraz(TPtObraz Ktory, const std::string& Folder, const std::string& Archiwum,
+                      const std::string& Nazwa) override;
+    int32_t DolaczDodatki(const std::string& Folder, const std::string& Archiwum, const std::string& Nazwa) override;
+    int32_t WysokoscDodatkow() const override { return FDodatki.height(); }
+    void ZnakWodny() override;
 
     // ---- Painting the control ----
     // The visible control: the desk picture itself when no hand, plate or
@@ -100,6 +105,10 @@ private:
     void RysujOpisy(TOUCanvas& Cel) const;
     void RysujTabliczki(QImage& Cel) const;
 };
+
+// Makes relay desks draw their desk pictures with TPulpitObraz (sets the
+// graphics of MNBazPPlatforma).
+void InstallPulpitObraz();
 
 // Frame f of an animation: its top-left corner in the add-on sheet.
 void PozycjaKlatki(const TPtAnimacja& a, int32_t f, int32_t& x, int32_t& y);

@@ -74,12 +74,18 @@ void KopiujPrzezroczyscie(const QImage& Zrodlo, int32_t sx, int32_t sy, int32_t 
 {
     if (Zrodlo.isNull() || Cel.isNull()) return;
     const uint32_t przezr = Przezroczysty < 0 ? 0xFFFFFFFFu : PikselKoloru(Przezroczysty) & 0xFFFFFFu;
-    for (int32_t j = 0; j < Wys; ++j) {
-        if (sy + j < 0 || sy + j >= Zrodlo.height() || y + j < 0 || y + j >= Cel.height()) continue;
-        const uint32_t* z = Wiersz(Zrodlo, sy + j);
-        uint32_t* c = Wiersz(Cel, y + j);
-        for (int32_t i = 0; i < Szer; ++i) {
-            if (sx + i < 0 || sx + i >= Zrodlo.width() || x + i < 0 || x + i >= Cel.width()) continue;
+    // Only the part inside both pictures: offsets i from od to do (excluded).
+    auto zakres = [](int64_t z, int64_t c, int64_t n, int64_t zMax, int64_t cMax, int64_t& od, int64_t& doI) {
+        od = std::max<int64_t>({0, -z, -c});
+        doI = std::min<int64_t>({n, zMax - z, cMax - c});
+    };
+    int64_t i0 = 0, i1 = 0, j0 = 0, j1 = 0;
+    zakres(sx, x, Szer, Zrodlo.width(), Cel.width(), i0, i1);
+    zakres(sy, y, Wys, Zrodlo.height(), Cel.height(), j0, j1);
+    for (int64_t j = j0; j < j1; ++j) {
+        const uint32_t* z = Wiersz(Zrodlo, static_cast<int32_t>(sy + j));
+        uint32_t* c = Wiersz(Cel, static_cast<int32_t>(y + j));
+        for (int64_t i = i0; i < i1; ++i) {
             const uint32_t p = z[sx + i] & 0xFFFFFFu;
             if (p != przezr) c[x + i] = 0xFF000000u | p;
         }

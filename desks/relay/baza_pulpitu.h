@@ -1,0 +1,159 @@
+#pragma once
+// TMNBazP, the base of the relay desk modules: the desk control at a chosen
+// scale with the device pictures and sounds of the desk family (the device
+// archive "ac20.ors"), the desk window "Pulpit nastawczy" with its board
+// button, the right-click menu with which the user hangs plates, button caps
+// and text labels on the desk and drags them, the text dialog "Wprowadź
+// treść", the change of scale and the day and night slot pictures. Derived
+// desk modules load the post's desk picture and layout, bind the board
+// button (OnTablica) and call Krok first in their own step.
+//
+// The model holds no Qt: the desk picture's graphics and the desk window
+// come from the platform (MNBazPPlatforma), which the program sets at start;
+// without them the desk works unseen. Files: the device archive is
+// GAppDir + KatalogUrzadzen + "/ac20.ors"; the post's files are
+// PlikPostu + suffix (+ ".ors" for its station archive).
+// User-interface thread only.
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <initializer_list>
+#include <memory>
+#include <string>
+
+#include "desks/relay/pulpit.h"
+
+class TMNBazP;
+
+// The contents of the text dialog, kept for the next label. Lines of Tekst
+// are separated by CR LF.
+struct TMNBazPOpis {
+    std::string Tekst;
+    int32_t KolorTekstu = 0x000000;
+    int32_t KolorTla = 0xFFFFFF;
+    bool Gruba = false;
+    bool Ramka = false;
+};
+
+// The information plates 0..8: the menu names them, the add-on sheet shows
+// them in this order.
+extern const char* const NazwyTabliczek[9];
+
+// Tags of the desk menu's items.
+constexpr int32_t MenuTabliczka = 10;  // 10 + k: a plate of type k (0..8)
+constexpr int32_t MenuWlasnyOpis = 30;
+constexpr int32_t MenuKapturek = 2;
+constexpr int32_t MenuUsun = 3;
+
+// What the desk base asks of its window.
+class TMNBazPWidok {
+public:
+    virtual ~TMNBazPWidok() = default;
+    // The menu at desk point (X, Y): "Dodaj tabliczkę" and "Nałóż kapturek
+    // na przycisk" enabled or not, "Usuń tabliczkę/kapturek" enabled or not.
+    // A chosen item comes back as TMNBazP::KlikMenu with its tag.
+    virtual void PokazMenu(int32_t X, int32_t Y, bool Dodaj, bool Kapturek, bool Usun) = 0;
+    // The text dialog near desk point (X, Y), modal, showing Opis and
+    // leaving in it what the user made of it; true when closed with "OK".
+    virtual bool PytajOpis(int32_t X, int32_t Y, TMNBazPOpis& Opis) = 0;
+    // Gives the scroll box the input focus when it has it not and can take it.
+    virtual void FokusPrzewijania() = 0;
+    // The horizontal scroll position.
+    virtual int32_t PozycjaPrzewijania() const = 0;
+};
+
+// The platform's parts of a relay desk; empty functions give none.
+struct TMNBazPPlatforma {
+    std::function<std::unique_ptr<TPulpitGrafika>(TPulpit& Pulpit)> Grafika;
+    std::function<std::unique_ptr<TMNBazPWidok>(TMNBazP& Baza)> Okno;
+};
+TMNBazPPlatforma& MNBazPPlatforma();
+
+// The 29 desk metrics and the plate and cap types of a scale.
+struct TMNBazPSkala {
+    float Skala;              // 0.75, 1, 1.5, 2
+    float Zapisana;           // what TPulpit::Skala holds (0.7633 for 0.75)
+    const char* Przyrostek;   // of every scaled file name
+    std::array<int32_t, TPtMetryki::Liczba> Metryki;
+    int32_t SzerTabl, WysTabl, HakX, HakY;  // plates 0..8 side by side at (SzerTabl * i, 0)
+    int32_t Kapturek, KapturekX;            // caps 9..12 at (KapturekX, Kapturek * i)
+};
+// The four scales; nullptr for any other value.
+const TMNBazPSkala* SkalaPulpitu(float Skala);
+
+class TMNBazP {
+public:
+    // Builds the desk control (with the platform's graphics and window),
+    // checks the device archive when the loaders take archives only
+    // (EORVAError "Brak pliku ac20.ors" when missing, "Niepoprawny plik
+    // ac20.ors" when invalid or not signed "AC20/..."), loads the device
+    // pictures of scale 1 and registers the desk sounds "dzw", "dzwbp" and
+    // "buzzerBL".
+    TMNBazP();
+    virtual ~TMNBazP();
+    TMNBazP(const TMNBazP&) = delete;
+    TMNBazP& operator=(const TMNBazP&) = delete;
+
+    TPulpit& PulpitNast() { return *FPulpit; }
+    TPulpitGrafika& Grafika() { return FPulpit->Grafika(); }
+    TMNBazPWidok* Okno() { return FOkno.get(); }
+
+    // The per-step call of every desk module; derived desks call it first:
+    // the desk's step, the release of every button when asked, the focus
+    // of the scroll box after a horizontal scroll.
+    virtual void Krok(int32_t dtSim, int32_t dtReal, double Czas);
+    // Switches to the scale 0.75, 1, 1.5 or 2: metrics, plate types, device
+    // pictures, the post's desk picture and add-ons, the layout re-read for
+    // positions only (the scaled layout, else the base layout multiplied).
+    // Nothing for another scale, the current one, or a post without a desk
+    // picture for it.
+    void UstawSkale(float NowaSkala);
+    // Appends the post's add-on picture (post name + Przyrostek) below the
+    // add-on sheet; its top there, or 0 without the picture.
+    int32_t DodajDodatki(const std::string& Przyrostek);
+    // 0 the day slot picture, 1 the night one; then the lit slots redrawn.
+    void UstawDzienNoc(int32_t Tryb);
+    // The slot lamp of that name, else the lamp: blinking wins over on.
+    void UstawLampe(const std::string& Nazwa, bool Wl, bool Miga);
+
+    // ---- The window's actions ----
+    void KlikMenu(int32_t Tag);
+    void KlikTablicy();
+    // The board button was clicked.
+    std::function<void(TMNBazP* Sender)> OnTablica;
+
+    // ---- Fields ----
+    std::string PlikPostu;                 // the post's files without extension
+    std::string KatalogUrzadzen = "app";  // folder of the device archive
+    std::string PlikPodswSz;               // KatalogUrzadzen + "/AC20SZ" + suffix
+    int32_t KlikX = 0;                     // desk point of the last press for the menu or a drag
+    int32_t KlikY = 0;
+    int32_t TabliczkaKlik = -1;
+    int32_t OpisKlik = -1;
+    int32_t OstPozPrzewijania = 0;
+    bool CiagnieTabliczke = false;
+    bool CiagnieOpis = false;
+    bool TrybKapturka = false;  // the next left click caps the clicked button
+    bool OpisZatwierdzony = false;
+    bool ZwolnijPrzyciski = false;  // release every held button at the next step
+    TMNBazPOpis Opis;
+
+protected:
+    // The post's folder and name from PlikPostu.
+    void Post(std::string& Folder, std::string& Nazwa) const;
+    // The post's file post name + Przyrostek with one of the extensions: a
+    // member of the station archive, or a loose file PlikPostu + Przyrostek
+    // + extension where loose files are allowed.
+    bool JestPlikPostu(const std::string& Przyrostek, std::initializer_list<const char*> Rozszerzenia) const;
+
+private:
+    std::unique_ptr<TPulpit> FPulpit;
+    std::unique_ptr<TPulpitGrafika> FGrafika;
+    std::unique_ptr<TMNBazPWidok> FOkno;
+
+    std::string FolderUrzadzen() const;
+    void MyszDol(TPtMysz Przycisk, int32_t X, int32_t Y);
+    void MyszGora(TPtMysz Przycisk, int32_t X, int32_t Y);
+    void ZakonczKapturek();
+};
