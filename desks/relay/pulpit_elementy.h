@@ -226,6 +226,13 @@ struct TPtTabliczka {
 // The longest font name and label line kept (a short string).
 constexpr size_t DlKrotkiegoTekstu = 32;
 
+// The font size in points of a label at a scale: RozmCz * Skala rounded,
+// kept within 1..500 so that a label of a damaged saved state still draws.
+inline int32_t PunktyOpisu(int32_t RozmCz, float Skala)
+{
+    return std::clamp(Zaokr(RozmCz * static_cast<double>(Skala)), 1, 500);
+}
+
 // A text label added by the owner: centred on (Kotw, KotwY) at scale 1;
 // X, Y, Szer, Wys: its box at the current scale.
 struct TPtOpis {

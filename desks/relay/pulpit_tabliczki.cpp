@@ -15,8 +15,16 @@ int32_t PolowaWGore(int32_t v) { return static_cast<int32_t>(std::ceil(v / 2.0))
 // The rectangle (X, Y, Szer, Wys) holds the point, edges included.
 bool Zawiera(int32_t X, int32_t Y, int32_t Szer, int32_t Wys, int32_t x, int32_t y)
 {
-    return X <= x && x <= X + Szer && Y <= y && y <= Y + Wys;
+    return X <= x && x <= int64_t{X} + Szer && Y <= y && y <= int64_t{Y} + Wys;
 }
+
+// A scaled anchor less half a size, kept within the pixel range (anchors
+// of a loaded state may hold anything).
+int32_t Polozenie(int32_t Kotw, float Skala, int32_t Odejmij)
+{
+    return Piksel(std::nearbyint(Kotw * static_cast<double>(Skala)) - Odejmij);
+}
+
 
 }  // namespace
 
@@ -36,12 +44,12 @@ void TPulpit::PolozTabl(int32_t i)
     const int32_t pw = PolowaWGore(FTypyTabl[t.Typ].Szer);
     const int32_t ph = PolowaWGore(FTypyTabl[t.Typ].Wys);
     auto naProstokacie = [&](int32_t x, int32_t y, int32_t szer, int32_t wys) {
-        t.X = x + PolowaWGore(szer) - pw;
-        t.Y = y + PolowaWGore(wys) - ph;
+        t.X = Piksel(static_cast<double>(x) + PolowaWGore(szer) - pw);
+        t.Y = Piksel(static_cast<double>(y) + PolowaWGore(wys) - ph);
     };
     if (t.Kotw >= 0) {
-        t.X = Zaokr(t.Kotw * static_cast<double>(Skala)) - pw + 1;
-        t.Y = Zaokr(t.KotwY * static_cast<double>(Skala)) - ph + 1;
+        t.X = Polozenie(t.Kotw, Skala, pw - 1);
+        t.Y = Polozenie(t.KotwY, Skala, ph - 1);
     } else if (t.Kotw == KotwPrzycisk && Przycisk(t.KotwY)) {
         int32_t cx = 0;
         int32_t cy = 0;
@@ -77,8 +85,8 @@ void TPulpit::PrzesunTabl(int32_t i, int32_t x, int32_t y, bool Wzgl)
     if (Wzgl) {
         if (t.X < 0) return;
         const bool wolna = t.Kotw >= 0;
-        t.Kotw += Zaokr(x / static_cast<double>(Skala));
-        t.KotwY += Zaokr(y / static_cast<double>(Skala));
+        t.Kotw = Zaokr(t.Kotw + std::nearbyint(x / static_cast<double>(Skala)));
+        t.KotwY = Zaokr(t.KotwY + std::nearbyint(y / static_cast<double>(Skala)));
         // A free plate whose centre is dragged left of the desk has left it;
         // its anchor must not turn into an element's anchor (-1, -2, -3).
         if (wolna && t.Kotw < 0) {
@@ -102,7 +110,7 @@ void TPulpit::PrzesunTabl(int32_t i, int32_t x, int32_t y, bool Wzgl)
 
 bool TPulpit::PozaPulpitem(int32_t X, int32_t Y, int32_t Szer, int32_t Wys) const
 {
-    return X >= FSzer || Y >= FWys || X + Szer < 1 || Y + Wys < 1;
+    return X >= FSzer || Y >= FWys || int64_t{X} + Szer < 1 || int64_t{Y} + Wys < 1;
 }
 
 void TPulpit::UsunTabl(int32_t i)
@@ -170,7 +178,7 @@ void TPulpit::PolozOpis(int32_t i)
 {
     if (!WZakresie(FOpisy, i)) return;
     TPtOpis& o = FOpisy[i];
-    const int32_t punkty = Zaokr(o.RozmCz * static_cast<double>(Skala));
+    const int32_t punkty = PunktyOpisu(o.RozmCz, Skala);
     int32_t szer = 0;
     for (const std::string& w : o.Wiersze) {
         int32_t sw = 0;
@@ -181,11 +189,11 @@ void TPulpit::PolozOpis(int32_t i)
     int32_t yyW = 0;
     int32_t yyH = 0;
     FGrafika->RozmiarTekstu(o.Czcionka, punkty, o.Gruba, "Yy", yyW, yyH);
-    const int32_t margines = Zaokr(2 * o.Margines * static_cast<double>(Skala));
-    o.Szer = szer + margines;
-    o.Wys = yyH * static_cast<int32_t>(o.Wiersze.size()) + margines;
-    o.X = Zaokr(o.Kotw * static_cast<double>(Skala)) - o.Szer / 2;
-    o.Y = Zaokr(o.KotwY * static_cast<double>(Skala)) - o.Wys / 2;
+    const double margines = std::nearbyint(2.0 * o.Margines * static_cast<double>(Skala));
+    o.Szer = Piksel(szer + margines);
+    o.Wys = Piksel(static_cast<double>(yyH) * static_cast<double>(o.Wiersze.size()) + margines);
+    o.X = Polozenie(o.Kotw, Skala, o.Szer / 2);
+    o.Y = Polozenie(o.KotwY, Skala, o.Wys / 2);
 }
 
 void TPulpit::PrzesunOpis(int32_t i, int32_t x, int32_t y, bool Wzgl)

@@ -402,7 +402,7 @@ void TPulpitObraz::RysujOpisy(TOUCanvas& Cel) const
         Cel.Pen.Style = psSolid;
         Cel.Font.Color = o.KolorTekstu;
         Cel.Font.Name = o.Czcionka;
-        Cel.Font.Height = PtToFontHeight(static_cast<float>(Zaokr(o.RozmCz * s)));
+        Cel.Font.Height = PtToFontHeight(static_cast<float>(PunktyOpisu(o.RozmCz, FPulpit.Skala)));
         Cel.Font.Style = o.Gruba ? fsBold : 0;
         Cel.FillRect({o.X, o.Y, o.X + o.Szer, o.Y + o.Wys});
         if (o.Ramka)
@@ -410,7 +410,9 @@ void TPulpitObraz::RysujOpisy(TOUCanvas& Cel) const
         for (size_t k = 0; k < o.Wiersze.size(); ++k) {
             const std::string& w = o.Wiersze[k];
             Cel.TextOut(o.X + o.Szer / 2 - Cel.TextWidth(w) / 2,
-                        o.Y + static_cast<int32_t>(k) * Cel.TextHeight(w) + Zaokr(o.Margines * s), w);
+                        Piksel(static_cast<double>(o.Y) + static_cast<double>(k) * Cel.TextHeight(w) +
+                               std::nearbyint(o.Margines * s)),
+                        w);
         }
     }
 }
