@@ -15,6 +15,8 @@
 struct TOUAttribute {
     std::string Name;
     std::string Value;
+
+    bool operator==(const TOUAttribute&) const = default;
 };
 
 using TOUAttrArray = std::vector<TOUAttribute>;

@@ -20,16 +20,6 @@ std::vector<TOUTextTemplate>& DefaultList() {
     return list;
 }
 
-std::string ReplaceAll(std::string text, const std::string& from, const std::string& to) {
-    if (from.empty()) return text;
-    std::size_t pos = 0;
-    while ((pos = text.find(from, pos)) != std::string::npos) {
-        text.replace(pos, from.size(), to);
-        pos += to.size();
-    }
-    return text;
-}
-
 std::string StripComment(const std::string& line) {
     const std::size_t pos = line.find("//");
     return pos == std::string::npos ? line : line.substr(0, pos);

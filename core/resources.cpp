@@ -229,16 +229,6 @@ TDirectory ReadDirectory(TStream& stream)
     return dir;
 }
 
-std::string ReplaceAll(std::string text, const std::string& from, const std::string& to)
-{
-    size_t pos = 0;
-    while ((pos = text.find(from, pos)) != std::string::npos) {
-        text.replace(pos, from.size(), to);
-        pos += to.size();
-    }
-    return text;
-}
-
 } // namespace
 
 // ---- Readers on an open stream ----

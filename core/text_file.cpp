@@ -26,19 +26,6 @@ void RegisterTextFileTexts()
     throw EORVAError(Prefix + GetText(Key, Params, true));
 }
 
-// Every occurrence of From (case-sensitive) replaced by To; an empty From
-// replaces nothing.
-std::string ReplaceAll(std::string Text, const std::string& From, const std::string& To)
-{
-    if (From.empty()) return Text;
-    size_t pos = Text.find(From);
-    while (pos != std::string::npos) {
-        Text.replace(pos, From.size(), To);
-        pos = Text.find(From, pos + To.size());
-    }
-    return Text;
-}
-
 const std::string kEqualEntity = "&equal;";
 
 }  // namespace

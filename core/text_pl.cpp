@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <numeric>
 
 #include "core/utils.h"
@@ -181,20 +182,6 @@ std::string NaturalKey(const std::string& s, bool ignoreCase) {
         else if (!isDigit(2)) k.insert(0, "0");
     }
     return k;
-}
-
-// Replaces every exact occurrence of From (not empty) by To, left to right.
-std::string ReplaceAll(const std::string& s, const std::string& From, const std::string& To) {
-    if (From.empty()) return s;
-    std::string r;
-    std::size_t start = 0;
-    for (std::size_t p = s.find(From); p != std::string::npos; p = s.find(From, start)) {
-        r.append(s, start, p - start);
-        r += To;
-        start = p + From.size();
-    }
-    r.append(s, start, std::string::npos);
-    return r;
 }
 
 // End (0-based, exclusive) of a bracket value that starts at Start: the next
@@ -464,4 +451,65 @@ std::string SlashPart(const std::string& Text, int32_t Index) {
     std::string part = Text;
     if (p != std::string::npos) part = Index == 1 ? Text.substr(0, p) : Text.substr(p + 1);
     return ReplaceAll(part, "&slash;", "/");
+}
+
+std::string ReplaceAll(const std::string& s, const std::string& From, const std::string& To) {
+    if (From.empty()) return s;
+    std::string r;
+    std::size_t start = 0;
+    for (std::size_t p = s.find(From); p != std::string::npos; p = s.find(From, start)) {
+        r.append(s, start, p - start);
+        r += To;
+        start = p + From.size();
+    }
+    r.append(s, start, std::string::npos);
+    return r;
+}
+
+// ---- Windows-1250 ----
+
+namespace {
+
+// Code points of the bytes 0x80..0xFF.
+constexpr uint16_t kCp1250[128] = {
+    0x20AC, 0x0081, 0x201A, 0x0083, 0x201E, 0x2026, 0x2020, 0x2021,
+    0x0088, 0x2030, 0x0160, 0x2039, 0x015A, 0x0164, 0x017D, 0x0179,
+    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+    0x0098, 0x2122, 0x0161, 0x203A, 0x015B, 0x0165, 0x017E, 0x017A,
+    0x00A0, 0x02C7, 0x02D8, 0x0141, 0x00A4, 0x0104, 0x00A6, 0x00A7,
+    0x00A8, 0x00A9, 0x015E, 0x00AB, 0x00AC, 0x00AD, 0x00AE, 0x017B,
+    0x00B0, 0x00B1, 0x02DB, 0x0142, 0x00B4, 0x00B5, 0x00B6, 0x00B7,
+    0x00B8, 0x0105, 0x015F, 0x00BB, 0x013D, 0x02DD, 0x013E, 0x017C,
+    0x0154, 0x00C1, 0x00C2, 0x0102, 0x00C4, 0x0139, 0x0106, 0x00C7,
+    0x010C, 0x00C9, 0x0118, 0x00CB, 0x011A, 0x00CD, 0x00CE, 0x010E,
+    0x0110, 0x0143, 0x0147, 0x00D3, 0x00D4, 0x0150, 0x00D6, 0x00D7,
+    0x0158, 0x016E, 0x00DA, 0x0170, 0x00DC, 0x00DD, 0x0162, 0x00DF,
+    0x0155, 0x00E1, 0x00E2, 0x0103, 0x00E4, 0x013A, 0x0107, 0x00E7,
+    0x010D, 0x00E9, 0x0119, 0x00EB, 0x011B, 0x00ED, 0x00EE, 0x010F,
+    0x0111, 0x0144, 0x0148, 0x00F3, 0x00F4, 0x0151, 0x00F6, 0x00F7,
+    0x0159, 0x016F, 0x00FA, 0x0171, 0x00FC, 0x00FD, 0x0163, 0x02D9,
+};
+
+}  // namespace
+
+std::string Cp1250ToUTF8(const std::string& Text) {
+    std::string out;
+    out.reserve(Text.size() + Text.size() / 2);
+    for (const char ch : Text) {
+        const auto b = static_cast<uint8_t>(ch);
+        if (b < 0x80) {
+            out += ch;
+            continue;
+        }
+        const uint16_t cp = kCp1250[b - 0x80];
+        if (cp < 0x800) {
+            out += static_cast<char>(0xC0 | (cp >> 6));
+            out += static_cast<char>(0x80 | (cp & 0x3F));
+        } else {
+            out += static_cast<char>(0xE0 | (cp >> 12));
+            out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+            out += static_cast<char>(0x80 | (cp & 0x3F));
+        }
+    }
+    return out;
 }

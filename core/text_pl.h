@@ -3,7 +3,7 @@
 // joining helpers.
 //
 // Texts are 8-bit strings holding UTF-8 or single-byte Polish text
-// (Windows-1250 or ISO 8859-2) exactly as they were read; nothing here
+// (Windows-1250 or ISO 8859-2) exactly as they were read; only Cp1250ToUTF8
 // converts between encodings. Every case mapping keeps the length of a text
 // in bytes, so positions found in a folded text hold in the original.
 // Positions count bytes from 1 (0 = not found).
@@ -45,6 +45,12 @@ bool NaturalLess(const std::string& A, const std::string& B, bool IgnoreCase);
 // Sorts ascending by NaturalLess; elements that compare equal keep their order.
 void SortStrNatural(TOUArrayOfString& Arr, bool IgnoreCase);
 void ReverseStrArray(TOUArrayOfString& Arr);
+
+// Text in the Windows-1250 code page (the "ansi" encoding of our text files)
+// converted to UTF-8. Bytes below 0x80 stay as they are; the five bytes that
+// the code page leaves undefined (0x81, 0x83, 0x88, 0x90, 0x98) become the
+// control characters of the same number.
+std::string Cp1250ToUTF8(const std::string& Text);
 
 // The text without a leading UTF-8 byte-order mark (EF BB BF).
 std::string StripUTF8BOM(const std::string& Text);
@@ -105,6 +111,9 @@ std::string BracketValue(const std::string& Text, const std::string& Name);
 // Sets, replaces or (with an empty value) removes that group; "[" and "]"
 // are dropped from the value. A missing group is appended.
 void SetBracketValue(std::string& Text, const std::string& Name, const std::string& Value);
+// Every exact occurrence of From replaced by To, left to right; the text
+// unchanged for an empty From.
+std::string ReplaceAll(const std::string& Text, const std::string& From, const std::string& To);
 // Index 1: the part before the first "/", any other index: the part after
 // it; the whole text without "/". "&slash;" in the result becomes "/".
 std::string SlashPart(const std::string& Text, int32_t Index);

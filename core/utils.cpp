@@ -212,6 +212,12 @@ int32_t StrToIntDef(const std::string& Text, int32_t Def) {
     return TryStrToInt(Text, v) ? v : Def;
 }
 
+int32_t StrToInt(const std::string& Text) {
+    int32_t v = 0;
+    if (!TryStrToInt(Text, v)) throw EConvertError("\"" + Text + "\" is an invalid integer");
+    return v;
+}
+
 bool IsInteger(const std::string& Text) {
     int32_t v = 0;
     return TryStrToInt(Text, v);

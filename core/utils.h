@@ -37,6 +37,9 @@ void SwapStr(std::string& A, std::string& B);
 // signed value of those bits). Nothing may follow.
 bool TryStrToInt(const std::string& Text, int32_t& Value);
 int32_t StrToIntDef(const std::string& Text, int32_t Def);
+// The same conversion; a text that does not convert raises EConvertError
+// with the message "\"<text>\" is an invalid integer".
+int32_t StrToInt(const std::string& Text);
 // True when TryStrToInt accepts the text.
 bool IsInteger(const std::string& Text);
 

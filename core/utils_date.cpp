@@ -81,15 +81,6 @@ double SystemNow() {
            static_cast<double>(dayMs) / static_cast<double>(kMsPerDay);
 }
 
-// Replaces every occurrence of From by To, left to right.
-void ReplaceAllIn(std::string& s, const std::string& From, const std::string& To) {
-    std::size_t p = s.find(From);
-    while (p != std::string::npos) {
-        s.replace(p, From.size(), To);
-        p = s.find(From, p + To.size());
-    }
-}
-
 }  // namespace
 
 // ---- Dates and the wall clock ----
@@ -183,13 +174,13 @@ std::string FormatDatePL(const std::string& Pattern, double Date) {
     const std::string year4(4, yearLetter);
     const std::string year2(2, yearLetter);
     std::string r = Pattern;
-    if (Pattern.find("dd") != std::string::npos) ReplaceAllIn(r, "dd", TwoDigits(d));
-    if (Pattern.find("mm") != std::string::npos) ReplaceAllIn(r, "mm", TwoDigits(m));
+    if (Pattern.find("dd") != std::string::npos) r = ReplaceAll(r, "dd", TwoDigits(d));
+    if (Pattern.find("mm") != std::string::npos) r = ReplaceAll(r, "mm", TwoDigits(m));
     if (Pattern.find(year4) != std::string::npos) {
         std::string ys = std::to_string(y);
-        ReplaceAllIn(r, year4, std::string(4 - std::min<std::size_t>(ys.size(), 4), '0') + ys);
+        r = ReplaceAll(r, year4, std::string(4 - std::min<std::size_t>(ys.size(), 4), '0') + ys);
     } else if (Pattern.find(year2) != std::string::npos) {
-        ReplaceAllIn(r, year2, TwoDigits(y % 100));
+        r = ReplaceAll(r, year2, TwoDigits(y % 100));
     }
     return r;
 }

@@ -17,7 +17,3 @@
 // The layout's log file, relative to the data root.
 inline constexpr const char* kUTRLogFileName = "UTRLog.txt";
 
-// Text in the Windows-1250 code page converted to UTF-8. Bytes below 0x80 stay
-// as they are; the five bytes that the code page leaves undefined (0x81, 0x83,
-// 0x88, 0x90, 0x98) become the control characters of the same number.
-std::string Cp1250ToUTF8(const std::string& Text);

@@ -83,8 +83,15 @@ TEST(Utils, IntegerConversion)
         if (c.Ok) {
             EXPECT_EQ(v, c.Value);
             EXPECT_EQ(StrToIntDef(c.Text, -9), c.Value);
+            EXPECT_EQ(StrToInt(c.Text), c.Value);
         } else {
             EXPECT_EQ(StrToIntDef(c.Text, -9), -9);
+            try {
+                StrToInt(c.Text);
+                ADD_FAILURE() << "no conversion error";
+            } catch (const EConvertError& e) {
+                EXPECT_EQ(std::string(e.what()), std::string("\"") + c.Text + "\" is an invalid integer");
+            }
         }
     }
 }

@@ -8,7 +8,6 @@
 #include <iterator>
 #include <memory>
 #include <numbers>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -338,42 +337,6 @@ TEST_F(UTRFile, AnsiFileIsConvertedUntilTheNextVersionLine)
     EXPECT_TRUE(boxes_.Shown.empty());
     EXPECT_EQ(Nazwy(baz_.LsOdc), (std::vector<std::string>{"Torłączący", "Żak"}));
     EXPECT_EQ(baz_.LsOdc->ObjByID(0)->GetAttr("opis"), "Łódź");
-}
-
-TEST(Cp1250ToUTF8, PolishLettersAndSpecialBytes)
-{
-    const struct {
-        const char* cp1250;
-        const char* utf8;
-    } cases[] = {
-        {"abc XYZ 019 =/\"", "abc XYZ 019 =/\""},
-        {"\xa5\xc6\xca\xa3\xd1\xd3\x8c\x8f\xaf", "ĄĆĘŁŃÓŚŹŻ"},
-        {"\xb9\xe6\xea\xb3\xf1\xf3\x9c\x9f\xbf", "ąćęłńóśźż"},
-        {"Za\xbf\xf3\xb3\xe6 g\xea\x9cl\xb9 ja\x9f\xf1", "Zażółć gęślą jaźń"},
-        {"\x80 \x84\x94 \x96\x97 \xa7\xb0", "€ „” –— §°"},
-        {"\xa0\xff\xdf", "\xc2\xa0˙ß"},
-        {"\x81\x83\x88\x90\x98", "\xc2\x81\xc2\x83\xc2\x88\xc2\x90\xc2\x98"},
-        {"", ""},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.utf8);
-        EXPECT_EQ(Cp1250ToUTF8(c.cp1250), c.utf8);
-    }
-}
-
-TEST(Cp1250ToUTF8, EveryUpperByteBecomesOneDistinctCharacter)
-{
-    std::set<std::string> seen;
-    for (int b = 0x80; b <= 0xFF; ++b) {
-        SCOPED_TRACE(b);
-        const std::string u = Cp1250ToUTF8(std::string(1, static_cast<char>(b)));
-        ASSERT_TRUE(u.size() == 2 || u.size() == 3);
-        const auto lead = static_cast<unsigned char>(u[0]);
-        EXPECT_EQ(lead & (u.size() == 2 ? 0xE0 : 0xF0), u.size() == 2 ? 0xC0 : 0xE0);
-        for (size_t i = 1; i < u.size(); ++i) EXPECT_EQ(static_cast<unsigned char>(u[i]) & 0xC0, 0x80);
-        seen.insert(u);
-    }
-    EXPECT_EQ(seen.size(), 128u);
 }
 
 // ---- Empty lines, short lines, unknown lines ----

@@ -1,0 +1,454 @@
+#pragma once
+// TMZG, the geographic route interlocking of one post: the post's schema as
+// a graph of modules (interlocking/mzg_elements.h), one element record per
+// module in the list of its kind, the references that role resolution works
+// out between them, the route table and the locked routes
+// (interlocking/mzg_route.h), the published settings and events.
+//
+// A desk owns the model: it reads the schema with WczytajPlik, binds the
+// events it needs, feeds field indications and commands through the element
+// interface between steps and calls the step once per simulation step. An
+// element is addressed by its index in the list of its kind, a module by its
+// index in Moduly; -1 is none. Lists keep their length and order for the
+// life of a schema, so every index stays valid.
+//
+// Events: one handler each, bound by the owner; fifteen also keep a list of
+// listeners, called after the handler in the order added (never removed).
+// Every handler gets the model first; state records go by value.
+//
+// Operations report refusals as results; reading a schema raises EORVAError
+// (or the integer-conversion error EConvertError) with a message that names
+// "TMZG.WczytajPlik". Times are simulated milliseconds unless a setting
+// says seconds. Used from the user-interface thread only.
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/attributes.h"
+#include "core/types.h"
+#include "interlocking/mzg_elements.h"
+#include "interlocking/mzg_route.h"
+#include "interlocking/mzg_states.h"
+
+class TMZG;
+class TORVATextFileLineReader;
+
+// ---- Event types ----
+
+using TMZGOnZmianaIt = std::function<void(TMZG* Sender, int32_t n, bool zaj, bool zer, TMZGStanyAw staw)>;
+using TMZGOnZmianaZW = std::function<void(TMZG* Sender, int32_t n, TMZGStanZW stan)>;
+using TMZGOnZmianaTor = std::function<void(TMZG* Sender, int32_t n, TMZGStanTor stan)>;
+using TMZGOnZmianaST = std::function<void(TMZG* Sender, int32_t n, TMZGStanST stan)>;
+using TMZGOnZmianaSygn = std::function<void(TMZG* Sender, int32_t n, TMZGStanSygn stan)>;
+using TMZGOnZmianaDo = std::function<void(TMZG* Sender, int32_t n, TMZGStanDo stan)>;
+using TMZGOnZmianaSekc = std::function<void(TMZG* Sender, int32_t n, TMZGStanSekc stan)>;
+using TMZGOnZmianaPrzej = std::function<void(TMZG* Sender, int32_t nn, TMZGStanPrzej stan)>;
+using TMZGOnZmianaUzal = std::function<void(TMZG* Sender, int32_t n, int32_t nn, TMZGStanUzal stan)>;
+using TMZGOnZmianaBLin = std::function<void(TMZG* Sender, int32_t n, TMZGStanBLin stan)>;
+using TMZGOnZmianaWar = std::function<void(TMZG* Sender, int32_t n, TMZGStanWar stan)>;
+using TMZGOnNW = std::function<void(TMZG* Sender, int32_t n, bool w)>;
+using TMZGOnN = std::function<void(TMZG* Sender, int32_t n)>;
+using TMZGOnZmianaPrzeb =
+    std::function<void(TMZG* Sender, int32_t nsygnp, int32_t nsygnk, bool poc, bool man, bool utw, bool zw)>;
+using TMZGOnPrzejPrzeb = std::function<void(TMZG* Sender, int32_t n, int32_t nn, int32_t start, bool k12, bool k21,
+                                            bool poc, bool man, bool uz)>;
+using TMZGOnUzalPrzeb = std::function<void(TMZG* Sender, int32_t n, int32_t nn, int32_t start, bool k12, bool k21,
+                                           bool poc, bool man)>;
+using TMZGOnSterPrzebZW = std::function<void(TMZG* Sender, int32_t n, bool plus, bool minus)>;
+using TMZGOnSterSygn =
+    std::function<void(TMZG* Sender, int32_t n, int32_t v1, int32_t v2, bool w19, bool w20, bool w24)>;
+using TMZGOnSterSygnSz = std::function<void(TMZG* Sender, int32_t n, bool sz, bool w24sz)>;
+using TMZGOnPrzebPrzekrCzas = std::function<void(TMZG* Sender, int32_t start)>;
+using TMZGOnZmianaNSygnWj = std::function<void(TMZG* Sender, int32_t n, int32_t s)>;
+using TMZGOnZmianaNSyg = std::function<void(TMZG* Sender, int32_t n, bool s)>;
+using TMZGOnZmianaNUtw = std::function<void(TMZG* Sender, int32_t n, bool utw)>;
+using TMZGOnZmianaItUpr = std::function<void(TMZG* Sender, int32_t n, bool zaj)>;
+using TMZGOnPrzesunPIP = std::function<void(TMZG* Sender, const std::string& numer, int32_t np, int32_t nk,
+                                            bool k12p, bool k12k, bool autop, bool autoit)>;
+
+// One entry of a schedule of the simulated run: a track circuit or signal
+// and the milliseconds left.
+struct TMZGSymWpis {
+    int32_t N = -1;
+    int32_t Ms = 0;
+};
+
+class TMZG {
+public:
+    // An empty model with the default settings, no handler bound and empty
+    // listener lists.
+    TMZG();
+    ~TMZG();
+    TMZG(const TMZG&) = delete;
+    TMZG& operator=(const TMZG&) = delete;
+
+    // ---- The module graph and the element lists ----
+    std::vector<TMZGModulZal> Moduly;
+    std::vector<TMZGSygn> TabSygn;
+    std::vector<TMZGTor> TabTor;
+    std::vector<TMZGBLin> TabBLin;
+    std::vector<TMZGDo> TabDo;
+    std::vector<TMZGWar> TabWar;
+    std::vector<TMZGGrSekc> TabSekc;
+    std::vector<TMZGZW> TabZW;
+    std::vector<TMZGST> TabST;
+    std::vector<TMZGPrzej> TabPrzej;
+    std::vector<TMZGUzal> TabUzal;
+    // Derived lists, filled by UstalRole.
+    std::vector<TMZGIt> TabIt;
+    std::vector<TMZGNONP> TabNO;
+    std::vector<TMZGNONP> TabNP;
+    std::vector<TMZGLnSz> TabLnSz;
+    std::vector<TMZGRejonMan> TabRejonMan;
+
+    TMZGTablicaPrzeb PrzebZap;  // the locked routes, in the order set
+    TOUAttrArray Wlasc;         // schema properties; names compared ignoring case
+    TOUArrayOfString PrefAwIt[3];  // track-circuit prefixes inheriting fault flag 0, 1, 2
+    TMZGTablicaPrzeb TabPrzeb;  // the route table of the schema
+
+    // ---- Published settings (times in the units shown) ----
+    int32_t NastMaxCzas = 30;  // s: longest time to set a route
+    int32_t NastMaxLNap = 4;   // switches thrown in one group; -1 no limit
+    float NastOpNap = 0.5f;    // s: pause after each throw
+    float NastOpNapGr = 0.5f;  // s: pause after a group
+    bool SekcjeIt = false;     // one section per track circuit
+    bool StartBezKn = false;   // new elements start occupied and dark
+    float OpUtw = 1.0f;        // s: locking delay of sections and overlap
+    float OpUtwSekc = 0.1f;    // s: further locking delay per section
+    float OpZwUtw = 0.5f;      // s: release delay of a section the train left
+    float OpZwUtwR = 1.0f;     // s: release delay of a released route's sections
+    float OpZwUtwRSekc = 0.1f; // s: further release delay per section
+    float OpWSyg = 1.0f;       // s: delay before a start signal clears
+    float OpZmSyg = 0.5f;      // s: delay of a signal change
+    int32_t TZDo = 30;         // s: overlap hold
+    int32_t TZCZ = 120;        // s: time release of a train route
+    int32_t TZCZM = 15;        // s: time release of a shunting route
+    int32_t TBKnZW = 10;       // s: delay before a switch without detection is reported
+    bool OBMan = false;
+    bool OBManUs = false;
+    bool OBKnIt = false;
+    bool OBKnSygn = false;
+    bool DoOB = false;
+    // RNONP: NO and NP elements take part; written through UstawRNONP.
+    bool ManWygItP = false;
+    bool ManNPT = false;
+    bool ManBKN = false;
+    bool ManBZS = false;
+    bool ManBWS = false;
+    bool TylkoTabPrzeb = false;
+
+    bool RNONP() const { return FRNONP; }
+    // Stores the value and resolves the roles again (without force), also
+    // when it is unchanged, so NO and NP elements appear or disappear at once.
+    void UstawRNONP(bool Wartosc);
+
+    // ---- Working fields ----
+    bool ZmianaStanow = true;  // element inputs changed: routes are checked again
+    bool ZmianaPrzeb = true;   // routes changed: derived states are recomputed
+    bool ZmianaBLin = false;   // line-block route flags are re-evaluated
+    int32_t CzasNap = 0;       // ms: switch-throw pacing
+    // The simulated run.
+    float SymOkres = 0.0f;
+    int32_t SymTakt = 0;
+    std::vector<TMZGSymWpis> SymZaj;
+    std::vector<TMZGSymWpis> SymZwol;
+    std::vector<TMZGSymWpis> SymSygn;
+    // Walk state of the route search (initial values restored by KasujZnaczniki).
+    int32_t LiczWym = 0;
+    int32_t VSzuk = 0;
+    int32_t VOczek = -1;
+    int32_t PoczZnal = -1;
+    TMZGPrzebieg PrzebRob;  // the working route
+    bool SprStan = false;
+    bool OchrZnal = false;
+    bool DoZnal = false;
+    int32_t SygnDo = -1;
+    int32_t ModP = -1;
+    int32_t ModK = -1;
+    int32_t PierwszyKon = -1;
+    int32_t LiczKon = 0;
+    TOUArrayOfInteger ModyKon;
+    int32_t NrNOWalk = -1;
+    int32_t ItZnal = -1;
+    bool TorZnalK12 = false;
+    int32_t NrBLinWalk = -1;
+    bool PlanDo = false;
+    bool ZajDozw = false;
+    int32_t LicznikKol = 0;
+    std::vector<TMZGZWPrzeb> ZbZW;
+    std::vector<TMZGSTPrzeb> ZbST;
+    std::vector<TMZGItPrzeb> ZbIt;
+    std::vector<TMZGTorPrzeb> ZbTor;
+    std::vector<TMZGSygnPrzeb> ZbSygn;
+    std::vector<TMZGModPrzeb> ZbMod;
+    int32_t NrDoZnal = -1;
+    bool Planowanie = false;  // routes are listed or checked, not locked
+    bool BudowaWarDo = false; // the route table builds overlap variants
+
+    // ---- Published events ----
+    TMZGOnZmianaIt OnZmianaIt;
+    TMZGOnZmianaZW OnZmianaZW;
+    TMZGOnZmianaTor OnZmianaTor;
+    TMZGOnZmianaST OnZmianaST;
+    TMZGOnZmianaSygn OnZmianaSygn;
+    TMZGOnZmianaDo OnZmianaDo;
+    TMZGOnZmianaSekc OnZmianaSekc;
+    TMZGOnZmianaPrzej OnZmianaPrzej;
+    TMZGOnZmianaUzal OnZmianaUzal;
+    TMZGOnZmianaBLin OnZmianaBLin;
+    TMZGOnZmianaWar OnZmianaWar;
+    TMZGOnNW OnZmianaRm;
+    TMZGOnNW OnZmianaNO;
+    TMZGOnN OnZmianaModulSpec;
+    TMZGOnZmianaPrzeb OnZmianaPrzeb;
+    TMZGOnPrzejPrzeb OnPrzejPrzeb;
+    TMZGOnUzalPrzeb OnUzalPrzeb;
+    TMZGOnSterPrzebZW OnSterPrzebZW;
+    TMZGOnSterSygn OnSterSygn;
+    TMZGOnSterSygnSz OnSterSygnSz;
+    TMZGOnNW OnSterLnSz;
+    TMZGOnPrzebPrzekrCzas OnPrzebPrzekrCzas;
+    TMZGOnZmianaNSygnWj OnBLinZmianaSygnWj;
+    TMZGOnZmianaNSyg OnBLinZmianaSWj;
+    TMZGOnZmianaNSyg OnBLinZmianaSWyj;
+    TMZGOnZmianaNUtw OnBLinZmianaUtwWj;
+    TMZGOnZmianaNUtw OnBLinZmianaUtwWyj;
+    TMZGOnZmianaItUpr OnBLinZmianaZajOdc;
+    TMZGOnN OnBLinStw;
+    TMZGOnPrzesunPIP OnPrzesunPIP;
+    TMZGOnN OnZmianaPIP;
+    TMZGOnZmianaItUpr OnSymIt;
+
+    // ---- Listener lists, called after the single handler ----
+    std::vector<TMZGOnZmianaIt> ListaOnZmianaIt;
+    std::vector<TMZGOnZmianaZW> ListaOnZmianaZW;
+    std::vector<TMZGOnZmianaTor> ListaOnZmianaTor;
+    std::vector<TMZGOnZmianaST> ListaOnZmianaST;
+    std::vector<TMZGOnZmianaSygn> ListaOnZmianaSygn;
+    std::vector<TMZGOnZmianaDo> ListaOnZmianaDo;
+    std::vector<TMZGOnZmianaSekc> ListaOnZmianaSekc;
+    std::vector<TMZGOnZmianaPrzej> ListaOnZmianaPrzej;
+    std::vector<TMZGOnZmianaUzal> ListaOnZmianaUzal;
+    std::vector<TMZGOnZmianaBLin> ListaOnZmianaBLin;
+    std::vector<TMZGOnZmianaWar> ListaOnZmianaWar;
+    std::vector<TMZGOnNW> ListaOnZmianaRm;
+    std::vector<TMZGOnNW> ListaOnZmianaNO;
+    std::vector<TMZGOnN> ListaOnZmianaModulSpec;
+    std::vector<TMZGOnZmianaPrzeb> ListaOnZmianaPrzeb;
+
+    // The four lists that owners add to: appended at the end, no duplicate check.
+    void DodajOnZmianaZW(const TMZGOnZmianaZW& Handler);
+    void DodajOnZmianaSygn(const TMZGOnZmianaSygn& Handler);
+    void DodajOnZmianaBLin(const TMZGOnZmianaBLin& Handler);
+    void DodajOnZmianaPrzeb(const TMZGOnZmianaPrzeb& Handler);
+
+    // ---- Model and schema (mzg.cpp, mzg_schema.cpp) ----
+
+    // A setting in seconds as milliseconds: round(1000 x seconds), halves
+    // to even, limited to the 32-bit range.
+    static int32_t FMsZSek(double Sekundy);
+
+    // Empties every list of the model (modules, elements, derived lists,
+    // locked routes, route table, properties, fault prefixes, run schedules),
+    // zeroes the run tick and the throw pacing, raises ZmianaStanow and
+    // ZmianaPrzeb and clears the search marks.
+    void Wyczysc();
+    // Restores the walk state and every search mark to their initial values.
+    void KasujZnaczniki();
+
+    // Reads a schema, replacing whatever the model held. Lines of an "ansi"
+    // schema are converted to UTF-8 in place. A failure leaves the model as
+    // far as it was read.
+    void WczytajPlik(TOUArrayOfString& Linie);
+    // Kind code of a kind word ("sygn" 1 ... "uzal" 10), else the word as an
+    // integer, -1 when it is none.
+    static int32_t FTypSlowa(const std::string& Slowo);
+    // Creates the element record of module i with its defaults; a module
+    // that has its element, an invalid index or a kind outside 1 to 10 is
+    // left alone.
+    void DodajElemModulu(int32_t i);
+
+    // Works out the references between elements from the modules'
+    // attributes and configuration (mzg_roles.cpp). Without force the
+    // derived lists whose entries still agree with the elements keep their
+    // indices. Raises the integer-conversion error for an overlap speed that
+    // is no number.
+    void UstalRole(bool Wymus);
+    // Index of the track circuit of that name, appended when new; -1 for an
+    // empty name.
+    int32_t FDodajIt(const std::string& Nazwa);
+
+    // The items of a comma list without the empty ones.
+    static TOUArrayOfString FListaNazw(const std::string& Tekst);
+    // The name ends with ":o" (case-sensitive): a flank-protection entry.
+    static bool FZnacznikO(const std::string& Nazwa);
+    // At least one of the four lists holds a name.
+    static bool FIobNiepusty(const TMZGIOB& Iob);
+    // No section of the route is locked (the overlap is not looked at).
+    static bool FPrzebZwolniony(const TMZGPrzebieg& Przeb);
+    // Refreshes the start signal of a route after its state changed: raises
+    // ZmianaBLin, re-arms the start signal's change timer and hands a train
+    // route's permission to the W24 output and the end signal's NO element.
+    void OdswiezSygnPrzeb(TMZGPrzebieg Przeb);
+
+    // ---- Route records (mzg_route.cpp) ----
+
+    static TMZGPrzebieg DomyslnyPrzeb();
+    static TMZGSekcja DomyslnaSekcja();
+    static TMZGZWPrzeb NowyZWPrzeb(int32_t ZW, int32_t Kol, bool Plus, bool Minus);
+    static TMZGItPrzeb NowyItPrzeb(int32_t It, int32_t Kol);
+    static TMZGSygnPrzeb NowySygnPrzeb(int32_t Sygn, int32_t Kol);
+    static TMZGTorPrzeb NowyTorPrzeb(int32_t Tor, int32_t Kol, bool K12, bool K21);
+    static TMZGSTPrzeb NowySTPrzeb(int32_t ST, int32_t Kol);
+    static TMZGModPrzeb NowyModPrzeb(int32_t Modul, int32_t Kol, bool K12, bool K21, bool K13, bool K31, bool K34,
+                                     bool K43);
+    // The ordinal counter's value, then counts on.
+    int32_t FNastKol();
+    // Deep copy; the target's former lists are replaced.
+    static void KopiujPrzeb(const TMZGPrzebieg& Zrodlo, TMZGPrzebieg& Cel);
+    static void KopiujSekcje(const TMZGSekcja& Zrodlo, TMZGSekcja& Cel);
+    // Route kind by the speed alone: -4 is a shunting route.
+    static bool FPrzebPoc(const TMZGPrzebieg& Przeb);
+    static bool FPrzebMan(const TMZGPrzebieg& Przeb);
+    // A protection-list name without its trailing ":o".
+    static std::string BezO(const std::string& Nazwa);
+    // Starts the lock timers of a route's sections and overlap (Blokada) or
+    // their release timers; with ZSygnalem the start signal's clearing delay.
+    void UstawCzasySekc(TMZGPrzebieg& Przeb, bool Blokada, bool ZSygnalem);
+
+    // ---- Look-ups (mzg_lookup.cpp) ----
+    // A bad index makes a getter answer its default (-1, 0, false, empty)
+    // and a setter do nothing.
+
+    // Schema properties: the first whose name matches the key exactly or by
+    // SameTextPL; setting follows AttrSet.
+    std::string FWlasc(const std::string& Klucz) const;
+    void UstawWlasc(const std::string& Klucz, const std::string& Wartosc);
+
+    int32_t FLiczbaModulow() const;
+    std::string FNazwaModulu(int32_t n) const;
+    // Exact name and kind (-1: any kind): -1 for an empty name or no match,
+    // -2 when several modules match.
+    int32_t FNrModulu(const std::string& Nazwa, int32_t Typ) const;
+    int32_t FTypModulu(int32_t n) const;
+    int32_t FNrWTypie(int32_t n) const;
+    std::string FWlascModulu(int32_t n, const std::string& Klucz) const;
+    void UstawWlascModulu(int32_t n, const std::string& Klucz, const std::string& Wartosc);
+    // The module and end joined at end k of module n; both -1 for a bad
+    // module, k outside 1..4, an unjoined end or a stored end outside 1..4.
+    void FPolaczenie(int32_t n, int32_t k, int32_t& Modul, int32_t& Koniec) const;
+    int32_t FModulPolacz(int32_t n, int32_t k) const;
+
+    // Per kind: count, name (of the module), index by name (-1 when empty,
+    // unknown or not unique), module, module attributes.
+    int32_t FLiczbaSygn() const;
+    std::string FNazwaSygn(int32_t n) const;
+    int32_t FNrSygn(const std::string& Nazwa) const;
+    int32_t FModulSygn(int32_t n) const;
+    std::string FWlascSygn(int32_t n, const std::string& Klucz) const;
+    // Also re-resolves ItZbld when the key is "itzbld" or "dodzbl".
+    void UstawWlascSygn(int32_t n, const std::string& Klucz, const std::string& Wartosc);
+
+    int32_t FLiczbaTor() const;
+    std::string FNazwaTor(int32_t n) const;
+    int32_t FNrTor(const std::string& Nazwa) const;
+    int32_t FModulTor(int32_t n) const;
+    std::string FWlascTor(int32_t n, const std::string& Klucz) const;
+    void UstawWlascTor(int32_t n, const std::string& Klucz, const std::string& Wartosc);
+
+    int32_t FLiczbaBLin() const;
+    std::string FNazwaBLin(int32_t n) const;
+    int32_t FNrBLin(const std::string& Nazwa) const;
+    int32_t FModulBLin(int32_t n) const;
+    std::string FWlascBLin(int32_t n, const std::string& Klucz) const;
+    void UstawWlascBLin(int32_t n, const std::string& Klucz, const std::string& Wartosc);
+
+    int32_t FLiczbaDo() const;
+    int32_t FNrDo(const std::string& Nazwa) const;
+    int32_t FModulDo(int32_t n) const;
+    std::string FWlascDo(int32_t n, const std::string& Klucz) const;
+
+    int32_t FModulWar(int32_t n) const;
+
+    int32_t FLiczbaSekc() const;
+    std::string FNazwaSekc(int32_t n) const;
+    int32_t FNrSekc(const std::string& Nazwa) const;
+    int32_t FModulSekc(int32_t n) const;
+    std::string FWlascSekc(int32_t n, const std::string& Klucz) const;
+    void UstawWlascSekc(int32_t n, const std::string& Klucz, const std::string& Wartosc);
+
+    int32_t FLiczbaZW() const;
+    std::string FNazwaZW(int32_t n) const;
+    int32_t FNrZW(const std::string& Nazwa) const;
+    int32_t FModulZW(int32_t n) const;
+    std::string FWlascZW(int32_t n, const std::string& Klucz) const;
+    void UstawWlascZW(int32_t n, const std::string& Klucz, const std::string& Wartosc);
+
+    int32_t FLiczbaST() const;
+    std::string FNazwaST(int32_t n) const;
+    int32_t FNrST(const std::string& Nazwa) const;
+    int32_t FModulST(int32_t n) const;
+    std::string FWlascST(int32_t n, const std::string& Klucz) const;
+
+    int32_t FLiczbaPrzej() const;
+    std::string FNazwaPrzej(int32_t n) const;
+    int32_t FNrPrzej(const std::string& Nazwa) const;
+    int32_t FModulPrzej(int32_t n) const;
+    std::string FWlascPrzej(int32_t n, const std::string& Klucz) const;
+
+    int32_t FLiczbaUzal() const;
+    std::string FNazwaUzal(int32_t n) const;
+    int32_t FModulUzal(int32_t n) const;
+    std::string FWlascUzal(int32_t n, const std::string& Klucz) const;
+
+    // The derived lists: own names; exact look-up, -1 none, -2 not unique.
+    std::string FNazwaNO(int32_t n) const;
+    std::string FNazwaNP(int32_t n) const;
+    std::string FNazwaLnSz(int32_t n) const;
+    std::string FNazwaRejonMan(int32_t n) const;
+    std::string FNazwaIt(int32_t n) const;
+    int32_t FNrNO(const std::string& Nazwa) const;
+    int32_t FNrNP(const std::string& Nazwa) const;
+    int32_t FNrLnSz(const std::string& Nazwa) const;
+    int32_t FNrRejonMan(const std::string& Nazwa) const;
+    int32_t FNrIt(const std::string& Nazwa) const;
+    int32_t FLiczbaRejonMan() const;
+    int32_t FLiczbaIt() const;
+
+private:
+    bool FRNONP = false;
+
+    // Module index of element n of a kind's list, -1 for a bad index.
+    template <class T>
+    static int32_t FModulElem(const std::vector<T>& Tab, int32_t n)
+    {
+        return n >= 0 && n < static_cast<int32_t>(Tab.size()) ? Tab[static_cast<size_t>(n)].Modul : -1;
+    }
+    std::string FNazwaElem(int32_t Modul) const;
+    int32_t FNrElem(const std::string& Nazwa, int32_t Typ) const;
+
+    // Schema reading (mzg_schema.cpp).
+    void FCzytajModul(const TORVATextFileLineReader& r, int32_t Typ);
+    void FCzytajTabele(const TORVATextFileLineReader& r);
+    void FSprawdzPolaczenia() const;
+    void FPrzejmijWlasc();
+
+    // Role resolution steps (mzg_roles.cpp).
+    void FRoleSprzegniete();
+    void FRolePredkosciDo();
+    void FRolePowtarzacze();
+    bool FItZgodne() const;
+    void FRoleIt(bool Wymus);
+    void FRoleSygnaly(bool Wymus);
+    bool FRozwiazPip(int32_t s, const std::string& v, int32_t& Tor, bool& K12) const;
+    bool FNONPZgodne() const;
+    void FRoleNONP(bool Wymus);
+    std::string FNazwaLnSzSygn(int32_t s) const;
+    bool FLnSzZgodne() const;
+    void FRoleLnSz(bool Wymus);
+    void FRoleBLin(bool Wymus);
+    void FRolePrzej();
+    void FRoleRejonyMan();
+};
