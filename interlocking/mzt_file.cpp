@@ -115,13 +115,6 @@ TOUArrayOfString ListaNazw(const std::string& Komorka)
     return SplitStr(s, " ", true);
 }
 
-int32_t LiczbaCalkowita(const std::string& Tekst)
-{
-    int32_t v = 0;
-    if (!TryStrToInt(Tekst, v)) throw EConvertError("\"" + Tekst + "\" is an invalid integer");
-    return v;
-}
-
 template <typename T>
 int32_t ZnajdzOstatni(const std::vector<T>& Lista, const std::string& Nazwa)
 {
@@ -477,9 +470,9 @@ void TMZT::WczytajPlik(TOUArrayOfString& Linie)
                 const TOUArrayOfString el = SplitStr(s, ",", false);
                 for (std::size_t i = 0; i < el.size(); ++i) {
                     if (i % 3 == 0) {
-                        p.Sdh.push_back(TMZTPrzebSdh{LiczbaCalkowita(el[i]), 0, false});
+                        p.Sdh.push_back(TMZTPrzebSdh{StrToInt(el[i]), 0, false});
                     } else if (i % 3 == 1) {
-                        p.Sdh.back().VMax = LiczbaCalkowita(el[i]);
+                        p.Sdh.back().VMax = StrToInt(el[i]);
                     } else {
                         p.Sdh.back().W20 = el[i] != "0";
                     }
