@@ -1,0 +1,110 @@
+// The station model's notifications relayed to the desk: each finds the one
+// object of its kind that stands for the model element and fires the desk's
+// event with the object's number; an element that no object, or several,
+// stand for is dropped. Barrier and road-signal notifications also update
+// the crossings that use the element.
+
+#include "field/intfuz.h"
+
+#include <utility>
+
+template <class TZdarzenie, class... TArg>
+void TIntfUZ::FPrzekaz(const TZdarzenie& E, int32_t typ, int32_t n, TArg&&... Arg)
+{
+    if (FTryb != 1 || !E) return;
+    const int32_t p = FPozWgElem(typ, n);
+    if (p < 0) return;
+    E(this, FLista(typ)->Obiekty[static_cast<size_t>(p)].Nr, std::forward<TArg>(Arg)...);
+}
+
+void TIntfUZ::PodlaczSRK(TSRK* srk, bool subskrybuj)
+{
+    if (FModel != nullptr || srk == nullptr) return;
+    FModel = srk;
+    FTryb = 1;
+    if (!subskrybuj) return;
+    // Each relay reaches the interface through the cell its destructor
+    // empties, since the model keeps its subscribers for good.
+    const std::shared_ptr<TIntfUZ*> zywy = FZywy;
+    srk->DodajOnZmianaIt([zywy](TSRK*, int32_t n, bool wolny, bool poWyzer) {
+        if (TIntfUZ* u = *zywy) u->FPrzekaz(u->OnZmianaIt, uzIt, n, wolny, poWyzer);
+    });
+    srk->DodajOnKnZwM([zywy](TSRK*, int32_t n, bool pl, bool mi) {
+        if (TIntfUZ* u = *zywy) u->FPrzekaz(u->OnKnZw, uzZwr, n, pl, mi);
+    });
+    srk->DodajOnKnWkM([zywy](TSRK*, int32_t n, bool pl, bool mi) {
+        if (TIntfUZ* u = *zywy) u->FPrzekaz(u->OnKnWk, uzWk, n, pl, mi);
+    });
+    srk->DodajOnKnSygnSw([zywy](TSRK*, int32_t n, const TSRKStanSygSw& syg) {
+        if (TIntfUZ* u = *zywy) u->FRelayKnSygnSw(n, syg);
+    });
+    srk->DodajOnZmianaPN([zywy](TSRK*, int32_t n, int32_t i) {
+        if (TIntfUZ* u = *zywy) u->FPrzekaz(u->OnZmianaPN, uzNN, n, i);
+    });
+    srk->DodajOnZmianaNN([zywy](TSRK*, int32_t n, bool nn) {
+        if (TIntfUZ* u = *zywy) u->FPrzekaz(u->OnZmianaNN, uzNN, n, nn);
+    });
+    srk->DodajOnKnSygnToP([zywy](TSRK*, int32_t n, bool osp1, bool osp2) {
+        if (TIntfUZ* u = *zywy) u->FPrzekaz(u->OnKnSygnToP, uzSygnToP, n, osp1, osp2);
+    });
+    srk->DodajOnKnRg([zywy](TSRK*, int32_t n, bool otw, bool zamkn) {
+        if (TIntfUZ* u = *zywy) u->FRelayKnRg(n, otw, zamkn);
+    });
+    srk->DodajOnKnSygnDrog([zywy](TSRK*, int32_t n, bool ok1, bool ok2, bool os1, bool os2) {
+        if (TIntfUZ* u = *zywy) u->FRelayKnSygnDrog(n, ok1, ok2, os1, os2);
+    });
+    srk->DodajOnCzujnik([zywy](TSRK*, int32_t n, float v) {
+        if (TIntfUZ* u = *zywy) u->FPrzekaz(u->OnCzujnik, uzCzujnik, n, v);
+    });
+    srk->DodajOnCzujnikZw([zywy](TSRK*, int32_t n) {
+        if (TIntfUZ* u = *zywy) u->FPrzekaz(u->OnCzujnikZw, uzCzujnik, n);
+    });
+    srk->DodajOnZmianaEON([zywy](TSRK*, int32_t n, bool pw1, bool pw2, bool w1, bool w2) {
+        if (TIntfUZ* u = *zywy) u->FPrzekaz(u->OnZmianaEON, uzEON, n, pw1, pw2, w1, w2);
+    });
+}
+
+void TIntfUZ::FRelayKnSygnSw(int32_t n, const TSRKStanSygSw& syg)
+{
+    if (FTryb != 1 || !OnKnSygnSw) return;
+    const int32_t p = FPozWgElem(uzSygnSw, n);
+    if (p < 0) return;
+    // Distant signals and repeaters (types 30-47, 130-147) show proceed at
+    // line speed with any proceed lamp.
+    TSRKStanSygSw s = syg;
+    const int32_t typ = FModel->TypSygnSw(n);
+    if (((typ >= 30 && typ <= 47) || (typ >= 130 && typ <= 147)) && s.Zezwala) s.GrVMax = true;
+    OnKnSygnSw(this, FLista(uzSygnSw)->Obiekty[static_cast<size_t>(p)].Nr, s);
+}
+
+void TIntfUZ::FRelayKnRg(int32_t n, bool otw, bool zamkn)
+{
+    if (FTryb != 1) return;
+    FPrzekaz(OnKnRg, uzRg, n, otw, zamkn);
+    if (n == -1) return;
+    const auto it = FRgWPrzej.find(n);
+    if (it == FRgWPrzej.end()) return;
+    for (const TMiejscePrzej& m : it->second) {
+        TIUZPrzej& p = FPrzejazdy[static_cast<size_t>(m.Przej)];
+        (p.*m.Grupa)[static_cast<size_t>(m.Poz)].Stan = otw ? 1 : (zamkn ? -1 : 0);
+        p.Zmiana = true;
+        // A barrier closed by hand takes an idle crossing out of the
+        // interface's sequence.
+        if (zamkn && !p.Sterowany && p.Faza == 0) p.Faza = 6;
+    }
+}
+
+void TIntfUZ::FRelayKnSygnDrog(int32_t n, bool ok1, bool ok2, bool os1, bool os2)
+{
+    if (FTryb != 1) return;
+    FPrzekaz(OnKnSygnDrog, uzSygnDr, n, ok1, ok2, os1, os2);
+    if (n == -1) return;
+    const auto it = FSDWPrzej.find(n);
+    if (it == FSDWPrzej.end()) return;
+    for (const TMiejscePrzej& m : it->second) {
+        TIUZPrzej& p = FPrzejazdy[static_cast<size_t>(m.Przej)];
+        (p.*m.Grupa)[static_cast<size_t>(m.Poz)].Stan = (os1 && os2) ? -1 : ((ok1 && ok2) ? 1 : 0);
+        p.Zmiana = true;
+        if ((os1 || os2) && !p.Sterowany && p.Faza == 0) p.Faza = 6;
+    }
+}
