@@ -15,8 +15,8 @@
 // Order of use while the desk is set up: PodlaczSRK, PodlaczLBL, the
 // registrations (ObjDodaj, ObjIndeksuj(-1) after each block of them,
 // PrzejDodaj); afterwards the lists are fixed. The interface refers to the
-// model and the manager without owning them; whichever of the three goes
-// first, the relays it left behind in the others fall silent.
+// model and the manager without owning them, so both must outlive its use;
+// the relays it leaves in them fall silent once the interface is gone.
 //
 // Bad input is no error: a kind outside 0-12 (or 9), an object number
 // without an object, a crossing number outside the list or a missing
@@ -33,9 +33,12 @@
 
 #include "core/stream.h"
 #include "core/types.h"
+#include "field/block_code.h"
+#include "field/eacs.h"
 #include "station/srk.h"
 
 class TIntfUZ;
+class TLBL;
 
 // Object kinds; an operation takes the kind as an int32_t. Kind 9 does not
 // exist.
@@ -147,6 +150,20 @@ using TIUZOnZmianaEON = std::function<void(TIntfUZ* Sender, int32_t nz, bool pw1
 using TIUZOnPrzejKn = std::function<void(TIntfUZ* Sender, int32_t n, bool zmk, bool otw)>;
 using TIUZOnPrzejKnRg = std::function<void(TIntfUZ* Sender, int32_t n, bool zmkl, bool zmkp, bool otwl, bool otwp)>;
 using TIUZOnPrzejKnSD = std::function<void(TIntfUZ* Sender, int32_t n, bool ok, bool os)>;
+using TIUZOnLogKier = std::function<void(TIntfUZ* Sender, int32_t nz, int8_t k)>;
+using TIUZOnTxLinia1 = std::function<void(TIntfUZ* Sender, int32_t nz, int32_t ns, uint16_t s)>;
+using TIUZOnTxPods = std::function<void(TIntfUZ* Sender, int32_t nz, uint16_t s)>;
+using TIUZOnBS = std::function<void(TIntfUZ* Sender, int32_t nz, int32_t ns)>;
+using TIUZOnLogZaj1 = std::function<void(TIntfUZ* Sender, int32_t nz, int32_t ns, bool z)>;
+// A query: the handler answers it for its block (and marks it answered,
+// LBLObsluzono) or returns false leaving it unanswered.
+using TIUZOnSprBS = std::function<bool(TIntfUZ* Sender, int32_t nz, int32_t ns)>;
+using TIUZOnBLCZmianaPulp1 = std::function<void(TIntfUZ* Sender, int32_t nz, int32_t ns, const TBLCSStanPulp& stan)>;
+using TIUZOnEapZmianaPulp1 = std::function<void(TIntfUZ* Sender, int32_t nz, int32_t ns, const TEapSStanPulp& stan)>;
+using TIUZOnEacZmianaPulp1 = std::function<void(TIntfUZ* Sender, int32_t nz, int32_t ns, const TEacSStanPulp& stan)>;
+using TIUZOnPowtSygnal = std::function<void(TIntfUZ* Sender, int32_t nz, int32_t s)>;
+using TIUZOnSyg = std::function<void(TIntfUZ* Sender, int32_t nz, int32_t n, int32_t s)>;
+using TIUZOnZmianaOit = std::function<void(TIntfUZ* Sender, int32_t nz, bool wolny)>;
 
 class TIntfUZ {
 public:
@@ -162,7 +179,11 @@ public:
     // Attaches the station model and sets Tryb to 1; with subskrybuj the
     // twelve relays of the model's notifications are subscribed.
     void PodlaczSRK(TSRK* srk, bool subskrybuj);
+    // Attaches the line-block manager (Tryb unchanged); with subskrybuj one
+    // relay joins each of its sixteen listener lists.
+    void PodlaczLBL(TLBL* lbl, bool subskrybuj);
     TSRK* Model() const { return FModel; }
+    TLBL* Blokady() const { return FBlokady; }
     // 1 once a station model is attached (or as the saved state gave it);
     // everything that reaches the model acts only in mode 1.
     int32_t Tryb() const { return FTryb; }
@@ -298,6 +319,56 @@ public:
     void DodajOdbiorcePrzejKnWRg(const TIUZOnPrzejKn& Odbiorca) { FOdbPrzejKnWRg.push_back(Odbiorca); }
     void DodajOdbiorcePrzejKnSD(const TIUZOnPrzejKnSD& Odbiorca) { FOdbPrzejKnSD.push_back(Odbiorca); }
 
+    // ---- Line blocks (intfuz_lbl.cpp). Each passes the call to the
+    // manager with the block number of line-block object nz in its place
+    // (ns, the block end, is the desks' entry 0 of list B); without a
+    // manager or a block a Boolean is false, BLTyp -1, BLSprMO 0, a record
+    // cleared, and a command does nothing. spr true only asks whether the
+    // action is possible ----
+
+    int32_t BLTyp(int32_t nz) const;
+    void BLUstawStanToru1(int32_t nz, int32_t ns, const TBLStanToru& stan);
+    void BLUstawStanToru2(int32_t nz, int32_t ns, const TBLStanToru& stan);
+    void BLNadajFlage(int32_t nz, int32_t n, bool wartosc);
+    void BLUstawIt(int32_t nz, int32_t ns, bool wolny);
+    uint8_t BLSprMO(int32_t nz, int32_t ns) const;
+    void BLPrzekazKod(int32_t nz, uint16_t kod);
+    bool BLSprMP(int32_t nz, int32_t ns) const;
+    bool BLDKo(int32_t nz, int32_t ns, bool spr);
+    bool BLDPo(int32_t nz, int32_t ns, bool spr);
+    bool BLDSKP(int32_t nz, int32_t ns, bool spr);
+    bool BLSKP(int32_t nz, int32_t ns, bool spr);
+    void BLZwolnienieIt1(int32_t nz, int32_t ns);
+    bool BLWbl(int32_t nz, int32_t ns, bool spr);
+    bool BLPrzygotujKo(int32_t nz, int32_t ns, bool spr);
+    bool BLOWbl(int32_t nz, int32_t ns, bool spr);
+    TBLCSStanPulp BLStanPulpBLC(int32_t nz, int32_t ns) const;
+    bool BLKo(int32_t nz, int32_t ns, bool spr);
+    void BLDPoZwolnij(int32_t nz, int32_t ns);
+    bool BLDKoOds(int32_t nz, int32_t ns, bool spr);
+    bool BLDSKPWcisnij(int32_t nz, int32_t ns, bool spr);
+    bool BLDPoz(int32_t nz, int32_t ns, bool spr);
+    bool BLPo(int32_t nz, int32_t ns, bool spr);
+    bool BLPoz(int32_t nz, int32_t ns, bool spr);
+    bool BLDPoImpuls(int32_t nz, int32_t ns, bool spr);
+    TEapSStanPulp BLStanPulpEap(int32_t nz, int32_t ns) const;
+    bool BLDKoOdsEap(int32_t nz, int32_t ns, bool spr);
+    bool BLPozEap(int32_t nz, int32_t ns, bool spr);
+    TEacSStanPulp BLStanPulpEac(int32_t nz, int32_t ns) const;
+    bool BLAZK(int32_t nz, int32_t ns, bool spr);
+    // The classes of the signals of point k of an Eac line.
+    void BLUstawOdstep(int32_t nz, int32_t k, uint8_t k2, uint8_t k3, uint8_t k4);
+    void BLUstawOdstep2(int32_t nz, int32_t k, uint8_t k2, uint8_t k3, uint8_t k4);
+    bool BLPzkOdwolaj(int32_t nz, int32_t ns, bool spr);
+    bool BLOStop(int32_t nz, int32_t ns, bool spr);
+    // The two indication flags of section k of an Eac line; untouched
+    // without a block.
+    void BLStanOdstepu(int32_t nz, int32_t k, bool& a, bool& b) const;
+    bool BLPzk(int32_t nz, int32_t ns, bool spr);
+    bool BLStop(int32_t nz, int32_t ns, bool spr);
+    bool BLZwbl(int32_t nz, int32_t ns, bool spr);
+    bool BLZwop(int32_t nz, int32_t ns, bool spr);
+
     // ---- Step and saved state ----
 
     // Once per simulation step with its simulated ms: every crossing in
@@ -337,6 +408,24 @@ public:
     TIUZOnPrzejKnRg OnPrzejKnRg;
     TIUZOnPrzejKn OnPrzejKnWRg;
     TIUZOnPrzejKnSD OnPrzejKnSD;
+    // From the line-block manager (kind 10): the block number is replaced by
+    // the number of the one line-block object of that block.
+    TIUZOnLogKier OnLogKier;
+    TIUZOnTxLinia1 OnTxLinia1;
+    TIUZOnTxPods OnTxPods;
+    TIUZOnBS OnZmObwS1;
+    TIUZOnLogZaj1 OnLogZaj1;
+    TIUZOnSprBS OnSprdSKP1;
+    TIUZOnSprBS OnSprodSKP1;
+    TIUZOnBLCZmianaPulp1 OnBLCZmianaPulp1;
+    TIUZOnEapZmianaPulp1 OnEapZmianaPulp1;
+    TIUZOnSprBS OnSprKo1;
+    TIUZOnEacZmianaPulp1 OnEacZmianaPulp1;
+    TIUZOnPowtSygnal OnPowtSygnal;
+    TIUZOnSprBS OnSprZwbl1;
+    TIUZOnSyg OnSygP;
+    TIUZOnSyg OnSygN;
+    TIUZOnZmianaOit OnZmianaOit;
 
 private:
     // The list of a kind; nullptr for 9 and kinds outside 0-12.
@@ -356,11 +445,14 @@ private:
     // (or block) n; -1 none, -2 several.
     int32_t FPozWgElem(int32_t typ, int32_t n) const;
 
-    // ---- Station-model relays (intfuz_events.cpp) ----
+    // ---- Relays (intfuz_events.cpp) ----
     // Fires the desk event E with the number of the one object of kind typ
-    // that stands for element n, in mode 1.
+    // that stands for model element or block n.
     template <class TZdarzenie, class... TArg>
-    void FPrzekaz(const TZdarzenie& E, int32_t typ, int32_t n, TArg&&... Arg);
+    void FPrzekaz(const TZdarzenie& E, int32_t typ, int32_t n, const TArg&... Arg);
+    // The same for a line-block query; false when E is unassigned or not
+    // exactly one object has block nb.
+    bool FPytaj(const TIUZOnSprBS& E, int32_t nb, int32_t ns);
     void FRelayKnSygnSw(int32_t n, const TSRKStanSygSw& syg);
     void FRelayKnRg(int32_t n, bool otw, bool zamkn);
     void FRelayKnSygnDrog(int32_t n, bool ok1, bool ok2, bool os1, bool os2);
@@ -378,6 +470,12 @@ private:
     // reported; zmkPrzed, otwPrzed: PrzejStan before the recomputation.
     void FRaportuj(int32_t i, TIUZPrzej& p, bool zmkPrzed, bool otwPrzed);
 
+    // ---- Line blocks (intfuz_lbl.cpp) ----
+    // The block of line-block object nz while a manager is attached; -1.
+    int32_t FNrBloku(int32_t nz) const;
+    // A desk operation (nb, ns, spr) of the manager on object nz's block.
+    bool FBLOperacja(int32_t nz, int32_t ns, bool spr, bool (TLBL::*Operacja)(int32_t, int32_t, bool));
+
     // ---- Saved state (intfuz_state.cpp) ----
     // The objects of all kinds and the crossings.
     int32_t FLiczbaWStanie() const;
@@ -386,6 +484,7 @@ private:
     void FPolaStanu(V& v);
 
     TSRK* FModel = nullptr;
+    TLBL* FBlokady = nullptr;
     int32_t FTryb = 0;
     bool FRez1 = false;
     bool FRez2 = false;

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 
+#include "core/events.h"
 #include "core/text_pl.h"
 
 namespace {
@@ -297,20 +298,15 @@ void TIntfUZ::FRaportuj(int32_t i, TIUZPrzej& p, bool zmkPrzed, bool otwPrzed)
         p.OtwLZgl = p.OtwL;
         p.OtwPZgl = p.OtwP;
         const bool zl = p.ZamkL, zp = p.ZamkP, ol = p.OtwL, op = p.OtwP;
-        if (OnPrzejKnRg) OnPrzejKnRg(this, i, zl, zp, ol, op);
-        for (const TIUZOnPrzejKnRg& o : FOdbPrzejKnRg) o(this, i, zl, zp, ol, op);
+        WywolajZdarzenie(this, OnPrzejKnRg, FOdbPrzejKnRg, i, zl, zp, ol, op);
         bool zmk = false, otw = false;
         PrzejStan(i, zmk, otw);
-        if (zmk != zmkPrzed || otw != otwPrzed) {
-            if (OnPrzejKnWRg) OnPrzejKnWRg(this, i, zmk, otw);
-            for (const TIUZOnPrzejKn& o : FOdbPrzejKnWRg) o(this, i, zmk, otw);
-        }
+        if (zmk != zmkPrzed || otw != otwPrzed) WywolajZdarzenie(this, OnPrzejKnWRg, FOdbPrzejKnWRg, i, zmk, otw);
     }
     if (p.StanSD != p.StanSDZgl) {
         p.StanSDZgl = p.StanSD;
         const bool ok = p.StanSD != 0, os = p.StanSD == 2;
-        if (OnPrzejKnSD) OnPrzejKnSD(this, i, ok, os);
-        for (const TIUZOnPrzejKnSD& o : FOdbPrzejKnSD) o(this, i, ok, os);
+        WywolajZdarzenie(this, OnPrzejKnSD, FOdbPrzejKnSD, i, ok, os);
     }
     if (p.Zamkniety != p.ZamknietyZgl || p.Otwarty != p.OtwartyZgl) {
         p.ZamknietyZgl = p.Zamkniety;

@@ -1,20 +1,29 @@
-// The station model's notifications relayed to the desk: each finds the one
-// object of its kind that stands for the model element and fires the desk's
-// event with the object's number; an element that no object, or several,
-// stand for is dropped. Barrier and road-signal notifications also update
-// the crossings that use the element.
+// The station model's and the line-block manager's notifications relayed
+// to the desk: each finds the one object of its kind that stands for the
+// model element (or the block) and fires the desk's event with the object's
+// number; an element that no object, or several, stand for is dropped. The
+// model's relays act in mode 1 only. Barrier and road-signal notifications
+// also update the crossings that use the element.
 
 #include "field/intfuz.h"
 
-#include <utility>
+#include "field/tlbl.h"
 
 template <class TZdarzenie, class... TArg>
-void TIntfUZ::FPrzekaz(const TZdarzenie& E, int32_t typ, int32_t n, TArg&&... Arg)
+void TIntfUZ::FPrzekaz(const TZdarzenie& E, int32_t typ, int32_t n, const TArg&... Arg)
 {
-    if (FTryb != 1 || !E) return;
+    if (!E) return;
     const int32_t p = FPozWgElem(typ, n);
     if (p < 0) return;
-    E(this, FLista(typ)->Obiekty[static_cast<size_t>(p)].Nr, std::forward<TArg>(Arg)...);
+    E(this, FLista(typ)->Obiekty[static_cast<size_t>(p)].Nr, Arg...);
+}
+
+bool TIntfUZ::FPytaj(const TIUZOnSprBS& E, int32_t nb, int32_t ns)
+{
+    if (!E) return false;
+    const int32_t p = FPozWgElem(uzBlokada, nb);
+    if (p < 0) return false;
+    return E(this, FLista(uzBlokada)->Obiekty[static_cast<size_t>(p)].Nr, ns);
 }
 
 void TIntfUZ::PodlaczSRK(TSRK* srk, bool subskrybuj)
@@ -27,25 +36,25 @@ void TIntfUZ::PodlaczSRK(TSRK* srk, bool subskrybuj)
     // empties, since the model keeps its subscribers for good.
     const std::shared_ptr<TIntfUZ*> zywy = FZywy;
     srk->DodajOnZmianaIt([zywy](TSRK*, int32_t n, bool wolny, bool poWyzer) {
-        if (TIntfUZ* u = *zywy) u->FPrzekaz(u->OnZmianaIt, uzIt, n, wolny, poWyzer);
+        if (TIntfUZ* u = *zywy; u != nullptr && u->FTryb == 1) u->FPrzekaz(u->OnZmianaIt, uzIt, n, wolny, poWyzer);
     });
     srk->DodajOnKnZwM([zywy](TSRK*, int32_t n, bool pl, bool mi) {
-        if (TIntfUZ* u = *zywy) u->FPrzekaz(u->OnKnZw, uzZwr, n, pl, mi);
+        if (TIntfUZ* u = *zywy; u != nullptr && u->FTryb == 1) u->FPrzekaz(u->OnKnZw, uzZwr, n, pl, mi);
     });
     srk->DodajOnKnWkM([zywy](TSRK*, int32_t n, bool pl, bool mi) {
-        if (TIntfUZ* u = *zywy) u->FPrzekaz(u->OnKnWk, uzWk, n, pl, mi);
+        if (TIntfUZ* u = *zywy; u != nullptr && u->FTryb == 1) u->FPrzekaz(u->OnKnWk, uzWk, n, pl, mi);
     });
     srk->DodajOnKnSygnSw([zywy](TSRK*, int32_t n, const TSRKStanSygSw& syg) {
         if (TIntfUZ* u = *zywy) u->FRelayKnSygnSw(n, syg);
     });
     srk->DodajOnZmianaPN([zywy](TSRK*, int32_t n, int32_t i) {
-        if (TIntfUZ* u = *zywy) u->FPrzekaz(u->OnZmianaPN, uzNN, n, i);
+        if (TIntfUZ* u = *zywy; u != nullptr && u->FTryb == 1) u->FPrzekaz(u->OnZmianaPN, uzNN, n, i);
     });
     srk->DodajOnZmianaNN([zywy](TSRK*, int32_t n, bool nn) {
-        if (TIntfUZ* u = *zywy) u->FPrzekaz(u->OnZmianaNN, uzNN, n, nn);
+        if (TIntfUZ* u = *zywy; u != nullptr && u->FTryb == 1) u->FPrzekaz(u->OnZmianaNN, uzNN, n, nn);
     });
     srk->DodajOnKnSygnToP([zywy](TSRK*, int32_t n, bool osp1, bool osp2) {
-        if (TIntfUZ* u = *zywy) u->FPrzekaz(u->OnKnSygnToP, uzSygnToP, n, osp1, osp2);
+        if (TIntfUZ* u = *zywy; u != nullptr && u->FTryb == 1) u->FPrzekaz(u->OnKnSygnToP, uzSygnToP, n, osp1, osp2);
     });
     srk->DodajOnKnRg([zywy](TSRK*, int32_t n, bool otw, bool zamkn) {
         if (TIntfUZ* u = *zywy) u->FRelayKnRg(n, otw, zamkn);
@@ -54,13 +63,13 @@ void TIntfUZ::PodlaczSRK(TSRK* srk, bool subskrybuj)
         if (TIntfUZ* u = *zywy) u->FRelayKnSygnDrog(n, ok1, ok2, os1, os2);
     });
     srk->DodajOnCzujnik([zywy](TSRK*, int32_t n, float v) {
-        if (TIntfUZ* u = *zywy) u->FPrzekaz(u->OnCzujnik, uzCzujnik, n, v);
+        if (TIntfUZ* u = *zywy; u != nullptr && u->FTryb == 1) u->FPrzekaz(u->OnCzujnik, uzCzujnik, n, v);
     });
     srk->DodajOnCzujnikZw([zywy](TSRK*, int32_t n) {
-        if (TIntfUZ* u = *zywy) u->FPrzekaz(u->OnCzujnikZw, uzCzujnik, n);
+        if (TIntfUZ* u = *zywy; u != nullptr && u->FTryb == 1) u->FPrzekaz(u->OnCzujnikZw, uzCzujnik, n);
     });
     srk->DodajOnZmianaEON([zywy](TSRK*, int32_t n, bool pw1, bool pw2, bool w1, bool w2) {
-        if (TIntfUZ* u = *zywy) u->FPrzekaz(u->OnZmianaEON, uzEON, n, pw1, pw2, w1, w2);
+        if (TIntfUZ* u = *zywy; u != nullptr && u->FTryb == 1) u->FPrzekaz(u->OnZmianaEON, uzEON, n, pw1, pw2, w1, w2);
     });
 }
 
@@ -107,4 +116,64 @@ void TIntfUZ::FRelayKnSygnDrog(int32_t n, bool ok1, bool ok2, bool os1, bool os2
         p.Zmiana = true;
         if ((os1 || os2) && !p.Sterowany && p.Faza == 0) p.Faza = 6;
     }
+}
+
+void TIntfUZ::PodlaczLBL(TLBL* lbl, bool subskrybuj)
+{
+    if (FBlokady != nullptr || lbl == nullptr) return;
+    FBlokady = lbl;
+    if (!subskrybuj) return;
+    const std::shared_ptr<TIntfUZ*> zywy = FZywy;
+    lbl->DodajOnLogKier([zywy](TLBL*, int32_t nb, int8_t k) {
+        if (TIntfUZ* u = *zywy) u->FPrzekaz(u->OnLogKier, uzBlokada, nb, k);
+    });
+    lbl->DodajOnTxLinia1([zywy](TLBL*, int32_t nb, int32_t ns, uint16_t s) {
+        if (TIntfUZ* u = *zywy) u->FPrzekaz(u->OnTxLinia1, uzBlokada, nb, ns, s);
+    });
+    lbl->DodajOnTxPods([zywy](TLBL*, int32_t nb, uint16_t s) {
+        if (TIntfUZ* u = *zywy) u->FPrzekaz(u->OnTxPods, uzBlokada, nb, s);
+    });
+    lbl->DodajOnZmObwS1([zywy](TLBL*, int32_t nb, int32_t ns) {
+        if (TIntfUZ* u = *zywy) u->FPrzekaz(u->OnZmObwS1, uzBlokada, nb, ns);
+    });
+    lbl->DodajOnLogZaj1([zywy](TLBL*, int32_t nb, int32_t ns, bool z) {
+        if (TIntfUZ* u = *zywy) u->FPrzekaz(u->OnLogZaj1, uzBlokada, nb, ns, z);
+    });
+    lbl->DodajOnSprdSKP1([zywy](TLBL*, int32_t nb, int32_t ns) {
+        TIntfUZ* u = *zywy;
+        return u != nullptr && u->FPytaj(u->OnSprdSKP1, nb, ns);
+    });
+    lbl->DodajOnSprodSKP1([zywy](TLBL*, int32_t nb, int32_t ns) {
+        TIntfUZ* u = *zywy;
+        return u != nullptr && u->FPytaj(u->OnSprodSKP1, nb, ns);
+    });
+    lbl->DodajOnBLCZmianaPulp1([zywy](TLBL*, int32_t nb, int32_t ns, const TBLCSStanPulp& stan) {
+        if (TIntfUZ* u = *zywy) u->FPrzekaz(u->OnBLCZmianaPulp1, uzBlokada, nb, ns, stan);
+    });
+    lbl->DodajOnEapZmianaPulp1([zywy](TLBL*, int32_t nb, int32_t ns, const TEapSStanPulp& stan) {
+        if (TIntfUZ* u = *zywy) u->FPrzekaz(u->OnEapZmianaPulp1, uzBlokada, nb, ns, stan);
+    });
+    lbl->DodajOnSprKo1([zywy](TLBL*, int32_t nb, int32_t ns) {
+        TIntfUZ* u = *zywy;
+        return u != nullptr && u->FPytaj(u->OnSprKo1, nb, ns);
+    });
+    lbl->DodajOnEacZmianaPulp1([zywy](TLBL*, int32_t nb, int32_t ns, const TEacSStanPulp& stan) {
+        if (TIntfUZ* u = *zywy) u->FPrzekaz(u->OnEacZmianaPulp1, uzBlokada, nb, ns, stan);
+    });
+    lbl->DodajOnPowtSygnal([zywy](TLBL*, int32_t nb, int32_t s) {
+        if (TIntfUZ* u = *zywy) u->FPrzekaz(u->OnPowtSygnal, uzBlokada, nb, s);
+    });
+    lbl->DodajOnSprZwbl1([zywy](TLBL*, int32_t nb, int32_t ns) {
+        TIntfUZ* u = *zywy;
+        return u != nullptr && u->FPytaj(u->OnSprZwbl1, nb, ns);
+    });
+    lbl->DodajOnSygP([zywy](TLBL*, int32_t nb, int32_t n, int32_t s) {
+        if (TIntfUZ* u = *zywy) u->FPrzekaz(u->OnSygP, uzBlokada, nb, n, s);
+    });
+    lbl->DodajOnSygN([zywy](TLBL*, int32_t nb, int32_t n, int32_t s) {
+        if (TIntfUZ* u = *zywy) u->FPrzekaz(u->OnSygN, uzBlokada, nb, n, s);
+    });
+    lbl->DodajOnZmianaOit([zywy](TLBL*, int32_t nb, bool wolny) {
+        if (TIntfUZ* u = *zywy) u->FPrzekaz(u->OnZmianaOit, uzBlokada, nb, wolny);
+    });
 }
