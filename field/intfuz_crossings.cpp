@@ -11,23 +11,12 @@
 #include "field/intfuz.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "core/events.h"
 #include "core/text_pl.h"
 
 namespace {
-
-// Every ", " of the list taken as ",".
-std::string BezSpacjiPoPrzecinkach(const std::string& Lista)
-{
-    std::string wynik;
-    wynik.reserve(Lista.size());
-    for (size_t i = 0; i < Lista.size(); ++i) {
-        wynik += Lista[i];
-        if (Lista[i] == ',' && i + 1 < Lista.size() && Lista[i + 1] == ' ') ++i;
-    }
-    return wynik;
-}
 
 // Every element of a non-empty group has the state s.
 bool Wszystkie(const std::vector<TIUZPrzejElem>& Grupa, int32_t s)
@@ -66,7 +55,7 @@ void TIntfUZ::FDodajElementy(int32_t i, std::vector<TIUZPrzejElem> TIUZPrzej::*G
                              const std::string& prefiks, bool Rogatki)
 {
     std::vector<TIUZPrzejElem>& elementy = FPrzejazdy[static_cast<size_t>(i)].*Grupa;
-    for (const std::string& pozycja : SplitStr(BezSpacjiPoPrzecinkach(Lista), ",", false)) {
+    for (const std::string& pozycja : SplitStr(ReplaceAll(Lista, ", ", ","), ",", false)) {
         if (pozycja.empty()) continue;
         TIUZPrzejElem e;
         e.Nazwa = prefiks + pozycja;
@@ -210,7 +199,10 @@ void TIntfUZ::PrzejPolecenie(int32_t i, bool zamknij, bool otworz, bool awaryjni
     if (zamknij && faza == 0) {
         SterujSD(i, true);
         p->Faza = 1;
-        p->Odliczanie = std::max(awaryjnie ? 0 : p->CzasOstrz * 1000, 1);
+        // The pre-warning time comes from the post's files: a huge one
+        // stops at the largest countdown instead of overflowing.
+        const int64_t ms = awaryjnie ? 0 : static_cast<int64_t>(p->CzasOstrz) * 1000;
+        p->Odliczanie = static_cast<int32_t>(std::clamp<int64_t>(ms, 1, INT32_MAX));
     } else if (otworz && faza == 4) {
         if (rogatki) SterujRogatkami(i, false, true, true, true);
         p->Faza = 5;

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -234,6 +235,23 @@ TEST_F(IntfUZCrossings, EmergencyCloseEndsThePreWarningInTheNextStepThatTakesTim
     Krok(1);
     EXPECT_EQ(Faza(), 3);
     EXPECT_EQ(Rozkaz(r2), 1);
+}
+
+TEST_F(IntfUZCrossings, ThePreWarningCountdownOfAClose)
+{
+    // Pre-warning in seconds -> countdown in ms: at least 1 ms, and a time
+    // too long for the countdown stops at its largest value.
+    const struct {
+        int32_t czasOstrz;
+        int32_t odliczanie;
+    } przypadki[] = {{30, 30000}, {0, 1}, {-5, 1}, {3000000, INT32_MAX}, {INT32_MAX, INT32_MAX}};
+    for (const auto& c : przypadki) {
+        TIntfUZ u;
+        u.PrzejDodaj("P", "", "", "", "", 8.0f, c.czasOstrz, false);
+        u.PrzejPolecenie(0, true, false, false);
+        EXPECT_EQ(u.Przej(0)->Faza, 1) << c.czasOstrz;
+        EXPECT_EQ(u.Przej(0)->Odliczanie, c.odliczanie) << c.czasOstrz;
+    }
 }
 
 TEST_F(IntfUZCrossings, ACrossingWithRoadSignalsOnlyClosesOnceTheyAreLit)
