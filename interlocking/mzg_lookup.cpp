@@ -6,14 +6,9 @@
 #include <vector>
 
 #include "interlocking/mzg.h"
+#include "interlocking/mzg_index.h"
 
 namespace {
-
-template <class T>
-bool Poprawny(const std::vector<T>& Tab, int32_t n)
-{
-    return n >= 0 && n < static_cast<int32_t>(Tab.size());
-}
 
 // Index of the only entry with that exact name: -1 for an empty name or
 // none, -2 when several entries hold it.
