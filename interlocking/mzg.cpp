@@ -260,7 +260,7 @@ void TMZG::OdswiezSygnPrzeb(TMZGPrzebieg Przeb)
     const int32_t liczba = static_cast<int32_t>(TabSygn.size());
     const bool startOk = Przeb.SygnP >= 0 && Przeb.SygnP < liczba;
     const bool koniecOk = Przeb.SygnK >= 0 && Przeb.SygnK < liczba;
-    if (startOk) TabSygn[static_cast<size_t>(Przeb.SygnP)].CzasZm = std::max(1, FMsZSek(OpZmSyg));
+    FPonowSygn(Przeb.SygnP);
     if (startOk && koniecOk) {
         TMZGSygn& p = TabSygn[static_cast<size_t>(Przeb.SygnP)];
         const TMZGSygn& k = TabSygn[static_cast<size_t>(Przeb.SygnK)];
@@ -279,4 +279,6 @@ void TMZG::OdswiezSygnPrzeb(TMZGPrzebieg Przeb)
             }
         }
     }
+    // Dependency elements follow the permission between evaluations.
+    PrzeliczUzal(true);
 }

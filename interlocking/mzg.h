@@ -417,6 +417,145 @@ public:
     int32_t FLiczbaRejonMan() const;
     int32_t FLiczbaIt() const;
 
+    // ---- Element states and the dependency evaluator (mzg_evaluator.cpp) ----
+
+    // Recomputes every derived field of every element's state from the
+    // locked routes and the switched-on areas; sets Zmiana of each element
+    // whose state changed and fires OnBLinZmianaUtwWyj, then
+    // OnBLinZmianaUtwWj, for each line block whose route flag changed.
+    void PrzeliczStany();
+    // PrzeliczStany when ZmianaPrzeb is set; then clears it and raises
+    // ZmianaStanow.
+    void PrzeliczJesliZmiana();
+    // The states of the dependency elements; with TylkoZaangazowane only of
+    // those a route engages.
+    void PrzeliczUzal(bool TylkoZaangazowane);
+
+    // ---- Element interface (mzg_modules_if.cpp, mzg_signals_if.cpp,
+    // mzg_switches_if.cpp, mzg_pip.cpp, mzg_track_circuits.cpp, mzg_areas.cpp) ----
+    // Setters record changes only: Zmiana of the element, and ZmianaStanow
+    // where the routes must be checked again; the step reports them. A bad
+    // index makes a getter answer its default (the state of a new element)
+    // and a setter do nothing.
+
+    // Arms the module's special function: value abs(v), lasting abs(t1) s
+    // (0: until armed again), showing -value for the first abs(t2) s; v = 0
+    // ends it.
+    void UstawModulSpec(int32_t n, int32_t v, int32_t t1, int32_t t2);
+    int32_t FStanModulSpec(int32_t n) const;
+    // First module of a chain of crossing or dependency modules (joined end
+    // 3 to end 4); -1 for another kind, and for a ring (1000 steps).
+    int32_t FPoczLancucha(int32_t n) const;
+    // The chain's modules after its first one; empty for none or a ring.
+    TOUArrayOfInteger FLancuch(int32_t n) const;
+
+    // Signals.
+    // Track circuits at signal n occupied: with Przelotowe those of a locked
+    // route that ends here first; its approach circuits; Domyslna when n is
+    // bad or the signal has no approach circuit.
+    bool FZajItSygn(int32_t n, bool Przelotowe, bool Domyslna) const;
+    // The aspect code the signal shows (0 stop, > 0 proceed at that speed,
+    // -2 no limit, -3 second proceed form, -4 shunting, -1 none). Fires
+    // OnBLinZmianaSygnWj at once for a line block it enters.
+    void UstawSygnWysw(int32_t n, int32_t Kod);
+    void UstawSygnZewn(int32_t n, bool Wartosc);
+    // Switches the substitute signal on (for 90 s) or off; NSz asks for the
+    // variant with the NO element. False when refused.
+    bool UstawSzSygn(int32_t n, bool Wl, bool NSz);
+    int32_t FCzasSzSygn(int32_t n) const;
+    bool FSygnToSp(int32_t n) const;
+    void UstawUsterkeSygn(int32_t n, bool UsterkaP, bool UsterkaM);
+    void UstawStopSygn(int32_t n, bool Wartosc);
+    TMZGStanSygn FStanSygn(int32_t n) const;
+    TMZGSygn FSygn(int32_t n) const;
+
+    // Tracks and train-number fields.
+    int32_t FItTor(int32_t n) const;
+    void UstawZamkTor(int32_t n, bool Wartosc);
+    TMZGStanTor FStanTor(int32_t n) const;
+    bool FTorPIP(int32_t n) const;
+    TOUArrayOfString FNumeryPIP(int32_t n) const;
+    // Inserts a number at position k: 1 or 0 first, k >= 2 before the k-th
+    // (last when beyond), -1 last, k < -1 counting from the end. False for a
+    // track without a field or an empty number.
+    bool DodajNumerPIP(int32_t n, int32_t k, const std::string& Numer);
+    // Moves one number: the last of the source (K12p) or its first, to the
+    // front of the target (K12k) or its end; fires OnPrzesunPIP at once. True
+    // when it was inserted. With Sprawdz the directions would come from the
+    // routes between the two fields; that search is not available yet, so
+    // such a call moves nothing and answers false.
+    bool PrzesunNumerPIP(int32_t Z, int32_t Do, bool K12p, bool K12k, bool Sprawdz, bool AutoP, bool AutoIt);
+    bool ZmienNumerPIP(int32_t n, const std::string& Stary, const std::string& Nowy, bool Skladaj);
+    bool UsunNumerPIP(int32_t n, const std::string& Numer, bool Skladaj);
+    bool WyczyscPIP(int32_t n);
+    void KasujZmianePIP(int32_t n);
+
+    // Line blocks.
+    void UstawBLinMP(int32_t n, bool Wartosc);
+    void UstawBLinStanSyg(int32_t n, int32_t Kod);
+    TMZGStanBLin FStanBLin(int32_t n) const;
+    bool FSzSygnBLin(int32_t n) const;
+    bool FSzSygnowBLin(int32_t n) const;
+
+    // Section elements.
+    TMZGStanSekc FStanSekc(int32_t n) const;
+    TMZGGrSekc FGrSekc(int32_t n) const;
+
+    // Switches.
+    int32_t FZWSprz(int32_t n) const;
+    int32_t FItZW(int32_t n) const;
+    int32_t FTypZW(int32_t n) const;
+    bool FMoznaPrzestawic(int32_t n, bool Plus, bool Minus, bool GdyZaj, bool WRejonie) const;
+    void UstawKontrZW(int32_t n, bool Plus, bool Minus);
+    void UstawNastZW(int32_t n, bool Plus, bool Minus);
+    void UstawPolozZW(int32_t n, bool Plus, bool Minus);
+    void UstawAlarmZW(int32_t n, bool Wartosc);
+    void UstawBrakKontrZW(int32_t n, bool Wartosc);
+    void UstawStopZW(int32_t n, bool Wartosc);
+    void UstawZamkZW(int32_t n, bool Wartosc);
+    TMZGStanZW FStanZW(int32_t n) const;
+
+    // St elements.
+    int32_t FItST(int32_t n) const;
+    bool FMoznaPrzestawicST(int32_t n, bool Tor12, bool Tor34) const;
+    TMZGStanST FStanST(int32_t n) const;
+
+    // Level crossings: a chain works as one crossing whose head holds StanLanc.
+    int32_t FPrzejGlowny(int32_t n) const;
+    TOUArrayOfInteger FLancuchPrzej(int32_t n) const;
+    void UstawPrzej(int32_t n, bool Zamk, bool Otw);
+    TMZGStanPrzej FStanPrzej(int32_t n) const;
+    void KasujPrzej(int32_t n);
+
+    // Dependency elements.
+    static int32_t FKodUzal(uint8_t b0, uint8_t b1, uint8_t b2, uint8_t b3);
+    int32_t FUzalGlowny(int32_t n) const;
+    TOUArrayOfInteger FLancuchUzal(int32_t n) const;
+    void UstawUzal(int32_t n, bool CalyLancuch, int32_t w1, int32_t w2, int32_t w3);
+
+    // NO and NP elements (only while RNONP is set) and areas.
+    void UstawNO(int32_t n, bool Wartosc);
+    void UstawNP(int32_t n, bool Wartosc);
+    bool FStanNP(int32_t n) const;
+    // Switches shunting or local-control area n; true when allowed (and,
+    // unless TylkoSprawdz, done, with the derived states recomputed).
+    bool UstawRejonMan(int32_t n, bool Wl, const std::string& Nazwy, bool TylkoSprawdz);
+    bool FStanRejonMan(int32_t n) const;
+
+    // Track circuits.
+    // The field's occupancy indication: copied into the elements on the
+    // circuit; on a change of occupancy the train numbers follow the train,
+    // sections the train has left are released, line blocks fire
+    // OnBLinZmianaZajOdc and OnBLinStw at once.
+    void UstawStanIt(int32_t n, bool Zaj, bool Zer);
+    bool FZajIt(int32_t n) const;
+    bool FZerIt(int32_t n) const;
+    TMZGStanyAw FStanyAwIt(int32_t n) const;
+    void UstawAwIt(int32_t n, int32_t k, bool Wartosc);
+    // Fault flag k reported for circuit n (-1: all), own or inherited by
+    // prefix, and written into the elements on it.
+    void PrzeliczAwIt(int32_t k, int32_t n);
+
 private:
     bool FRNONP = false;
 
@@ -451,4 +590,45 @@ private:
     void FRoleBLin(bool Wymus);
     void FRolePrzej();
     void FRoleRejonyMan();
+
+    // The dependency evaluator's passes and their working lists, kept
+    // between runs so a run allocates nothing once the model is steady.
+    void FZnaczObwody();
+    void FDopelnijIt(TMZGStanIt& s, int32_t c) const;
+    void FPrzeliczZW();
+    void FPrzeliczSprzegniete();
+    void FPrzeliczST();
+    void FPrzeliczTory();
+    void FPrzeliczPrzej();
+    void FPrzeliczWar();
+    void FPrzeliczSygn();
+    void FPrzeliczDo();
+    void FPrzeliczSekc();
+    void FPrzeliczBLin();
+    int32_t FSpecModulu(int32_t Modul, int32_t Domyslna) const;
+    std::vector<uint8_t> FItWUtw, FItRm, FItLn, FPomijaj, FBLinWj, FBLinWyj;
+    std::vector<TMZGStanZW> FNoweZW;
+    std::vector<TMZGStanST> FNoweST;
+    std::vector<TMZGStanTor> FNoweTor;
+    std::vector<TMZGStanPrzej> FNowePrzej;
+    std::vector<TMZGStanUzal> FNoweUzal;
+    std::vector<TMZGStanWar> FNoweWar;
+    std::vector<TMZGStanSygn> FNoweSygn;
+    std::vector<TMZGStanDo> FNoweDo;
+    std::vector<TMZGStanSekc> FNoweSekc;
+
+    // Element interface helpers.
+    TOUArrayOfInteger FElementyLancucha(int32_t Modul, int32_t Typ) const;
+    int32_t FGlowaLancucha(int32_t Modul, int32_t Typ) const;
+    void FPonowSygn(int32_t s);
+    bool FZajItObwodu(int32_t c) const;
+    TMZGTor* FTorPole(int32_t n);
+    static void FOdswiezNumery(TMZGTor& Tor);
+    void FSasiadPIP(const TMZGTor& Tor, int32_t k, int32_t& Tor2, int32_t& Koniec) const;
+    bool FZajetySasiad(int32_t Tor) const;
+    void FNumeryZaPociagiem(int32_t n);
+    void FNumeryZwolnienie(int32_t n);
+    void FZwolnijZaPociagiem(int32_t n);
+    void FSymKierunek(int32_t n);
+    bool FPolozenieOb(const TMZGRejonManOb& Ob) const;
 };

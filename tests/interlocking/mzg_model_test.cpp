@@ -200,4 +200,44 @@ TEST(MZGModel, WritingRnonpOnAnEmptyModelResolvesNothing)
                 mzg.TabRejonMan.empty());
 }
 
+TEST(MZGModel, ClearingTheMarksRestoresTheWalkState)
+{
+    TMZG mzg;
+    Wczytaj(mzg, {M("msygn A"), M("mzw Z")});
+    mzg.LiczWym = 3;
+    mzg.VSzuk = 60;
+    mzg.VOczek = 40;
+    mzg.ModP = mzg.ModK = mzg.PierwszyKon = mzg.PoczZnal = mzg.SygnDo = mzg.NrDoZnal = 1;
+    mzg.NrNOWalk = mzg.ItZnal = mzg.NrBLinWalk = 0;
+    mzg.LiczKon = 2;
+    mzg.ModyKon = {1};
+    mzg.SprStan = mzg.OchrZnal = mzg.DoZnal = mzg.TorZnalK12 = mzg.PlanDo = mzg.ZajDozw = true;
+    mzg.LicznikKol = 7;
+    mzg.ZbZW.resize(1);
+    mzg.ZbIt.resize(1);
+    mzg.PrzebRob.SygnP = 0;
+    mzg.Moduly[0].ZnWym = mzg.Moduly[1].ZnPrzej2 = true;
+    TMZGZW& z = mzg.TabZW[0];
+    z.ZakazPl = z.ZnZ3 = z.ZnDo2 = z.ZnN2 = z.ZnP3 = true;
+    z.ZnLicz = 4;
+    mzg.TabSygn[0].ZnStart = true;
+    mzg.TabSygn[0].ZnKolej = -2;
+    mzg.KasujZnaczniki();
+    EXPECT_EQ(mzg.LiczWym, 0);
+    EXPECT_EQ(mzg.VSzuk, 0);
+    for (const int32_t v : {mzg.VOczek, mzg.ModP, mzg.ModK, mzg.PierwszyKon, mzg.PoczZnal, mzg.SygnDo, mzg.NrDoZnal,
+                            mzg.NrNOWalk, mzg.ItZnal, mzg.NrBLinWalk})
+        EXPECT_EQ(v, -1);
+    EXPECT_EQ(mzg.LiczKon, 0);
+    EXPECT_EQ(mzg.LicznikKol, 0);
+    EXPECT_TRUE(mzg.ModyKon.empty() && mzg.ZbZW.empty() && mzg.ZbIt.empty());
+    EXPECT_FALSE(mzg.SprStan || mzg.OchrZnal || mzg.DoZnal || mzg.TorZnalK12 || mzg.PlanDo || mzg.ZajDozw);
+    EXPECT_EQ(mzg.PrzebRob, TMZG::DomyslnyPrzeb());
+    EXPECT_FALSE(mzg.Moduly[0].ZnWym || mzg.Moduly[1].ZnPrzej2);
+    EXPECT_FALSE(z.ZakazPl || z.ZnZ3 || z.ZnDo2 || z.ZnN2 || z.ZnP3);
+    EXPECT_EQ(z.ZnLicz, 0);
+    EXPECT_FALSE(mzg.TabSygn[0].ZnStart);
+    EXPECT_EQ(mzg.TabSygn[0].ZnKolej, 0);
+}
+
 }  // namespace
