@@ -18,6 +18,9 @@ void RysujCzujniki(TRysunekStacji& R);
 void RysujPlozy(TRysunekStacji& R);
 // Signal gantries.
 void RysujBramki(TRysunekStacji& R);
+// Semaphores and disc signals with their arms, discs, lamps, plates and
+// labels.
+void RysujSygnKs(TRysunekStacji& R);
 // Light signals with their heads, light strips, W24 and warning plates and
 // labels.
 void RysujSygnSw(TRysunekStacji& R);

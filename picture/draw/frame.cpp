@@ -27,6 +27,7 @@ constexpr TRodzinaRysunku kRodziny[] = {
     RysujCzujniki,
     RysujPlozy,
     RysujBramki,
+    RysujSygnKs,
     RysujSygnSw,
     RysujRogatki,
 };

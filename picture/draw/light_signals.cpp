@@ -12,14 +12,14 @@
 // x); the head takes the lamp slots 0 (its top) to n, the accessories those
 // after it.
 
+#include <algorithm>
 #include <array>
-#include <cstddef>
 #include <cmath>
+#include <cstddef>
 
 #include "picture/draw/families.h"
 #include "picture/draw/lamp.h"
 #include "picture/draw/signal_shapes.h"
-#include "picture/texts.h"
 #include "picture/visibility.h"
 #include "trains/motion.h"
 
@@ -396,7 +396,7 @@ void RysujSygnSw(TRysunekStacji& R)
         // Culled by the place beside the track, also for a head drawn on
         // its carrier.
         const TKotwicaSygnalu kotwica = KotwicaNaTorze(m, sw.PolOdc, sw.D, sw.Dy);
-        if (!R.WZasiegu(kotwica.X, kotwica.Y, R.Zasieg() + 30.0)) continue;
+        if (!SygnalWZasiegu(R, kotwica)) continue;
         R.Canvas.Pen.Color = R.KolorPierwszy;
         R.Canvas.Brush.Color = R.KolorTla;
 
@@ -420,8 +420,9 @@ void RysujSygnSw(TRysunekStacji& R)
 
         R.Canvas.Pen.Color = R.KolorPierwszy;
         R.Canvas.Brush.Color = R.KolorTla;
-        if (R.Zoom <= 3.0f || (u == kUkryty && !R.Debug)) continue;
+        // A hidden signal is labelled in debug mode only.
+        if (u == kUkryty && !R.Debug) continue;
         const TPoint p = nosnik ? PunktEtykiety(s) : R.Ekran(kotwica.X, kotwica.Y);
-        R.Etykieta(TekstSygnalu(R, sw, i, sw.KodUkladu, sw.VMax, sw.KodSyg), p, s.Sym.K.Kurs);
+        RysujEtykieteSygnalu(R, sw, i, sw.KodUkladu, sw.VMax, sw.KodSyg, p, s.Sym.K.Kurs);
     }
 }

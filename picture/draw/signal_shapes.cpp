@@ -55,9 +55,10 @@ void TSymbolSygnalu::Linia(double Bok1, double Wzdluz1, double Bok2, double Wzdl
     R.Linia(P(Bok1, Wzdluz1), P(Bok2, Wzdluz2));
 }
 
-void TSymbolSygnalu::Skrzynka(double Bok, double Pol, double A1, double A2) const
+void TSymbolSygnalu::Prostokat(double Os, double Kat, double P1, double P2, double Q1, double Q2) const
 {
-    const std::array<TPoint, 4> w = {P(Bok - Pol, A1), P(Bok + Pol, A1), P(Bok + Pol, A2), P(Bok - Pol, A2)};
+    const std::array<TPoint, 4> w = {PRamienia(Os, Kat, P1, Q1), PRamienia(Os, Kat, P2, Q1),
+                                     PRamienia(Os, Kat, P2, Q2), PRamienia(Os, Kat, P1, Q2)};
     R.Canvas.Polygon(w);
 }
 
@@ -116,10 +117,18 @@ void RysujTabliceOstrzegawcza(const TSymbolSygnalu& S, double Bok, double Wzdluz
     for (const auto& t : trojkaty) c.Polygon(t);
 }
 
-std::string TekstSygnalu(const TRysunekStacji& R, const TSRKObjBaz& Element, std::size_t Indeks, float P1, float P2,
-                         int16_t Kod)
+bool SygnalWZasiegu(const TRysunekStacji& R, const TKotwicaSygnalu& K)
 {
-    if (!R.Debug) return Element.Nazwa2;
-    return Element.Nazwa + " [" + TekstLiczby(static_cast<int64_t>(Indeks)) + "] p1=" + TekstKwoty(P1) +
-           " p2=" + TekstKwoty(P2) + " sign=" + TekstLiczby(Kod);
+    return R.WZasiegu(K.X, K.Y, R.Zasieg() + 30.0);
+}
+
+void RysujEtykieteSygnalu(TRysunekStacji& R, const TSRKObjBaz& Element, std::size_t Indeks, float P1, float P2,
+                          int16_t Kod, const TPoint& P, double Kurs)
+{
+    if (R.Zoom <= 3.0f) return;
+    const std::string tekst = R.Debug ? Element.Nazwa + " [" + TekstLiczby(static_cast<int64_t>(Indeks)) +
+                                            "] p1=" + TekstKwoty(P1) + " p2=" + TekstKwoty(P2) +
+                                            " sign=" + TekstLiczby(Kod)
+                                      : Element.Nazwa2;
+    R.Etykieta(tekst, P, Kurs);
 }

@@ -46,10 +46,17 @@ struct TSymbolSygnalu {
     TPoint PRamienia(double Os, double Kat, double p, double q) const;
     // A line between two points of the symbol, in the current pen.
     void Linia(double Bok1, double Wzdluz1, double Bok2, double Wzdluz2) const;
+    // A box in the arm frame turned by Kat about (0, Os): the polygon (P1,
+    // Q1), (P2, Q1), (P2, Q2), (P1, Q2), filled with the brush and outlined
+    // with the pen. Arms, bars and plates are such boxes.
+    void Prostokat(double Os, double Kat, double P1, double P2, double Q1, double Q2) const;
     // The box of half-width Pol about the side place Bok from along A1 to
-    // A2: the polygon (Bok - Pol, A1), (Bok + Pol, A1), (Bok + Pol, A2),
-    // (Bok - Pol, A2), filled with the brush and outlined with the pen.
-    void Skrzynka(double Bok, double Pol, double A1, double A2) const;
+    // A2, not turned: (Bok - Pol, A1), (Bok + Pol, A1), (Bok + Pol, A2),
+    // (Bok - Pol, A2).
+    void Skrzynka(double Bok, double Pol, double A1, double A2) const
+    {
+        Prostokat(0.0, 0.0, Bok - Pol, Bok + Pol, A1, A2);
+    }
     // A lamp of radius Promien units about the symbol's point in the current
     // pen and brush: the box from (X - round(r), Y - round(r)) to
     // (X + floor(r) + 1, Y + floor(r) + 1), r the radius in pixels.
@@ -81,7 +88,14 @@ void RysujTabliceW24(const TSymbolSygnalu& S, double Dol, bool Swieci);
 // brush white.
 void RysujTabliceOstrzegawcza(const TSymbolSygnalu& S, double Bok, double Wzdluz);
 
-// The label of a signal: in debug mode "name [index] p1=P1 p2=P2 sign=Kod"
-// (P1 and P2 as amounts), otherwise the second name.
-std::string TekstSygnalu(const TRysunekStacji& R, const TSRKObjBaz& Element, std::size_t Indeks, float P1, float P2,
-                         int16_t Kod);
+// The distance test of light signals and semaphores: the anchor beside the
+// track lies closer than the view's larger side plus 30 units to the view
+// centre.
+bool SygnalWZasiegu(const TRysunekStacji& R, const TKotwicaSygnalu& K);
+
+// The label of a signal, when the zoom is above 3, placed about the screen
+// point P by the label rule for the heading Kurs: in debug mode
+// "name [index] p1=P1 p2=P2 sign=Kod" (P1 and P2 as amounts), otherwise the
+// second name.
+void RysujEtykieteSygnalu(TRysunekStacji& R, const TSRKObjBaz& Element, std::size_t Indeks, float P1, float P2,
+                          int16_t Kod, const TPoint& P, double Kurs);
