@@ -97,6 +97,7 @@ void TMZG::KasujZnaczniki()
     SygnDo = -1;
     ModP = -1;
     ModK = -1;
+    KrokModul = KrokNr = KrokWej = KrokStart = -1;
     PierwszyKon = -1;
     LiczKon = 0;
     ModyKon.clear();

@@ -184,6 +184,13 @@ public:
     std::vector<TMZGSygnPrzeb> ZbSygn;
     std::vector<TMZGModPrzeb> ZbMod;
     int32_t NrDoZnal = -1;
+    // The step the walk is at: its module, that module's index in its
+    // kind, the end it entered by (-1 at the start), and the module the
+    // outermost walk started from. The route conditions read them.
+    int32_t KrokModul = -1;
+    int32_t KrokNr = -1;
+    int32_t KrokWej = -1;
+    int32_t KrokStart = -1;
     bool Planowanie = false;  // routes are listed or checked, not locked
     bool BudowaWarDo = false; // the route table builds overlap variants
 
@@ -556,6 +563,55 @@ public:
     // prefix, and written into the elements on it.
     void PrzeliczAwIt(int32_t k, int32_t n);
 
+    // ---- Route conditions (mzg_conditions.cpp) ----
+    // The route being searched is a shunting route while VSzuk is -4. The
+    // tests that read states apply while SprStan is set; those marked
+    // "step" read the walk's step (KrokModul, KrokNr, KrokWej, KrokStart).
+    // Faulty means fault flag 0 or 2.
+
+    bool FPrzebManSzuk() const { return VSzuk == -4; }
+    // Signal n serves the route kind (P for train routes, M for shunting).
+    bool FSygnRodzaj(int32_t n) const;
+    // Switch n may be passed in that position by the route kind.
+    bool FZWDozwolona(int32_t n, bool Plus, bool Minus) const;
+    // Step: the current track may be passed in the entered direction.
+    bool FTorKierunek() const;
+    // Switch n and its coupled switch can take the position now; neither
+    // position asks only the general tests. WRejonie allows a switch that a
+    // switched-on area holds in a required position.
+    bool FZWMozliwa(int32_t n, bool Plus, bool Minus, bool WRejonie) const;
+    // Step: module m's current state lets the route pass; Lagodnie accepts
+    // an occupied track where a shunting route ends.
+    bool FElemWolny(int32_t m, bool Lagodnie) const;
+    // Step: the track-circuit part of an element's state lets the route
+    // pass; t is the track's index or -1.
+    bool FStanItWolny(const TMZGStanIt& s, int32_t t, bool Lagodnie) const;
+    // Step: st element x is free for the entered pair of ends.
+    bool FSTWolny(int32_t x) const;
+    // Circuit c lies in route r: in a section that is locked or whose route
+    // is being set (with TylkoD only its D circuits), or, without TylkoD, as
+    // a D circuit of its overlap while locked or being set.
+    bool FItWPrzeb(int32_t c, const TMZGPrzebieg& r, bool TylkoD) const;
+    // No locked route holds circuit c except those ending at module m.
+    bool FItWolnyOdPrzeb(int32_t c, int32_t m) const;
+    // No locked route holds c as a D circuit except those starting at m.
+    bool FItWolnyOdPrzebD(int32_t c, int32_t m) const;
+    // Track t is listed by a locked section of a locked shunting route.
+    bool FTorWPrzebMan(int32_t t) const;
+    // Step: signal n, met in its direction, may end a route of this kind.
+    bool FSygnKonczy(int32_t n) const;
+    // The start-signal and end-signal conditions of signal n.
+    bool FWarSygnP(int32_t n) const;
+    bool FWarSygnK(int32_t n) const;
+    // An exclusion ("wykls" attributes) forbids a route of that kind with
+    // signal n as its start (Start) or end, given the locked routes.
+    bool FWyklSygn(int32_t n, bool Man, bool Start) const;
+    // Every switch of a comma list ("name+" plus, "name" or "name-" minus)
+    // can take its position now; names that are no switch are skipped.
+    bool FZWListaMozliwa(const std::string& Tekst) const;
+    // Lowers the route speed to v (not a shunting route, not to -2).
+    void ObnizV(int32_t v);
+
 private:
     bool FRNONP = false;
 
@@ -631,4 +687,9 @@ private:
     void FZwolnijZaPociagiem(int32_t n);
     void FSymKierunek(int32_t n);
     bool FPolozenieOb(const TMZGRejonManOb& Ob) const;
+
+    // Route-condition helpers.
+    bool FListaZTo(const TOUArrayOfString& Plus, const TOUArrayOfString& Minus, const TOUArrayOfString& Dow) const;
+    bool FZajItDozw(int32_t c) const;
+    bool FWyklNazywa(int32_t x, bool StartX, bool ManX, int32_t y, bool StartY, bool ManY) const;
 };
