@@ -60,6 +60,7 @@ void TOUDebugLog::Add(const std::string& Category, const std::string& Text) {
 
 void TOUDebugLog::Append(TOUDebugLogItem item) {
     const bool isError = item.Text.find("ERR!") != std::string::npos;
+    if (isError) newErrors_.push_back(item);
     items_.push_back(std::move(item));
     changed_ = true;
     if (isError) {

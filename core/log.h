@@ -40,6 +40,10 @@ public:
     const std::vector<TOUDebugLogItem>& Items() const { return items_; }
     // Index of every entry whose text contains "ERR!", in order.
     const TOUArrayOfInteger& ErrorIndices() const { return errorIndices_; }
+    // The error entries added since the list was last emptied (entries a
+    // load brings back are not new); the step handler forwards and empties it.
+    const std::vector<TOUDebugLogItem>& NewErrors() const { return newErrors_; }
+    void ClearNewErrors() { newErrors_.clear(); }
     // Set by an error entry; cleared by the console.
     bool ErrorFlag() const { return errorFlag_; }
     void ClearErrorFlag() { errorFlag_ = false; }
@@ -58,6 +62,7 @@ private:
 
     std::vector<TOUDebugLogItem> items_;
     TOUArrayOfInteger errorIndices_;
+    std::vector<TOUDebugLogItem> newErrors_;
     bool errorFlag_ = false;
     bool changed_ = false;
     bool reloaded_ = false;

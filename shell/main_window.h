@@ -13,6 +13,11 @@
 // actions. Times are simulated days (whole days from the Monday of the
 // simulated week, the time of day as fraction) and milliseconds.
 //
+// In the network mode the session is one post of a line: the link TMKom
+// (shell/mkom.h) carries framed messages to and from the simulation server;
+// the dispatcher hands each received message to its module, the senders
+// and the step handler compose the messages this post sends.
+//
 // Session start and step handler are lists of stages: one named call per
 // module in a fixed order. A module that this build does not have yet keeps
 // its place in the list as a comment; its lines of the post configuration
@@ -32,8 +37,10 @@
 #include "core/sim_manager.h"
 #include "core/timeouts.h"
 #include "core/types.h"
+#include "shell/mkom.h"
 #include "station/srk.h"
 #include "station/vehicles.h"
+#include "view/situation_view.h"
 
 // The version of the program, its log banner and saved states.
 inline constexpr const char* kWersjaProgramu = "2024.09.30";
@@ -93,6 +100,17 @@ public:
     virtual void RysujZegar(int32_t Godzina, int32_t Minuta, bool Skok) = 0;
     // Handles the pending window messages and returns.
     virtual void PrzetworzKomunikaty() = 0;
+    // Asks the application to end: its event loop ends when it next runs,
+    // also when it has not started yet.
+    virtual void ZakonczProgram() = 0;
+    // The one-shot closing timer: after Ms it calls
+    // TOknoGlowne::ZamknijIZakoncz once.
+    virtual void UruchomTimerZamkniecia(int32_t Ms) = 0;
+    virtual void ZatrzymajTimerZamkniecia() = 0;
+    // Closes the active modal window (a message box); nothing when none.
+    virtual void ZamknijAktywneOkno() = 0;
+    // Moves the window by (Dx, Dy) screen pixels.
+    virtual void PrzesunOkno(int32_t Dx, int32_t Dy) = 0;
 };
 
 // Loading area of the post configuration.
@@ -185,6 +203,13 @@ public:
     std::unique_ptr<TORVABaseSimModule> UtworzModul(const std::string& TypeName, bool& Found);
     // 5000 ms: kicks the watchdog.
     void tmTimerWDTimer();
+    // Dragging the borderless clock window by its face, with the pointer's
+    // screen position: a left-button press starts, a move with the left
+    // button held moves the window by the pointer's movement, a release
+    // ends.
+    void imgZegarMouseDown(bool Lewy, int32_t X, int32_t Y);
+    void imgZegarMouseMove(bool LewyWcisniety, int32_t X, int32_t Y);
+    void imgZegarMouseUp();
 
     // ---- Session start (session_start.cpp) ----
 
@@ -224,6 +249,34 @@ public:
     // Information box of the supervision: a full stop added unless the text
     // ends with ".", "!" or "?"; a speed above 1x drops to 1x; queued.
     void KomunikatInfo(const std::string& Tekst);
+
+    // ---- Network session (network_session.cpp) ----
+
+    // In the network mode: counts the message and sends it to the server;
+    // the outcome is not looked at. Outside it nothing.
+    void WyslijKomunikat(const TOUArrayOfByte& Komunikat);
+    // The dispatcher: one received message (its first byte the kind). Every
+    // message clears the link's silence; kinds without a module here are
+    // ignored. Everything in it is outside input.
+    void OdbierzKomunikat(const TOUArrayOfByte& Komunikat);
+    // A train event for the server's dispatcher view (kind 8); the category
+    // ("A" or "I") is not sent. Network mode only.
+    void KomunikatPociagu(const std::string& Kategoria, const std::string& Tekst);
+    // The closing timer ran out after the link failed: stops the timer,
+    // closes the failure box and ends the program.
+    void ZamknijIZakoncz();
+    // Handlers of the station model and the situation view that send to
+    // the server; network mode only.
+    void sSRKStykPrzyjazd(int32_t n, const std::string& nazwa, const std::string& zestaw,
+                          const std::string& danepoc);
+    void sSRKItLOStykTxCmd(int32_t nStyk, uint8_t cmd, uint16_t arg);
+    void sSRKWygasl(int32_t n, const std::string& sem);
+    void sSRKCiemny(int32_t n, const std::string& sem);
+    void sSRKZglosRadioStop(int32_t n);
+    void sSRKKoniecSieci(int32_t n);
+    void sSRKZglosWykol(int32_t n);
+    void sSRKZWprNumer(int32_t n);
+    void sPSTerenTxZdalny(const TOUArrayOfByte& dane, const std::string& post);
 
     // ---- Indicator and off-line start panels (panels.cpp) ----
 
@@ -317,6 +370,22 @@ public:
     // ---- Modules of the session (created by UruchomSymulacje) ----
     std::unique_ptr<TSRK> FSRK;
     std::unique_ptr<TSRKPojazdy> FPojazdy;
+    // Declared after the station model, which must outlive it.
+    std::unique_ptr<TPSTeren> FPSTeren;
+
+    // ---- Network session ----
+    // The link (network mode only; FNrPolaczenia is its server connection).
+    std::unique_ptr<TMKom> FMKom;
+    // The connection was up at the last check of the step.
+    bool Polaczono = false;
+    // The post has been registered with the server (once per run).
+    bool Zarejestrowano = false;
+    // Milliseconds without a received message while connected.
+    int32_t CiszaLacza = 0;
+    // The server closed the session (kind 6): no keep-alive, no supervision.
+    bool ZamknietoPrzezSerwer = false;
+    // The link failed and the program is ending: no further supervision.
+    bool ZerwanoLacze = false;
 
     // ---- Lists of the post configuration ----
     std::vector<std::string> FWpisyPost;
@@ -364,10 +433,13 @@ private:
     void CzytajPlikUstawien();
     void OtworzDzwiek();
     void UtworzKonsole();
-    void UstalStartSieciowy();
     void UstawFabrykeModulow();
     void UtworzMenedzery();
+    void StartSieciowy();
     void StartIndywidualny();
+    // The post's archive (or, where loose files are allowed, its files)
+    // exists in "post/" under a name that stays there.
+    bool PlikiPosterunkuIstnieja() const;
 
     // ---- Session-start stages ----
     void OtworzArchiwumPosterunku();
@@ -376,7 +448,10 @@ private:
     void UtworzModelStacji();
     void WczytajBazePojazdow();
     void PodajNazwiska();
+    void PodlaczZdarzeniaSieci();
     void WczytajUkladStacji();
+    void UtworzPodgladSytuacji();
+    void SkonfigurujPodgladSytuacji();
     void UruchomModelStacji();
     void WybierzPosterunekWMenedzerze();
 
@@ -386,6 +461,17 @@ private:
     void PokazZegar(double czas);
     void KrokiModulow(int32_t dt, int32_t dtr, double czas);
     void ZapiszWyjatek(const std::string& Komunikat);
+    // The new "ERR!" lines of the log go to the server (network mode, link
+    // up); the list is emptied in every mode.
+    void PrzekazBledy();
+    // The server link of the step: long steps, registration, received
+    // messages, keep-alive, silence and supervision.
+    void LaczeSerwera(int32_t dtr, double czas);
+    void Zarejestruj();
+    // Sends a message of the kind with one text.
+    void WyslijTekst(uint8_t Rodzaj, const std::string& Tekst);
+    // The link is lost or silent too long: the box, then the program ends.
+    void AwariaLacza();
     void Odliczania(int32_t dt, int32_t dtr);
     void PompaKomunikatow();
 
@@ -402,6 +488,10 @@ private:
 
     TOknoGlowneWidok& FWidok;
     TKontrolkiOknaGlownego FKontrolki;
+    // The clock window is being dragged from the last pointer position.
+    bool FZegarPrzesuwany = false;
+    int32_t FZegarX = 0;
+    int32_t FZegarY = 0;
     // The pool of driver and staff surnames during the session start.
     TOUArrayOfString FNazwiska;
     bool FUtworzono = false;

@@ -1,7 +1,9 @@
 // Start-up of the main window: the version, the log banner, the program
 // folder, the command line and the settings file, sound output and its
 // hooks, the debug console, the window and module managers, then the start
-// path. Also the window's end and the off-line start panel's list.
+// path: the network start (post and interlocking kind on the command line)
+// or the individual one. Also the window's end, the dragging of the clock
+// window and the off-line start panel's list.
 
 #include <algorithm>
 #include <cmath>
@@ -12,6 +14,7 @@
 #include "core/globals.h"
 #include "core/ini_file.h"
 #include "core/log.h"
+#include "core/messages.h"
 #include "core/resources.h"
 #include "core/sim_module.h"
 #include "core/sound.h"
@@ -48,6 +51,8 @@ TOknoGlowne::TOknoGlowne(TOknoGlowneWidok& Widok) : FWidok(Widok) {}
 
 TOknoGlowne::~TOknoGlowne() {
     if (!FUtworzono) return;
+    // The link's threads stop first; its last lines reach the log.
+    FMKom.reset();
     FMenedzerSym.reset();
     FMenedzerOkien.reset();
     OUORSCloseAll();
@@ -77,12 +82,13 @@ void TOknoGlowne::FormCreate() {
     // FTypyUst starts with its 48 entries at -1.
     // The user settings object (with its file "orva.ini") comes here.
     UtworzKonsole();
-    UstalStartSieciowy();
     UstawFabrykeModulow();
     UtworzMenedzery();
-    // The network start needs both the post and the interlocking kind; they
-    // reach here together only once the link to the server exists.
-    StartIndywidualny();
+    if (!FPost.empty() && !FUsrk.empty()) {
+        StartSieciowy();
+    } else {
+        StartIndywidualny();
+    }
     Odswiez();
 }
 
@@ -191,19 +197,6 @@ void TOknoGlowne::UtworzKonsole() {
     FKonsola->SetCaption("ORVA-W");
 }
 
-void TOknoGlowne::UstalStartSieciowy() {
-    // A post alone starts that post at once, off-line. A post together with
-    // an interlocking kind asks for the network start, which needs the link
-    // to the simulation server; without it the run begins at the start
-    // panel.
-    if (!FPost.empty() && !FUsrk.empty()) {
-        LogApp("WRN! Start sieciowy (opcje -p i -u) jest niedostępny, uruchomienie indywidualne");
-        FPost.clear();
-        FUsrk.clear();
-        FPostId.clear();
-    }
-}
-
 void TOknoGlowne::UstawFabrykeModulow() {
     GNoAppConfig = !JestPlikiem(FKatalog + "app/config.ors");
     SimModuleCreateHook = [this](const std::string& TypeName, bool& Found) { return UtworzModul(TypeName, Found); };
@@ -218,6 +211,47 @@ void TOknoGlowne::UtworzMenedzery() {
     FMenedzerOkien = FWidok.NowyMenedzerOkien();
     FMenedzerSym = std::make_unique<TORVASimManager>();
     FMenedzerSym->SetDebugConsole(FKonsola.get());
+}
+
+void TOknoGlowne::StartSieciowy() {
+    TrybSieciowy = true;
+    NadzorPociagow = true;
+    FKontrolki.pnlSymUKonfig = false;
+    FKontrolki.pnlSymInd = false;
+    if (FZegarK) {
+        FKontrolki.imgZegar = true;
+        FKontrolki.BezRamki = true;
+        FKontrolki.Szerokosc = 200;
+        FKontrolki.Wysokosc = 200;
+    } else {
+        FKontrolki.pnlCzas = true;
+        FKontrolki.Szerokosc = 320;
+        FKontrolki.Wysokosc = 82;
+    }
+    Odswiez();
+
+    FMKom = std::make_unique<TMKom>();
+    if (FIP.empty() || FPort == 0) {
+        // The program ends when its event loop runs; the start goes on
+        // without a server connection until then.
+        MsgBox("Błąd", "Niepoprawne ustawienia w ORVA-KT.ini.", MB_ICONERROR);
+        FWidok.ZakonczProgram();
+    } else {
+        FNrPolaczenia = FMKom->TCPCltInit("ORVA-KT", MKom_typ_Bin, FIP, FPort, true);
+    }
+    // The post comes from the command line: its archive must be there,
+    // under a name that stays in "post/".
+    if (!PlikiPosterunkuIstnieja()) {
+        MsgBox("Błąd", "Nie znaleziono plików posterunku.", MB_ICONERROR);
+        FWidok.ZakonczProgram();
+        return;
+    }
+    UruchomSymulacje();
+    FKontrolki.Caption += " - \"" + FPost + "\"";
+    FMKom->TCPCltConnect(FNrPolaczenia, 10000);
+    OUDebugLogToFile("log/log_" + FPost + "_" + FormatDatePL("rrrr-mm-dd", Now()) + ".txt");
+    WatchDogStart(true, false, 20, FPost);
+    FKontrolki.tmTimerWD = true;
 }
 
 void TOknoGlowne::StartIndywidualny() {
@@ -256,5 +290,21 @@ TOUArrayOfString TOknoGlowne::ListaPosterunkow() const {
 std::string TOknoGlowne::PlikPosterunku() const { return FKatalog + "post/" + FPostId + ".ors"; }
 
 void TOknoGlowne::tmTimerWDTimer() { WatchDogKick(); }
+
+void TOknoGlowne::imgZegarMouseDown(bool Lewy, int32_t X, int32_t Y) {
+    if (!Lewy) return;
+    FZegarX = X;
+    FZegarY = Y;
+    FZegarPrzesuwany = true;
+}
+
+void TOknoGlowne::imgZegarMouseMove(bool LewyWcisniety, int32_t X, int32_t Y) {
+    if (!LewyWcisniety || !FZegarPrzesuwany) return;
+    FWidok.PrzesunOkno(X - FZegarX, Y - FZegarY);
+    FZegarX = X;
+    FZegarY = Y;
+}
+
+void TOknoGlowne::imgZegarMouseUp() { FZegarPrzesuwany = false; }
 
 void TOknoGlowne::Odswiez() { FWidok.KontrolkiZmienione(); }

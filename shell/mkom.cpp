@@ -63,6 +63,26 @@ int Polacz(const std::string& Host, int32_t Port, int32_t LimitMs) {
     return wynik;
 }
 
+// Takes the next unread entry of one of Clt's queues; when the last one is
+// taken the queue is emptied and its read index set back to 0, so it does
+// not grow while the reader keeps up.
+template <class T>
+bool Wez(TMKomTCPClt& Clt, std::vector<T>& Kolejka, int32_t& Indeks, T& Wynik, bool& Wiecej) {
+    const std::lock_guard<std::mutex> blokada(Clt.Lock);
+    const auto i = static_cast<std::size_t>(Indeks);
+    if (i >= Kolejka.size()) return false;
+    Wynik = std::move(Kolejka[i]);
+    Clt.QueuedBytes -= Wynik.size();
+    ++Indeks;
+    Wiecej = static_cast<std::size_t>(Indeks) < Kolejka.size();
+    if (!Wiecej) {
+        Kolejka.clear();
+        Indeks = 0;
+        Clt.Overflowed = false;
+    }
+    return true;
+}
+
 }  // namespace
 
 // Reads lines or frames from the received bytes. A pass reads one item;
@@ -267,19 +287,7 @@ bool TMKom::TCPCltReadLine(int32_t Index, std::string& Line, bool& More) {
     More = false;
     TMKomTCPClt* c = TCPClt(Index);
     if (c == nullptr || c->Mode != MKom_typ_Txt) return false;
-    const std::lock_guard<std::mutex> blokada(c->Lock);
-    auto i = static_cast<std::size_t>(c->LineReadIndex);
-    if (i >= c->Lines.size()) return false;
-    Line = std::move(c->Lines[i]);
-    c->QueuedBytes -= Line.size();
-    ++c->LineReadIndex;
-    More = static_cast<std::size_t>(c->LineReadIndex) < c->Lines.size();
-    if (!More) {
-        c->Lines.clear();
-        c->LineReadIndex = 0;
-        c->Overflowed = false;
-    }
-    return true;
+    return Wez(*c, c->Lines, c->LineReadIndex, Line, More);
 }
 
 bool TMKom::TCPCltSendBin(int32_t Index, const TOUArrayOfByte& Bytes) {
@@ -307,19 +315,7 @@ bool TMKom::TCPCltReadBin(int32_t Index, TOUArrayOfByte& Bytes, bool& More) {
     More = false;
     TMKomTCPClt* c = TCPClt(Index);
     if (c == nullptr || c->Mode != MKom_typ_Bin) return false;
-    const std::lock_guard<std::mutex> blokada(c->Lock);
-    auto i = static_cast<std::size_t>(c->FrameReadIndex);
-    if (i >= c->Frames.size()) return false;
-    Bytes = std::move(c->Frames[i]);
-    c->QueuedBytes -= Bytes.size();
-    ++c->FrameReadIndex;
-    More = static_cast<std::size_t>(c->FrameReadIndex) < c->Frames.size();
-    if (!More) {
-        c->Frames.clear();
-        c->FrameReadIndex = 0;
-        c->Overflowed = false;
-    }
-    return true;
+    return Wez(*c, c->Frames, c->FrameReadIndex, Bytes, More);
 }
 
 void TMKom::FlushLog() {

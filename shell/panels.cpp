@@ -56,16 +56,7 @@ void TOknoGlowne::btnUKonfigStartClick() {
     FPost = p == std::string::npos ? std::string() : FPostId.substr(0, p);
     FUsrk = p == std::string::npos ? FPostId : FPostId.substr(p + 1);
 
-    // The post archive, or (only where loose files are allowed) the post's
-    // layout, interlocking and desk files. The name must stay in "post/".
-    bool jest = false;
-    if (OUIsPlainName(FPostId + ".ors")) {
-        const std::string baza = FKatalog + "post/" + FPostId;
-        jest = Istnieje(baza + ".ors") ||
-               (!OUORSArchiveOnly && Istnieje(baza + ".utr") && (Istnieje(baza + ".mzg") || Istnieje(baza + ".mzt")) &&
-                (Istnieje(baza + ".spw") || Istnieje(baza + ".spp")));
-    }
-    if (!jest) {
+    if (!PlikiPosterunkuIstnieja()) {
         MsgBox("", "Nie znaleziono plików posterunku.", MB_OK);
         return;
     }
@@ -75,6 +66,16 @@ void TOknoGlowne::btnUKonfigStartClick() {
     UruchomSymulacje();
     FKontrolki.Caption += " - \"" + FPost + "\"";
     Odswiez();
+}
+
+bool TOknoGlowne::PlikiPosterunkuIstnieja() const {
+    // The post archive, or (only where loose files are allowed) the post's
+    // layout, interlocking and desk files. The name must stay in "post/".
+    if (!OUIsPlainName(FPostId + ".ors")) return false;
+    const std::string baza = FKatalog + "post/" + FPostId;
+    return Istnieje(baza + ".ors") ||
+           (!OUORSArchiveOnly && Istnieje(baza + ".utr") && (Istnieje(baza + ".mzg") || Istnieje(baza + ".mzt")) &&
+            (Istnieje(baza + ".spw") || Istnieje(baza + ".spp")));
 }
 
 void TOknoGlowne::cbUKonfigPostKeyDown(int32_t Klawisz) {

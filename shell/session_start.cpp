@@ -45,14 +45,13 @@ void TOknoGlowne::UruchomSymulacje() {
     UtworzModelStacji();
     WczytajBazePojazdow();
     PodajNazwiska();
-    // The station model's events of the network mode (trains at the
-    // boundary joints, crew reports, element listeners) are bound with the
-    // server link; OnPocZmiana, OnRuchZw, OnPrzejZw, OnRozruch and the
+    PodlaczZdarzeniaSieci();
+    // The element listeners of the network mode come with the states they
+    // report; OnPocZmiana, OnRuchZw, OnPrzejZw, OnRozruch and the
     // renumbering listener with the event handlers and the recorder.
     WczytajUkladStacji();
     // The line-block manager TLBL.
-    // The situation view TPSTeren with the area "Nastawnia dysp." and the
-    // view areas of the post configuration (FObszaryWidoku).
+    UtworzPodgladSytuacji();
     // The crossing list TLSSP.
     // The desk of the interlocking kind FUsrk and its field interface.
     // The workstations' train-insertion lists and the "skp_" sensors.
@@ -71,7 +70,7 @@ void TOknoGlowne::UruchomSymulacje() {
     // Neighbour lines TLPost with their simulated posts (FWpisyPost).
     // The situation view's arrivals; posts and aliases (FAliasy) registered
     // with the timetable; the timetable fitted to the post.
-    // The situation view's first window.
+    SkonfigurujPodgladSytuacji();
     // Timetable extract TWRJ; dispatcher support TSWDR.
     // Train starts TUruchPoc (FWpisyUruchom).
     // Recorder TRejStat and its state arrays.
@@ -124,12 +123,47 @@ void TOknoGlowne::PodajNazwiska() {
     FSRK->UstawNazwiska(FNazwiska);
 }
 
+void TOknoGlowne::PodlaczZdarzeniaSieci() {
+    if (!TrybSieciowy) return;
+    FSRK->OnWygasl = [this](TSRK*, int32_t n, const std::string& sem) { sSRKWygasl(n, sem); };
+    FSRK->OnCiemny = [this](TSRK*, int32_t n, const std::string& sem) { sSRKCiemny(n, sem); };
+    FSRK->OnZglosRadioStop = [this](TSRK*, int32_t n) { sSRKZglosRadioStop(n); };
+    FSRK->OnKoniecSieci = [this](TSRK*, int32_t n) { sSRKKoniecSieci(n); };
+    FSRK->OnZglosWykol = [this](TSRK*, int32_t n) { sSRKZglosWykol(n); };
+    FSRK->OnZWprNumer = [this](TSRK*, int32_t n) { sSRKZWprNumer(n); };
+    FSRK->OnStykPrzyjazd = [this](TSRK*, int32_t n, const std::string& nazwa, const std::string& zestaw,
+                                  const std::string& danepoc) { sSRKStykPrzyjazd(n, nazwa, zestaw, danepoc); };
+    FSRK->OnItLOStykTxCmd = [this](TSRK*, int32_t nStyk, uint8_t cmd, uint16_t arg) {
+        sSRKItLOStykTxCmd(nStyk, cmd, arg);
+    };
+}
+
 void TOknoGlowne::WczytajUkladStacji() {
     TOUArrayOfString linie;
     LoadResourceText(FKatalog + "post", FPostId + ".ors", FPostId + ".utr", false, 0, linie);
     FiltrujUklad(linie, TrybSieciowy);
     FSRK->WczytajUklad(linie);
     FSRK->UstawCzas(FCzasPocz);
+}
+
+void TOknoGlowne::UtworzPodgladSytuacji() {
+    FPSTeren = std::make_unique<TPSTeren>();
+    FPSTeren->PodlaczSRK(FSRK.get());
+    FPSTeren->DodajObszar("Nastawnia dysp.", TOUWidok());
+    // The view areas of the post configuration (FObszaryWidoku), OnUstawiono
+    // and OnZWSterLn come with the view windows.
+}
+
+void TOknoGlowne::SkonfigurujPodgladSytuacji() {
+    FPSTeren->Konfiguruj(false, TrybSieciowy, "", 9900, FPojazdy.get());
+    if (TrybSieciowy) {
+        FPSTeren->OnTxZdalny = [this](TPSTeren*, const TOUArrayOfByte& dane, const std::string& post) {
+            sPSTerenTxZdalny(dane, post);
+        };
+    }
+    // The first view window (kind 2 in the network mode, 6 with "odrzut",
+    // else 5) with its tools and the area "Nastawnia dysp." comes with the
+    // view windows.
 }
 
 void TOknoGlowne::UruchomModelStacji() {

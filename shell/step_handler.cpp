@@ -44,12 +44,12 @@ void TOknoGlowne::sSRKTimer(TSRK* /*Sender*/, int32_t dt, int32_t dtr, double cz
     PokazCzas(czas);
     PokazZegar(czas);
     KrokiModulow(dt, dtr, czas);
-    // Then, in this order: the new "ERR!" lines forwarded to the server;
-    // the workstations' train-insertion lists; the crossing supervision;
-    // the timetable-state poll; the train supervision (NadzorPociagow);
-    // the automatic commands (PoleceniaAuto); the release of the crossing
-    // close buttons (OdliczanieZrg); the automatic save; the server link in
-    // the network mode.
+    PrzekazBledy();
+    // Then, in this order: the workstations' train-insertion lists; the
+    // crossing supervision; the timetable-state poll; the train supervision
+    // (NadzorPociagow); the automatic commands (PoleceniaAuto); the release
+    // of the crossing close buttons (OdliczanieZrg); the automatic save.
+    if (TrybSieciowy) LaczeSerwera(dtr, czas);
     WDExecAddr = 13;
     Odliczania(dt, dtr);
     PompaKomunikatow();
@@ -106,15 +106,15 @@ void TOknoGlowne::PokazZegar(double czas) {
     FWidok.RysujZegar(godzina, minuta, ZegarSkok);
 }
 
-void TOknoGlowne::KrokiModulow(int32_t dt, int32_t /*dtr*/, double /*czas*/) {
+void TOknoGlowne::KrokiModulow(int32_t dt, int32_t dtr, double czas) {
     try {
         WDExecAddr = 2;
-        // The server link's reconnection.
+        if (FMKom) FMKom->TCPCltReconnect(dtr);
         WDExecAddr = 3;
         // The line blocks and the crossing list (both only when dt > 0); the
         // crossing panels (ERP, ERP-6, remote, category A) and the radio sets.
         WDExecAddr = 4;
-        // The situation view.
+        if (FPSTeren) FPSTeren->Krok(dt, dtr, czas);
         WDExecAddr = 5;
         // The desk; TANP.
         WDExecAddr = 6;
@@ -153,7 +153,12 @@ void TOknoGlowne::ZapiszWyjatek(const std::string& Komunikat) {
     }
     // In the network mode with the link up the text goes to the server
     // (kind 9) and the step goes on; otherwise the user sees it.
-    throw EORVAError(Komunikat + " HelpContext=0 WDExecAddr=" + punkt);
+    const std::string tekst = Komunikat + " HelpContext=0 WDExecAddr=" + punkt;
+    if (TrybSieciowy && Polaczono) {
+        WyslijTekst(9, tekst);
+        return;
+    }
+    throw EORVAError(tekst);
 }
 
 void TOknoGlowne::Odliczania(int32_t dt, int32_t dtr) {

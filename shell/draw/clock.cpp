@@ -1,5 +1,6 @@
 #include "shell/draw/clock.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <numbers>
@@ -44,4 +45,33 @@ void RysujZegar(TOUCanvas& Bitmapa, int32_t Godzina, int32_t Minuta, bool Skok) 
     const float minuta = (static_cast<float>(Minuta) + (Skok ? 0.3f : 0.0f)) / 60.0f;
     RysujWskazowke(Bitmapa, godzina, 0.0212f, 0.095f, 0.25f, 0.0115f);
     RysujWskazowke(Bitmapa, minuta, 0.015f, 0.095f, 0.3075f, 0.008f);
+}
+
+void RysujTarczeZegara(TOUCanvas& Bitmapa) {
+    const int32_t W = Bitmapa.Width();
+    const int32_t H = Bitmapa.Height();
+    Bitmapa.Brush.Color = 0xFFFFFF;
+    Bitmapa.Brush.Style = bsSolid;
+    Bitmapa.FillRect(TRect{0, 0, W, H});
+    const int32_t bok = std::min(W, H);
+    const int32_t cx = W / 2;
+    const int32_t cy = H / 2;
+    const int32_t r = bok / 2 - 3;
+    Bitmapa.Antialiasing = true;
+    Bitmapa.Pen.Color = 0;
+    Bitmapa.Pen.Width = 3;
+    Bitmapa.Brush.Style = bsClear;
+    Bitmapa.Ellipse(cx - r, cy - r, cx + r + 1, cy + r + 1);
+    for (int32_t g = 0; g < 12; ++g) {
+        const double kat = 2 * std::numbers::pi * g / 12;
+        const double od = g % 3 == 0 ? 0.78 : 0.86;
+        Bitmapa.Pen.Width = g % 3 == 0 ? 4 : 2;
+        Bitmapa.MoveTo(static_cast<int32_t>(std::nearbyint(cx + od * r * std::sin(kat))),
+                       static_cast<int32_t>(std::nearbyint(cy - od * r * std::cos(kat))));
+        Bitmapa.LineTo(static_cast<int32_t>(std::nearbyint(cx + 0.94 * r * std::sin(kat))),
+                       static_cast<int32_t>(std::nearbyint(cy - 0.94 * r * std::cos(kat))));
+    }
+    Bitmapa.Antialiasing = false;
+    Bitmapa.Pen.Width = 1;
+    Bitmapa.Brush.Style = bsSolid;
 }

@@ -4,10 +4,12 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDialog>
 #include <QFont>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPalette>
 #include <QPixmap>
 #include <QPushButton>
@@ -126,14 +128,21 @@ void TfrmMain::UtworzKontrolki() {
 
     imgZegar = new QLabel(this);
     imgZegar->setGeometry(0, 0, 200, 200);
+    imgZegar->installEventFilter(this);
     imgZegar->hide();
-    TarczaZegara = QImage(200, 200, QImage::Format_RGB32);
-    TarczaZegara.fill(Qt::white);
+    {
+        TOUCanvas tarcza(200, 200);
+        RysujTarczeZegara(tarcza);
+        TarczaZegara = tarcza.Image();
+    }
+    imgZegar->setPixmap(QPixmap::fromImage(TarczaZegara));
 
     tmTimerKom = new QTimer(this);
     tmTimerKom->setInterval(TOknoGlowne::InterwalTimeraKom);
     tmTimerWD = new QTimer(this);
     tmTimerWD->setInterval(5000);
+    tmZamkniecie = new QTimer(this);
+    tmZamkniecie->setSingleShot(true);
 
     connect(tbrSymTempo, &QSlider::valueChanged, this, [this](int v) { Akcja([&] { FLogika->UstawPozycjeTempa(v); }); });
     connect(btnSym1x, &QPushButton::clicked, this, [this] { Akcja([&] { FLogika->btnSym1xClick(); }); });
@@ -152,6 +161,7 @@ void TfrmMain::UtworzKontrolki() {
         }
     });
     connect(tmTimerWD, &QTimer::timeout, this, [this] { FLogika->tmTimerWDTimer(); });
+    connect(tmZamkniecie, &QTimer::timeout, this, [this] { FLogika->ZamknijIZakoncz(); });
     tmTimerKom->start();
 }
 
@@ -248,6 +258,27 @@ void TfrmMain::RysujZegar(int32_t Godzina, int32_t Minuta, bool Skok) {
 
 void TfrmMain::PrzetworzKomunikaty() { QCoreApplication::processEvents(); }
 
+void TfrmMain::ZakonczProgram() {
+    // Queued: it takes effect in the event loop, also one that has not
+    // started yet, and ends the loops of open modal windows too.
+    QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
+}
+
+void TfrmMain::UruchomTimerZamkniecia(int32_t Ms) { tmZamkniecie->start(Ms); }
+
+void TfrmMain::ZatrzymajTimerZamkniecia() { tmZamkniecie->stop(); }
+
+void TfrmMain::ZamknijAktywneOkno() {
+    QWidget* okno = QApplication::activeModalWidget();
+    if (auto* dialog = qobject_cast<QDialog*>(okno)) {
+        dialog->reject();
+    } else if (okno != nullptr) {
+        okno->close();
+    }
+}
+
+void TfrmMain::PrzesunOkno(int32_t Dx, int32_t Dy) { move(pos() + QPoint(Dx, Dy)); }
+
 void TfrmMain::closeEvent(QCloseEvent* Event) {
     bool mozna = true;
     Akcja([&] { mozna = FLogika->FormCloseQuery(); });
@@ -259,6 +290,25 @@ void TfrmMain::closeEvent(QCloseEvent* Event) {
 }
 
 bool TfrmMain::eventFilter(QObject* Watched, QEvent* Event) {
+    if (Watched == imgZegar) {
+        const auto* mysz = dynamic_cast<QMouseEvent*>(Event);
+        if (mysz != nullptr) {
+            const QPoint p = mysz->globalPosition().toPoint();
+            switch (Event->type()) {
+                case QEvent::MouseButtonPress:
+                    FLogika->imgZegarMouseDown(mysz->button() == Qt::LeftButton, p.x(), p.y());
+                    return true;
+                case QEvent::MouseMove:
+                    FLogika->imgZegarMouseMove((mysz->buttons() & Qt::LeftButton) != 0, p.x(), p.y());
+                    return true;
+                case QEvent::MouseButtonRelease:
+                    FLogika->imgZegarMouseUp();
+                    return true;
+                default:
+                    break;
+            }
+        }
+    }
     if (Watched == cbUKonfigPost && Event->type() == QEvent::KeyPress) {
         const int klawisz = static_cast<QKeyEvent*>(Event)->key();
         if (klawisz == Qt::Key_Return || klawisz == Qt::Key_Enter) {

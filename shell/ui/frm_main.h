@@ -2,10 +2,12 @@
 // The simulator's main window: a small window that stays on top, with the
 // off-line start panel before a session and the indicator panel (clock,
 // day, speed bar, Stop and Start, shortcut buttons) during one; in the
-// network mode a digital clock or an analog face. The logic is TOknoGlowne
+// network mode a digital clock or an analog face in a borderless window that
+// the user drags by the face. The logic is TOknoGlowne
 // (shell/main_window.h); this window shows its controls, passes the user's
 // actions to it and gives it the platform: the model's step timer, the
-// window manager, the message pump and the clock drawing.
+// window manager, the message pump, the clock drawing, the end of the
+// program and the closing timer that ends it after a lost server link.
 //
 // No exception leaves a handler into Qt's event loop: a user's action that
 // fails shows an error box at once, a failed timer tick queues one.
@@ -71,6 +73,11 @@ public:
     void KontrolkiZmienione() override;
     void RysujZegar(int32_t Godzina, int32_t Minuta, bool Skok) override;
     void PrzetworzKomunikaty() override;
+    void ZakonczProgram() override;
+    void UruchomTimerZamkniecia(int32_t Ms) override;
+    void ZatrzymajTimerZamkniecia() override;
+    void ZamknijAktywneOkno() override;
+    void PrzesunOkno(int32_t Dx, int32_t Dy) override;
 
     // Indicator panel of a running session.
     QWidget* pnlSymInd = nullptr;
@@ -100,6 +107,8 @@ public:
     // 50 ms main timer, 5000 ms watchdog timer.
     QTimer* tmTimerKom = nullptr;
     QTimer* tmTimerWD = nullptr;
+    // One-shot: closes the failure box and ends the program.
+    QTimer* tmZamkniecie = nullptr;
     // The clock face without hands.
     QImage TarczaZegara;
     std::unique_ptr<TOUDebugConsoleWindow> FOknoKonsoli;

@@ -108,6 +108,32 @@ TEST_F(LogTest, ErrorEntries) {
     EXPECT_EQ(log.ErrorIndices(), expected);
 }
 
+TEST_F(LogTest, NewErrorsListTheErrorEntriesUntilEmptied) {
+    TOUDebugLog log;
+    log.Add("App", "ERR! one");
+    log.Add("App", "quiet");
+    log.Add("MKom", "ERR! two\r\nlines");
+    ASSERT_EQ(log.NewErrors().size(), 2u);
+    EXPECT_EQ(log.NewErrors()[0].Category, "App");
+    EXPECT_EQ(log.NewErrors()[0].Text, "ERR! one");
+    EXPECT_EQ(log.NewErrors()[1].Category, "MKom");
+    EXPECT_EQ(log.NewErrors()[1].Text, "ERR! two | lines");
+    log.ClearNewErrors();
+    EXPECT_TRUE(log.NewErrors().empty());
+    EXPECT_EQ(log.Items().size(), 3u);
+
+    // Entries a load brings back are not new; clearing the log keeps the
+    // list.
+    TMemoryStream stream;
+    log.SaveState(stream);
+    stream.SetPosition(0);
+    log.Add("App", "ERR! three");
+    log.Clear();
+    log.LoadState(stream);
+    ASSERT_EQ(log.NewErrors().size(), 1u);
+    EXPECT_EQ(log.NewErrors()[0].Text, "ERR! three");
+}
+
 TEST_F(LogTest, ShownCountAndChangedFlag) {
     TOUDebugLog log;
     log.Add("A", "1");

@@ -7,7 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <mutex>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/log.h"
@@ -43,6 +45,14 @@ protected:
         EXPECT_TRUE(kom.TCPCltIsConnected(i));
         EXPECT_TRUE(Serwer.Przyjmij());
         return i;
+    }
+    // The entries of connection i's queue and its read index, read under
+    // the connection's lock.
+    std::pair<std::size_t, int32_t> Kolejka(int32_t i) {
+        TMKomTCPClt& c = *kom.TCPClt(i);
+        const std::lock_guard<std::mutex> blokada(c.Lock);
+        return c.Mode == MKom_typ_Bin ? std::pair(c.Frames.size(), c.FrameReadIndex)
+                                      : std::pair(c.Lines.size(), c.LineReadIndex);
     }
     // Every waiting payload, in order.
     std::vector<TOUArrayOfByte> Ramki(int32_t i) {
@@ -87,18 +97,17 @@ TEST_F(MKomTest, FramesGoBothWaysWithinTheSendRules) {
     const TOUArrayOfByte druga = Ramka(najdluzszy);
     wejscie.insert(wejscie.end(), druga.begin(), druga.end());
     serwer.Wyslij(wejscie);
-    ASSERT_TRUE(kom.WaitFor([&] { return kom.TCPClt(i)->Frames.size() == 2; }, kLimit));
+    ASSERT_TRUE(kom.WaitFor([&] { return Kolejka(i).first == 2; }, kLimit));
     TOUArrayOfByte r;
     ASSERT_TRUE(kom.TCPCltReadBin(i, r, wiecej));
     EXPECT_EQ(r, (TOUArrayOfByte{1, 2, 3}));
     EXPECT_TRUE(wiecej);
-    EXPECT_EQ(kom.TCPClt(i)->FrameReadIndex, 1);
+    EXPECT_EQ(Kolejka(i), std::pair(std::size_t{2}, 1));
     ASSERT_TRUE(kom.TCPCltReadBin(i, r, wiecej));
     EXPECT_EQ(r, najdluzszy);
     EXPECT_FALSE(wiecej);
     // Taken to the end, the queue is empty with its index back at 0.
-    EXPECT_TRUE(kom.TCPClt(i)->Frames.empty());
-    EXPECT_EQ(kom.TCPClt(i)->FrameReadIndex, 0);
+    EXPECT_EQ(Kolejka(i), std::pair(std::size_t{0}, 0));
     EXPECT_FALSE(kom.TCPCltHasBin(i));
     r = {9};
     EXPECT_FALSE(kom.TCPCltReadBin(i, r, wiecej));
@@ -119,14 +128,14 @@ TEST_F(MKomTest, TextLinesSkipEmptyOnesAndLineEnds) {
     EXPECT_FALSE(kom.TCPCltHasBin(i));
 
     serwer.Wyslij(std::string("AB\r\n\r\nC\n\rD\r"));
-    ASSERT_TRUE(kom.WaitFor([&] { return kom.TCPClt(i)->Lines.size() == 3; }, kLimit));
+    ASSERT_TRUE(kom.WaitFor([&] { return Kolejka(i).first == 3; }, kLimit));
     std::vector<std::string> linie;
     std::string l;
     bool wiecej = true;
     while (wiecej && kom.TCPCltReadLine(i, l, wiecej)) linie.push_back(l);
     EXPECT_EQ(linie, (std::vector<std::string>{"AB", "C", "D"}));
     EXPECT_FALSE(kom.TCPCltHasLine(i));
-    EXPECT_EQ(kom.TCPClt(i)->LineReadIndex, 0);
+    EXPECT_EQ(Kolejka(i), std::pair(std::size_t{0}, 0));
 }
 
 TEST_F(MKomTest, FramingErrorsAreLoggedAndSkippedOrCloseTheConnection) {

@@ -11,6 +11,11 @@ void ShellTest::SetUp() {
     archiveOnly_ = OUORSArchiveOnly;
     keepLast_ = OUORSKeepLast;
     noAppConfig_ = GNoAppConfig;
+    // A network start runs the watchdog: in a test it may neither kill nor
+    // start a process.
+    watchDog_ = WatchDogServices;
+    WatchDogServices.KillProcess = [] {};
+    WatchDogServices.StartProcess = [](const TOUArrayOfString&) { return false; };
     SetMsgBoxProvider(&okienka);
     // Boxes an earlier test left in the program's queue.
     ShowQueuedMsgBoxes();
@@ -26,6 +31,10 @@ void ShellTest::SetUp() {
 
 void ShellTest::TearDown() {
     okno.reset();
+    WatchDogStop();
+    WatchDogServices = watchDog_;
+    // A network start made the log append to a file in the test's folder.
+    OUDebugLogToFile("");
     OUORSCloseAll();
     std::filesystem::current_path(cwd_);
     AppCmdLine().SetArgs(exe_, args_);
@@ -96,4 +105,13 @@ void ShellTest::PrzygotujPosterunek(const TempDir& Katalog, const std::string& N
     const TOUArrayOfByte bajty = OUORSBuild(Czlonki, Podpis);
     std::ofstream plik(Katalog / ("post/" + Nazwa + ".ors"), std::ios::binary);
     plik.write(reinterpret_cast<const char*>(bajty.data()), static_cast<std::streamsize>(bajty.size()));
+}
+
+void ShellTest::KatalogDemo(const TempDir& Katalog, const std::string& Ustawienia) {
+    std::filesystem::create_directories(Katalog / "app");
+    std::filesystem::create_directories(Katalog / "post");
+    std::filesystem::copy_file(DaneDemo() + "app/tsrk.ors", Katalog / "app/tsrk.ors");
+    std::filesystem::copy_file(DaneDemo() + "post/Jarzebin_E.ors", Katalog / "post/Jarzebin_E.ors");
+    std::ofstream plik(Katalog / "ORVA-KT.ini", std::ios::binary);
+    plik << "[Ustawienia]\r\n" << Ustawienia;
 }

@@ -23,6 +23,7 @@
 #include "core/sim_module.h"
 #include "core/stream.h"
 #include "core/utils.h"
+#include "core/watchdog.h"
 #include "shell/main_window.h"
 #include "station/srk.h"
 #include "tests/support/temp_dir.h"
@@ -41,6 +42,17 @@ public:
         ++Pompy;
         if (Pompa) Pompa();
     }
+    void ZakonczProgram() override { ++Zakonczenia; }
+    void UruchomTimerZamkniecia(int32_t Ms) override {
+        TimerZamkniecia = Ms;
+        UruchomieniaTimera.push_back(Ms);
+    }
+    void ZatrzymajTimerZamkniecia() override { TimerZamkniecia = 0; }
+    void ZamknijAktywneOkno() override { ++ZamknieteOkna; }
+    void PrzesunOkno(int32_t Dx, int32_t Dy) override {
+        PolozenieX += Dx;
+        PolozenieY += Dy;
+    }
 
     struct TZegar {
         int32_t Godzina;
@@ -53,6 +65,13 @@ public:
     int32_t Pompy = 0;
     std::function<void()> Pompa;
     std::vector<TZegar> Zegary;
+    int32_t Zakonczenia = 0;
+    // The closing timer's period while it runs, else 0.
+    int32_t TimerZamkniecia = 0;
+    std::vector<int32_t> UruchomieniaTimera;
+    int32_t ZamknieteOkna = 0;
+    int32_t PolozenieX = 0;
+    int32_t PolozenieY = 0;
 };
 
 // Records every box; answers with Odpowiedz; reports a modal window while
@@ -92,6 +111,9 @@ protected:
     // post archive Nazwa.ors in "post/" with these members and signature.
     static void PrzygotujPosterunek(const TempDir& Katalog, const std::string& Nazwa,
                                     const std::vector<TOUORSMember>& Czlonki, const std::string& Podpis);
+    // A program folder holding the demo's common archive and the demo post's
+    // archive, with a settings file of these lines of "Ustawienia".
+    static void KatalogDemo(const TempDir& Katalog, const std::string& Ustawienia);
     // The demo post's members, read from the packed archive.
     static TOUArrayOfString CzlonekDemo(const std::string& Nazwa);
     static TOUORSMember Czlonek(const std::string& Nazwa, const TOUArrayOfString& Linie);
@@ -111,4 +133,5 @@ private:
     bool keepLast_ = false;
     bool noAppConfig_ = false;
     std::size_t logStart_ = 0;
+    TOUWatchDogServices watchDog_;
 };

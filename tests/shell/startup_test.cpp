@@ -128,19 +128,18 @@ TEST_F(StartupTest, CommandLineOptions) {
     EXPECT_TRUE(u.Kontrolki().pnlSymUKonfig);
     EXPECT_EQ(u.FSRK, nullptr);
     EXPECT_TRUE(okienka.Okienka.empty());
+    EXPECT_EQ(u.FMKom, nullptr) << "no link";
+    EXPECT_TRUE(OUDebugLog().FileName().empty()) << "no log file";
     okno.reset();
 
-    // A post with an interlocking kind asks for the network start, which has
-    // no server link in this build: the start panel, no post.
+    // A post with an interlocking kind asks for the network start (here
+    // without settings, so it ends at once).
     TOknoGlowne& pu = Uruchom(k.Path(), {"-p", "Jarzebin", "-u", "E"});
-    EXPECT_EQ(pu.FPost, "");
-    EXPECT_EQ(pu.FUsrk, "");
-    EXPECT_EQ(pu.FPostId, "");
-    EXPECT_FALSE(pu.TrybSieciowy);
-    EXPECT_TRUE(pu.Kontrolki().pnlSymUKonfig);
-    EXPECT_EQ(pu.FSRK, nullptr);
-    ASSERT_FALSE(Wpisy("App").empty());
-    EXPECT_EQ(Wpisy("App").back().rfind("WRN! Start sieciowy", 0), 0u);
+    EXPECT_EQ(pu.FPostId, "Jarzebin_E");
+    EXPECT_TRUE(pu.TrybSieciowy);
+    EXPECT_FALSE(pu.Kontrolki().pnlSymUKonfig);
+    EXPECT_NE(pu.FMKom, nullptr);
+    EXPECT_GT(widok.Zakonczenia, 0);
 }
 
 TEST_F(StartupTest, DarkThemeBelowAButtonFaceSumOf290) {

@@ -79,4 +79,25 @@ TEST_F(ClockTest, ANonSquareBitmapKeepsTheProportionsToItsWidth) {
     EXPECT_EQ(InkBox(c, kBialy).Top, 5);
 }
 
+TEST_F(ClockTest, TheFaceHasARingAndHourMarksAndLeavesTheMiddleForTheHands) {
+    TOUCanvas c(200, 200);
+    c.Brush.Color = 0x123456;
+    c.FillRect(TRect{0, 0, 200, 200});
+    RysujTarczeZegara(c);
+    // The ring, radius 97 about (100, 100), at 12, 3, 6 and 9 o'clock.
+    EXPECT_GT(Tusz(c, 95, 1, 105, 6), 10);
+    EXPECT_GT(Tusz(c, 194, 95, 199, 105), 10);
+    EXPECT_GT(Tusz(c, 95, 194, 105, 199), 10);
+    EXPECT_GT(Tusz(c, 1, 95, 6, 105), 10);
+    // The long mark of 3 o'clock and the short one of 1 o'clock.
+    EXPECT_EQ(c.Pixels(183, 100), kCzarny);
+    EXPECT_NE(c.Pixels(144, 25), kBialy);
+    EXPECT_EQ(c.Pixels(144, 35), kBialy);
+    // White inside the marks and in the corners; the pen is back to one
+    // pixel for the hands.
+    EXPECT_EQ(Tusz(c, 40, 40, 160, 160), 0);
+    EXPECT_EQ(c.Pixels(2, 2), kBialy);
+    EXPECT_EQ(c.Pen.Width, 1);
+}
+
 }  // namespace

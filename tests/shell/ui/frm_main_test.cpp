@@ -1,7 +1,8 @@
 // The main window offscreen: on the demo post from the command line a train
 // put at the western boundary joint runs while the test steps at real
 // time; the window closes after its question and goes cleanly. Without
-// options it shows the off-line start panel.
+// options it shows the off-line start panel. The network start shows the
+// analog clock face in a borderless window dragged by the face.
 
 #include "shell/ui/frm_main.h"
 
@@ -9,14 +10,17 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDialog>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSlider>
 
 #include <string>
 
+#include "tests/shell/fake_server.h"
 #include "tests/shell/shell_support.h"
 #include "tests/support/qt_env.h"
 
@@ -156,6 +160,64 @@ TEST_F(FrmMainTest, AStepThatFailsQueuesAnErrorBoxAndTheNextStepRuns) {
     EXPECT_EQ(okienka.Okienka[0].Flags, MB_ICONERROR);
     KrokOkna(100);
     EXPECT_NEAR((o.FSRK->Czas() - czas) * 86400000.0, 200.0, 1e-3);
+}
+
+TEST_F(FrmMainTest, NetworkStartShowsTheClockFaceThatDragsTheBorderlessWindow) {
+    TSerwerTestowy serwer;
+    TempDir k;
+    KatalogDemo(k, "IP=127.0.0.1\r\nPort=" + std::to_string(serwer.Port()) + "\r\nZegarK=1\r\n");
+    AppCmdLine().SetArgs(k.Path() + "/ORVA-KT", {"-p", "Jarzebin", "-u", "E"});
+    frm = std::make_unique<TfrmMain>();
+    frm->FormCreate();
+    frm->show();
+    TfrmMain& f = *frm;
+    ASSERT_TRUE(serwer.Przyjmij());
+    EXPECT_EQ(f.windowTitle(), QString::fromUtf8("ORVA - \"Jarzebin\""));
+    EXPECT_TRUE(f.imgZegar->isVisible());
+    EXPECT_FALSE(f.pnlCzas->isVisible());
+    EXPECT_FALSE(f.pnlSymInd->isVisible());
+    EXPECT_TRUE(f.windowFlags() & Qt::FramelessWindowHint);
+    EXPECT_EQ(f.size(), QSize(200, 200));
+    EXPECT_TRUE(f.tmTimerWD->isActive());
+
+    // The face alone, then at the first step the hands of 00:00 point up.
+    EXPECT_EQ(f.imgZegar->pixmap().toImage().pixel(100, 60), qRgb(255, 255, 255));
+    KrokOkna(50);
+    EXPECT_EQ(f.imgZegar->pixmap().toImage().pixel(100, 60), qRgb(0, 0, 0));
+    EXPECT_NE(f.imgZegar->pixmap().toImage().pixel(100, 3), qRgb(255, 255, 255)) << "the face stays";
+
+    // Dragged by the face with the left button.
+    const QPoint start = f.pos();
+    const QPointF w(50, 50);
+    QMouseEvent wcisniecie(QEvent::MouseButtonPress, w, QPointF(300, 300), Qt::LeftButton, Qt::LeftButton,
+                           Qt::NoModifier);
+    QApplication::sendEvent(f.imgZegar, &wcisniecie);
+    QMouseEvent ruch(QEvent::MouseMove, w, QPointF(310, 305), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(f.imgZegar, &ruch);
+    QMouseEvent puszczenie(QEvent::MouseButtonRelease, w, QPointF(310, 305), Qt::LeftButton, Qt::NoButton,
+                           Qt::NoModifier);
+    QApplication::sendEvent(f.imgZegar, &puszczenie);
+    QMouseEvent poPuszczeniu(QEvent::MouseMove, w, QPointF(400, 400), Qt::NoButton, Qt::LeftButton,
+                             Qt::NoModifier);
+    QApplication::sendEvent(f.imgZegar, &poPuszczeniu);
+    EXPECT_EQ(f.pos(), start + QPoint(10, 5));
+
+    // The closing timer is a single shot; the active modal box is closed.
+    f.UruchomTimerZamkniecia(5000);
+    EXPECT_TRUE(f.tmZamkniecie->isActive());
+    EXPECT_TRUE(f.tmZamkniecie->isSingleShot());
+    EXPECT_EQ(f.tmZamkniecie->interval(), 5000);
+    f.ZatrzymajTimerZamkniecia();
+    EXPECT_FALSE(f.tmZamkniecie->isActive());
+    QDialog okienko(&f);
+    okienko.setModal(true);
+    okienko.show();
+    ASSERT_EQ(QApplication::activeModalWidget(), &okienko);
+    f.ZamknijAktywneOkno();
+    EXPECT_FALSE(okienko.isVisible());
+    EXPECT_EQ(okienko.result(), QDialog::Rejected);
+    f.ZamknijAktywneOkno();  // none open: nothing
+    EXPECT_TRUE(f.isVisible());
 }
 
 }  // namespace

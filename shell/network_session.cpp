@@ -1,0 +1,268 @@
+// The network session: the sender and the dispatcher of the messages to and
+// from the simulation server, the handlers that turn events of the station
+// model and the situation view into messages, and the server link of the
+// step (long steps, registration, received messages, keep-alive, silence and
+// supervision) with the failure box and its closing timer.
+//
+// A message is a byte array whose first byte is its kind, followed by its
+// fields in the message-buffer encoding (core/state_stream.h). A received
+// message is outside input: a short one reads as zeros and empty texts,
+// names are looked up and a name that is not found changes nothing.
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/console.h"
+#include "core/log.h"
+#include "core/messages.h"
+#include "core/state_stream.h"
+#include "core/watchdog.h"
+#include "shell/main_window.h"
+
+namespace {
+
+// Message kinds.
+enum : uint8_t {
+    kKeepAlive = 0,
+    kRejestracja = 1,
+    kKoniecRejestracji = 2,
+    kTempoICzas = 3,
+    kZamkniecie = 6,
+    kPolecenie = 7,
+    kZdarzeniePociagu = 8,
+    kPociagNaStyku = 20,
+    kPodglad = 21,
+    kLicznikOsi = 36,
+};
+
+// The silence after which a warning is logged, and after which a running
+// (or a not yet started) session ends, ms.
+constexpr int32_t kCiszaOstrzezenie = 5000;
+constexpr int32_t kCiszaAwaria = 15000;
+constexpr int32_t kCiszaAwariaPrzedStartem = 25000;
+
+// Composes a message field by field.
+class TKomunikat {
+public:
+    explicit TKomunikat(uint8_t Rodzaj) { BufWriteByte(bajty_, Rodzaj, poz_); }
+    TKomunikat& Tekst(const std::string& Wartosc) {
+        BufWriteStr(bajty_, Wartosc, poz_);
+        return *this;
+    }
+    TKomunikat& Bajt(uint8_t Wartosc) {
+        BufWriteByte(bajty_, Wartosc, poz_);
+        return *this;
+    }
+    TKomunikat& Slowo(uint16_t Wartosc) {
+        BufWriteWord(bajty_, Wartosc, poz_);
+        return *this;
+    }
+    TKomunikat& Bajty(const TOUArrayOfByte& Wartosc) {
+        bajty_.insert(bajty_.end(), Wartosc.begin(), Wartosc.end());
+        poz_ = static_cast<int32_t>(bajty_.size());
+        return *this;
+    }
+    const TOUArrayOfByte& Dane() const { return bajty_; }
+
+private:
+    TOUArrayOfByte bajty_;
+    int32_t poz_ = 0;
+};
+
+}  // namespace
+
+void TOknoGlowne::WyslijKomunikat(const TOUArrayOfByte& Komunikat) {
+    if (!TrybSieciowy) return;
+    if (FKonsola) FKonsola->AddBytesSent(1);
+    if (FMKom) FMKom->TCPCltSendBin(FNrPolaczenia, Komunikat);
+}
+
+void TOknoGlowne::WyslijTekst(uint8_t Rodzaj, const std::string& Tekst) {
+    WyslijKomunikat(TKomunikat(Rodzaj).Tekst(Tekst).Dane());
+}
+
+void TOknoGlowne::KomunikatPociagu(const std::string& /*Kategoria*/, const std::string& Tekst) {
+    if (!TrybSieciowy) return;
+    WyslijKomunikat(TKomunikat(kZdarzeniePociagu).Tekst("").Tekst("").Tekst(Tekst).Dane());
+}
+
+void TOknoGlowne::OdbierzKomunikat(const TOUArrayOfByte& Komunikat) {
+    if (FKonsola) FKonsola->AddBytesReceived(1);
+    CiszaLacza = 0;
+    int32_t poz = 0;
+    const uint8_t rodzaj = BufReadByte(Komunikat, poz);
+    switch (rodzaj) {
+        case kTempoICzas: {
+            const float tempo = BufReadSingle(Komunikat, poz);
+            const double czas = BufReadDouble(Komunikat, poz);
+            UstawTempo(tempo);
+            // A time that is no number would stop the clock for good.
+            if (std::isfinite(czas)) UstawCzas(czas);
+            // The crossing panels learn here whether the tempo is above 1.
+            WyslijKomunikat(Komunikat);
+            break;
+        }
+        case kZamkniecie:
+            Log("ORVA-KT", "Zamykanie przez serwer");
+            ZamknietoPrzezSerwer = true;
+            if (FMKom) FMKom->TCPCltDisconnect(FNrPolaczenia);
+            FWidok.ZakonczProgram();
+            break;
+        case kPolecenie: {
+            // The server is the peer that may command the console, as the
+            // user may; the command is bounded by its frame.
+            const std::string tekst = BufReadStr(Komunikat, poz);
+            const std::size_t odstep = tekst.find(' ');
+            const std::string prefiks = odstep == std::string::npos ? tekst : tekst.substr(0, odstep);
+            const std::string polecenie = odstep == std::string::npos ? tekst : tekst.substr(odstep + 1);
+            Log("CMD", "Zdalne polecenie: \"" + prefiks + " " + polecenie + "\"");
+            ConsoleSendCommand(prefiks, polecenie);
+            break;
+        }
+        case kPociagNaStyku: {
+            const std::string styk = BufReadStr(Komunikat, poz);
+            const std::string dane = BufReadStr(Komunikat, poz);
+            if (!FSRK) break;
+            // An unknown joint creates nothing (a negative joint would make
+            // the model take the sender's joint number from the text).
+            const int32_t n = FSRK->NrStyk(styk);
+            if (n >= 0) FSRK->DodajPocZSieci(n, "", "", -1.0f, dane);
+            break;
+        }
+        case kPodglad:
+            if (FPSTeren) FPSTeren->OdbierzKomunikat(TOUArrayOfByte(Komunikat.begin() + 1, Komunikat.end()), "");
+            break;
+        case kLicznikOsi: {
+            const std::string styk = BufReadStr(Komunikat, poz);
+            const uint8_t polecenie = BufReadByte(Komunikat, poz);
+            const uint16_t liczba = BufReadWord(Komunikat, poz);
+            if (FSRK) FSRK->ZdalnyLicznikIt(FSRK->NrStyk(styk), polecenie, liczba);
+            break;
+        }
+        default:
+            // The kinds of the modules this build does not have are ignored.
+            break;
+    }
+}
+
+void TOknoGlowne::sSRKStykPrzyjazd(int32_t n, const std::string& nazwa, const std::string& /*zestaw*/,
+                                   const std::string& danepoc) {
+    if (!TrybSieciowy) return;
+    Log("ORVA-KT", "Przyjazd " + nazwa + " do punktu styku");
+    WyslijKomunikat(TKomunikat(kPociagNaStyku).Tekst(FSRK->NazwaStyk(n) + ";" + nazwa).Tekst(danepoc).Dane());
+}
+
+void TOknoGlowne::sSRKItLOStykTxCmd(int32_t nStyk, uint8_t cmd, uint16_t arg) {
+    if (!TrybSieciowy) return;
+    WyslijKomunikat(TKomunikat(kLicznikOsi).Tekst(FSRK->NazwaStyk(nStyk)).Bajt(cmd).Slowo(arg).Dane());
+}
+
+void TOknoGlowne::sSRKWygasl(int32_t n, const std::string& sem) {
+    if (!TrybSieciowy) return;
+    KomunikatPociagu("A", FSRK->NazwaPoc(n) + " sygnał zezwalający na " + sem + " wygasł");
+}
+
+void TOknoGlowne::sSRKCiemny(int32_t n, const std::string& sem) {
+    if (!TrybSieciowy) return;
+    KomunikatPociagu("I", FSRK->NazwaPoc(n) + " sygnalizator " + sem + " ciemny");
+}
+
+void TOknoGlowne::sSRKZglosRadioStop(int32_t n) {
+    if (!TrybSieciowy) return;
+    KomunikatPociagu("A", FSRK->NazwaPoc(n) + " zatrzymany sygnałem ALARM");
+}
+
+void TOknoGlowne::sSRKKoniecSieci(int32_t n) {
+    if (!TrybSieciowy) return;
+    KomunikatPociagu("A", FSRK->NazwaPoc(n) + " na torze bez sieci trakcyjnej");
+}
+
+void TOknoGlowne::sSRKZglosWykol(int32_t n) {
+    if (!TrybSieciowy) return;
+    KomunikatPociagu("A", FSRK->NazwaPoc(n) + " wykolejony");
+}
+
+void TOknoGlowne::sSRKZWprNumer(int32_t n) {
+    if (!TrybSieciowy) return;
+    KomunikatPociagu("A", FSRK->NazwaPoc(n) + " błędna nazwa dla jazdy pociągowej");
+}
+
+void TOknoGlowne::sPSTerenTxZdalny(const TOUArrayOfByte& dane, const std::string& /*post*/) {
+    if (!TrybSieciowy) return;
+    WyslijKomunikat(TKomunikat(kPodglad).Bajty(dane).Dane());
+}
+
+void TOknoGlowne::PrzekazBledy() {
+    TOUDebugLog& log = OUDebugLog();
+    if (TrybSieciowy && Polaczono) {
+        // A copy: a send may log.
+        const std::vector<TOUDebugLogItem> bledy = log.NewErrors();
+        for (const TOUDebugLogItem& b : bledy) WyslijTekst(kPolecenie, b.Category + " " + b.Text);
+    }
+    log.ClearNewErrors();
+}
+
+void TOknoGlowne::LaczeSerwera(int32_t dtr, double czas) {
+    WDExecAddr = 10;
+    // Before the clock has moved only a very long step counts, as an error.
+    if (czas != 0.0 || dtr > 20000) {
+        if (dtr > 10000) {
+            Log("ORVA-KT", "ERR! Długi krok czasowy, " + std::to_string(dtr) + " ms");
+        } else if (dtr > 1500) {
+            Log("ORVA-KT", "WRN! Długi krok czasowy, " + std::to_string(dtr) + " ms");
+        }
+    }
+    if (Polaczono && !Zarejestrowano) Zarejestruj();
+
+    // Everything received up to now, in the order of arrival; at most one
+    // full queue, so a flood cannot hold the step.
+    TOUArrayOfByte komunikat;
+    bool wiecej = false;
+    for (std::size_t n = 0; n < TMKom::MaxQueuedEntries && FMKom->TCPCltHasBin(FNrPolaczenia); ++n) {
+        if (FMKom->TCPCltReadBin(FNrPolaczenia, komunikat, wiecej)) OdbierzKomunikat(komunikat);
+    }
+    if (ZamknietoPrzezSerwer || ZerwanoLacze) return;
+
+    // The 1000 ms countdown was reloaded at the end of the previous step.
+    if (Odliczanie1000 == 1000) WyslijKomunikat(TKomunikat(kKeepAlive).Dane());
+    WDExecAddr = 12;
+
+    // One long step adds at most a second of silence.
+    if (Polaczono) {
+        const int32_t s = std::min(dtr, 1000);
+        if (CiszaLacza <= kCiszaOstrzezenie && CiszaLacza + s > kCiszaOstrzezenie)
+            Log("ORVA-KT", "WRN! Timeout > 5000 ms");
+        CiszaLacza += s;
+    }
+    const bool c = FMKom->TCPCltIsConnected(FNrPolaczenia);
+    if (c == Polaczono && CiszaLacza <= kCiszaAwaria) return;
+    Polaczono = c;
+    // A connection that comes up again within the limits only changes the
+    // flag; one that never came up never fails.
+    if (!c || (czas != 0.0 && CiszaLacza > kCiszaAwaria) || (czas == 0.0 && CiszaLacza > kCiszaAwariaPrzedStartem))
+        AwariaLacza();
+}
+
+void TOknoGlowne::Zarejestruj() {
+    Zarejestrowano = true;
+    WyslijTekst(kRejestracja, FPost);
+    // The element lists of the post, its switchboard lines and its line
+    // blocks come here with their modules.
+    WyslijKomunikat(TKomunikat(kKoniecRejestracji).Dane());
+}
+
+void TOknoGlowne::AwariaLacza() {
+    ZerwanoLacze = true;
+    Log("ORVA-KT", CiszaLacza > 10000 ? "ERR! Zamykanie po zaniku komunikacji (timeout)"
+                                      : "ERR! Zamykanie po zaniku komunikacji (rozłączenie)");
+    FWidok.UruchomTimerZamkniecia(5000);
+    MsgBox("Rozłączenie", "Niespodziewane rozłączenie z ORVA-MS. Aplikacja zostanie zamknięta.", MB_ICONERROR);
+    FWidok.ZatrzymajTimerZamkniecia();
+    FWidok.ZakonczProgram();
+}
+
+void TOknoGlowne::ZamknijIZakoncz() {
+    FWidok.ZatrzymajTimerZamkniecia();
+    FWidok.ZamknijAktywneOkno();
+    FWidok.ZakonczProgram();
+}

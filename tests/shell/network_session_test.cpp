@@ -1,0 +1,497 @@
+// The network session on the demo post against a loopback server of the
+// test: the network start with its clock, log file and watchdog, the
+// registration and the keep-alive, the dispatcher of received kinds, the
+// senders, the error and exception forwarding, the link supervision with
+// its failure box and closing timer, and the closing by the server.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "core/state_stream.h"
+#include "tests/shell/fake_server.h"
+#include "tests/shell/shell_support.h"
+
+namespace {
+
+constexpr std::chrono::milliseconds kLimit{5000};
+
+// Composes a message as the server writes it.
+class TKom {
+public:
+    explicit TKom(uint8_t Rodzaj) { BufWriteByte(b_, Rodzaj, p_); }
+    TKom& T(const std::string& v) {
+        BufWriteStr(b_, v, p_);
+        return *this;
+    }
+    TKom& B(uint8_t v) {
+        BufWriteByte(b_, v, p_);
+        return *this;
+    }
+    TKom& I(int32_t v) {
+        BufWriteInt(b_, v, p_);
+        return *this;
+    }
+    TKom& S(float v) {
+        BufWriteSingle(b_, v, p_);
+        return *this;
+    }
+    TKom& D(double v) {
+        const auto* bajty = reinterpret_cast<const uint8_t*>(&v);
+        b_.insert(b_.end(), bajty, bajty + sizeof v);
+        p_ += static_cast<int32_t>(sizeof v);
+        return *this;
+    }
+    operator const TOUArrayOfByte&() const { return b_; }
+
+private:
+    TOUArrayOfByte b_;
+    int32_t p_ = 0;
+};
+
+// A train-data text of a shunting engine SM42 numbered "EC 5" whose own
+// joint item names the joint Styk.
+std::string DanePociagu(int32_t Styk) {
+    return "pc1 EC_5 " + std::to_string(Styk) +
+           " 31 3 40 40 0 -1 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 none none none 0 0 0 -1 0 0 0 0 1 4 1 SM42 123 pc5";
+}
+
+class NetworkSessionTest : public ShellTest {
+protected:
+    // The network start of the demo post against the server, accepted there.
+    TOknoGlowne& Siec(const std::string& Dodatkowe = "") {
+        KatalogDemo(katalog, "IP=127.0.0.1\r\nPort=" + std::to_string(serwer.Port()) + "\r\n" + Dodatkowe);
+        TOknoGlowne& o = Uruchom(katalog.Path(), {"-p", "Jarzebin", "-u", "E"});
+        EXPECT_TRUE(serwer.Przyjmij());
+        return o;
+    }
+    // Connected and registered: two steps; the server has read the
+    // registration.
+    TOknoGlowne& Zarejestrowany() {
+        TOknoGlowne& o = Siec();
+        Krok(50);
+        Krok(50);
+        EXPECT_EQ(Odbierz()[0], 1);
+        EXPECT_EQ(Odbierz(), TOUArrayOfByte{2});
+        return o;
+    }
+    // The next message the server got, keep-alives skipped.
+    TOUArrayOfByte Odbierz() {
+        TOUArrayOfByte m;
+        while (serwer.CzytajRamke(m)) {
+            if (m != TOUArrayOfByte{0}) return m;
+            ++keepAlive;
+        }
+        ADD_FAILURE() << "no message";
+        return {};
+    }
+    // The server sends the message; the link has it before the test steps.
+    void Nadaj(const TOUArrayOfByte& Komunikat) {
+        serwer.WyslijRamke(Komunikat);
+        const int32_t i = okno->FNrPolaczenia;
+        ASSERT_TRUE(okno->FMKom->WaitFor([&] { return okno->FMKom->TCPCltHasBin(i); }, kLimit));
+    }
+    // The last entry of the category, or empty.
+    std::string Ostatni(const std::string& Kategoria) const {
+        const std::vector<std::string> w = Wpisy(Kategoria);
+        return w.empty() ? std::string() : w.back();
+    }
+    int32_t Liczba(const std::string& Kategoria, const std::string& Tekst) const {
+        const std::vector<std::string> w = Wpisy(Kategoria);
+        return static_cast<int32_t>(std::count(w.begin(), w.end(), Tekst));
+    }
+
+    TempDir katalog;
+    TSerwerTestowy serwer;
+    int32_t keepAlive = 0;
+};
+
+TEST_F(NetworkSessionTest, StartShowsTheClockConnectsLogsToAFileAndRunsTheWatchdog) {
+    SetWallClock([] { return EncodeDate(2024, 10, 7) + 0.25; });
+    TOknoGlowne& o = Siec();
+    EXPECT_TRUE(o.TrybSieciowy);
+    EXPECT_TRUE(o.NadzorPociagow);
+    const TKontrolkiOknaGlownego& k = o.Kontrolki();
+    EXPECT_TRUE(k.pnlCzas);
+    EXPECT_FALSE(k.pnlSymInd);
+    EXPECT_FALSE(k.pnlSymUKonfig);
+    EXPECT_FALSE(k.imgZegar);
+    EXPECT_EQ(k.Caption, "ORVA - \"Jarzebin\"");
+    EXPECT_TRUE(k.tmTimerWD);
+    EXPECT_TRUE(okienka.Okienka.empty());
+
+    ASSERT_NE(o.FSRK, nullptr);
+    ASSERT_NE(o.FPSTeren, nullptr);
+    EXPECT_TRUE(o.FPSTeren->FSieciowy);
+    EXPECT_TRUE(o.FPSTeren->OnTxZdalny);
+    EXPECT_TRUE(o.FSRK->OnStykPrzyjazd);
+    EXPECT_TRUE(o.FSRK->OnZglosWykol);
+    EXPECT_EQ(o.FNrPolaczenia, 0);
+    EXPECT_TRUE(o.FMKom->TCPCltIsConnected(0));
+    EXPECT_EQ(o.FMKom->TCPClt(0)->Name, "ORVA-KT");
+    EXPECT_EQ(o.FMKom->TCPClt(0)->Mode, MKom_typ_Bin);
+    EXPECT_TRUE(o.FMKom->TCPClt(0)->KeepOnError);
+    EXPECT_EQ(o.FMKom->TCPClt(0)->ReconnectPeriod, 10000);
+
+    EXPECT_EQ(OUDebugLog().FileName(), "log/log_Jarzebin_2024-10-07.txt");
+    EXPECT_TRUE(std::filesystem::exists(katalog / "log/log_Jarzebin_2024-10-07.txt"));
+    ASSERT_NE(WatchDogThread(), nullptr);
+    EXPECT_EQ(WatchDogThread()->Limit, 20);
+    EXPECT_EQ(WatchDogThread()->ProcessName, "Jarzebin");
+    EXPECT_TRUE(WatchDogThread()->LogToFile);
+    EXPECT_FALSE(WatchDogThread()->Restart);
+
+    // The link's lines reach the log at the first step.
+    Krok(50);
+    EXPECT_EQ(Wpisy("MKom"), (std::vector<std::string>{"TCPClt ORVA-KT Init", "TCPClt ORVA-KT Connect",
+                                                        "TCPClt ORVA-KT Connected"}));
+}
+
+TEST_F(NetworkSessionTest, RegistersOnceAfterTheFirstConnectedStepAndKeepsTheLinkAlive) {
+    Siec();
+    struct TKrok {
+        int32_t Ms;
+        std::vector<TOUArrayOfByte> Wyslane;
+        const char* Uwaga;
+    };
+    const TKrok kroki[] = {
+        {50, {{0}}, "the countdown starts at 1000: a keep-alive; the link is seen up"},
+        {50, {{1, 8, 0, 0, 0, 'J', 'a', 'r', 'z', 'e', 'b', 'i', 'n'}, {2}}, "registration"},
+        {900, {}, "the countdown reaches 0 and is reloaded"},
+        {0, {{0}}, "the keep-alive of the reload"},
+        {1000, {}, ""},
+        {20, {{0}}, "no second registration"},
+    };
+    for (const TKrok& k : kroki) {
+        Krok(k.Ms);
+        for (const TOUArrayOfByte& w : k.Wyslane) {
+            TOUArrayOfByte m;
+            ASSERT_TRUE(serwer.CzytajRamke(m)) << k.Uwaga;
+            EXPECT_EQ(m, w) << k.Uwaga;
+        }
+    }
+    EXPECT_TRUE(okno->Polaczono);
+    EXPECT_TRUE(okno->Zarejestrowano);
+}
+
+TEST_F(NetworkSessionTest, DispatcherHandsEachKindToItsModule) {
+    TOknoGlowne& o = Zarejestrowany();
+
+    // Tempo and time, sent back byte for byte; a NaN tempo stops the clock.
+    const TOUArrayOfByte tempo = TKom(3).S(1.5f).D(2.25);
+    Nadaj(tempo);
+    Krok(0);
+    EXPECT_FLOAT_EQ(o.FSRK->Tempo, 1.5f);
+    EXPECT_FLOAT_EQ(GSimTempo, 1.5f);
+    EXPECT_DOUBLE_EQ(o.FSRK->Czas(), 2.25);
+    EXPECT_EQ(Odbierz(), tempo);
+    const TOUArrayOfByte nan = TKom(3).S(std::numeric_limits<float>::quiet_NaN()).D(3.5);
+    Nadaj(nan);
+    Krok(0);
+    EXPECT_EQ(o.FSRK->Tempo, 0.0f);
+    EXPECT_DOUBLE_EQ(o.FSRK->Czas(), 3.5);
+    EXPECT_EQ(Odbierz(), nan);
+
+    // Remote console commands, logged under "CMD".
+    Nadaj(TKom(7).T("XYZ ab cd"));
+    Krok(0);
+    EXPECT_EQ(Ostatni("CMD"), "Zdalne polecenie: \"XYZ ab cd\"");
+    std::string polecenie;
+    EXPECT_TRUE(ConsolePopCommand("XYZ", polecenie));
+    EXPECT_EQ(polecenie, "ab cd");
+    Nadaj(TKom(7).T("QQQ"));
+    Krok(0);
+    EXPECT_EQ(Ostatni("CMD"), "Zdalne polecenie: \"QQQ QQQ\"");
+    EXPECT_TRUE(ConsolePopCommand("QQQ", polecenie));
+    EXPECT_EQ(polecenie, "QQQ");
+
+    // A train at a joint of that name; an unknown name places nothing, even
+    // when the text names a joint of this post.
+    const int32_t styk = o.FSRK->NrStyk("OL_JR");
+    ASSERT_GE(styk, 0);
+    Nadaj(TKom(20).T("XX").T(DanePociagu(styk)));
+    Krok(0);
+    EXPECT_EQ(o.FSRK->LiczbaPoc(), 0);
+    Nadaj(TKom(20).T("OL_JR").T(DanePociagu(-1)));
+    Krok(0);
+    ASSERT_EQ(o.FSRK->LiczbaPoc(), 1);
+    EXPECT_EQ(o.FSRK->NazwaPoc(0), "EC 5");
+
+    // The situation view: a placing request without a name is refused back
+    // through the server; a watch request names the consist.
+    Nadaj(TKom(21).B(1));
+    Krok(0);
+    EXPECT_EQ(Odbierz(), TOUArrayOfByte(TKom(21).B(4).T("Nie wprowadzono nazwy składu.")));
+    Nadaj(TKom(21).B(6).I(0).B(1));
+    Krok(0);
+    EXPECT_EQ(o.FPSTeren->FKontrolowane, TOUArrayOfInteger{0});
+
+    // Unknown kinds, an empty message and a short axle-counter command
+    // change nothing but the silence.
+    for (const TOUArrayOfByte& m :
+         {TOUArrayOfByte(TKom(99).I(5)), TOUArrayOfByte{}, TOUArrayOfByte(TKom(36).T("OL_JR"))}) {
+        o.CiszaLacza = 3000;
+        o.OdbierzKomunikat(m);
+        EXPECT_EQ(o.CiszaLacza, 0);
+    }
+    EXPECT_EQ(o.FSRK->LiczbaPoc(), 1);
+    EXPECT_TRUE(okienka.Okienka.empty());
+}
+
+TEST_F(NetworkSessionTest, SendersComposeTrainEventsJointsAndCounterCommands) {
+    TOknoGlowne& o = Zarejestrowany();
+    const int32_t styk = o.FSRK->NrStyk("OL_JR");
+    ASSERT_EQ(o.FSRK->DodajPoc("IR 1", "EU07,4,2", "", "", "", false, false, false, false, styk, 40, 40, -1), 0);
+
+    struct TZdarzenie {
+        std::function<void()> Wywolaj;
+        const char* Tekst;
+    };
+    const TZdarzenie zdarzenia[] = {
+        {[&] { o.sSRKWygasl(0, "B"); }, "IR 1 sygnał zezwalający na B wygasł"},
+        {[&] { o.sSRKCiemny(0, "H1"); }, "IR 1 sygnalizator H1 ciemny"},
+        {[&] { o.sSRKZglosRadioStop(0); }, "IR 1 zatrzymany sygnałem ALARM"},
+        {[&] { o.sSRKKoniecSieci(0); }, "IR 1 na torze bez sieci trakcyjnej"},
+        {[&] { o.sSRKZglosWykol(0); }, "IR 1 wykolejony"},
+        {[&] { o.sSRKZWprNumer(0); }, "IR 1 błędna nazwa dla jazdy pociągowej"},
+        {[&] { o.KomunikatPociagu("I", "tekst"); }, "tekst"},
+    };
+    for (const TZdarzenie& z : zdarzenia) {
+        z.Wywolaj();
+        EXPECT_EQ(Odbierz(), TOUArrayOfByte(TKom(8).T("").T("").T(z.Tekst))) << z.Tekst;
+    }
+
+    o.sSRKStykPrzyjazd(styk, "IR 1", "EU07", "dane pociagu");
+    EXPECT_EQ(Ostatni("ORVA-KT"), "Przyjazd IR 1 do punktu styku");
+    EXPECT_EQ(Odbierz(), TOUArrayOfByte(TKom(20).T("OL_JR;IR 1").T("dane pociagu")));
+    o.sSRKItLOStykTxCmd(styk, 3, 0x1234);
+    EXPECT_EQ(Odbierz(), TOUArrayOfByte(TKom(36).T("OL_JR").B(3).B(0x34).B(0x12)));
+    // The view's bytes go out behind the kind.
+    o.FPSTeren->OnTxZdalny(o.FPSTeren.get(), {5, 6, 7}, "post");
+    EXPECT_EQ(Odbierz(), (TOUArrayOfByte{21, 5, 6, 7}));
+
+    // A train running out through a boundary joint goes to the server.
+    o.UstawTempo(1.0f);
+    o.FSRK->FSklady[0].v = -40;
+    for (int32_t k = 0; k < 200 && o.FSRK->LiczbaPoc() > 0; ++k) Krok(200);
+    ASSERT_EQ(o.FSRK->LiczbaPoc(), 0);
+    TOUArrayOfByte m = Odbierz();
+    while (m.size() > 0 && m[0] == 21) m = Odbierz();
+    ASSERT_FALSE(m.empty());
+    EXPECT_EQ(m[0], 20);
+    int32_t poz = 1;
+    EXPECT_EQ(BufReadStr(m, poz), "OL_JR;IR 1");
+    EXPECT_EQ(BufReadStr(m, poz).rfind("pc1 IR_1 ", 0), 0u);
+}
+
+TEST_F(NetworkSessionTest, ErrorLinesAndModuleExceptionsGoToTheServer) {
+    SetWallClock([] { return EncodeDate(2024, 10, 7) + 0.25; });
+    TOknoGlowne& o = Zarejestrowany();
+    o.UstawCzas(0.5);
+    Log("X", "ERR! pierwszy");
+    Krok(12000);
+    EXPECT_EQ(Ostatni("ORVA-KT"), "ERR! Długi krok czasowy, 12000 ms");
+    EXPECT_EQ(Odbierz(), TOUArrayOfByte(TKom(7).T("X ERR! pierwszy")));
+    // The step's own error line goes at the next step.
+    Krok(1600);
+    EXPECT_EQ(Ostatni("ORVA-KT"), "WRN! Długi krok czasowy, 1600 ms");
+    EXPECT_EQ(Odbierz(), TOUArrayOfByte(TKom(7).T("ORVA-KT ERR! Długi krok czasowy, 12000 ms")));
+
+    // A module that fails in its step: the exception log, then kind 9 and
+    // the step goes on.
+    o.ListaObsluzonych.OnTimeout = [](TOUTimeoutItemList*, int32_t, const std::string&) {
+        throw std::runtime_error("awaria listy");
+    };
+    o.ListaObsluzonych.StartStr("a", 10);
+    o.UstawTempo(1.0f);
+    o.Odliczanie1000 = 300;
+    Krok(100);
+    EXPECT_EQ(Odbierz(), TOUArrayOfByte(TKom(9).T("awaria listy HelpContext=0 WDExecAddr=8")));
+    EXPECT_EQ(o.Odliczanie1000, 200) << "the step went on";
+    EXPECT_TRUE(std::filesystem::exists(katalog / "log/exception_Jarzebin_2024-10-07_06-00-00.txt"));
+    EXPECT_TRUE(OUDebugLog().NewErrors().empty());
+}
+
+TEST_F(NetworkSessionTest, ASilentServerEndsTheSessionWithTheBoxAndTheClosingTimer) {
+    TOknoGlowne& o = Zarejestrowany();
+    o.UstawCzas(0.5);
+    o.CiszaLacza = 0;
+    for (int32_t n = 1; n <= 16; ++n) {
+        Krok(1200);
+        const int32_t cisza = std::min(n, 15) * 1000 + (n == 16 ? 1000 : 0);
+        EXPECT_EQ(o.CiszaLacza, cisza) << n;
+        EXPECT_EQ(Liczba("ORVA-KT", "WRN! Timeout > 5000 ms"), n >= 6 ? 1 : 0) << n;
+        EXPECT_EQ(okienka.Okienka.size(), n == 16 ? 1u : 0u) << n;
+    }
+    EXPECT_EQ(Ostatni("ORVA-KT"), "ERR! Zamykanie po zaniku komunikacji (timeout)");
+    ASSERT_EQ(okienka.Okienka.size(), 1u);
+    EXPECT_EQ(okienka.Okienka[0].Caption, "Rozłączenie");
+    EXPECT_EQ(okienka.Okienka[0].Text, "Niespodziewane rozłączenie z ORVA-MS. Aplikacja zostanie zamknięta.");
+    EXPECT_EQ(okienka.Okienka[0].Flags, MB_ICONERROR);
+    EXPECT_EQ(widok.UruchomieniaTimera, std::vector<int32_t>{5000});
+    EXPECT_EQ(widok.TimerZamkniecia, 0) << "stopped when the box returned";
+    EXPECT_EQ(widok.Zakonczenia, 1);
+    // Until the program is gone, no second box.
+    Krok(1200);
+    EXPECT_EQ(okienka.Okienka.size(), 1u);
+
+    // The timer that ran out closes the box and ends the program.
+    widok.UruchomTimerZamkniecia(5000);
+    o.ZamknijIZakoncz();
+    EXPECT_EQ(widok.TimerZamkniecia, 0);
+    EXPECT_EQ(widok.ZamknieteOkna, 1);
+    EXPECT_EQ(widok.Zakonczenia, 2);
+}
+
+TEST_F(NetworkSessionTest, BeforeTheClockRunsOnlyALongerSilenceEndsTheSession) {
+    TOknoGlowne& o = Zarejestrowany();
+    o.CiszaLacza = 0;
+    Krok(15000);
+    EXPECT_TRUE(Wpisy("ORVA-KT").empty()) << "a long step at 0:00 is not logged up to 20000 ms";
+    for (int32_t n = 0; n < 24; ++n) Krok(1000);
+    EXPECT_EQ(o.CiszaLacza, 25000);
+    EXPECT_DOUBLE_EQ(GSimTime, 0.0);
+    EXPECT_TRUE(okienka.Okienka.empty());
+    Krok(20001);
+    EXPECT_EQ(Liczba("ORVA-KT", "ERR! Długi krok czasowy, 20001 ms"), 1);
+    EXPECT_EQ(Ostatni("ORVA-KT"), "ERR! Zamykanie po zaniku komunikacji (timeout)");
+    EXPECT_EQ(okienka.Okienka.size(), 1u);
+}
+
+TEST_F(NetworkSessionTest, AServerThatGoesEndsTheSessionAsADisconnection) {
+    TOknoGlowne& o = Zarejestrowany();
+    serwer.ZamknijKlienta();
+    ASSERT_TRUE(o.FMKom->WaitFor([&] { return o.FMKom->TCPClt(0)->Lost.load(); }, kLimit));
+    Krok(100);
+    EXPECT_FALSE(o.Polaczono);
+    EXPECT_EQ(Ostatni("ORVA-KT"), "ERR! Zamykanie po zaniku komunikacji (rozłączenie)");
+    ASSERT_EQ(okienka.Okienka.size(), 1u);
+    EXPECT_EQ(okienka.Okienka[0].Caption, "Rozłączenie");
+    EXPECT_EQ(widok.Zakonczenia, 1);
+}
+
+TEST_F(NetworkSessionTest, ClosingByTheServerStopsKeepAliveAndSupervision) {
+    TOknoGlowne& o = Zarejestrowany();
+    Nadaj({6});
+    o.Odliczanie1000 = 1000;
+    Krok(0);
+    EXPECT_TRUE(o.ZamknietoPrzezSerwer);
+    EXPECT_EQ(Ostatni("ORVA-KT"), "Zamykanie przez serwer");
+    EXPECT_EQ(widok.Zakonczenia, 1);
+    TOUArrayOfByte m;
+    EXPECT_FALSE(serwer.CzytajRamke(m) && m == TOUArrayOfByte{0}) << "no keep-alive after the closing";
+    o.UstawCzas(0.5);
+    for (int32_t n = 0; n < 20; ++n) Krok(1200);
+    EXPECT_TRUE(okienka.Okienka.empty());
+    EXPECT_EQ(o.CiszaLacza, 0);
+    const std::vector<std::string> mkom = Wpisy("MKom");
+    EXPECT_NE(std::find(mkom.begin(), mkom.end(), "TCPClt ORVA-KT Disconnect"), mkom.end());
+    EXPECT_EQ(std::find(mkom.begin(), mkom.end(), "TCPClt ORVA-KT Reconnect"), mkom.end());
+}
+
+TEST_F(NetworkSessionTest, BadSettingsOrAMissingPostEndTheProgram) {
+    struct TPrzypadek {
+        const char* Ustawienia;
+        const char* Post;
+        const char* Tekst;
+        bool Sesja;
+    };
+    const TPrzypadek przypadki[] = {
+        {"Port=6000\r\n", "Jarzebin", "Niepoprawne ustawienia w ORVA-KT.ini.", true},
+        {"IP=127.0.0.1\r\n", "Jarzebin", "Niepoprawne ustawienia w ORVA-KT.ini.", true},
+        {"IP=127.0.0.1\r\nPort=6000\r\n", "Brak", "Nie znaleziono plików posterunku.", false},
+        {"IP=127.0.0.1\r\nPort=6000\r\n", "../post/Jarzebin", "Nie znaleziono plików posterunku.", false},
+    };
+    for (const TPrzypadek& p : przypadki) {
+        SCOPED_TRACE(p.Tekst);
+        TempDir k;
+        KatalogDemo(k, p.Ustawienia);
+        okienka.Okienka.clear();
+        widok.Zakonczenia = 0;
+        TOknoGlowne& o = Uruchom(k.Path(), {"-p", p.Post, "-u", "E"});
+        ASSERT_EQ(okienka.Okienka.size(), 1u);
+        EXPECT_EQ(okienka.Okienka[0].Caption, "Błąd");
+        EXPECT_EQ(okienka.Okienka[0].Text, p.Tekst);
+        EXPECT_EQ(widok.Zakonczenia, 1);
+        EXPECT_EQ(o.FSRK != nullptr, p.Sesja);
+        if (p.Sesja) {
+            EXPECT_EQ(o.FNrPolaczenia, -1);
+            EXPECT_EQ(o.FMKom->TCPCltCount(), 0);
+            // Steps until the program ends do no harm.
+            Krok(50);
+            Krok(50);
+            EXPECT_FALSE(o.Polaczono);
+            EXPECT_EQ(okienka.Okienka.size(), 1u);
+        }
+        okno.reset();
+    }
+}
+
+TEST_F(NetworkSessionTest, TheAnalogClockFaceIsABorderlessWindowDraggedByTheFace) {
+    TOknoGlowne& o = Siec("ZegarK=1\r\n");
+    const TKontrolkiOknaGlownego& k = o.Kontrolki();
+    EXPECT_TRUE(k.imgZegar);
+    EXPECT_FALSE(k.pnlCzas);
+    EXPECT_TRUE(k.BezRamki);
+    EXPECT_EQ(k.Szerokosc, 200);
+    EXPECT_EQ(k.Wysokosc, 200);
+    o.UstawCzas(0.5 + 5.0 / 1440);
+    Krok(0);
+    ASSERT_FALSE(widok.Zegary.empty());
+    EXPECT_EQ(widok.Zegary.back(), (TWidokTestowy::TZegar{12, 5, true}));
+
+    struct TRuch {
+        const char* Co;
+        bool Lewy;
+        int32_t X, Y;
+        int32_t PoX, PoY;
+    };
+    const TRuch ruchy[] = {
+        {"move before a press", true, 50, 50, 0, 0},
+        {"right press", false, 10, 10, 0, 0},
+        {"move", true, 20, 20, 0, 0},
+        {"left press", true, 10, 10, 0, 0},
+        {"move", true, 15, 18, 5, 8},
+        {"move", true, 25, 18, 15, 8},
+        {"move without the button", false, 40, 40, 15, 8},
+        {"release", true, 0, 0, 15, 8},
+        {"move after the release", true, 60, 60, 15, 8},
+    };
+    for (const TRuch& r : ruchy) {
+        const std::string co = r.Co;
+        if (co.find("press") != std::string::npos && co.find("before") == std::string::npos) {
+            o.imgZegarMouseDown(r.Lewy, r.X, r.Y);
+        } else if (co == "release") {
+            o.imgZegarMouseUp();
+        } else {
+            o.imgZegarMouseMove(r.Lewy, r.X, r.Y);
+        }
+        EXPECT_EQ(widok.PolozenieX, r.PoX) << r.Co;
+        EXPECT_EQ(widok.PolozenieY, r.PoY) << r.Co;
+    }
+}
+
+TEST_F(NetworkSessionTest, TheIndividualModeBindsAndSendsNothing) {
+    TOknoGlowne& o = Uruchom(DaneDemo(), {"-p", "Jarzebin_E"});
+    ASSERT_NE(o.FSRK, nullptr);
+    EXPECT_FALSE(o.TrybSieciowy);
+    EXPECT_EQ(o.FMKom, nullptr);
+    EXPECT_FALSE(o.FSRK->OnStykPrzyjazd);
+    EXPECT_FALSE(o.FSRK->OnWygasl);
+    EXPECT_FALSE(o.FPSTeren->OnTxZdalny);
+    EXPECT_FALSE(o.FPSTeren->FSieciowy);
+    o.KomunikatPociagu("A", "x");
+    o.WyslijKomunikat({0});
+    o.sSRKZglosWykol(0);
+    // Error lines are dropped every step.
+    Log("X", "ERR! lokalny");
+    Krok(50);
+    EXPECT_TRUE(OUDebugLog().NewErrors().empty());
+    EXPECT_EQ(o.FKonsola->BytesSent(), 0);
+}
+
+}  // namespace
