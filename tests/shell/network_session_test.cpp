@@ -195,6 +195,14 @@ TEST_F(NetworkSessionTest, DispatcherHandsEachKindToItsModule) {
     EXPECT_EQ(o.FSRK->Tempo, 0.0f);
     EXPECT_DOUBLE_EQ(o.FSRK->Czas(), 3.5);
     EXPECT_EQ(Odbierz(), nan);
+    // A time that is no number leaves the clock where it is.
+    const TOUArrayOfByte zlyCzas = TKom(3).S(1.0f).D(std::numeric_limits<double>::infinity());
+    Nadaj(zlyCzas);
+    Krok(0);
+    EXPECT_FLOAT_EQ(o.FSRK->Tempo, 1.0f);
+    EXPECT_DOUBLE_EQ(o.FSRK->Czas(), 3.5);
+    EXPECT_DOUBLE_EQ(GSimTime, 3.5);
+    EXPECT_EQ(Odbierz(), zlyCzas);
 
     // Remote console commands, logged under "CMD".
     Nadaj(TKom(7).T("XYZ ab cd"));
