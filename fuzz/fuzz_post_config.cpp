@@ -24,6 +24,11 @@ public:
     void KontrolkiZmienione() override {}
     void RysujZegar(int32_t, int32_t, bool) override {}
     void PrzetworzKomunikaty() override {}
+    void ZakonczProgram() override {}
+    void UruchomTimerZamkniecia(int32_t) override {}
+    void ZatrzymajTimerZamkniecia() override {}
+    void ZamknijAktywneOkno() override {}
+    void PrzesunOkno(int32_t, int32_t) override {}
 };
 
 TWidok* gWidok = nullptr;
