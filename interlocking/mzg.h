@@ -612,6 +612,15 @@ public:
     // Lowers the route speed to v (not a shunting route, not to -2).
     void ObnizV(int32_t v);
 
+    // ---- Route admissibility (mzg_admissibility.cpp) ----
+    // Whether route r may be set or kept now, checked against the present
+    // state of everything it names. Ustawianie: being set or checked as for
+    // setting (only then a refusal of an idle route is logged as
+    // "FPrzebWar <name>: Przerwano <reason>"); Sygnal: locked, may its start
+    // signal show proceed; Nowy: a candidate whose switches and st elements
+    // may still move; BezSygnalu: set without clearing its start signal.
+    bool FPrzebWar(const TMZGPrzebieg& r, bool Ustawianie, bool Sygnal, bool Nowy, bool BezSygnalu) const;
+
 private:
     bool FRNONP = false;
 
@@ -692,4 +701,6 @@ private:
     bool FListaZTo(const TOUArrayOfString& Plus, const TOUArrayOfString& Minus, const TOUArrayOfString& Dow) const;
     bool FZajItDozw(int32_t c) const;
     bool FWyklNazywa(int32_t x, bool StartX, bool ManX, int32_t y, bool StartY, bool ManY) const;
+    struct TMZGSprPrzeb;
+    bool FPrzebWarSekc(TMZGSprPrzeb& Spr, const TMZGSekcja& s, bool Pierwsza, bool DoOchr) const;
 };
