@@ -38,6 +38,7 @@
 #include "core/timeouts.h"
 #include "core/types.h"
 #include "shell/mkom.h"
+#include "shell/rej_stat.h"
 #include "station/srk.h"
 #include "station/vehicles.h"
 #include "view/situation_view.h"
@@ -278,6 +279,22 @@ public:
     void sSRKZWprNumer(int32_t n);
     void sPSTerenTxZdalny(const TOUArrayOfByte& dane, const std::string& post);
 
+    // ---- Recorder feeders (recorder_feeders.cpp) ----
+
+    // A track section became free or occupied: the line "Odc. <second name>
+    // w" or "z" once per change; sections named "pm..." are not recorded.
+    void sSRKZmianaIt(int32_t n, bool wolny, bool poWyzer);
+    // An NN group switched on or off: "NN <name> Włączone" or "Odłączone",
+    // silent until CiszaRejestratora has run out.
+    void sSRKZmianaNN(int32_t n, bool nn);
+    // A train starts: draws its failing start (wygas) and defect from the
+    // fault rate, or gives the forced defect once; none in the start-file
+    // mode.
+    void sSRKRozruch(int32_t n, int32_t itn, bool e, float f, float m, bool& wygas, bool& defekt);
+    // The relay desk's counter changes (key 73) and broken seals (key 72).
+    void sPulpitStatLn();
+    void sPulpitStatPl();
+
     // ---- Indicator and off-line start panels (panels.cpp) ----
 
     // The speed bar moved (by the user or by a setter below).
@@ -372,6 +389,20 @@ public:
     std::unique_ptr<TSRKPojazdy> FPojazdy;
     // Declared after the station model, which must outlive it.
     std::unique_ptr<TPSTeren> FPSTeren;
+    // The event recorder and duty statistics; holds the station model.
+    std::unique_ptr<TRejStat> FRejStat;
+    // What the recorder last recorded: points and derailers in alarm and
+    // their positions (by the route interlocking's switch), signal aspects
+    // (by its signal) and section occupancy (1 occupied, by the station
+    // model's section).
+    TOUArrayOfInteger ZwrAlarm;
+    TOUArrayOfInteger ZwrPolozenie;
+    TOUArrayOfInteger SygnStan;
+    TOUArrayOfInteger ItStan;
+    // The fault rate of the user settings (0: no random faults), and the
+    // start-up defect forced for the next train start (menu).
+    float WspUsterek = 0.0f;
+    bool WymuszonyDefekt = false;
 
     // ---- Network session ----
     // The link (network mode only; FNrPolaczenia is its server connection).
@@ -452,6 +483,9 @@ private:
     void WczytajUkladStacji();
     void UtworzPodgladSytuacji();
     void SkonfigurujPodgladSytuacji();
+    void UtworzRejestrator();
+    void ZerujStanyRejestratora();
+    void PodlaczSluchaczyRejestratora();
     void UruchomModelStacji();
     void WybierzPosterunekWMenedzerze();
 

@@ -47,8 +47,11 @@ void TOknoGlowne::UruchomSymulacje() {
     PodajNazwiska();
     PodlaczZdarzeniaSieci();
     // The element listeners of the network mode come with the states they
-    // report; OnPocZmiana, OnRuchZw, OnPrzejZw, OnRozruch and the
-    // renumbering listener with the event handlers and the recorder.
+    // report; OnPocZmiana, OnRuchZw, OnPrzejZw and the renumbering listener
+    // with the event handlers and the fault list.
+    FSRK->OnRozruch = [this](TSRK*, int32_t n, int32_t itn, bool e, float f, float m, bool& wygas, bool& defekt) {
+        sSRKRozruch(n, itn, e, f, m, wygas, defekt);
+    };
     WczytajUkladStacji();
     // The line-block manager TLBL.
     UtworzPodgladSytuacji();
@@ -73,9 +76,11 @@ void TOknoGlowne::UruchomSymulacje() {
     SkonfigurujPodgladSytuacji();
     // Timetable extract TWRJ; dispatcher support TSWDR.
     // Train starts TUruchPoc (FWpisyUruchom).
-    // Recorder TRejStat and its state arrays.
-    // The fault catalogue; TANP; the objects and line tracks registered
-    // with the fault list and TKnTorSzl.
+    UtworzRejestrator();
+    ZerujStanyRejestratora();
+    // The fault catalogue with the recorder's listeners; TANP; the objects
+    // and line tracks registered with the fault list and TKnTorSzl.
+    PodlaczSluchaczyRejestratora();
     // Window placement by the "okno" and "osadz" lines (FOkna, FOsadzenia).
     UruchomModelStacji();
     ZarejestrujModuly();
@@ -164,6 +169,29 @@ void TOknoGlowne::SkonfigurujPodgladSytuacji() {
     // The first view window (kind 2 in the network mode, 6 with "odrzut",
     // else 5) with its tools and the area "Nastawnia dysp." comes with the
     // view windows.
+}
+
+void TOknoGlowne::UtworzRejestrator() {
+    FRejStat = std::make_unique<TRejStat>();
+    FRejStat->Inicjuj(FSRK.get(), FPost, GSimDay, FCzasPocz);
+    // The conversations' and the neighbour lines' statistics events come
+    // with their modules.
+}
+
+void TOknoGlowne::ZerujStanyRejestratora() {
+    ZwrAlarm.clear();
+    // Points and signals are counted by the desk's route interlocking,
+    // which sizes its two lists when it comes.
+    ZwrPolozenie.clear();
+    SygnStan.clear();
+    ItStan.assign(static_cast<std::size_t>(FSRK->LiczbaIt()), 0);
+}
+
+void TOknoGlowne::PodlaczSluchaczyRejestratora() {
+    // The route interlocking's points, routes and signals come with the
+    // desk; the relay desk's counters and seals with its desk control.
+    FSRK->DodajOnZmianaIt([this](TSRK*, int32_t n, bool wolny, bool poWyzer) { sSRKZmianaIt(n, wolny, poWyzer); });
+    FSRK->DodajOnZmianaNN([this](TSRK*, int32_t n, bool nn) { sSRKZmianaNN(n, nn); });
 }
 
 void TOknoGlowne::UruchomModelStacji() {

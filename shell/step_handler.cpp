@@ -123,7 +123,8 @@ void TOknoGlowne::KrokiModulow(int32_t dt, int32_t dtr, double czas) {
         // The switchboards and the hook-switch detector.
         WDExecAddr = 8;
         // The timetable, the conversations, the neighbour lines, dispatcher
-        // support, train starts and the recorder.
+        // support and train starts.
+        if (FRejStat) FRejStat->Krok(dt, dtr, czas);
         ListaObsluzonych.Tick(dt);
         ListaPodSemaforem.Tick(dt);
         ListaRuchuWStacji.Tick(dt);
