@@ -29,6 +29,7 @@ public:
     void ZatrzymajTimerZamkniecia() override {}
     void ZamknijAktywneOkno() override {}
     void PrzesunOkno(int32_t, int32_t) override {}
+    void PokazSymUZ(TSymUZ&) override {}
 };
 
 TWidok* gWidok = nullptr;

@@ -32,7 +32,7 @@ void TOknoGlowne::tmTimerKomTimer() {
     ShowQueuedMsgBoxes();
     std::string polecenie;
     while (ConsolePopCommand("APP", polecenie)) PolecenieAPP(polecenie);
-    // The outdoor-device test window on Shift+Alt+U (setting "SymUZ").
+    KlawiszSymUZ();
     while (ConsolePopCommand("AUTO", polecenie)) PolecenieAUTO(polecenie);
     KlawiszZatrzymaniaCzasu();
 }
@@ -54,6 +54,17 @@ void TOknoGlowne::KlawiszZatrzymaniaCzasu() {
                 "Czas zostanie samoczynnie zatrzymany w najbliższej pełnej godzinie lub w połowie godziny.",
                 MB_ICONINFORMATION);
     ZatrzymanieCzasu = true;
+}
+
+void TOknoGlowne::KlawiszSymUZ() {
+    // The outdoor-device test window, while the settings allow it and a
+    // session runs.
+    if (!FSymUZ || !FSRK || !AreKeysDown({VK_SHIFT, VK_MENU, 'U'})) return;
+    if (!FSymUZModul) {
+        FSymUZModul = std::make_unique<TSymUZ>();
+        FSymUZModul->Inicjuj(FPost, FSRK.get());
+    }
+    FWidok.PokazSymUZ(*FSymUZModul);
 }
 
 void TOknoGlowne::PolecenieAPP(const std::string& Tekst) {

@@ -39,6 +39,7 @@
 #include "core/types.h"
 #include "shell/mkom.h"
 #include "shell/rej_stat.h"
+#include "shell/sym_uz.h"
 #include "station/srk.h"
 #include "station/vehicles.h"
 #include "view/situation_view.h"
@@ -112,6 +113,9 @@ public:
     virtual void ZamknijAktywneOkno() = 0;
     // Moves the window by (Dx, Dy) screen pixels.
     virtual void PrzesunOkno(int32_t Dx, int32_t Dy) = 0;
+    // Shows the outdoor-device test window of the component when it is
+    // hidden (built on the first call).
+    virtual void PokazSymUZ(TSymUZ& SymUZ) = 0;
 };
 
 // Loading area of the post configuration.
@@ -391,6 +395,8 @@ public:
     std::unique_ptr<TPSTeren> FPSTeren;
     // The event recorder and duty statistics; holds the station model.
     std::unique_ptr<TRejStat> FRejStat;
+    // The outdoor-device test window's logic, made on the first Shift+Alt+U.
+    std::unique_ptr<TSymUZ> FSymUZModul;
     // What the recorder last recorded: points and derailers in alarm and
     // their positions (by the route interlocking's switch), signal aspects
     // (by its signal) and section occupancy (1 occupied, by the station
@@ -513,6 +519,7 @@ private:
     void KrokModalny();
     void PoleceniaKonsoli();
     void KlawiszZatrzymaniaCzasu();
+    void KlawiszSymUZ();
 
     // The archive of the post: FKatalog + "post/" + FPostId + ".ors".
     std::string PlikPosterunku() const;

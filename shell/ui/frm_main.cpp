@@ -1,4 +1,5 @@
 #include "shell/ui/frm_main.h"
+#include "shell/ui/sym_uz_window.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -278,6 +279,11 @@ void TfrmMain::ZamknijAktywneOkno() {
 }
 
 void TfrmMain::PrzesunOkno(int32_t Dx, int32_t Dy) { move(pos() + QPoint(Dx, Dy)); }
+
+void TfrmMain::PokazSymUZ(TSymUZ& SymUZ) {
+    if (!FOknoSymUZ) FOknoSymUZ = std::make_unique<TSymUZOkno>(SymUZ, this);
+    FOknoSymUZ->Pokaz();
+}
 
 void TfrmMain::closeEvent(QCloseEvent* Event) {
     bool mozna = true;

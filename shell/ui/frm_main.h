@@ -21,6 +21,7 @@
 
 #include "core/ui/console_window.h"
 #include "shell/main_window.h"
+#include "shell/ui/sym_uz_window.h"
 
 class QCheckBox;
 class QComboBox;
@@ -78,6 +79,7 @@ public:
     void ZatrzymajTimerZamkniecia() override;
     void ZamknijAktywneOkno() override;
     void PrzesunOkno(int32_t Dx, int32_t Dy) override;
+    void PokazSymUZ(TSymUZ& SymUZ) override;
 
     // Indicator panel of a running session.
     QWidget* pnlSymInd = nullptr;
@@ -112,6 +114,8 @@ public:
     // The clock face without hands.
     QImage TarczaZegara;
     std::unique_ptr<TOUDebugConsoleWindow> FOknoKonsoli;
+    // The outdoor-device test window, built on its first showing.
+    std::unique_ptr<TSymUZOkno> FOknoSymUZ;
 
 protected:
     void closeEvent(QCloseEvent* Event) override;

@@ -53,6 +53,7 @@ public:
         PolozenieX += Dx;
         PolozenieY += Dy;
     }
+    void PokazSymUZ(TSymUZ& SymUZ) override { PokazaneSymUZ.push_back(&SymUZ); }
 
     struct TZegar {
         int32_t Godzina;
@@ -72,6 +73,7 @@ public:
     int32_t ZamknieteOkna = 0;
     int32_t PolozenieX = 0;
     int32_t PolozenieY = 0;
+    std::vector<TSymUZ*> PokazaneSymUZ;
 };
 
 // Records every box; answers with Odpowiedz; reports a modal window while

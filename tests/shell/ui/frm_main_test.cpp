@@ -221,3 +221,45 @@ TEST_F(FrmMainTest, NetworkStartShowsTheClockFaceThatDragsTheBorderlessWindow) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(FrmMainTest, TheOutdoorDeviceTestWindowShowsTheGridAndPassesClicks) {
+    TfrmMain& f = Okno({"-p", "Jarzebin_E"});
+    TOknoGlowne& o = f.Logika();
+    o.FSymUZModul = std::make_unique<TSymUZ>();
+    o.FSymUZModul->Inicjuj(o.FPost, o.FSRK.get());
+    const TSymUZ& s = *o.FSymUZModul;
+    f.PokazSymUZ(*o.FSymUZModul);
+    ASSERT_NE(f.FOknoSymUZ, nullptr);
+    TSymUZOkno& w = *f.FOknoSymUZ;
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_EQ(w.windowTitle(), QString::fromUtf8("Symulacja stanu urządzeń zewnętrznych"));
+    EXPECT_TRUE(w.windowFlags() & Qt::WindowStaysOnTopHint);
+    EXPECT_EQ(w.size(), QSize(s.Szerokosc(), s.Wysokosc()));
+    const QList<QPushButton*> przyciski = w.findChildren<QPushButton*>();
+    ASSERT_EQ(static_cast<std::size_t>(przyciski.size()), s.Przyciski().size());
+    ASSERT_EQ(w.Etykiety.size(), s.Etykiety().size());
+
+    // The first section's "Z": simulated occupancy, its label red.
+    QPushButton* z = przyciski[0];
+    const TSymUZPrzycisk p = s.Przyciski()[0];
+    ASSERT_EQ(p.Rodzaj, suzOdcinek);
+    EXPECT_EQ(z->text(), "Z");
+    EXPECT_EQ(z->geometry(), QRect(p.Lewo, p.Gora, 32, 24));
+    z->click();
+    EXPECT_TRUE(o.FSRK->SymZajIt(p.Nr));
+    EXPECT_EQ(w.Etykiety[static_cast<std::size_t>(p.Etykieta)]->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+    przyciski[1]->click();
+    EXPECT_FALSE(o.FSRK->SymZajIt(p.Nr));
+    EXPECT_EQ(w.Etykiety[static_cast<std::size_t>(p.Etykieta)]->palette().color(QPalette::WindowText), QColor(0, 0, 0));
+
+    // Closing hides it; the next showing brings the same window back.
+    w.close();
+    EXPECT_FALSE(w.isVisible());
+    f.PokazSymUZ(*o.FSymUZModul);
+    EXPECT_EQ(f.FOknoSymUZ.get(), &w);
+    EXPECT_TRUE(w.isVisible());
+}
+
+}  // namespace
