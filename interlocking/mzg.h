@@ -621,6 +621,50 @@ public:
     // may still move; BezSygnalu: set without clearing its start signal.
     bool FPrzebWar(const TMZGPrzebieg& r, bool Ustawianie, bool Sygnal, bool Nowy, bool BezSygnalu) const;
 
+    // ---- Graph walk (mzg_walk.cpp) ----
+    // Walks the module graph from module Modul leaving through end Koniec,
+    // running the step of mode Tryb at every module (0 search, 1 flank
+    // protection, 2 marks from a required overlap element, 3 overlap, 4
+    // backward confirmation, 12 legs towards the route; the role walks 6,
+    // 7, 8, 9, 11). With Pomin the first module's step is skipped. Licznik
+    // is the loop guard's start: 0, or the calling walk's count for a
+    // nested walk; more than 1000 steps along one chain of walks raise
+    // EORVAError "TMZG.FSciezka: Zapętlenie w procedurze FSciezka".
+    void FSciezka(int32_t Modul, int32_t Koniec, int32_t Tryb, bool Pomin, int32_t Licznik);
+
+    // ---- Flank protection and overlap (mzg_protection.cpp) ----
+    // Flank protection of end k (a switch leg 2 or 3, or an st end) of
+    // module m; collects the protecting elements into the Zb... lists
+    // (emptied first with Nowa; DodListy adds joint protection and the
+    // additional switches of a switch; BezSciezki: no walk is needed).
+    bool FOchrBoczna(int32_t m, int32_t k, bool Nowa, bool DodListy, bool BezSciezki);
+    bool FOchrIOB(const TMZGIOB& Iob);
+    bool FOchrZW(const std::string& Nazwa, bool Plus, bool Minus, bool Ob, bool Du);
+    bool FOchrIt(int32_t c, bool Wymus);
+    bool FOchrSygn(int32_t s);
+    bool FIzUkr(int32_t m, int32_t k);
+    // The overlap beyond end signal module m: true when none is needed or
+    // one was found (collected, NrDoZnal its overlap element).
+    bool FDrOchr(int32_t m);
+    // Overlap element d accepts the route ending at SygnDo.
+    bool FDoPrzyjmuje(int32_t d);
+    // The overlap passing switch z into that leg needs flank protection of
+    // the other leg.
+    bool FObDo(int32_t z, bool Plus) const;
+    // Moves the collected elements into section s with the group value.
+    void PrzeniesZb(TMZGSekcja& s, int32_t Gwob);
+
+    // ---- Route determination (mzg_determination.cpp) ----
+    // Marks the route from start signal module Start to end signal module
+    // Koniec (-1: every reachable end signal, result false) through the
+    // modules Przez, with the switches of Plus and Minus passed only in that
+    // position and the overlap element module Do (-1 any). The caller clears
+    // the marks first and sets SprStan and ZajDozw. Raises EORVAError under
+    // TylkoTabPrzeb; logs "FWyznaczPrzeb <start>-<end>: Odrzucono" on a
+    // refusal with an end given.
+    bool FWyznaczPrzeb(int32_t Start, int32_t Koniec, const TOUArrayOfInteger& Przez, const TOUArrayOfInteger& Plus,
+                       const TOUArrayOfInteger& Minus, int32_t Do, bool Man);
+
 private:
     bool FRNONP = false;
 
@@ -703,4 +747,16 @@ private:
     bool FWyklNazywa(int32_t x, bool StartX, bool ManX, int32_t y, bool StartY, bool ManY) const;
     struct TMZGSprPrzeb;
     bool FPrzebWarSekc(TMZGSprPrzeb& Spr, const TMZGSekcja& s, bool Pierwsza, bool DoOchr) const;
+
+    // The walk: one call's own state and the steps of its modes.
+    struct TMZGSciezka;
+    void FKrok0(TMZGSciezka& w);
+    void FKrok4(TMZGSciezka& w, bool Tryb12);
+    void FKrok1(TMZGSciezka& w);
+    void FKrok2(TMZGSciezka& w);
+    void FKrok3(TMZGSciezka& w);
+    bool FSprawdzOczek(TMZGSciezka& w, bool Lagodnie);
+    void FObnizZW(int32_t z, bool Plus);
+    bool FOchrItKrok(int32_t c);
+    bool FDoElemWolny(int32_t c, const TMZGStanIt& s);
 };

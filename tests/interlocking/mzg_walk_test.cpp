@@ -1,0 +1,294 @@
+// The graph walk, flank protection, the overlap and route determination:
+// small schemas built in code and the demo post's schema.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/log.h"
+#include "core/resources.h"
+#include "core/types.h"
+#include "interlocking/mzg.h"
+#include "tests/interlocking/support/mzg_support.h"
+
+namespace {
+
+using mzgtest::M;
+using mzgtest::Wczytaj;
+
+// The lines logged under "MZG" by one call.
+std::vector<std::string> WpisyMZG(const std::function<void()>& Akcja)
+{
+    const size_t od = OUDebugLog().Items().size();
+    Akcja();
+    std::vector<std::string> wpisy;
+    const auto& items = OUDebugLog().Items();
+    for (size_t i = od; i < items.size(); ++i)
+        if (items[i].Category == "MZG") wpisy.push_back(items[i].Text);
+    return wpisy;
+}
+
+TEST(MZGWalk, LoopGuardRaisesInTheThousandAndFirstStep)
+{
+    // Two tracks joined into a ring: the flank walk has nothing to stop it.
+    TMZG mzg;
+    Wczytaj(mzg, {M("mtor T1", {1, 2, 1, 1}), M("mtor T2", {0, 2, 0, 1})});
+    try {
+        mzg.FSciezka(0, 2, 1, true, 0);
+        ADD_FAILURE() << "no exception";
+    } catch (const EORVAError& e) {
+        EXPECT_STREQ(e.what(), "TMZG.FSciezka: Zapętlenie w procedurze FSciezka");
+    }
+    // A nested walk starts from its caller's count: 999 leaves two steps.
+    EXPECT_THROW(mzg.FSciezka(0, 2, 1, true, 999), EORVAError);
+    // From an unjoined end the walk makes no step, but the move counts.
+    TMZG kr;
+    Wczytaj(kr, {M("mtor T1")});
+    EXPECT_NO_THROW(kr.FSciezka(0, 2, 1, true, 999));
+    EXPECT_THROW(kr.FSciezka(0, 2, 1, true, 1000), EORVAError);
+}
+
+// A signal S, a switch W (leg 2 to the end signal K, leg 3 to a flank track
+// F) and what lies beyond F.
+class MZGFlank : public ::testing::Test {
+protected:
+    // ZaF, when given, is joined by its end 2 to end 2 of F.
+    void Schemat(const std::string& ZaF, const std::string& AtrW = "", bool Polaczony = true)
+    {
+        const bool zaF = !ZaF.empty() && Polaczony;
+        TOUArrayOfString linie = {M("msygn S", {-1, -1, 1, 1}, "p=1 m=1"), M("mzw W", {0, 2, 2, 1, 3, 1}, "it=I1 " + AtrW),
+                                  M("msygn K", {1, 2}, "kp=1 km=1"),
+                                  zaF ? M("mtor F", {1, 3, 4, 2}, "it=I2") : M("mtor F", {1, 3}, "it=I2")};
+        if (!ZaF.empty()) linie.push_back(ZaF);
+        Wczytaj(mzg, linie);
+        mzg.KasujZnaczniki();
+        mzg.VSzuk = 60;
+    }
+    int32_t W() const { return mzg.FNrModulu("W", MZGTypZW); }
+    TMZG mzg;
+};
+
+TEST_F(MZGFlank, WhatProtectsALeg)
+{
+    struct TPrzypadek {
+        const char* Opis;
+        std::string ZaF, AtrW;
+        bool Wynik;
+        int32_t ZbZW;
+    };
+    const TPrzypadek przypadki[] = {
+        {"a walk running off a dead end finds nothing", "", "", false, 0},
+        {"a signal facing the route", M("msygn G", {-1, -1, 3, 2}, "p=1"), "", true, 0},
+        {"a distant signal does not protect", M("msygn G", {-1, -1, 3, 2}, "ttosp=1"), "", false, 0},
+        {"a switch that can lead away", M("mzw V", {-1, -1, 3, 2}, "it=I3"), "", true, 1},
+        {"a leg that needs no protection", "", "womi=0", true, 0},
+        {"an explicit list naming no switch", "", "iobmzm=Vx", false, 0},
+        {"an explicit list", M("mzw V", {}, "it=I3"), "iobmzm=V", true, 1},
+    };
+    const char* const niepolaczony = "an explicit list";
+    for (const TPrzypadek& p : przypadki) {
+        SCOPED_TRACE(p.Opis);
+        Schemat(p.ZaF, p.AtrW, std::string(p.Opis) != niepolaczony);
+        EXPECT_EQ(mzg.FOchrBoczna(W(), 3, true, false, false), p.Wynik);
+        EXPECT_EQ(static_cast<int32_t>(mzg.ZbZW.size()), p.ZbZW);
+    }
+    // The switch that leads away is required in minus when met from its leg 2.
+    Schemat(M("mzw V", {-1, -1, 3, 2}, "it=I3"));
+    ASSERT_TRUE(mzg.FOchrBoczna(W(), 3, true, false, false));
+    EXPECT_TRUE(mzg.ZbZW[0].Minus && mzg.ZbZW[0].Ob && !mzg.ZbZW[0].Plus);
+    // With the state checked, it must be able to move there.
+    mzg.SprStan = true;
+    mzg.UstawStanIt(mzg.FNrIt("I3"), true, false);
+    EXPECT_FALSE(mzg.FOchrBoczna(W(), 3, true, false, false));
+    // An unjoined leg is protected by itself.
+    TMZG kr;
+    Wczytaj(kr, {M("msygn S", {-1, -1, 1, 1}, "p=1"), M("mzw W", {0, 2}, "it=I1")});
+    kr.VSzuk = 60;
+    EXPECT_TRUE(kr.FOchrBoczna(1, 3, true, false, false));
+    // A shunting route needs none without OBMan or OBManUs.
+    Schemat("");
+    mzg.VSzuk = -4;
+    EXPECT_TRUE(mzg.FOchrBoczna(W(), 3, true, false, false));
+    mzg.OBManUs = true;
+    EXPECT_FALSE(mzg.FOchrBoczna(W(), 3, true, false, false));
+}
+
+TEST_F(MZGFlank, FlankCircuitsSignalsAndJointProtection)
+{
+    // Flank circuits are collected with OBKnIt; a flank signal with OBKnSygn
+    // must show stop.
+    Schemat(M("msygn G", {-1, -1, 3, 2}, "p=1"));
+    mzg.OBKnIt = mzg.OBKnSygn = true;
+    ASSERT_TRUE(mzg.FOchrBoczna(W(), 3, true, false, false));
+    ASSERT_EQ(mzg.ZbIt.size(), 1u);
+    EXPECT_EQ(mzg.ZbIt[0].It, mzg.FNrIt("I2"));
+    EXPECT_TRUE(mzg.ZbIt[0].Ob);
+    ASSERT_EQ(mzg.ZbSygn.size(), 1u);
+    mzg.SprStan = true;
+    mzg.UstawSygnWysw(mzg.FNrSygn("G"), 40);
+    EXPECT_FALSE(mzg.FOchrBoczna(W(), 3, true, false, false));
+    mzg.UstawSygnWysw(mzg.FNrSygn("G"), 0);
+    mzg.UstawStanIt(mzg.FNrIt("I2"), true, false);
+    EXPECT_FALSE(mzg.FOchrBoczna(W(), 3, true, false, false));
+
+    // Joint protection of the plus leg by the circuit beyond, or by the
+    // neighbouring switch, which must lead away.
+    struct TPrzypadek {
+        const char* Wartosc;
+        bool Wynik;
+        size_t ZbZW, ZbIt;
+    };
+    const TPrzypadek przypadki[] = {{"i", true, 0, 1}, {"z", true, 1, 0}, {"x", false, 0, 0}};
+    for (const TPrzypadek& p : przypadki) {
+        SCOPED_TRACE(p.Wartosc);
+        TMZG j;
+        Wczytaj(j, {M("msygn S", {-1, -1, 1, 1}, "p=1"),
+                    M("mzw W", {0, 2, 2, 1}, std::string("it=I1 wopl=0 izukrp=") + p.Wartosc),
+                    M("mdo D", {1, 2, 3, 2}), M("mzw V", {-1, -1, 2, 2}, "it=I3")});
+        j.VSzuk = 60;
+        EXPECT_EQ(j.FOchrBoczna(1, 2, true, false, false), p.Wynik);
+        EXPECT_EQ(j.ZbZW.size(), p.ZbZW);
+        EXPECT_EQ(j.ZbIt.size(), p.ZbIt);
+        if (p.ZbZW == 1) {
+            EXPECT_TRUE(j.ZbZW[0].Ukr && j.ZbZW[0].Ob && j.ZbZW[0].Minus);
+        }
+        if (p.ZbIt == 1) {
+            EXPECT_TRUE(j.ZbIt[0].Ukr && j.ZbIt[0].It == j.FNrIt("I3"));
+        }
+    }
+}
+
+TEST_F(MZGFlank, CollectionsMoveIntoASection)
+{
+    Schemat(M("mzw V", {-1, -1, 3, 2}, "it=I3"));
+    mzg.OBKnIt = true;
+    ASSERT_TRUE(mzg.FOchrBoczna(W(), 3, true, false, false));
+    TMZGSekcja s;
+    s.It = {TMZG::NowyItPrzeb(mzg.FNrIt("I2"), 1)};
+    mzg.NrDoZnal = 0;
+    mzg.PrzeniesZb(s, 7);
+    ASSERT_EQ(s.ZW.size(), 1u);
+    EXPECT_EQ(s.ZW[0].Gwob, 7);
+    EXPECT_EQ(s.It.size(), 1u);  // the flank circuit I2 was there already
+    EXPECT_EQ(s.Do, 0);
+    EXPECT_TRUE(mzg.ZbZW.empty() && mzg.ZbIt.empty());
+}
+
+class MZGDemoWalk : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        TOUArrayOfString linie;
+        ASSERT_TRUE(LoadResourceText(std::string(ORVA_BUILD_DATA) + "/post/", "Jarzebin_E.ors", "Jarzebin_E.mzg",
+                                     false, 2, linie));
+        mzg.WczytajPlik(linie);
+    }
+    int32_t Mod(const char* Nazwa) const { return mzg.FNrModulu(Nazwa, -1); }
+    const TMZGZW& Zw(const char* Nazwa) const { return mzg.TabZW[static_cast<size_t>(mzg.FNrZW(Nazwa))]; }
+    bool Wyznacz(const char* P, const char* K, TOUArrayOfInteger Przez = {}, TOUArrayOfInteger Plus = {},
+                 TOUArrayOfInteger Minus = {}, bool Man = false)
+    {
+        mzg.KasujZnaczniki();
+        mzg.SprStan = true;
+        return mzg.FWyznaczPrzeb(Mod(P), K[0] ? Mod(K) : -1, Przez, Plus, Minus, -1, Man);
+    }
+    TMZG mzg;
+};
+
+TEST_F(MZGDemoWalk, FindsTheRoutesOfThePost)
+{
+    struct TPrzypadek {
+        const char *P, *K;
+        bool Man;
+    };
+    const TPrzypadek trasy[] = {{"A", "D1", false}, {"A", "D2", false}, {"B", "C1", false}, {"B", "C2", false},
+                                {"C1", "kpOl", false}, {"C2", "kpOl", false}, {"D1", "kpBz", false},
+                                {"D2", "kpBz", false}, {"Tm4", "C2", true}, {"A", "kz4", true}};
+    for (const TPrzypadek& t : trasy) {
+        SCOPED_TRACE(std::string(t.P) + "-" + t.K);
+        mzg.UstawBLinMP(0, true);
+        mzg.UstawBLinMP(1, true);
+        mzg.UstawBLinStanSyg(0, 4);
+        mzg.UstawBLinStanSyg(1, 4);
+        mzg.UstawPrzej(0, true, false);
+        EXPECT_TRUE(Wyznacz(t.P, t.K, {}, {}, {}, t.Man));
+    }
+    // A-D1 over switch 1 in plus, A-D2 through its minus leg.
+    ASSERT_TRUE(Wyznacz("A", "D1"));
+    EXPECT_TRUE(Zw("1").ZnN2 && !Zw("1").ZnN3);
+    EXPECT_TRUE(mzg.Moduly[static_cast<size_t>(Mod("1"))].ZnPrzej1);
+    EXPECT_TRUE(mzg.Moduly[static_cast<size_t>(Mod("doB"))].ZnPrzej1);  // its overlap
+    EXPECT_EQ(mzg.PoczZnal, Mod("A"));
+    ASSERT_TRUE(Wyznacz("A", "D2"));
+    EXPECT_TRUE(Zw("1").ZnN3);
+    EXPECT_TRUE(mzg.Moduly[static_cast<size_t>(Mod("1"))].ZnPrzej2);
+    // No train route from A ends at C1 or C2: they face the other way.
+    EXPECT_FALSE(Wyznacz("A", "C1"));
+}
+
+TEST_F(MZGDemoWalk, RefusalsAreLogged)
+{
+    // Over an occupied switch.
+    mzg.UstawStanIt(mzg.FNrIt("iz1"), true, false);
+    std::vector<std::string> wpisy = WpisyMZG([&] { EXPECT_FALSE(Wyznacz("A", "D1")); });
+    EXPECT_EQ(wpisy, std::vector<std::string>{"FWyznaczPrzeb A-D1: Odrzucono"});
+    mzg.UstawStanIt(mzg.FNrIt("iz1"), false, false);
+    // A via module the route does not pass; a switch held to one position.
+    EXPECT_FALSE(Wyznacz("A", "D1", {Mod("p12")}));
+    EXPECT_TRUE(Wyznacz("A", "D2", {Mod("p12")}));
+    EXPECT_FALSE(Wyznacz("A", "D1", {}, {}, {Mod("1")}));
+    EXPECT_FALSE(Wyznacz("A", "D2", {}, {Mod("1")}));
+    EXPECT_TRUE(Wyznacz("A", "D2", {}, {}, {Mod("1")}));
+    // A start that is no signal: logged with both names.
+    wpisy = WpisyMZG([&] { EXPECT_FALSE(Wyznacz("t1", "D1")); });
+    EXPECT_EQ(wpisy, std::vector<std::string>{"FWyznaczPrzeb t1-D1: Odrzucono"});
+    // Every end at once: false, nothing logged, the reached ends marked.
+    wpisy = WpisyMZG([&] { EXPECT_FALSE(Wyznacz("A", "")); });
+    EXPECT_TRUE(wpisy.empty());
+    EXPECT_TRUE(mzg.TabSygn[static_cast<size_t>(mzg.FNrSygn("D1"))].ZnKon);
+    EXPECT_TRUE(mzg.TabSygn[static_cast<size_t>(mzg.FNrSygn("D2"))].ZnKon);
+    EXPECT_TRUE(mzg.TabSygn[static_cast<size_t>(mzg.FNrSygn("A"))].ZnStart);
+    // Restricted to the route table: refused before any mark is set.
+    mzg.KasujZnaczniki();
+    mzg.TylkoTabPrzeb = true;
+    try {
+        mzg.FWyznaczPrzeb(Mod("A"), Mod("D1"), {}, {}, {}, -1, false);
+        ADD_FAILURE() << "no exception";
+    } catch (const EORVAError& e) {
+        EXPECT_STREQ(e.what(), "MZG: Niedozwolone wywołanie FWyznaczPrzeb");
+    }
+    EXPECT_FALSE(mzg.TabSygn[static_cast<size_t>(mzg.FNrSygn("A"))].ZnStart);
+}
+
+TEST_F(MZGDemoWalk, Overlaps)
+{
+    // A-D1 at 100 km/h needs the overlap to doB over switch 2 trailing.
+    mzg.KasujZnaczniki();
+    mzg.VSzuk = 100;
+    ASSERT_TRUE(mzg.FDrOchr(Mod("D1")));
+    EXPECT_EQ(mzg.NrDoZnal, mzg.FNrDo("doB"));
+    ASSERT_EQ(mzg.ZbZW.size(), 1u);
+    EXPECT_TRUE(mzg.ZbZW[0].Zwz && mzg.ZbZW[0].Plus && mzg.ZbZW[0].Droga);
+    EXPECT_EQ(mzg.ZbZW[0].ZW, mzg.FNrZW("2"));
+    // doB serves D2 only up to 40 km/h.
+    mzg.VSzuk = 100;
+    EXPECT_FALSE(mzg.FDrOchr(Mod("D2")));
+    mzg.VSzuk = 40;
+    EXPECT_TRUE(mzg.FDrOchr(Mod("D2")));
+    // Up to the signal's own speed no overlap is needed; shunting never.
+    mzg.VSzuk = 30;
+    EXPECT_TRUE(mzg.FDrOchr(Mod("D2")));
+    EXPECT_EQ(mzg.NrDoZnal, -1);
+    mzg.VSzuk = -4;
+    EXPECT_TRUE(mzg.FDrOchr(Mod("D2")));
+    // An occupied overlap fails while the state is checked.
+    mzg.VSzuk = 100;
+    mzg.SprStan = true;
+    mzg.UstawStanIt(mzg.FNrIt("iz2"), true, false);
+    EXPECT_FALSE(mzg.FDrOchr(Mod("D1")));
+    EXPECT_FALSE(mzg.FDrOchr(Mod("t1")));  // no signal
+}
+
+}  // namespace
