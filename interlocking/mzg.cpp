@@ -98,6 +98,8 @@ void TMZG::KasujZnaczniki()
     ModP = -1;
     ModK = -1;
     KrokModul = KrokNr = KrokWej = KrokStart = -1;
+    WymPlus.clear();
+    WymMinus.clear();
     PierwszyKon = -1;
     LiczKon = 0;
     ModyKon.clear();

@@ -191,6 +191,10 @@ public:
     int32_t KrokNr = -1;
     int32_t KrokWej = -1;
     int32_t KrokStart = -1;
+    // Switch modules that the recording walk's caller forces to plus or
+    // minus (for the start signal's any-position protection switches).
+    TOUArrayOfInteger WymPlus;
+    TOUArrayOfInteger WymMinus;
     bool Planowanie = false;  // routes are listed or checked, not locked
     bool BudowaWarDo = false; // the route table builds overlap variants
 
@@ -625,8 +629,8 @@ public:
     // Walks the module graph from module Modul leaving through end Koniec,
     // running the step of mode Tryb at every module (0 search, 1 flank
     // protection, 2 marks from a required overlap element, 3 overlap, 4
-    // backward confirmation, 12 legs towards the route; the role walks 6,
-    // 7, 8, 9, 11). With Pomin the first module's step is skipped. Licznik
+    // backward confirmation, 5 recording into PrzebRob, 12 legs towards the
+    // route). With Pomin the first module's step is skipped. Licznik
     // is the loop guard's start: 0, or the calling walk's count for a
     // nested walk; more than 1000 steps along one chain of walks raise
     // EORVAError "TMZG.FSciezka: Zapętlenie w procedurze FSciezka".
@@ -755,6 +759,11 @@ private:
     void FKrok1(TMZGSciezka& w);
     void FKrok2(TMZGSciezka& w);
     void FKrok3(TMZGSciezka& w);
+    void FKrok5(TMZGSciezka& w);
+    bool FSprawdzWej(TMZGSciezka& w);
+    void FSprawdzOczekPo(TMZGSciezka& w);
+    bool FOchrDoSekcji(int32_t m, int32_t k1, int32_t k2);
+    void FZToSekcja(const TOUArrayOfString& Plus, const TOUArrayOfString& Minus, const TOUArrayOfString& Dow);
     bool FSprawdzOczek(TMZGSciezka& w, bool Lagodnie);
     void FObnizZW(int32_t z, bool Plus);
     bool FOchrItKrok(int32_t c);

@@ -3,13 +3,16 @@
 // step picks the end the walk leaves by (-1 stops it after this module),
 // may start nested walks into a switch's other leg and records what its
 // mode collects. The search (mode 0) and its backward confirmation (modes 4
-// and 12), the flank-protection walk (1) and the two overlap walks (2, 3)
-// are here.
+// and 12), the recording of the found route (5), the flank-protection walk
+// (1) and the two overlap walks (2, 3) are here.
 
 #include <cstdint>
 #include <string>
 
+#include "core/log.h"
+#include "core/text_pl.h"
 #include "core/types.h"
+#include "core/utils.h"
 #include "interlocking/mzg.h"
 #include "interlocking/mzg_index.h"
 
@@ -45,8 +48,16 @@ struct TMZG::TMZGSciezka {
     int32_t Licznik = 0;
     int32_t TorOczek = -1;  // pending track (module) and the end it was entered by
     int32_t TorOczekWej = -1;
-    bool PomijajRaz = false;
-    bool TorKonc = false;
+    bool TorKonc = false;     // a final track was met (this step's included)
+    bool TorKoncWcz = false;  // a final track was met at an earlier step
+    bool SwiezyOczek = false; // the track became pending at this step
+    // Recording: the last three circuits met (newest first), the release
+    // flags and the pending sekc element with its direction.
+    int32_t Obw[3] = {-1, -1, -1};
+    bool Zw1 = false;
+    bool Zw2 = false;
+    int32_t SekcOczek = -1;
+    bool SekcK12 = false;
 };
 
 void TMZG::FSciezka(int32_t Modul, int32_t Koniec, int32_t Tryb, bool Pomin, int32_t Licznik)
@@ -85,6 +96,7 @@ void TMZG::FSciezka(int32_t Modul, int32_t Koniec, int32_t Tryb, bool Pomin, int
             case 2: FKrok2(w); break;
             case 3: FKrok3(w); break;
             case 4: FKrok4(w, false); break;
+            case 5: FKrok5(w); break;
             case 12: FKrok4(w, true); break;
             default: w.Wyj = -1; break;
             }
@@ -95,6 +107,7 @@ void TMZG::FSciezka(int32_t Modul, int32_t Koniec, int32_t Tryb, bool Pomin, int
             if (w.Wyj >= 1) FPolaczenie(w.Modul, w.Wyj, cel, celKoniec);
             if (cel < 0 || celKoniec < 0) {
                 w.Stop = true;
+                if (Tryb == 5 && w.Wyj >= 1) Log("MZG", "FSciezka/MZG_TS_Przeb: Nie znaleziono poprawnego końca");
             } else {
                 w.Modul = cel;
                 w.Wej = celKoniec;
@@ -141,6 +154,51 @@ void TMZG::FObnizZW(int32_t z, bool Plus)
     ObnizV(Plus ? zw.Vpl : zw.Vmi);
 }
 
+// The direction and state checks of a module the route search or the
+// recording enters: the track's direction, then (with SprStan) the
+// element's state; a shunting route's track is left pending until the next
+// track, switch or st element, or checked leniently where the route ends.
+bool TMZG::FSprawdzWej(TMZGSciezka& w)
+{
+    const bool man = FPrzebManSzuk();
+    w.TorKoncWcz = w.TorKonc;
+    w.SwiezyOczek = false;
+    if (!FTorKierunek()) return false;
+    if (w.Typ == MZGTypTor && Poprawny(TabTor, w.Nr)) {
+        // A final track: the attribute of the entered end says for which
+        // route kinds.
+        const std::string klucz = w.Wej == 1 ? "tork12" : w.Wej == 2 ? "tork21" : "";
+        const std::string v = klucz.empty() ? std::string() : FWlascTor(w.Nr, klucz);
+        const bool koncowy = v == "1" || (v == "P" && !man) || (v == "M" && man);
+        if (koncowy) w.TorKonc = true;
+        if (!SprStan) return true;
+        if (man && (koncowy || w.TorKonc)) {
+            if (koncowy) w.TorOczek = -1;
+            return FElemWolny(w.Modul, true);
+        }
+        if (man) {
+            w.TorOczek = w.Modul;
+            w.TorOczekWej = w.Wej;
+            w.SwiezyOczek = true;
+            return true;
+        }
+        return FElemWolny(w.Modul, false);
+    }
+    return !SprStan || FElemWolny(w.Modul, false);
+}
+
+// After the step's rules: a pending track is checked strictly at the next
+// track, switch or st element, not at the step that made it pending.
+void TMZG::FSprawdzOczekPo(TMZGSciezka& w)
+{
+    if (w.TorOczek >= 0 && !w.SwiezyOczek && (w.Typ == MZGTypTor || w.Typ == MZGTypZW || w.Typ == MZGTypST)) {
+        if (!FSprawdzOczek(w, false)) {
+            w.Wyj = -1;
+            w.Stop = true;
+        }
+    }
+}
+
 // Mode 0: the search forward from the start signal, exploring every leg of
 // every facing switch.
 void TMZG::FKrok0(TMZGSciezka& w)
@@ -153,38 +211,7 @@ void TMZG::FKrok0(TMZGSciezka& w)
             return;
         }
     }
-    if (!FTorKierunek()) {
-        w.Wyj = -1;
-        w.Stop = true;
-        return;
-    }
-    bool swiezyOczek = false;
-    if (w.Typ == MZGTypTor && Poprawny(TabTor, w.Nr)) {
-        // A final track: the attribute of the entered end says for which
-        // route kinds.
-        const std::string klucz = w.Wej == 1 ? "tork12" : w.Wej == 2 ? "tork21" : "";
-        const std::string v = klucz.empty() ? std::string() : FWlascTor(w.Nr, klucz);
-        const bool koncowy = v == "1" || (v == "P" && !man) || (v == "M" && man);
-        if (koncowy) w.TorKonc = true;
-        if (SprStan) {
-            bool wolny = true;
-            if (man && (koncowy || w.TorKonc)) {
-                if (koncowy) w.TorOczek = -1;
-                wolny = FElemWolny(w.Modul, true);
-            } else if (man) {
-                w.TorOczek = w.Modul;
-                w.TorOczekWej = w.Wej;
-                swiezyOczek = true;
-            } else {
-                wolny = FElemWolny(w.Modul, false);
-            }
-            if (!wolny) {
-                w.Wyj = -1;
-                w.Stop = true;
-                return;
-            }
-        }
-    } else if (SprStan && !FElemWolny(w.Modul, false)) {
+    if (!FSprawdzWej(w)) {
         w.Wyj = -1;
         w.Stop = true;
         return;
@@ -278,14 +305,7 @@ void TMZG::FKrok0(TMZGSciezka& w)
             if (PierwszyKon == -1) PierwszyKon = w.Nr;
         }
     }
-    // A pending track is checked strictly at the next track, switch or st
-    // element, not at the step that made it pending.
-    if (w.TorOczek >= 0 && !swiezyOczek && (w.Typ == MZGTypTor || w.Typ == MZGTypZW || w.Typ == MZGTypST)) {
-        if (!FSprawdzOczek(w, false)) {
-            w.Wyj = -1;
-            w.Stop = true;
-        }
-    }
+    FSprawdzOczekPo(w);
 }
 
 // Mode 4, backward from the end signal along the marks to the start signal,
@@ -530,4 +550,237 @@ void TMZG::FKrok3(TMZGSciezka& w)
         m.ZnPrzej1 = !przez3;
     }
     if (w.Licznik >= 11) w.Stop = true;
+}
+
+// The protection switches of the start signal go into the first section:
+// "any position" ones in the position the caller forces, else as detected.
+void TMZG::FZToSekcja(const TOUArrayOfString& Plus, const TOUArrayOfString& Minus, const TOUArrayOfString& Dow)
+{
+    TMZGSekcja& s = PrzebRob.Sekcje.front();
+    const auto dodaj = [&](const std::string& Nazwa, int Polozenie) {
+        const int32_t z = FNrZW(BezO(Nazwa));
+        if (z < 0) return;
+        bool plus = Polozenie > 0;
+        if (Polozenie == 0) {
+            const int32_t m = FModulZW(z);
+            if (ContainsInt(WymPlus, m)) plus = true;
+            else if (ContainsInt(WymMinus, m)) plus = false;
+            else plus = TabZW[static_cast<size_t>(z)].Stan.KnP || !TabZW[static_cast<size_t>(z)].Stan.KnM;
+        }
+        TMZGZWPrzeb e = NowyZWPrzeb(z, -1, plus, !plus);
+        e.Od = true;
+        e.Ob = FZnacznikO(Nazwa);
+        s.ZW.push_back(e);
+    };
+    for (const std::string& n : Plus) dodaj(n, 1);
+    for (const std::string& n : Minus) dodaj(n, -1);
+    for (const std::string& n : Dow) dodaj(n, 0);
+}
+
+// Flank protection of ends k1 and k2 (k2 0: none) of module m, moved into
+// the working route's current section.
+bool TMZG::FOchrDoSekcji(int32_t m, int32_t k1, int32_t k2)
+{
+    if (!FOchrBoczna(m, k1, true, false, false)) return false;
+    if (k2 != 0 && !FOchrBoczna(m, k2, false, false, false)) return false;
+    PrzeniesZb(PrzebRob.Sekcje.back(), -1);
+    return true;
+}
+
+// Mode 5: records the route the search marked into the working route:
+// sections by track circuit or sekc element, the switches with their flank
+// protection, st elements, tracks and other modules with their directions,
+// and at the end signal the overlap.
+void TMZG::FKrok5(TMZGSciezka& w)
+{
+    const bool man = FPrzebManSzuk();
+    TMZGPrzebieg& r = PrzebRob;
+    const auto koniec = [&] {
+        w.Wyj = -1;
+        if (r.SygnK == -1)
+            Log("MZG", "FSciezka/MZG_TS_Przeb: Przerwano na " + FNazwaModulu(w.Modul) + " [" + std::to_string(w.Modul) + "]");
+    };
+    if (r.Sekcje.empty()) {
+        if (w.Typ != MZGTypSygn || !FSygnRodzaj(w.Nr) || (SprStan && !FWarSygnP(w.Nr))) return koniec();
+        const TMZGSygn& g = TabSygn[static_cast<size_t>(w.Nr)];
+        r.SygnP = w.Nr;
+        if (!man) VSzuk = g.Vm;
+        w.Wyj = 2;
+        r.Sekcje.push_back(DomyslnaSekcja());
+        if (man)
+            FZToSekcja(FListaNazw(FWlascSygn(w.Nr, "ztoplm")), FListaNazw(FWlascSygn(w.Nr, "ztomim")),
+                       FListaNazw(FWlascSygn(w.Nr, "ztodowm")));
+        else
+            FZToSekcja(g.ZToPl, g.ZToMi, g.ZToDow);
+        w.Obw[0] = w.Obw[1] = w.Obw[2] = -1;
+        w.Zw1 = w.Zw2 = false;
+        w.SekcOczek = -1;
+        return;
+    }
+    if (!FSprawdzWej(w)) {
+        w.Stop = true;
+        return koniec();
+    }
+
+    // The module's track circuit.
+    int32_t c = -1;
+    if (w.Typ == MZGTypTor && Poprawny(TabTor, w.Nr)) {
+        if (man || FWlascTor(w.Nr, "knzp") != "0") c = TabTor[static_cast<size_t>(w.Nr)].NrIt;
+    } else if (w.Typ == MZGTypST && Poprawny(TabST, w.Nr)) {
+        c = TabST[static_cast<size_t>(w.Nr)].NrIt;
+    } else if (w.Typ == MZGTypZW && Poprawny(TabZW, w.Nr)) {
+        c = TabZW[static_cast<size_t>(w.Nr)].NrIt;
+    }
+    const bool zwZ = w.Typ == MZGTypZW && (w.Wej == 2 || w.Wej == 3);
+    if (c >= 0 && c != w.Obw[0]) {
+        w.Zw2 = false;
+        if (!w.TorKoncWcz) {
+            w.Obw[2] = w.Obw[1];
+            w.Obw[1] = w.Obw[0];
+            w.Obw[0] = c;
+            if (w.Typ == MZGTypTor) {
+                w.Zw1 = true;
+            } else if (w.Typ == MZGTypZW && man) {
+                // A shunting route may be released behind a switch.
+                const TMZGZW& z = TabZW[static_cast<size_t>(w.Nr)];
+                const char* klucz = w.Wej == 2 ? "torkm21" : w.Wej == 3 ? "torkm31"
+                                  : (z.ZnN2 || (!z.ZnN3 && z.Stan.KnP)) ? "torkm12" : "torkm13";
+                const std::string v = UpperCasePL(FWlascZW(w.Nr, klucz));
+                w.Zw1 = v == "1" || v == "Z" || v == "ZN";
+                w.Zw2 = v == "ZN";
+            } else {
+                w.Zw1 = false;
+            }
+        }
+        if ((SekcjeIt || w.SekcOczek >= 0) && w.Obw[1] >= 0 && !w.TorKoncWcz) {
+            r.Sekcje.back().ItZw1 = w.Obw[1];
+            r.Sekcje.back().ItZw2 = w.Obw[0];
+            r.Sekcje.push_back(DomyslnaSekcja());
+            if (w.SekcOczek >= 0) {
+                r.Sekcje.back().Grs = w.SekcOczek;
+                r.Sekcje.back().Kgrs = w.SekcK12;
+                w.SekcOczek = -1;
+            }
+        }
+        if (!man || (!w.TorKonc && !w.Zw2)) {
+            const int32_t kol = FNastKol();
+            r.Sekcje.back().It.push_back(NowyItPrzeb(c, zwZ ? -1 : kol));
+        }
+    }
+
+    switch (w.Typ) {
+    case MZGTypSekc:
+        if (!SekcjeIt && Poprawny(TabSekc, w.Nr)) {
+            const TMZGGrSekc& k = TabSekc[static_cast<size_t>(w.Nr)];
+            const bool przejezdny = w.Wej == 1 ? (man ? k.M12 : k.P12) : w.Wej == 2 ? (man ? k.M21 : k.P21) : false;
+            if (przejezdny) {
+                w.SekcOczek = w.Nr;
+                w.SekcK12 = w.Wej == 1;
+            }
+        }
+        break;
+    case MZGTypZW: {
+        if (!Poprawny(TabZW, w.Nr)) return koniec();
+        const TMZGZW& z = TabZW[static_cast<size_t>(w.Nr)];
+        const bool plus = w.Wej == 1 ? (z.ZnN2 || (!z.ZnN3 && (z.Stan.KnP || !z.Stan.KnM))) : w.Wej == 2;
+        if (!FZWDozwolona(w.Nr, plus, !plus) || (SprStan && !FZWMozliwa(w.Nr, plus, !plus, false))) return koniec();
+        if (w.Wej != 1) w.Wyj = 1;
+        const int32_t kol = FNastKol();
+        if (!FOchrDoSekcji(w.Modul, plus ? 3 : 2, 0)) return koniec();
+        TMZGZWPrzeb e = NowyZWPrzeb(w.Nr, kol, plus, !plus);
+        e.Droga = true;
+        (w.Wej == 1 ? e.Zwn : e.Zwz) = true;
+        TMZGSekcja& s = r.Sekcje.back();
+        s.ZW.push_back(e);
+        if (w.Wej == 1) {
+            w.Wyj = plus ? 2 : 3;
+            FObnizZW(w.Nr, plus);
+        } else {
+            if (!plus && FWlascZW(w.Nr, "rkvm") == "1") VOczek = z.Vmi;
+            else ObnizV(plus ? z.Vpl : z.Vmi);
+            // The circuit of a switch passed trailing is numbered after it.
+            for (TMZGItPrzeb& i : s.It)
+                if (i.Kol == -1) i.Kol = FNastKol();
+        }
+        break;
+    }
+    case MZGTypST: {
+        const bool tor12 = w.Wej == 1 || w.Wej == 2;
+        if (!FOchrDoSekcji(w.Modul, tor12 ? 3 : 1, tor12 ? 4 : 2)) return koniec();
+        TMZGSTPrzeb e = NowySTPrzeb(w.Nr, -1);
+        e.Tor12 = tor12;
+        e.Tor34 = !tor12;
+        e.KA = w.Wej == 1 || w.Wej == 3;
+        e.KB = w.Wej == 2 || w.Wej == 4;
+        r.Sekcje.back().ST.push_back(e);
+        break;
+    }
+    case MZGTypTor: {
+        TMZGTorPrzeb e = NowyTorPrzeb(w.Nr, -1, w.Wej == 1, w.Wej != 1);
+        e.Npt = man && w.TorKonc && ManNPT && FWlascTor(w.Nr, "mwpt") != "1";
+        r.Sekcje.back().Tor.push_back(e);
+        break;
+    }
+    case MZGTypPrzej:
+    case MZGTypUzal:
+    case MZGTypWar:
+    case MZGTypDo:
+        if (w.Wej == 1 || w.Wej == 2)
+            r.Sekcje.back().Mod.push_back(NowyModPrzeb(w.Modul, -1, w.Wej == 1, w.Wej == 2, false, false, false, false));
+        break;
+    case MZGTypSygn: {
+        if (!Poprawny(TabSygn, w.Nr)) break;
+        const TMZGSygn& g = TabSygn[static_cast<size_t>(w.Nr)];
+        if (w.Wej == 2) {
+            r.Sekcje.back().Mod.push_back(NowyModPrzeb(w.Modul, -1, false, true, false, false, false, false));
+            if (!man && FRNONP && g.NP) r.NrNP = g.NrNONP;
+            break;
+        }
+        if (!FSygnKonczy(w.Nr)) break;
+        w.Wyj = -1;
+        if (SprStan && !FWarSygnK(w.Nr)) return koniec();
+        if (w.TorOczek >= 0) {
+            // A shunting route may end on an occupied track: the circuit of
+            // the track it ends on is not its own unless the track must be free.
+            const int32_t t = FNrWTypie(w.TorOczek);
+            const int32_t tc = Poprawny(TabTor, t) ? TabTor[static_cast<size_t>(t)].NrIt : -1;
+            if (SprStan && !FSprawdzOczek(w, true)) {
+                w.Stop = true;
+                return koniec();
+            }
+            w.TorOczek = -1;
+            TMZGSekcja& s = r.Sekcje.back();
+            if (Poprawny(TabTor, t) && !TabTor[static_cast<size_t>(t)].Knzm && !s.It.empty() && s.It.back().It == tc) {
+                s.It.pop_back();
+                if (ManNPT && !s.Tor.empty()) {
+                    TMZGTorPrzeb& ost = s.Tor.back();
+                    if (FWlascTor(ost.Tor, "mwpt") != "1" && FItTor(ost.Tor) == tc) ost.Npt = true;
+                }
+            }
+        }
+        if (!FDrOchr(w.Modul)) {
+            w.Stop = true;
+            return koniec();
+        }
+        PrzeniesZb(r.DrOchr, -1);
+        r.SygnK = w.Nr;
+        r.V = VSzuk;
+        TMZGSekcja& s = r.Sekcje.back();
+        s.ItZw1 = w.Obw[1];
+        s.ItZw2 = w.Obw[0];
+        if (man && !w.Zw1 && w.Obw[1] >= 0) s.ZwMan = true;
+        if (!man) {
+            if (g.Knit && g.ItNkn >= 0) s.It.push_back(NowyItPrzeb(g.ItNkn, FNastKol()));
+            std::string knitd = FWlascSygn(w.Nr, "nknitd");
+            if (knitd.empty()) knitd = FWlascSygn(w.Nr, "knitd");
+            const int32_t kc = FNrIt(knitd);
+            if (kc >= 0) s.It.push_back(NowyItPrzeb(kc, FNastKol()));
+        }
+        return;
+    }
+    default:
+        break;
+    }
+    FSprawdzOczekPo(w);
+    if (w.Stop || w.Wyj == -1) koniec();
 }

@@ -292,3 +292,81 @@ TEST_F(MZGDemoWalk, Overlaps)
 }
 
 }  // namespace
+
+namespace {
+
+class MZGDemoRecording : public MZGDemoWalk {
+protected:
+    // Determines the route and records it into the working route.
+    bool Zapisz(const char* P, const char* K, bool Man)
+    {
+        if (!Wyznacz(P, K, {}, {}, {}, Man)) return false;
+        mzg.VSzuk = Man ? -4 : 0;
+        mzg.ModP = Mod(P);
+        mzg.LicznikKol = 1;
+        mzg.PrzebRob.SygnK = -1;
+        mzg.FSciezka(Mod(P), 2, 5, false, 0);
+        return mzg.PrzebRob.SygnK >= 0;
+    }
+    int32_t It(const char* Nazwa) const { return mzg.FNrIt(Nazwa); }
+};
+
+TEST_F(MZGDemoRecording, TrainRouteWithItsFlankProtectionAndOverlap)
+{
+    mzg.OBKnSygn = true;
+    ASSERT_TRUE(Zapisz("A", "D1", false));
+    const TMZGPrzebieg& r = mzg.PrzebRob;
+    EXPECT_EQ(r.SygnP, mzg.FNrSygn("A"));
+    EXPECT_EQ(r.SygnK, mzg.FNrSygn("D1"));
+    EXPECT_EQ(r.V, 100);
+    ASSERT_EQ(r.Sekcje.size(), 1u);  // no sekc elements and SekcjeIt clear
+    const TMZGSekcja& s = r.Sekcje[0];
+    // Switch 1 in plus, passed facing; its minus leg protected by C2 facing it.
+    ASSERT_EQ(s.ZW.size(), 1u);
+    EXPECT_EQ(s.ZW[0].ZW, mzg.FNrZW("1"));
+    EXPECT_TRUE(s.ZW[0].Plus && s.ZW[0].Droga && s.ZW[0].Zwn && !s.ZW[0].Minus);
+    ASSERT_EQ(s.Sygn.size(), 1u);
+    EXPECT_EQ(s.Sygn[0].Sygn, mzg.FNrSygn("C2"));
+    std::vector<int32_t> obwody;
+    for (const TMZGItPrzeb& i : s.It) obwody.push_back(i.It);
+    EXPECT_EQ(obwody, (std::vector<int32_t>{It("iz1"), It("it1")}));
+    EXPECT_EQ(s.ItZw1, It("iz1"));
+    EXPECT_EQ(s.ItZw2, It("it1"));
+    ASSERT_EQ(s.Tor.size(), 2u);
+    EXPECT_TRUE(s.Tor[0].K12 && s.Tor[1].K12);
+    // The overlap ends at its overlap element over switch 2 passed trailing.
+    EXPECT_EQ(r.DrOchr.Do, mzg.FNrDo("doB"));
+    ASSERT_EQ(r.DrOchr.ZW.size(), 1u);
+    EXPECT_TRUE(r.DrOchr.ZW[0].Zwz && r.DrOchr.ZW[0].Plus);
+    ASSERT_FALSE(r.DrOchr.It.empty());
+    EXPECT_TRUE(r.DrOchr.It[0].D);
+}
+
+TEST_F(MZGDemoRecording, ShuntingRouteEndsOnItsLastTrackWithoutItsCircuit)
+{
+    ASSERT_TRUE(Zapisz("Tm4", "C2", true));
+    const TMZGPrzebieg& r = mzg.PrzebRob;
+    EXPECT_EQ(r.V, -4);
+    ASSERT_EQ(r.Sekcje.size(), 1u);
+    std::vector<int32_t> obwody;
+    for (const TMZGItPrzeb& i : r.Sekcje[0].It) obwody.push_back(i.It);
+    EXPECT_EQ(obwody, std::vector<int32_t>{It("it4")});
+    // Switch 3 passed trailing from its minus leg; its circuit numbered after it.
+    ASSERT_EQ(r.Sekcje[0].ZW.size(), 1u);
+    EXPECT_TRUE(r.Sekcje[0].ZW[0].Minus && r.Sekcje[0].ZW[0].Zwz);
+    EXPECT_TRUE(r.DrOchr.It.empty() && r.DrOchr.ZW.empty());
+}
+
+TEST_F(MZGDemoRecording, AStopWithoutAnEndIsLogged)
+{
+    ASSERT_TRUE(Wyznacz("A", "D1"));
+    mzg.UstawStanIt(It("it1"), true, false);
+    mzg.VSzuk = 0;
+    mzg.ModP = Mod("A");
+    mzg.PrzebRob.SygnK = -1;
+    const auto wpisy = WpisyMZG([&] { mzg.FSciezka(Mod("A"), 2, 5, false, 0); });
+    EXPECT_EQ(mzg.PrzebRob.SygnK, -1);
+    EXPECT_EQ(wpisy, std::vector<std::string>{"FSciezka/MZG_TS_Przeb: Przerwano na t1 [" + std::to_string(Mod("t1")) + "]"});
+}
+
+}  // namespace
