@@ -30,6 +30,7 @@ public:
     void ZamknijAktywneOkno() override {}
     void PrzesunOkno(int32_t, int32_t) override {}
     void PokazSymUZ(TSymUZ&) override {}
+    void PokazRejStat(TRejStat&) override {}
 };
 
 TWidok* gWidok = nullptr;

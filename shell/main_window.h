@@ -116,6 +116,9 @@ public:
     // Shows the outdoor-device test window of the component when it is
     // hidden (built on the first call).
     virtual void PokazSymUZ(TSymUZ& SymUZ) = 0;
+    // Shows the recorder's window "Rejestrator i statystyki" (built on the
+    // first call).
+    virtual void PokazRejStat(TRejStat& RejStat) = 0;
 };
 
 // Loading area of the post configuration.
@@ -298,6 +301,9 @@ public:
     // The relay desk's counter changes (key 73) and broken seals (key 72).
     void sPulpitStatLn();
     void sPulpitStatPl();
+    // The menu's "Rejestrator i statystyki...": the recorder's window, when
+    // a session runs.
+    void PokazRejestrator();
 
     // ---- Indicator and off-line start panels (panels.cpp) ----
 

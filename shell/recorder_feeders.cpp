@@ -45,3 +45,7 @@ void TOknoGlowne::sPulpitStatLn() {
 void TOknoGlowne::sPulpitStatPl() {
     if (FRejStat) FRejStat->Zlicz(TRejStat::KluczPlomby);
 }
+
+void TOknoGlowne::PokazRejestrator() {
+    if (FRejStat) FWidok.PokazRejStat(*FRejStat);
+}

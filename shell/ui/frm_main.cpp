@@ -280,6 +280,11 @@ void TfrmMain::ZamknijAktywneOkno() {
 
 void TfrmMain::PrzesunOkno(int32_t Dx, int32_t Dy) { move(pos() + QPoint(Dx, Dy)); }
 
+void TfrmMain::PokazRejStat(TRejStat& RejStat) {
+    if (!FOknoRejStat) FOknoRejStat = std::make_unique<TRejStatOkno>(RejStat, this);
+    FOknoRejStat->Pokaz();
+}
+
 void TfrmMain::PokazSymUZ(TSymUZ& SymUZ) {
     if (!FOknoSymUZ) FOknoSymUZ = std::make_unique<TSymUZOkno>(SymUZ, this);
     FOknoSymUZ->Pokaz();

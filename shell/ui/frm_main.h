@@ -21,6 +21,7 @@
 
 #include "core/ui/console_window.h"
 #include "shell/main_window.h"
+#include "shell/ui/rej_stat_window.h"
 #include "shell/ui/sym_uz_window.h"
 
 class QCheckBox;
@@ -80,6 +81,7 @@ public:
     void ZamknijAktywneOkno() override;
     void PrzesunOkno(int32_t Dx, int32_t Dy) override;
     void PokazSymUZ(TSymUZ& SymUZ) override;
+    void PokazRejStat(TRejStat& RejStat) override;
 
     // Indicator panel of a running session.
     QWidget* pnlSymInd = nullptr;
@@ -116,6 +118,8 @@ public:
     std::unique_ptr<TOUDebugConsoleWindow> FOknoKonsoli;
     // The outdoor-device test window, built on its first showing.
     std::unique_ptr<TSymUZOkno> FOknoSymUZ;
+    // The recorder's window, built on its first showing.
+    std::unique_ptr<TRejStatOkno> FOknoRejStat;
 
 protected:
     void closeEvent(QCloseEvent* Event) override;

@@ -54,6 +54,7 @@ public:
         PolozenieY += Dy;
     }
     void PokazSymUZ(TSymUZ& SymUZ) override { PokazaneSymUZ.push_back(&SymUZ); }
+    void PokazRejStat(TRejStat& RejStat) override { PokazaneRejStat.push_back(&RejStat); }
 
     struct TZegar {
         int32_t Godzina;
@@ -74,6 +75,7 @@ public:
     int32_t PolozenieX = 0;
     int32_t PolozenieY = 0;
     std::vector<TSymUZ*> PokazaneSymUZ;
+    std::vector<TRejStat*> PokazaneRejStat;
 };
 
 // Records every box; answers with Odpowiedz; reports a modal window while

@@ -17,6 +17,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSlider>
+#include <QTimer>
 
 #include <string>
 
@@ -260,6 +261,103 @@ TEST_F(FrmMainTest, TheOutdoorDeviceTestWindowShowsTheGridAndPassesClicks) {
     f.PokazSymUZ(*o.FSymUZModul);
     EXPECT_EQ(f.FOknoSymUZ.get(), &w);
     EXPECT_TRUE(w.isVisible());
+}
+
+}  // namespace
+
+namespace {
+
+// Answers the next question box with Yes once the event loop runs.
+void OdpowiedzTak() {
+    QTimer::singleShot(0, [] {
+        if (auto* m = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
+            m->button(QMessageBox::Yes)->click();
+    });
+}
+
+TEST_F(FrmMainTest, TheRecorderWindowShowsLinesAndStatistics) {
+    TfrmMain& f = Okno({"-p", "Jarzebin_E"});
+    TOknoGlowne& o = f.Logika();
+    TRejStat& r = *o.FRejStat;
+    // The demo post has no level crossing: the crossing box stays hidden.
+    ASSERT_TRUE(r.Przejazdy().empty());
+    r.Dodaj("pierwsza");
+    r.Zlicz(61);
+    r.Zlicz(82);
+    o.PokazRejestrator();
+    ASSERT_NE(f.FOknoRejStat, nullptr);
+    TRejStatOkno& w = *f.FOknoRejStat;
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_EQ(w.windowTitle(), QString::fromUtf8("Rejestrator i statystyki"));
+    EXPECT_EQ(w.Zakladki->count(), 2);
+    EXPECT_EQ(w.Zakladki->tabText(0), QString::fromUtf8("Rejestrator zdarzeń"));
+    EXPECT_EQ(w.Zakladki->tabText(1), QString::fromUtf8("Statystyki dyżuru"));
+    EXPECT_EQ(w.Zapisy->toPlainText().toStdString(), r.Linie()[0]);
+    EXPECT_TRUE(w.gbPrzejazdy->isHidden());
+
+    // Geometry: the delay box at 48, the device box 8 below it, the window
+    // 36 higher than the device box's bottom.
+    EXPECT_EQ(w.gbOpoznienia->geometry(), QRect(8, 48, 328, 15 * 8 + 44));
+    EXPECT_EQ(w.gbUrzadzenia->geometry(), QRect(8, 48 + 164 + 8, 328, 21 * 8 + 44));
+    EXPECT_EQ(w.height(), 48 + 164 + 8 + 212 + 36);
+    EXPECT_EQ(w.width(), 352);
+
+    // Every value label by its key, its tag the key.
+    for (const int32_t k : {11, 12, 13, 21, 22, 23, 31, 32, 33, 41, 42, 61, 62, 63, 64, 71, 72, 73, 80, 51, 52}) {
+        ASSERT_TRUE(w.Wartosci.count(k)) << k;
+        EXPECT_EQ(w.Wartosci.at(k)->property("tag").toInt(), k);
+    }
+    EXPECT_EQ(w.Wartosci.at(61)->text(), "1");
+    EXPECT_EQ(w.Wartosci.at(80)->text(), "0/1/0");
+    EXPECT_EQ(w.lblOd->text().toStdString(), r.TekstOd());
+
+    // "Odśwież" shows the new counts; "Reset" after its question clears them.
+    r.Zlicz(61);
+    w.Przycisk(3);
+    EXPECT_EQ(w.Wartosci.at(61)->text(), "2");
+    OdpowiedzTak();
+    w.Przycisk(4);
+    EXPECT_EQ(w.Wartosci.at(61)->text(), "0");
+    EXPECT_EQ(r.Liczba(61), 0);
+    // "Wyczyść..." after its question empties the lines.
+    OdpowiedzTak();
+    w.Przycisk(2);
+    EXPECT_TRUE(r.Linie().empty());
+    EXPECT_TRUE(w.Zapisy->toPlainText().isEmpty());
+
+    // Closing hides it; the menu shows the same window again.
+    w.close();
+    o.PokazRejestrator();
+    EXPECT_EQ(f.FOknoRejStat.get(), &w);
+    EXPECT_TRUE(w.isVisible());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(FrmMainTest, TheRecorderWindowGetsOneRowPerCrossingOnItsFirstShowing) {
+    TfrmMain& f = Okno({"-p", "Jarzebin_E"});
+    TOknoGlowne& o = f.Logika();
+    // Eleven crossings: ten rows show, the eleventh scrolls.
+    for (int32_t i = 1; i <= 11; ++i) {
+        o.FSRK->FSygnDr.push_back(std::make_unique<TSRKSygnDr>());
+        o.FSRK->FSygnDr.back()->Nazwa = "km" + std::to_string(i) + "000_S1";
+    }
+    o.FRejStat->Inicjuj(o.FSRK.get(), o.FPost, 45000, 0.5);
+    o.PokazRejestrator();
+    TRejStatOkno& w = *f.FOknoRejStat;
+    EXPECT_FALSE(w.gbPrzejazdy->isHidden());
+    EXPECT_EQ(w.gbPrzejazdy->geometry(), QRect(8, 48, 328, 16 * 10 + 68));
+    EXPECT_EQ(w.sbPrzejazdy->geometry(), QRect(0, 40, 317, 160));
+    EXPECT_EQ(w.sbPrzejazdy->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+    EXPECT_EQ(w.gbOpoznienia->y(), 48 + 228 + 8);
+    EXPECT_EQ(w.height(), w.gbUrzadzenia->geometry().bottom() + 1 + 36);
+    // The rows in catalogue order, keys 101 + 10i ..
+    ASSERT_TRUE(w.Wartosci.count(201));
+    EXPECT_EQ(w.Wartosci.at(201)->text(), "0");
+    EXPECT_EQ(w.Wartosci.at(204)->text(), "0:00");
+    EXPECT_EQ(w.Wartosci.at(201)->pos(), QPoint(13 * 8, 2 * 10 * 8));
 }
 
 }  // namespace
