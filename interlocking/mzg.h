@@ -630,7 +630,8 @@ public:
     // running the step of mode Tryb at every module (0 search, 1 flank
     // protection, 2 marks from a required overlap element, 3 overlap, 4
     // backward confirmation, 5 recording into PrzebRob, 12 legs towards the
-    // route). With Pomin the first module's step is skipped. Licznik
+    // route; the role walks 6, 7, 8, 9, 11 after loading). With Pomin the
+    // first module's step is skipped. Licznik
     // is the loop guard's start: 0, or the calling walk's count for a
     // nested walk; more than 1000 steps along one chain of walks raise
     // EORVAError "TMZG.FSciezka: Zapętlenie w procedurze FSciezka".
@@ -694,7 +695,8 @@ private:
     bool FItZgodne() const;
     void FRoleIt(bool Wymus);
     void FRoleSygnaly(bool Wymus);
-    bool FRozwiazPip(int32_t s, const std::string& v, int32_t& Tor, bool& K12) const;
+    bool FRozwiazPip(int32_t s, const std::string& v, int32_t& Tor, bool& K12);
+    int32_t FItRola(int32_t s, int32_t Koniec, int32_t Tryb);
     bool FNONPZgodne() const;
     void FRoleNONP(bool Wymus);
     std::string FNazwaLnSzSygn(int32_t s) const;
@@ -760,6 +762,7 @@ private:
     void FKrok2(TMZGSciezka& w);
     void FKrok3(TMZGSciezka& w);
     void FKrok5(TMZGSciezka& w);
+    void FKrokRola(TMZGSciezka& w);
     bool FSprawdzWej(TMZGSciezka& w);
     void FSprawdzOczekPo(TMZGSciezka& w);
     bool FOchrDoSekcji(int32_t m, int32_t k1, int32_t k2);

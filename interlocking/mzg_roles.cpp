@@ -211,11 +211,15 @@ void TMZG::FRoleSygnaly(bool Wymus)
             sygn.PipmK12 = true;
         }
 
+        // The circuits beyond and before the signal: named, else the first
+        // one a short walk meets.
         sygn.ItNkn = -1;
         const std::string nknit = FWlascSygn(s, "nknit");
         if (!nknit.empty()) sygn.ItNkn = Indeks(FNrIt(nknit));
+        if (sygn.ItNkn == -1) sygn.ItNkn = FItRola(s, 2, 8);
         const std::string itzbl = FWlascSygn(s, "itzbl");
         if (!itzbl.empty()) sygn.ItZbl = Indeks(FNrIt(itzbl));
+        if (sygn.ItZbl == -1) sygn.ItZbl = FItRola(s, 1, 9);
         if (sygn.ItZbld == -1) {
             std::string itzbld = FWlascSygn(s, "itzbld");
             if (itzbld.empty()) itzbld = FWlascSygn(s, "dodzbl");
@@ -229,7 +233,7 @@ void TMZG::FRoleSygnaly(bool Wymus)
 // A train-number field named by a signal: "a" is the track with a field
 // joined at the signal's end 1 (oriented 1 to 2 when joined by its end 2);
 // "track/k12" and "track/k21" name the track and its orientation.
-bool TMZG::FRozwiazPip(int32_t s, const std::string& v, int32_t& Tor, bool& K12) const
+bool TMZG::FRozwiazPip(int32_t s, const std::string& v, int32_t& Tor, bool& K12)
 {
     if (v == "a") {
         int32_t modul = -1;
@@ -243,7 +247,22 @@ bool TMZG::FRozwiazPip(int32_t s, const std::string& v, int32_t& Tor, bool& K12)
                 return true;
             }
         }
-        return false;
+    }
+    if (v == "a" || v == "ap") {
+        // The nearest track with a field beyond the signal ("a") or before it.
+        ModP = FModulSygn(s);
+        ItZnal = -1;
+        TorZnalK12 = false;
+        FSciezka(ModP, v == "a" ? 2 : 1, 7, true, 0);
+        const bool znaleziony = ItZnal != -1;
+        if (znaleziony) {
+            Tor = ItZnal;
+            K12 = v == "a" ? TorZnalK12 : !TorZnalK12;
+        }
+        ModP = -1;
+        ItZnal = -1;
+        TorZnalK12 = false;
+        return znaleziony;
     }
     const bool k12 = v.size() > 4 && v.compare(v.size() - 4, 4, "/k12") == 0;
     const bool k21 = v.size() > 4 && v.compare(v.size() - 4, 4, "/k21") == 0;
@@ -253,6 +272,19 @@ bool TMZG::FRozwiazPip(int32_t s, const std::string& v, int32_t& Tor, bool& K12)
     Tor = t;
     K12 = k12;
     return true;
+}
+
+// The first track circuit a role walk of that mode meets from signal s out
+// of end Koniec; -1 when none.
+int32_t TMZG::FItRola(int32_t s, int32_t Koniec, int32_t Tryb)
+{
+    ModP = FModulSygn(s);
+    ItZnal = -1;
+    FSciezka(ModP, Koniec, Tryb, true, 0);
+    const int32_t c = ItZnal;
+    ModP = -1;
+    ItZnal = -1;
+    return c;
 }
 
 // The NO and NP lists agree when every signal's element points back at it
@@ -317,6 +349,14 @@ void TMZG::FRoleNONP(bool Wymus)
             sygn.NrNONP = static_cast<int32_t>(TabNP.size()) - 1;
         }
     }
+    // The signals with a W24 substitute signal that an NO element's signal
+    // leads to.
+    for (size_t i = 0; i < TabNO.size(); ++i) {
+        NrNOWalk = static_cast<int32_t>(i);
+        VSzuk = -2;
+        FSciezka(FModulSygn(TabNO[i].Sygn), 1, 6, true, 0);
+    }
+    if (!TabNO.empty()) NrNOWalk = VSzuk = -1;
     for (size_t i = 0; i < TabSygn.size(); ++i) {
         const std::string nosz = FWlascSygn(static_cast<int32_t>(i), "nosz");
         for (const std::string& nazwa : TMZG::FListaNazw(nosz)) {
@@ -412,6 +452,15 @@ void TMZG::FRoleBLin(bool Wymus)
             blin.SygnWyj.clear();
             for (const std::string& nazwa : TMZG::FListaNazw(semwyj)) blin.SygnWyj.push_back(FNrSygn(nazwa));
         }
+    }
+    // A block its attributes say nothing about is found by a walk.
+    for (size_t i = 0; i < TabBLin.size(); ++i) {
+        const TMZGBLin& blin = TabBLin[i];
+        if (blin.SygnWj != -1 || !blin.SygnWyj.empty() || blin.It1 != -1 || blin.It2 != -1) continue;
+        NrBLinWalk = static_cast<int32_t>(i);
+        VSzuk = -2;
+        FSciezka(blin.Modul, 1, 11, true, 0);
+        NrBLinWalk = VSzuk = -1;
     }
     for (size_t i = 0; i < TabSygn.size(); ++i) {
         const std::string kblin = FWlascSygn(static_cast<int32_t>(i), "kblin");

@@ -98,6 +98,11 @@ void TMZG::FSciezka(int32_t Modul, int32_t Koniec, int32_t Tryb, bool Pomin, int
             case 4: FKrok4(w, false); break;
             case 5: FKrok5(w); break;
             case 12: FKrok4(w, true); break;
+            case 6:
+            case 7:
+            case 8:
+            case 9:
+            case 11: FKrokRola(w); break;
             default: w.Wyj = -1; break;
             }
         }
@@ -783,4 +788,78 @@ void TMZG::FKrok5(TMZGSciezka& w)
     }
     FSprawdzOczekPo(w);
     if (w.Stop || w.Wyj == -1) koniec();
+}
+
+// The role walks run once after loading: mode 6 finds the signals with a
+// W24 substitute signal behind an NO element's signal, mode 7 the nearest
+// train-number track, modes 8 and 9 the first track circuit beyond and
+// before a signal, mode 11 completes a line block.
+void TMZG::FKrokRola(TMZGSciezka& w)
+{
+    const auto stop = [&w] {
+        w.Wyj = -1;
+        w.Stop = true;
+    };
+    const int32_t tryb = w.Tryb;
+    const TMZGSygn* g = w.Typ == MZGTypSygn && Poprawny(TabSygn, w.Nr) ? &TabSygn[static_cast<size_t>(w.Nr)] : nullptr;
+    if (tryb == 6 || tryb == 11) {
+        if (!FTorKierunek()) return stop();
+        if (w.Typ == MZGTypZW && Poprawny(TabZW, w.Nr)) {
+            if (w.Wej == 1) {
+                if (FZWDozwolona(w.Nr, true, false)) FSciezka(w.Modul, 2, tryb, true, w.Licznik);
+                w.Wyj = FZWDozwolona(w.Nr, false, true) ? 3 : -1;
+            } else {
+                w.Wyj = FZWDozwolona(w.Nr, w.Wej == 2, w.Wej == 3) ? 1 : -1;
+            }
+        }
+        if (tryb == 11 && Poprawny(TabBLin, NrBLinWalk)) {
+            TMZGBLin& b = TabBLin[static_cast<size_t>(NrBLinWalk)];
+            int32_t c = -1;
+            if (w.Typ == MZGTypTor && Poprawny(TabTor, w.Nr)) c = TabTor[static_cast<size_t>(w.Nr)].NrIt;
+            else if (w.Typ == MZGTypZW && Poprawny(TabZW, w.Nr)) c = TabZW[static_cast<size_t>(w.Nr)].NrIt;
+            else if (w.Typ == MZGTypST && Poprawny(TabST, w.Nr)) c = TabST[static_cast<size_t>(w.Nr)].NrIt;
+            if (b.SygnWj >= 0 && c >= 0) {
+                if (b.It1 == -1) b.It1 = c;
+                else if (b.It2 == -1 && c != b.It1) b.It2 = c;
+            }
+            if (g != nullptr && w.Wej == 1 && (g->P || g->Sz) && b.SygnWj == -1) {
+                b.SygnWj = w.Nr;
+                TabSygn[static_cast<size_t>(w.Nr)].NrBLinWj = NrBLinWalk;
+            }
+            if (g != nullptr && w.Wej == 2) {
+                if (g->Sz && !ContainsInt(b.SygnWyj, w.Nr)) b.SygnWyj.push_back(w.Nr);
+                if (g->Kp && g->Bto && g->NrBLin == -1) TabSygn[static_cast<size_t>(w.Nr)].NrBLin = NrBLinWalk;
+            }
+        }
+        if (tryb == 6 && g != nullptr && w.Wej == 2 && g->Sz && g->W24 && NrNOWalk >= 0 &&
+            !ContainsInt(g->NOSz, NrNOWalk))
+            TabSygn[static_cast<size_t>(w.Nr)].NOSz.push_back(NrNOWalk);
+        if (g != nullptr && w.Wej == 2 && (g->P || g->Sz)) stop();
+        return;
+    }
+    // Modes 7, 8, 9: a short look beyond the start, at most ten modules.
+    if (tryb == 7) {
+        if (w.Typ == MZGTypZW) return stop();
+        if (w.Typ == MZGTypTor && Poprawny(TabTor, w.Nr) && TabTor[static_cast<size_t>(w.Nr)].Pip) {
+            ItZnal = w.Nr;
+            TorZnalK12 = w.Wej == 1;
+            return stop();
+        }
+        if (g != nullptr && w.Wej == 1 && (g->P || g->Kp)) return stop();
+    } else {
+        int32_t c = -1;
+        bool ma = true;
+        if (w.Typ == MZGTypTor && Poprawny(TabTor, w.Nr)) c = TabTor[static_cast<size_t>(w.Nr)].NrIt;
+        else if (w.Typ == MZGTypZW && Poprawny(TabZW, w.Nr)) c = TabZW[static_cast<size_t>(w.Nr)].NrIt;
+        else if (w.Typ == MZGTypST && Poprawny(TabST, w.Nr)) c = TabST[static_cast<size_t>(w.Nr)].NrIt;
+        else ma = false;
+        if (ma && !w.TorKonc) {
+            // The first track, switch or st element met.
+            ItZnal = c;
+            w.TorKonc = true;
+        }
+        if (w.Typ == MZGTypZW) return stop();
+        if (g != nullptr && !g->TToSp && w.Wej == (tryb == 8 ? 1 : 2)) return stop();
+    }
+    if (w.Licznik >= 10) stop();
 }

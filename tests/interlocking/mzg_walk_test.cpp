@@ -370,3 +370,63 @@ TEST_F(MZGDemoRecording, AStopWithoutAnEndIsLogged)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(MZGDemoWalk, RoleWalksFindTheCircuitsAtSignals)
+{
+    // Without "itzbl" and "nknit" the first circuit before and beyond.
+    const TMZGSygn& c1 = mzg.TabSygn[static_cast<size_t>(mzg.FNrSygn("C1"))];
+    EXPECT_EQ(c1.ItZbl, mzg.FNrIt("it1"));
+    EXPECT_EQ(c1.ItNkn, mzg.FNrIt("iz1"));
+    const TMZGSygn& d1 = mzg.TabSygn[static_cast<size_t>(mzg.FNrSygn("D1"))];
+    EXPECT_EQ(d1.ItZbl, mzg.FNrIt("it1"));
+    EXPECT_EQ(d1.ItNkn, mzg.FNrIt("iz2"));
+    // A named circuit stands.
+    EXPECT_EQ(mzg.TabSygn[static_cast<size_t>(mzg.FNrSygn("A"))].ItZbl, mzg.FNrIt("sOl"));
+}
+
+TEST(MZGRoleWalks, TrainNumberTracksFoundByWalking)
+{
+    TMZG mzg;
+    Wczytaj(mzg, {M("msygn S", {1, 2, 2, 1}, "p=1 m=1 pip=a pipm=ap"), M("mtor T0", {3, 1, 0, 1}),
+                  M("mtor T1", {0, 2}, "pip=1"), M("mtor T2", {1, 1}, "pip=1")});
+    const TMZGSygn& s = mzg.TabSygn[0];
+    EXPECT_EQ(s.TorPip, 1);
+    EXPECT_TRUE(s.PipK12);  // entered at its end 1
+    EXPECT_EQ(s.TorPipm, 2);
+    EXPECT_FALSE(s.PipmK12);  // behind the signal: the orientation turns
+    EXPECT_EQ(mzg.ItZnal, -1);
+    EXPECT_EQ(mzg.ModP, -1);
+}
+
+TEST(MZGRoleWalks, LineBlockCompletedByWalking)
+{
+    TMZG mzg;
+    Wczytaj(mzg, {M("mblin L", {1, 2}), M("msygn K", {2, 1, 0, 1}, "kp=1 bto=1"), M("mtor TL", {1, 1, 3, 1}, "it=IL"),
+                  M("msygn E", {2, 2, 4, 1}, "p=1"), M("mtor T1", {3, 2, 5, 1}, "it=I1"), M("mzw W", {4, 2}, "it=I2")});
+    const TMZGBLin& b = mzg.TabBLin[0];
+    EXPECT_EQ(b.SygnWj, mzg.FNrSygn("E"));
+    EXPECT_EQ(mzg.TabSygn[static_cast<size_t>(mzg.FNrSygn("E"))].NrBLinWj, 0);
+    EXPECT_EQ(mzg.TabSygn[static_cast<size_t>(mzg.FNrSygn("K"))].NrBLin, 0);
+    // The circuits after the entry signal, not the one before it.
+    EXPECT_EQ(b.It1, mzg.FNrIt("I1"));
+    EXPECT_EQ(b.It2, mzg.FNrIt("I2"));
+    EXPECT_EQ(mzg.NrBLinWalk, -1);
+}
+
+TEST(MZGRoleWalks, NoElementReachesTheW24SubstituteSignals)
+{
+    TMZG mzg;
+    Wczytaj(mzg, {M("msygn N", {1, 2}, "p=1 no=1 nno=N1"), M("mtor T", {2, 2, 0, 1}), M("msygn Z", {-1, -1, 1, 1}, "sz=1 w24=1"),
+                  M("msygn Y", {}, "sz=1 w24=1")});
+    mzg.UstawRNONP(true);
+    ASSERT_EQ(mzg.TabNO.size(), 1u);
+    EXPECT_EQ(mzg.TabSygn[static_cast<size_t>(mzg.FNrSygn("Z"))].NOSz, TOUArrayOfInteger{0});
+    EXPECT_TRUE(mzg.TabSygn[static_cast<size_t>(mzg.FNrSygn("Y"))].NOSz.empty());
+    // Resolved again, the element is not listed twice.
+    mzg.UstawRNONP(true);
+    EXPECT_EQ(mzg.TabSygn[static_cast<size_t>(mzg.FNrSygn("Z"))].NOSz, TOUArrayOfInteger{0});
+}
+
+}  // namespace
