@@ -430,3 +430,38 @@ TEST(MZGRoleWalks, NoElementReachesTheW24SubstituteSignals)
 }
 
 }  // namespace
+
+namespace {
+
+TEST(MZGRecording, PendingMinusSpeedAndProtectionSwitchesOfTheStart)
+{
+    // S leaves over W1 trailing from its minus leg ("rkvm"), then W2 facing.
+    TMZG mzg;
+    Wczytaj(mzg, {M("msygn S", {-1, -1, 1, 3}, "p=1 vm=100 ztodow=Z:o ztopl=Z"),
+                  M("mzw W1", {2, 1, -1, -1, 0, 2}, "vmi=40 rkvm=1"),
+                  M("mzw W2", {1, 1, 3, 1, 4, 1}, "vmi=60 wopl=0 womi=0"), M("msygn K1", {2, 2}, "kp=1"),
+                  M("msygn K2", {2, 3}, "kp=1"), M("mzw Z")});
+    const auto zapisz = [&](int32_t K, bool ZMinus) {
+        mzg.KasujZnaczniki();
+        if (!mzg.FWyznaczPrzeb(0, K, {}, {}, {}, -1, false)) return -99;
+        mzg.VSzuk = 0;
+        mzg.ModP = 0;
+        mzg.PrzebRob.SygnK = -1;
+        if (ZMinus) mzg.WymMinus = {5};
+        mzg.FSciezka(0, 2, 5, false, 0);
+        return mzg.PrzebRob.SygnK == -1 ? -98 : mzg.PrzebRob.V;
+    };
+    // Facing into minus the pending speed is dropped and nothing lowered;
+    // into plus the pending minus speed of W1 applies.
+    EXPECT_EQ(zapisz(4, false), 100);
+    EXPECT_EQ(zapisz(3, false), 40);
+    // The start signal's protection switches open the first section: plus
+    // from "ztopl", and the "ztodow" one as forced by the caller.
+    EXPECT_EQ(zapisz(3, true), 40);
+    const std::vector<TMZGZWPrzeb>& zw = mzg.PrzebRob.Sekcje[0].ZW;
+    ASSERT_GE(zw.size(), 2u);
+    EXPECT_TRUE(zw[0].ZW == 2 && zw[0].Plus && zw[0].Od && !zw[0].Ob);
+    EXPECT_TRUE(zw[1].ZW == 2 && zw[1].Minus && zw[1].Od && zw[1].Ob);
+}
+
+}  // namespace
