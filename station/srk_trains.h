@@ -195,6 +195,9 @@ struct TSRKSklad {
     int32_t autopol = 0;
     int32_t autopolstr = -1;
     int32_t rozerwany = 0;
+    // One lamp of the lit end shows red instead of white. Nothing sets it
+    // yet; not saved.
+    bool JednoCzerwone = false;
     std::string autopolnp;
     std::string autopolnn;
     std::string rozlNazwa1;

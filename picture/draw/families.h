@@ -26,3 +26,8 @@ void RysujSygnKs(TRysunekStacji& R);
 void RysujSygnSw(TRysunekStacji& R);
 // Level-crossing barriers.
 void RysujRogatki(TRysunekStacji& R);
+// Placed symbols, then the drawing primitives: Bezier curves, polylines,
+// circles and texts.
+void RysujSymbole(TRysunekStacji& R);
+// Trains with their end lamps, vehicle labels and numbers.
+void RysujPociagi(TRysunekStacji& R);

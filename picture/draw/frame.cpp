@@ -30,6 +30,8 @@ constexpr TRodzinaRysunku kRodziny[] = {
     RysujSygnKs,
     RysujSygnSw,
     RysujRogatki,
+    RysujSymbole,
+    RysujPociagi,
 };
 
 // The red marker where the situation view will place something: a bar across

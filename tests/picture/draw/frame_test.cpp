@@ -244,11 +244,8 @@ TEST(FrameMarker, NotInTheFixedLayer)
 
 TEST(FrameDemo, TrackOneInTheForegroundWithBackgroundBeside)
 {
-    trains_test::TDaneBudowy dane;
-    TOUArrayOfString linie;
-    ASSERT_TRUE(trains_test::TDaneBudowy::Jarzebin(linie));
     TScena s(800, 600, 600.0, 0.0, 5.0f);
-    s.m.WczytajUklad(linie);
+    ASSERT_TRUE(s.Jarzebin());
     s.Rysuj();
     // Track 1 runs along y = 0, track 2 along y = 5, both electrified.
     EXPECT_EQ(s.Piksel(600.0, 0.0), kBialy);

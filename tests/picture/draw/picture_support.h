@@ -55,6 +55,27 @@ struct TScena {
     // Layout lines after the version line; no problem may be reported.
     void Uklad(const std::vector<std::string>& Linie) { trains_test::Wczytaj(m, Linie); }
 
+    // The demo post's layout, read from the build's packed archives; false
+    // when they cannot be read.
+    bool Jarzebin()
+    {
+        trains_test::TDaneBudowy dane;
+        TOUArrayOfString linie;
+        if (!trains_test::TDaneBudowy::Jarzebin(linie)) return false;
+        m.WczytajUklad(linie);
+        return true;
+    }
+
+    // Adds to the model's symbol list a symbol of two filled squares 2 units
+    // wide: green (0x00FF00) about its origin on its level 0, blue
+    // (0xFF0000) from x = 2 to 4 on its level 1; returns its number.
+    int32_t SymbolKwadraty()
+    {
+        return m.FSymbole->DodajSymbol({"wersja obj 2", "plinia z 4 -1 -1 1 -1 1 1 -1 1 c=65280 bc=65280 g=0 zmk=1",
+                                        "plinia n 4 2 -1 4 -1 4 1 2 1 c=16711680 bc=16711680 g=0 zmk=1 z=1"},
+                                       "kwadraty");
+    }
+
     void Widok(double CX, double CY, float Zoom) { V = MakeViewRecord(CX, CY, Zoom, 0.0f, 1.0f, C.Width(), C.Height()); }
 
     // One drawing call, its canvas calls recorded into Zapis (emptied first).

@@ -25,9 +25,7 @@ struct TCzujniki : TScena {
 
     TCzujniki()
     {
-        symbol = m.FSymbole->DodajSymbol({"wersja obj 2", "plinia z 4 -1 -1 1 -1 1 1 -1 1 c=65280 bc=65280 g=0 zmk=1",
-                                          "plinia n 4 2 -1 4 -1 4 1 2 1 c=16711680 bc=16711680 g=0 zmk=1 z=1"},
-                                         "kwadraty");
+        symbol = SymbolKwadraty();
         m.FMaxZ = 1;
     }
 
