@@ -8,3 +8,15 @@ TPolozenieTekstu PolozenieEtykiety(int32_t SzerTekstu, double Kurs, int32_t X, i
     return TPolozenieTekstu{X - SzerTekstu / 2 - static_cast<int32_t>(std::nearbyint(d * std::cos(Kurs))),
                             Y - 6 + static_cast<int32_t>(std::nearbyint(d * std::sin(Kurs)))};
 }
+
+std::string ZnakWykolejnicy(float Pol, bool OtwPl)
+{
+    if (Pol == 0.0f) return OtwPl ? " (-)" : " (+)";
+    if (Pol == 1.0f) return OtwPl ? " (+)" : " (-)";
+    return " (...)";
+}
+
+std::string OpisWskaznikaDebug(int64_t Nr, float Wart1, float Wart2)
+{
+    return "[" + TekstLiczby(Nr) + "] p1=" + TekstKwoty(Wart1) + " p2=" + TekstKwoty(Wart2);
+}

@@ -32,3 +32,12 @@ struct TPolozenieTekstu {
 // element points sideways. Returns its top-left corner:
 // x = X - SzerTekstu div 2 - round(d cos Kurs), y = Y - 6 + round(d sin Kurs).
 TPolozenieTekstu PolozenieEtykiety(int32_t SzerTekstu, double Kurs, int32_t X, int32_t Y);
+
+// The end position a derailer's label names after its name: " (+)" at
+// position 0 and " (-)" at exactly 1, swapped for a derailer whose plus
+// position is 1 (OtwPl); " (...)" while it moves between them.
+std::string ZnakWykolejnicy(float Pol, bool OtwPl);
+
+// An indicator board's debug label: "[" index "] p1=" first parameter
+// " p2=" second parameter, the parameters as amounts.
+std::string OpisWskaznikaDebug(int64_t Nr, float Wart1, float Wart2);

@@ -16,6 +16,11 @@ void RysujZwrotnice(TRysunekStacji& R);
 void RysujCzujniki(TRysunekStacji& R);
 // Brake shoes laid on the rails.
 void RysujPlozy(TRysunekStacji& R);
+// Derailers with the sign of their position.
+void RysujWykolejnice(TRysunekStacji& R);
+// Indicator boards W4, W5 and D1; in debug mode the hidden kinds and the
+// markers.
+void RysujWskazniki(TRysunekStacji& R);
 // Signal gantries.
 void RysujBramki(TRysunekStacji& R);
 // Semaphores and disc signals with their arms, discs, lamps, plates and
@@ -24,6 +29,8 @@ void RysujSygnKs(TRysunekStacji& R);
 // Light signals with their heads, light strips, W24 and warning plates and
 // labels.
 void RysujSygnSw(TRysunekStacji& R);
+// Road signals of level crossings with their flashing lamps.
+void RysujSygnDr(TRysunekStacji& R);
 // Level-crossing barriers.
 void RysujRogatki(TRysunekStacji& R);
 // Placed symbols, then the drawing primitives: Bezier curves, polylines,

@@ -173,7 +173,7 @@ TEST_F(DemoLayout, ReadsWithoutProblemsAndWithTheDocumentedElements)
         {&TSRKUTRBaz::LsBramka, {}},
         {&TSRKUTRBaz::LsSygnSw, {"OA", "A", "C1", "C2", "Tm4"}},
         {&TSRKUTRBaz::LsSygnKs, {"D1", "D2", "B", "OB"}},
-        {&TSRKUTRBaz::LsWsk, {}},
+        {&TSRKUTRBaz::LsWsk, {"W4_1p", "W4_1n", "W4_2p", "W4_2n", "W5_Ol", "W5_Bz"}},
         {&TSRKUTRBaz::LsCT, {"lA", "lB", "przW", "przE"}},
         {&TSRKUTRBaz::LsTorPoj, {"shpA", "shpB"}},
         {&TSRKUTRBaz::LsRg, {"rg1", "rg2"}},
@@ -189,7 +189,7 @@ TEST_F(DemoLayout, ReadsWithoutProblemsAndWithTheDocumentedElements)
 
     // Every object on the track lies on an element that exists, within it.
     for (TORVABaseListOfObj* TSRKUTRBaz::*pole : {&TSRKUTRBaz::LsWk, &TSRKUTRBaz::LsSygnSw, &TSRKUTRBaz::LsSygnKs,
-                                                   &TSRKUTRBaz::LsCT, &TSRKUTRBaz::LsTorPoj}) {
+                                                   &TSRKUTRBaz::LsWsk, &TSRKUTRBaz::LsCT, &TSRKUTRBaz::LsTorPoj}) {
         for (const TUTRObjTor* o : Rekordy<TUTRObjTor>(baz_.*pole)) {
             SCOPED_TRACE(o->UName);
             EXPECT_EQ(o->Pol.Rodzaj, 1);

@@ -306,7 +306,7 @@ TEST_F(SRKLoad, LoadsTheDemoPost)
     EXPECT_EQ(srk_.FTekst.size(), 1u);
     EXPECT_EQ(srk_.FPLinia.size(), 2u);
     EXPECT_TRUE(srk_.FBramka.empty());
-    EXPECT_TRUE(srk_.FWsk.empty());
+    EXPECT_EQ(srk_.FWsk.size(), 6u);  // four W4 and two W5 boards
     EXPECT_EQ(srk_.FStyk.size(), 2u);
     EXPECT_EQ(srk_.FSekc.size(), 2u);  // the two generated axle-counter sections
 
