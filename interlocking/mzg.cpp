@@ -110,12 +110,7 @@ void TMZG::KasujZnaczniki()
     PlanDo = false;
     ZajDozw = false;
     LicznikKol = 0;
-    ZbZW.clear();
-    ZbST.clear();
-    ZbIt.clear();
-    ZbTor.clear();
-    ZbSygn.clear();
-    ZbMod.clear();
+    KasujZb();
     NrDoZnal = -1;
     for (auto& m : Moduly) {
         m.ZnWym = false;

@@ -658,6 +658,8 @@ public:
     bool FObDo(int32_t z, bool Plus) const;
     // Moves the collected elements into section s with the group value.
     void PrzeniesZb(TMZGSekcja& s, int32_t Gwob);
+    // Empties the six collection lists.
+    void KasujZb();
 
     // ---- Route determination (mzg_determination.cpp) ----
     // Marks the route from start signal module Start to end signal module

@@ -42,6 +42,7 @@ bool TMZG::FWyznaczPrzeb(int32_t Start, int32_t Koniec, const TOUArrayOfInteger&
             for (const TMZGModulZal& m : Moduly)
                 if (m.ZnWym && !m.ZnPrzej1 && !m.ZnPrzej2) wynik = false;
     }
-    if (Koniec >= 0 && !wynik) Log("MZG", "FWyznaczPrzeb " + FNazwaModulu(Start) + "-" + FNazwaModulu(Koniec) + ": Odrzucono");
+    if (Koniec >= 0 && !wynik)
+        Log("MZG", "FWyznaczPrzeb " + FNazwaModulu(Start) + "-" + FNazwaModulu(Koniec) + ": Odrzucono");
     return wynik;
 }

@@ -198,10 +198,12 @@ void TMZG::FPrzeliczZW()
     for (const TMZGRejonMan& a : TabRejonMan) {
         if (!a.Wl) continue;
         for (const TMZGRejonManOb& ob : a.Ob)
-            if (Poprawny(TabZW, ob.ZW) && !(Poprawny(TabRejonMan, ob.Rejon) && TabRejonMan[static_cast<size_t>(ob.Rejon)].Wl))
+            if (Poprawny(TabZW, ob.ZW) &&
+                !(Poprawny(TabRejonMan, ob.Rejon) && TabRejonMan[static_cast<size_t>(ob.Rejon)].Wl))
                 nowe[static_cast<size_t>(ob.ZW)].TrzymRm = true;
         for (const int32_t z : a.ZW)
-            if (Poprawny(TabZW, z) && NaLiscie(a.ZW, z)) (a.Ln ? nowe[static_cast<size_t>(z)].Ln : nowe[static_cast<size_t>(z)].Rm) = true;
+            if (Poprawny(TabZW, z) && NaLiscie(a.ZW, z))
+                (a.Ln ? nowe[static_cast<size_t>(z)].Ln : nowe[static_cast<size_t>(z)].Rm) = true;
     }
     for (size_t z = 0; z < TabZW.size(); ++z) {
         TMZGStanZW& n = nowe[z];
@@ -609,7 +611,8 @@ void TMZG::FPrzeliczSygn()
     for (const TMZGRejonMan& a : TabRejonMan) {
         if (!a.Wl) continue;
         for (const int32_t g : a.Sygn)
-            if (Poprawny(TabSygn, g) && NaLiscie(a.Sygn, g)) (a.Ln ? nowe[static_cast<size_t>(g)].Ln : nowe[static_cast<size_t>(g)].Rm) = true;
+            if (Poprawny(TabSygn, g) && NaLiscie(a.Sygn, g))
+                (a.Ln ? nowe[static_cast<size_t>(g)].Ln : nowe[static_cast<size_t>(g)].Rm) = true;
     }
     for (size_t g = 0; g < TabSygn.size(); ++g) {
         if (nowe[g] == TabSygn[g].Stan) continue;

@@ -21,6 +21,16 @@ bool ZawieraIt(const std::vector<TMZGItPrzeb>& Lista, int32_t c)
 
 }  // namespace
 
+void TMZG::KasujZb()
+{
+    ZbZW.clear();
+    ZbST.clear();
+    ZbIt.clear();
+    ZbTor.clear();
+    ZbSygn.clear();
+    ZbMod.clear();
+}
+
 bool TMZG::FOchrIt(int32_t c, bool Wymus)
 {
     if ((FPrzebManSzuk() && !OBMan) || !(OBKnIt || Wymus) || !Poprawny(TabIt, c)) return true;
@@ -158,12 +168,7 @@ bool TMZG::FIzUkr(int32_t m, int32_t k)
 bool TMZG::FOchrBoczna(int32_t m, int32_t k, bool Nowa, bool DodListy, bool BezSciezki)
 {
     if (Nowa) {
-        ZbZW.clear();
-        ZbST.clear();
-        ZbIt.clear();
-        ZbTor.clear();
-        ZbSygn.clear();
-        ZbMod.clear();
+        KasujZb();
     }
     const int32_t typ = FTypModulu(m);
     const int32_t nr = FNrWTypie(m);
@@ -288,12 +293,7 @@ bool TMZG::FDoElemWolny(int32_t c, const TMZGStanIt& s)
 
 bool TMZG::FDrOchr(int32_t m)
 {
-    ZbZW.clear();
-    ZbST.clear();
-    ZbIt.clear();
-    ZbTor.clear();
-    ZbSygn.clear();
-    ZbMod.clear();
+    KasujZb();
     NrDoZnal = -1;
     bool wynik = false;
     const int32_t g = FTypModulu(m) == MZGTypSygn ? FNrWTypie(m) : -1;
@@ -341,11 +341,6 @@ void TMZG::PrzeniesZb(TMZGSekcja& s, int32_t Gwob)
         e.Gwob = Gwob;
         s.It.push_back(e);
     }
-    ZbZW.clear();
-    ZbST.clear();
-    ZbIt.clear();
-    ZbTor.clear();
-    ZbSygn.clear();
-    ZbMod.clear();
+    KasujZb();
     if (NrDoZnal >= 0) s.Do = NrDoZnal;
 }

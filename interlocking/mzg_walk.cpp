@@ -227,7 +227,8 @@ void TMZG::FKrok0(TMZGSciezka& w)
         TMZGZW& z = TabZW[static_cast<size_t>(w.Nr)];
         const auto mozna = [&](bool Plus) {
             return FZWDozwolona(w.Nr, Plus, !Plus) &&
-                   (!SprStan || (FZWMozliwa(w.Nr, Plus, !Plus, false) && FOchrBoczna(w.Modul, Plus ? 3 : 2, true, false, false)));
+                   (!SprStan ||
+                    (FZWMozliwa(w.Nr, Plus, !Plus, false) && FOchrBoczna(w.Modul, Plus ? 3 : 2, true, false, false)));
         };
         if (w.Wej == 1) {
             const bool pierwszyPlus = !z.Wzmi;
@@ -603,7 +604,8 @@ void TMZG::FKrok5(TMZGSciezka& w)
     const auto koniec = [&] {
         w.Wyj = -1;
         if (r.SygnK == -1)
-            Log("MZG", "FSciezka/MZG_TS_Przeb: Przerwano na " + FNazwaModulu(w.Modul) + " [" + std::to_string(w.Modul) + "]");
+            Log("MZG",
+                "FSciezka/MZG_TS_Przeb: Przerwano na " + FNazwaModulu(w.Modul) + " [" + std::to_string(w.Modul) + "]");
     };
     if (r.Sekcje.empty()) {
         if (w.Typ != MZGTypSygn || !FSygnRodzaj(w.Nr) || (SprStan && !FWarSygnP(w.Nr))) return koniec();
@@ -731,7 +733,8 @@ void TMZG::FKrok5(TMZGSciezka& w)
     case MZGTypWar:
     case MZGTypDo:
         if (w.Wej == 1 || w.Wej == 2)
-            r.Sekcje.back().Mod.push_back(NowyModPrzeb(w.Modul, -1, w.Wej == 1, w.Wej == 2, false, false, false, false));
+            r.Sekcje.back().Mod.push_back(
+                NowyModPrzeb(w.Modul, -1, w.Wej == 1, w.Wej == 2, false, false, false, false));
         break;
     case MZGTypSygn: {
         if (!Poprawny(TabSygn, w.Nr)) break;

@@ -46,18 +46,6 @@ protected:
         mzg.UstawPrzej(0, true, false);
     }
 
-    // The lines logged under "MZG" by one call.
-    std::vector<std::string> Wpisy(const std::function<void()>& Akcja)
-    {
-        const size_t od = OUDebugLog().Items().size();
-        Akcja();
-        std::vector<std::string> wpisy;
-        const auto& items = OUDebugLog().Items();
-        for (size_t i = od; i < items.size(); ++i)
-            if (items[i].Category == "MZG") wpisy.push_back(items[i].Text);
-        return wpisy;
-    }
-
     TMZG mzg;
     TMZGPrzebieg przeb;
 };
@@ -152,7 +140,8 @@ TEST_F(MZGAdmissibility, RefusalsAndTheirReasons)
         SetUp();
         p.Ustaw(mzg, przeb);
         bool wynik = !p.Wynik;
-        const auto wpisy = Wpisy([&] { wynik = mzg.FPrzebWar(przeb, p.Ustawianie, p.Sygnal, p.Nowy, p.BezSygnalu); });
+        const auto wpisy =
+            mzgtest::WpisyMZG([&] { wynik = mzg.FPrzebWar(przeb, p.Ustawianie, p.Sygnal, p.Nowy, p.BezSygnalu); });
         EXPECT_EQ(wynik, p.Wynik);
         if (std::string(p.Powod).empty())
             EXPECT_TRUE(wpisy.empty()) << wpisy.front();
@@ -180,7 +169,7 @@ TEST_F(MZGAdmissibility, ExclusionsByTableRoutes)
     mzg.TylkoTabPrzeb = true;
     EXPECT_TRUE(mzg.FPrzebWar(przeb, true, false, false, false));
     mzg.PrzebZap[0].Sekcje[1].Stan = 1;
-    const auto wpisy = Wpisy([&] { EXPECT_FALSE(mzg.FPrzebWar(przeb, true, false, false, false)); });
+    const auto wpisy = mzgtest::WpisyMZG([&] { EXPECT_FALSE(mzg.FPrzebWar(przeb, true, false, false, false)); });
     EXPECT_EQ(wpisy, std::vector<std::string>{"FPrzebWar A-B: Przerwano przez wykl. z C-B"});
     mzg.PrzebZap[0].Sekcje[1].Stan = 0;
     mzg.PrzebZap[0].CzasNast = 7;  // a named route being set always excludes

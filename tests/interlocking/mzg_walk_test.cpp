@@ -17,18 +17,7 @@ namespace {
 
 using mzgtest::M;
 using mzgtest::Wczytaj;
-
-// The lines logged under "MZG" by one call.
-std::vector<std::string> WpisyMZG(const std::function<void()>& Akcja)
-{
-    const size_t od = OUDebugLog().Items().size();
-    Akcja();
-    std::vector<std::string> wpisy;
-    const auto& items = OUDebugLog().Items();
-    for (size_t i = od; i < items.size(); ++i)
-        if (items[i].Category == "MZG") wpisy.push_back(items[i].Text);
-    return wpisy;
-}
+using mzgtest::WpisyMZG;
 
 TEST(MZGWalk, LoopGuardRaisesInTheThousandAndFirstStep)
 {
@@ -58,8 +47,8 @@ protected:
     void Schemat(const std::string& ZaF, const std::string& AtrW = "", bool Polaczony = true)
     {
         const bool zaF = !ZaF.empty() && Polaczony;
-        TOUArrayOfString linie = {M("msygn S", {-1, -1, 1, 1}, "p=1 m=1"), M("mzw W", {0, 2, 2, 1, 3, 1}, "it=I1 " + AtrW),
-                                  M("msygn K", {1, 2}, "kp=1 km=1"),
+        TOUArrayOfString linie = {M("msygn S", {-1, -1, 1, 1}, "p=1 m=1"),
+                                  M("mzw W", {0, 2, 2, 1, 3, 1}, "it=I1 " + AtrW), M("msygn K", {1, 2}, "kp=1 km=1"),
                                   zaF ? M("mtor F", {1, 3, 4, 2}, "it=I2") : M("mtor F", {1, 3}, "it=I2")};
         if (!ZaF.empty()) linie.push_back(ZaF);
         Wczytaj(mzg, linie);
@@ -366,7 +355,8 @@ TEST_F(MZGDemoRecording, AStopWithoutAnEndIsLogged)
     mzg.PrzebRob.SygnK = -1;
     const auto wpisy = WpisyMZG([&] { mzg.FSciezka(Mod("A"), 2, 5, false, 0); });
     EXPECT_EQ(mzg.PrzebRob.SygnK, -1);
-    EXPECT_EQ(wpisy, std::vector<std::string>{"FSciezka/MZG_TS_Przeb: Przerwano na t1 [" + std::to_string(Mod("t1")) + "]"});
+    EXPECT_EQ(wpisy,
+              std::vector<std::string>{"FSciezka/MZG_TS_Przeb: Przerwano na t1 [" + std::to_string(Mod("t1")) + "]"});
 }
 
 }  // namespace
@@ -418,8 +408,8 @@ TEST(MZGRoleWalks, LineBlockCompletedByWalking)
 TEST(MZGRoleWalks, NoElementReachesTheW24SubstituteSignals)
 {
     TMZG mzg;
-    Wczytaj(mzg, {M("msygn N", {1, 2}, "p=1 no=1 nno=N1"), M("mtor T", {2, 2, 0, 1}), M("msygn Z", {-1, -1, 1, 1}, "sz=1 w24=1"),
-                  M("msygn Y", {}, "sz=1 w24=1")});
+    Wczytaj(mzg, {M("msygn N", {1, 2}, "p=1 no=1 nno=N1"), M("mtor T", {2, 2, 0, 1}),
+                  M("msygn Z", {-1, -1, 1, 1}, "sz=1 w24=1"), M("msygn Y", {}, "sz=1 w24=1")});
     mzg.UstawRNONP(true);
     ASSERT_EQ(mzg.TabNO.size(), 1u);
     EXPECT_EQ(mzg.TabSygn[static_cast<size_t>(mzg.FNrSygn("Z"))].NOSz, TOUArrayOfInteger{0});

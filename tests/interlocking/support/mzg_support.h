@@ -5,9 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <exception>
+#include <functional>
 #include <initializer_list>
 #include <string>
+#include <vector>
 
+#include "core/log.h"
 #include "core/types.h"
 #include "interlocking/mzg.h"
 
@@ -50,6 +53,18 @@ inline std::string Blad(TMZG& Mzg, TOUArrayOfString Linie)
         return e.what();
     }
     return std::string();
+}
+
+// The lines logged under "MZG" while the action runs.
+inline std::vector<std::string> WpisyMZG(const std::function<void()>& Akcja)
+{
+    const size_t od = OUDebugLog().Items().size();
+    Akcja();
+    std::vector<std::string> wpisy;
+    const auto& items = OUDebugLog().Items();
+    for (size_t i = od; i < items.size(); ++i)
+        if (items[i].Category == "MZG") wpisy.push_back(items[i].Text);
+    return wpisy;
 }
 
 }  // namespace mzgtest
