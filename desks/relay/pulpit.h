@@ -198,6 +198,12 @@ public:
     virtual void ZmianaRozmiaru() {}
 };
 
+// Splits a layout line into its fields: a run of spaces separates once, a
+// tab does not separate. A stretch that begins with a single or a double
+// quote runs to the matching quote and keeps its spaces; the quotes stay in
+// the field and a doubled quote inside the stretch stands for one.
+TOUArrayOfString PodzielWierszUkladu(const std::string& Wiersz);
+
 // ---- The desk control ----
 
 class TPulpit {

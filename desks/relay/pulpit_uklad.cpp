@@ -9,11 +9,22 @@
 
 namespace {
 
-// Splits a layout line at spaces: a run of spaces separates once, a tab does
-// not separate. A stretch that begins with a single or a double quote runs to
-// the matching quote and keeps its spaces; the quotes stay in the field and a
-// doubled quote inside the stretch stands for one.
-TOUArrayOfString PodzielWiersz(const std::string& Wiersz)
+// The value that the slot brightness and the seal picture are drawn from:
+// a fixed mixture of waves of n, between 0 and 1.
+long double Fala(long double n)
+{
+    long double v = std::sin(n - 10) * 0.5L + 0.5L;
+    v = v * 0.6L + 0.2L + std::cos((n - 13) / 2.642L) * 0.2L;
+    const long double s = std::sin((n - 11) * 2.12L);
+    v = v * 0.6L + 0.2L + std::cos((n - 8) * 3.132L * s * s) * 0.2L;
+    v = v * 0.6L + 0.2L + std::sin((n - 16) * 1.8L) * 0.2L * std::cos((n - 8) * 7.3L);
+    return v;
+}
+
+
+}  // namespace
+
+TOUArrayOfString PodzielWierszUkladu(const std::string& Wiersz)
 {
     TOUArrayOfString pola;
     std::string pole;
@@ -49,21 +60,6 @@ TOUArrayOfString PodzielWiersz(const std::string& Wiersz)
     if (jestPole) pola.push_back(std::move(pole));
     return pola;
 }
-
-// The value that the slot brightness and the seal picture are drawn from:
-// a fixed mixture of waves of n, between 0 and 1.
-long double Fala(long double n)
-{
-    long double v = std::sin(n - 10) * 0.5L + 0.5L;
-    v = v * 0.6L + 0.2L + std::cos((n - 13) / 2.642L) * 0.2L;
-    const long double s = std::sin((n - 11) * 2.12L);
-    v = v * 0.6L + 0.2L + std::cos((n - 8) * 3.132L * s * s) * 0.2L;
-    v = v * 0.6L + 0.2L + std::sin((n - 16) * 1.8L) * 0.2L * std::cos((n - 8) * 7.3L);
-    return v;
-}
-
-
-}  // namespace
 
 int32_t TPulpit::LosowaJasnosc(int32_t n)
 {
@@ -184,7 +180,7 @@ void TPulpit::WczytajUklad(const TOUArrayOfString& Linie, const std::string& Sek
     for (size_t nr = 0; nr < Linie.size(); ++nr) {
         u.Wiersz = &Linie[nr];
         u.NrWiersza = nr + 1;
-        u.Pola = PodzielWiersz(Linie[nr]);
+        u.Pola = PodzielWierszUkladu(Linie[nr]);
         if (u.Pola.empty()) continue;
         const std::string& slowo = u.Pola[0];
         if (slowo == "label" && !Sekcja.empty()) wSekcji = u.Jest(1) && u.Pola[1] == Sekcja;

@@ -103,7 +103,10 @@ TEST_F(IntfUZDemo, PointsSignalsAndASectionThroughTheInterface)
 {
     // Switch 1 lies in plus; thrown to minus and back.
     ASSERT_TRUE(m.FZwrPlus(m.NrZwr("1")));
-    EXPECT_EQ(u.ZwrNN(kZwr1), -1);  // driven without an NN group on this post
+    // Driven by the group NN1, switched on.
+    ASSERT_GE(m.NrNN("NN1"), 0);
+    EXPECT_EQ(u.ZwrNN(kZwr1), m.NrNN("NN1"));
+    m.WlaczNN(m.NrNN("NN1"));
     u.ZwrMinus(kZwr1);
     EXPECT_GT(KrokiDo([&] { return log.size() >= 2; }, 100), 0);
     EXPECT_EQ(log, (std::vector<std::string>{"KnZw 4 ", "KnZw 4 -"}));

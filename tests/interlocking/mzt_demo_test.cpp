@@ -78,7 +78,9 @@ private:
 
 TEST_F(MZTDemo, TheTableNamesTheStationsElements)
 {
-    EXPECT_EQ(m.FWlasc("post"), "Jarzebin");
+    // No post prefix: the desk finds the station model's elements by the
+    // table's own names.
+    EXPECT_EQ(m.FWlasc("post"), "");
     EXPECT_EQ(m.FLiczbaZW(), 3);
     EXPECT_EQ(m.FLiczbaSygn(), 9);
     EXPECT_EQ(m.FLiczbaIt(), 7);
@@ -144,12 +146,12 @@ TEST_F(MZTDemo, AnEntryFromOlszankaIsSetAndReleasedBehindTheTrain)
     EXPECT_EQ(z.Wez(), (Zdarzenia{"BLin UtwWj 0 1", "BLin 0"}));
     m.Krok(100);
     const Zdarzenia zd = z.Wez();
-    EXPECT_NE(std::find(zd.begin(), zd.end(), "SterSygn " + sA + " 100 0 000"), zd.end());
+    EXPECT_NE(std::find(zd.begin(), zd.end(), "SterSygn " + sA + " -2 0 000"), zd.end());
     EXPECT_EQ(zd.back(), "BLin 0");
     EXPECT_TRUE(m.FSWjBLin(0));
 
     // The train approaches, enters the switch area and leaves the line.
-    m.UstawZajIt(It("sOl"), true);
+    m.UstawZajIt(It("Ol_it1"), true);
     EXPECT_EQ(z.Wez(), (Zdarzenia{"BLin ZajOdc 0 1", "BLin 0"}));
     m.Krok(100);
     m.UstawZajIt(It("iz1"), true);
@@ -157,7 +159,7 @@ TEST_F(MZTDemo, AnEntryFromOlszankaIsSetAndReleasedBehindTheTrain)
     // The signal falls back behind the train's head; the block learns it at once.
     EXPECT_FALSE(m.FSygnPrzeb(wj));
     EXPECT_EQ(z.Wez("BLin"), (Zdarzenia{"BLin SWj 0 0", "BLin 0"}));
-    m.UstawZajIt(It("sOl"), false);
+    m.UstawZajIt(It("Ol_it1"), false);
     EXPECT_EQ(z.Wez("BLin"), (Zdarzenia{"BLin ZajOdc 0 0", "BLin 0", "BLin Stw 0"}));
     m.Krok(100);
     EXPECT_EQ(z.Wez("SterSygn"), (Zdarzenia{"SterSygn " + sA + " 0 0 000"}));

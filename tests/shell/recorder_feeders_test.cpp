@@ -70,10 +70,9 @@ TEST_F(RecorderFeedersTest, SectionsAreRecordedOncePerChangeExceptShuntingOnes) 
 
 TEST_F(RecorderFeedersTest, NNGroupsAreSilentForTheFirstTenSeconds) {
     TSRK& m = *o->FSRK;
-    // The demo post has no NN group: one named 12, switched on.
-    m.FNN.push_back(std::make_unique<TSRKNN>());
-    m.FNN.back()->Nazwa = "12";
-    m.FNN.back()->Wlaczone = true;
+    // The demo post's one group NN1, switched on at the start.
+    ASSERT_EQ(m.LiczbaNN(), 1);
+    ASSERT_TRUE(m.NNWlaczone(0));
     o->UstawTempo(1.0f);
     m.WylaczNN(0);
     Krok(50);
@@ -82,7 +81,7 @@ TEST_F(RecorderFeedersTest, NNGroupsAreSilentForTheFirstTenSeconds) {
     ASSERT_EQ(o->CiszaRejestratora, 0);
     m.WlaczNN(0);
     ASSERT_EQ(Linie().size(), 1u);
-    EXPECT_EQ(Linie().back(), TimeToHMS(o->FRejStat->Teraz()) + ": NN 12 Włączone");
+    EXPECT_EQ(Linie().back(), TimeToHMS(o->FRejStat->Teraz()) + ": NN NN1 Włączone");
     // A group named 0 is the post's only one: no name in the line.
     m.FNN.back()->Nazwa = "0";
     o->sSRKZmianaNN(0, false);

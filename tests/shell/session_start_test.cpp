@@ -71,8 +71,10 @@ TEST_F(SessionStartTest, OffLineStartBuildsTheSessionOfThePost) {
     EXPECT_DOUBLE_EQ(o.FSRK->Czas(), 2.25);
     EXPECT_EQ(o.FSRK->DataP, GSimDay);
     // Every NN group on, the step timer running.
-    ASSERT_EQ(o.FSRK->LiczbaNN(), 1);
+    // (NN1 of switch 2 and the group 12 given to switch 1 here.)
+    ASSERT_EQ(o.FSRK->LiczbaNN(), 2);
     EXPECT_TRUE(o.FSRK->NNWlaczone(0));
+    EXPECT_TRUE(o.FSRK->NNWlaczone(1));
     EXPECT_TRUE(o.FSRK->FTimer->Enabled());
     EXPECT_EQ(o.FSRK->FNazwiska, PulaNazwisk());
     // The post configuration.
