@@ -25,14 +25,6 @@ const TMNBazPSkala Skale[] = {
 
 constexpr const char* ArchiwumUrzadzen = "ac20.ors";
 
-// Folder and file name of a path ("" folder for a bare name).
-void Rozdziel(const std::string& Sciezka, std::string& Folder, std::string& Nazwa)
-{
-    const size_t k = Sciezka.find_last_of('/');
-    Folder = k == std::string::npos ? std::string() : Sciezka.substr(0, k);
-    Nazwa = k == std::string::npos ? Sciezka : Sciezka.substr(k + 1);
-}
-
 // A text typed in the dialog as a label text: a typed backslash and n stay
 // two characters (a space between them), line breaks become the label's
 // line separator.
@@ -52,6 +44,13 @@ std::string TekstEtykiety(std::string t)
 }
 
 }  // namespace
+
+void Rozdziel(const std::string& Sciezka, std::string& Folder, std::string& Nazwa)
+{
+    const size_t k = Sciezka.find_last_of('/');
+    Folder = k == std::string::npos ? std::string() : Sciezka.substr(0, k);
+    Nazwa = k == std::string::npos ? Sciezka : Sciezka.substr(k + 1);
+}
 
 const char* const NazwyTabliczek[9] = {"Tor zajęty",
                                        "Tor zamknięty",

@@ -70,6 +70,9 @@ struct TMNBazPPlatforma {
 };
 TMNBazPPlatforma& MNBazPPlatforma();
 
+// Folder and file name of a path ("" folder for a bare name).
+void Rozdziel(const std::string& Sciezka, std::string& Folder, std::string& Nazwa);
+
 // The 29 desk metrics and the plate and cap types of a scale.
 struct TMNBazPSkala {
     float Skala;              // 0.75, 1, 1.5, 2

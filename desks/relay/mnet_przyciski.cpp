@@ -1,0 +1,457 @@
+// The table-interlocking relay desk's buttons: line-block and crossing keys,
+// points, routes, substitute signals, NO and NP elements, position buttons,
+// the board, the line blocks' questions and the console command "MNET".
+
+#include <functional>
+
+#include "core/console.h"
+#include "core/log.h"
+#include "core/utils.h"
+#include "desks/relay/mnet.h"
+#include "field/tlbl.h"
+
+namespace {
+
+enum TRodzaj : int32_t { Wcisniecie = 0, Wyciagniecie = 1, Zwolnienie = 2 };
+
+// The key of a name that begins with one of the elements' names and "_":
+// the elements are tried in order; the first that begins the name takes it,
+// and later elements are tried against the rest. -1 when none takes it.
+int32_t KluczElementu(int32_t Liczba, const std::function<std::string(int32_t)>& Nazwa, std::string& Klucz)
+{
+    int32_t wynik = -1;
+    for (int32_t i = 0; i < Liczba; ++i) {
+        const std::string p = Nazwa(i) + "_";
+        if (Klucz.compare(0, p.size(), p) == 0) {
+            Klucz.erase(0, p.size());
+            wynik = i;
+        }
+    }
+    return wynik;
+}
+
+}  // namespace
+
+bool TMNET::PrzWcisn(const std::string& Nazwa) const
+{
+    const TPulpit& p = const_cast<TMNET*>(this)->PulpitNast();
+    return p.PrzWcisniety(p.NrPrz(Nazwa));
+}
+
+bool TMNET::PrzWyc(const std::string& Nazwa) const
+{
+    const TPulpit& p = const_cast<TMNET*>(this)->PulpitNast();
+    return p.PrzWyciagniety(p.NrPrz(Nazwa));
+}
+
+void TMNET::LnUstaw(const std::string& Nazwa, bool Wl)
+{
+    TPulpit& p = PulpitNast();
+    const int32_t ln = p.NrLn(Nazwa);
+    if (Wl)
+        p.LnWlacz(ln);
+    else
+        p.LnWylacz(ln);
+}
+
+int32_t TMNET::KoniecBL(int32_t nz) const { return FIntf->ObjListaB(uzBlokada, nz, 0); }
+
+// ---- Line-block keys ----
+
+bool TMNET::KlawiszBlokady(const std::string& Nazwa, int32_t Rodzaj)
+{
+    TMZT& m = *FMZT;
+    TIntfUZ& u = *FIntf;
+    TPulpit& p = PulpitNast();
+    std::string K = Nazwa;
+    const int32_t nz = KluczElementu(m.FLiczbaBLin(), [&m](int32_t i) { return m.FNazwaBLin(i); }, K);
+    if (nz < 0) return false;
+    const std::string B = m.FNazwaBLin(nz);
+    const int32_t ns = KoniecBL(nz);
+    const int32_t typ = u.BLTyp(nz);
+    const bool blc = typ >= 0 && typ <= 3, eap = typ >= 4 && typ <= 7, eac = typ == 8 || typ == 9;
+    auto kn = [&p, &B](const char* k, bool wl) {
+        const int32_t i = p.NrKn(B + k);
+        if (wl)
+            p.KnWlacz(i);
+        else
+            p.KnWylacz(i);
+    };
+
+    if (Rodzaj == Wcisniecie) {
+        if (K == "ko" && (blc || eap)) {
+            if (p.NrPrz(B + "_dskp") == -1) u.BLSKP(nz, ns, false);
+            u.BLPrzygotujKo(nz, ns, false);
+        } else if (K == "dskp" && (blc || eap)) {
+            u.BLDSKPWcisnij(nz, ns, false);
+            LnUstaw(B + "_dskp", true);
+        } else if (K == "wbl" && (eap || eac)) {
+            u.BLWbl(nz, ns, false);
+        } else if (K == "poz" && eap) {
+            u.BLPozEap(nz, ns, false);
+        } else if (K == "pzk" && eac) {
+            u.BLPzk(nz, ns, false);
+        } else if (K == "stop" && eac) {
+            u.BLStop(nz, ns, false);
+        }
+    } else if (Rodzaj == Wyciagniecie) {
+        if (K == "dskp" && (blc || eap)) {
+            u.BLDSKP(nz, ns, false);
+        } else if ((K == "wbl" || K == "owbl") && (eap || eac)) {
+            u.BLOWbl(nz, ns, false);
+            if (eap) kn("_owbl", true);
+        } else if (K == "dpo" && (blc || eap)) {
+            u.BLDPo(nz, ns, false);
+            LnUstaw(B + "_dpo", true);
+        } else if (K == "dko" && (blc || eap)) {
+            if (ns == 1 || ns == 2)
+                u.BLDKo(nz, ns, false);
+            else if (typ == 1 || typ == 3)
+                u.BLDKoOds(nz, ns, false);
+            else
+                u.BLDKoOdsEap(nz, ns, false);
+        } else if (K == "dpoz" && (blc || eap)) {
+            u.BLDPoz(nz, ns, false);
+        } else if (K == "pzk" && eac) {
+            u.BLPzkOdwolaj(nz, ns, false);
+        } else if (K == "zwbl" && eac) {
+            u.BLZwbl(nz, ns, false);
+        } else if (K == "a" && eac) {
+            u.BLAZK(nz, ns, false);
+        } else if (K == "zwop" && eac) {
+            u.BLZwop(nz, ns, false);
+        }
+    } else {
+        if (K == "ko" && blc) {
+            u.BLKo(nz, ns, false);
+        } else if (K == "dskp" && (blc || eap)) {
+            LnUstaw(B + "_dskp", false);
+        } else if (K == "wbl" && eap) {
+            kn("_owbl", false);
+        } else if (K == "poz" && blc) {
+            u.BLPoz(nz, ns, false);
+        } else if (K == "po" && blc) {
+            u.BLPo(nz, ns, false);
+        } else if (K == "dpo" && (blc || eap)) {
+            u.BLDPoZwolnij(nz, ns);
+            LnUstaw(B + "_dpo", false);
+        }
+    }
+    return true;
+}
+
+// ---- Crossing keys ----
+
+int32_t TMNET::CzasOstrzezenia(int32_t c) const
+{
+    return std::max(1, StrToIntDef(FMZT->FWlascPrzej(c, "owst"), 0) * 1000);
+}
+
+bool TMNET::KlawiszPrzejazdu(const std::string& Nazwa, int32_t Rodzaj)
+{
+    TMZT& m = *FMZT;
+    TIntfUZ& u = *FIntf;
+    TPulpit& p = PulpitNast();
+    std::string K = Nazwa;
+    const int32_t c = KluczElementu(m.FLiczbaPrzej(), [&m](int32_t i) { return m.FNazwaPrzej(i); }, K);
+    if (c < 0) return false;
+    const std::string C = m.FNazwaPrzej(c);
+    int32_t& czas = FCzasPrzej[static_cast<std::size_t>(c)];
+    const bool zrg = K == "zrg" || K == "zrgl" || K == "zrgp";
+    const bool org = K == "org" || K == "orgl" || K == "orgp";
+    const bool awzTrzymany = PrzWcisn(C + "_awz") || PrzWyc(C + "_awz");
+    auto otwarty = [&u, c]() {
+        bool zmk = false, otw = false;
+        u.PrzejStan(c, zmk, otw);
+        return otw;
+    };
+    auto wylaczSD = [&]() {
+        if (otwarty() && czas > 0) {
+            czas = 0;
+            u.SterujSD(c, false);
+        }
+    };
+
+    if (K == "awz" && Rodzaj != Zwolnienie) {
+        if (czas == 0) czas = CzasOstrzezenia(c);
+        u.SterujRogatkami(c, true, false, true, true);
+        p.KnWylacz(p.NrKn(C + "_awz"));
+    } else if (K == "awz") {
+        if (!(PrzWcisn(C + "_zrg") && czas <= 1)) {
+            u.SterujRogatkami(c, false, false, !PrzWcisn(C + "_zrgl") || czas > 1, !PrzWcisn(C + "_zrgp") || czas > 1);
+        }
+        p.KnWlacz(p.NrKn(C + "_awz"));
+    } else if (Rodzaj == Wcisniecie && zrg) {
+        if (czas == 0) {
+            czas = CzasOstrzezenia(c);
+            u.SterujSD(c, true);
+        }
+        if (czas == 1) u.SterujRogatkami(c, true, false, K != "zrgp", K != "zrgl");
+    } else if (Rodzaj == Wcisniecie && org) {
+        if (!m.FWyjPrzej(c) && !awzTrzymany) {
+            u.SterujRogatkami(c, false, true, K != "orgp", K != "orgl");
+            wylaczSD();
+        }
+    } else if (Rodzaj == Wyciagniecie && (zrg || org)) {
+        if (!m.FWyjPrzej(c) && !awzTrzymany) {
+            u.SterujRogatkami(c, false, true, K != "orgp" && K != "zrgp", K != "orgl" && K != "zrgl");
+            wylaczSD();
+        }
+    } else if (Rodzaj == Zwolnienie && (zrg || org)) {
+        if (!awzTrzymany) {
+            u.SterujRogatkami(c, false, false, K != "zrgp" && K != "orgp", K != "zrgl" && K != "orgl");
+        }
+        if (zrg && czas > 0 && !PrzWcisn(C + "_zrg") && !PrzWcisn(C + "_zrgl") && !PrzWcisn(C + "_zrgp") &&
+            !awzTrzymany)
+            wylaczSD();
+    }
+    return true;
+}
+
+// ---- Points ----
+
+bool TMNET::OtwPlus(int32_t n) const { return FMZT->FWlascZW(n, "otwpl") == "1"; }
+
+bool TMNET::ZwrWiodaca(int32_t a, int32_t b, bool plus) const
+{
+    const bool da = FMZT->FTypZW(a) == 1, db = FMZT->FTypZW(b) == 1;
+    if (da && !db) return plus == OtwPlus(a);
+    if (db && !da) return plus != OtwPlus(b);
+    return a < b;
+}
+
+void TMNET::RzucZwr(int32_t x, bool plus)
+{
+    TIntfUZ& u = *FIntf;
+    if (FMZT->FTypZW(x) == 1) {
+        if (plus)
+            u.WkPlus(x);
+        else
+            u.WkMinus(x);
+    } else {
+        if (plus)
+            u.ZwrPlus(x);
+        else
+            u.ZwrMinus(x);
+    }
+}
+
+void TMNET::PrzestawZwr(int32_t n, bool plus, bool override, bool drive, bool minus)
+{
+    TMZT& m = *FMZT;
+    TIntfUZ& u = *FIntf;
+    const int32_t typ = m.FTypZW(n);
+    const int32_t nn = typ == 0 ? u.NNZwr(n) : typ == 1 ? u.NNWk(n) : -1;
+    const bool nnWl = nn >= 0 && u.NNWlaczone(nn);
+    if (plus == minus) return;
+    const TMZTStanZW s = m.FStanZW(n);
+    if (s.Zmk || !nnWl) return;
+    if ((s.ZajIt || s.ZajItPara) && !override) return;
+    const int32_t c = m.FZWPara(n);
+    m.UstawNastZW(n, plus, minus);
+    if (c >= 0) m.UstawNastZW(c, plus, minus);
+    if (!drive) return;
+    if (c >= 0 && (!ZwrWiodaca(n, c, plus) || (plus && s.PolP) || (minus && s.PolM)))
+        RzucZwr(c, plus);
+    else
+        RzucZwr(n, plus);
+}
+
+void TMNET::PrzestawPare(int32_t a, int32_t b, bool plus)
+{
+    if (!ZwrWiodaca(a, b, plus)) return;
+    const TMZTStanZW s = FMZT->FStanZW(b);
+    if (plus && !s.PolP)
+        RzucZwr(b, true);
+    else if (!plus && !s.PolM)
+        RzucZwr(b, false);
+}
+
+// ---- Button events ----
+
+void TMNET::PolozeniaPrzycisku(int32_t n)
+{
+    TPulpit& p = PulpitNast();
+    for (const TPol& pol : FPol) {
+        if (pol.Przycisk != n || p.AnimKlatka(pol.Anim) == pol.Klatka) continue;
+        p.AnimUstaw(pol.Anim, pol.Klatka);
+        if (p.NazwaAnim(pol.Anim) == "dziennoc") UstawDzienNoc(pol.Klatka);
+    }
+}
+
+void TMNET::PulpitWcisn(int32_t n)
+{
+    TMZT& m = *FMZT;
+    TPulpit& p = PulpitNast();
+    const std::string N = p.NazwaPrz(n);
+    if (!KlawiszBlokady(N, Wcisniecie) && !KlawiszPrzejazdu(N, Wcisniecie)) {
+        int32_t el = -1, kod = 0;
+        m.FNrElemPulp(N, el, kod);
+        switch (kod) {
+        case 1: PrzestawZwr(el, true, PrzWyc("piz" + m.FNazwaZW(el)), true, false); break;
+        case 10:
+            for (int32_t r = 0; r < m.FLiczbaPrzeb(); ++r) {
+                if (el >= 0 ? r != el : (el != -2 || m.FPrzsPrzeb(r) != N)) continue;
+                if (!m.FWarunkiPrzeb(r)) continue;
+                m.UstawPrzeb(r, true);
+                m.KasujFlagePrzeb(r);
+                m.UstawSygnPrzeb(r, true);
+            }
+            break;
+        case 14: m.UstawSzSygn(el, false); break;
+        case 20: m.UstawNO(el, true); break;
+        case 21:
+            if (m.FStanNP(el)) {
+                m.UstawNP(el, false);
+                p.KnWylacz(p.NrKn(m.FNazwaNP(el)));
+                p.LnWylacz(p.NrLn(m.FNazwaNP(el)));
+                ZwolnijPrzyciski = true;
+            }
+            break;
+        default: break;
+        }
+    }
+    if (N == "dzkr") ObliczDzwonek();
+    PolozeniaPrzycisku(n);
+}
+
+void TMNET::PulpitWcisnS(int32_t n)
+{
+    int32_t el = -1, kod = 0;
+    FMZT->FNrElemPulp(PulpitNast().NazwaPrz(n), el, kod);
+    if (kod == 1) PrzestawZwr(el, true, PrzWyc("piz" + FMZT->FNazwaZW(el)), false, false);
+}
+
+void TMNET::PulpitWyc(int32_t n)
+{
+    TMZT& m = *FMZT;
+    TPulpit& p = PulpitNast();
+    const std::string N = p.NazwaPrz(n);
+    if (!KlawiszBlokady(N, Wyciagniecie) && !KlawiszPrzejazdu(N, Wyciagniecie)) {
+        int32_t el = -1, kod = 0;
+        m.FNrElemPulp(N, el, kod);
+        auto anuluj = [&m, el, &N](bool Wszystkie) {
+            for (int32_t r = 0; r < m.FLiczbaPrzeb(); ++r) {
+                if (Wszystkie ? m.FPrzzPrzeb(r) != N : r != el) continue;
+                if (m.FPrzebZad(r)) m.UstawPrzeb(r, false);
+            }
+        };
+        switch (kod) {
+        case 1: PrzestawZwr(el, false, PrzWyc("piz" + m.FNazwaZW(el)), true, true); break;
+        case 4:
+            m.UstawAlarmZW(el, false);
+            m.UstawAlarmZW(m.FZWPara(el), false);
+            break;
+        case 10:
+            for (int32_t r = 0; r < m.FLiczbaPrzeb(); ++r) {
+                if (el >= 0 ? r != el : (el != -2 || m.FPrzsPrzeb(r) != N)) continue;
+                if (m.FSygnPrzeb(r)) m.UstawSygnPrzeb(r, false);
+                if (m.FPrzzPrzeb(r) == N && m.FPrzebZad(r)) m.UstawPrzeb(r, false);
+            }
+            break;
+        case 13: anuluj(el == -2); break;
+        case 14: m.UstawSzSygn(el, true); break;
+        case 20: m.UstawNO(el, false); break;
+        case 21:
+            if (!m.FStanNP(el)) {
+                m.UstawNP(el, true);
+                p.KnWlacz(p.NrKn(m.FNazwaNP(el)));
+                p.LnWlacz(p.NrLn(m.FNazwaNP(el)));
+                ZwolnijPrzyciski = true;
+            }
+            break;
+        default: break;
+        }
+    }
+    if (N == "dzkr") ObliczDzwonek();
+    OdswiezLiczniki();
+}
+
+void TMNET::PulpitWycS(int32_t n)
+{
+    TMZT& m = *FMZT;
+    const std::string N = PulpitNast().NazwaPrz(n);
+    int32_t el = -1, kod = 0;
+    m.FNrElemPulp(N, el, kod);
+    if (kod == 1) {
+        PrzestawZwr(el, false, PrzWyc("piz" + m.FNazwaZW(el)), false, true);
+    } else if (kod == 13) {
+        for (int32_t r = 0; r < m.FLiczbaPrzeb(); ++r) {
+            if (el == -2 ? m.FPrzzPrzeb(r) != N : r != el) continue;
+            if (m.FSygnPrzeb(r)) m.UstawSygnPrzeb(r, false);
+        }
+    }
+}
+
+void TMNET::PulpitZwoln(int32_t n)
+{
+    const std::string N = PulpitNast().NazwaPrz(n);
+    const bool wziety = KlawiszBlokady(N, Zwolnienie) || KlawiszPrzejazdu(N, Zwolnienie);
+    OdswiezLiczniki();
+    if (wziety) return;
+    int32_t el = -1, kod = 0;
+    FMZT->FNrElemPulp(N, el, kod);
+    if (kod == 4) UzbrojAlarmZW(el);
+}
+
+// ---- The board ----
+
+void TMNET::TablUstawBN(int32_t n, bool wl)
+{
+    TMZT& m = *FMZT;
+    TIntfUZ& u = *FIntf;
+    for (int32_t x : {n, m.FZWPara(n)}) {
+        if (x < 0) continue;
+        if (m.FTypZW(x) == 1) {
+            if (wl)
+                u.WkOdmknij(x);
+            else
+                u.WkZamknij(x);
+        } else if (m.FTypZW(x) == 0) {
+            if (wl)
+                u.ZwrOdmknij(x);
+            else
+                u.ZwrZamknij(x);
+        }
+    }
+}
+
+void TMNET::TablUstawNN(int32_t n, bool wl)
+{
+    if (wl)
+        FIntf->NNWlacz(n);
+    else
+        FIntf->NNWylacz(n);
+}
+
+// ---- The line blocks' questions ----
+
+bool TMNET::UZSpr(int32_t nz, int32_t ns, const std::string& Klawisz, bool Wyciagniety)
+{
+    if (ns != KoniecBL(nz)) return false;
+    const std::string B = FIntf->ObjNazwa2(uzBlokada, nz);
+    LBLObsluzono = true;
+    return Wyciagniety ? PrzWyc(B + Klawisz) : PrzWcisn(B + Klawisz);
+}
+
+// ---- The console command ----
+
+void TMNET::KomendaKonsoli()
+{
+    TPulpit& p = PulpitNast();
+    std::string k;
+    while (ConsolePopCommand("MNET", k)) {
+        if (k == "?") {
+            Log("MNET", "\"MNET w <przycisk>\" - wciśnięcie przycisku");
+            Log("MNET", "\"MNET o <przycisk>\" - wyciśgnięcie przycisku");
+            Log("MNET", "\"MNET z <przycisk>\" - zwolnienie przycisku (lub samoczynnie po 3 s)");
+        } else if (k.size() >= 2 && (k[0] == 'w' || k[0] == 'o' || k[0] == 'z') && k[1] == ' ') {
+            const int8_t poz = k[0] == 'w' ? 1 : k[0] == 'o' ? -1 : 0;
+            const int32_t b = p.NrPrz(k.substr(2));
+            if (b >= 0) {
+                p.WymusPrz(b, poz);
+                FCzasWymus = 3000;
+            }
+        }
+    }
+}

@@ -1,0 +1,397 @@
+// The table-interlocking relay desk on the packed demo post Jarzębin: the
+// desk's elements found by the naming conventions, the objects of the field
+// interface and the line blocks, points and routes worked by the desk's
+// buttons with the station model, the line blocks and the desk stepped
+// together, the signal commands, the saved state and the console command.
+
+#include "desks/relay/mnet.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/console.h"
+#include "core/globals.h"
+#include "core/resources.h"
+#include "core/state_stream.h"
+#include "core/stream.h"
+#include "core/types.h"
+#include "core/utils.h"
+#include "field/tlbl.h"
+#include "station/srk.h"
+
+namespace {
+
+class MNETDemo : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        appDir_ = GAppDir;
+        archiveOnly_ = OUORSArchiveOnly;
+        GAppDir = Korzen();
+        OUORSArchiveOnly = true;
+        SetWallClock([] { return EncodeDate(2024, 10, 7) + 0.25; });
+        RandSeed(12345);
+        SetSRKTickSource([this] { return tick; });
+        TOUArrayOfString linie;
+        ASSERT_TRUE(LoadResourceText(Korzen() + "post", "Jarzebin_E.ors", "Jarzebin_E.utr", false, 0, linie));
+        srk.WczytajUklad(linie);
+        srk.UstawCzas(EncodeDate(2024, 10, 7) + 0.25);
+        srk.Tempo = 1.0f;
+        srk.FOstatniTick = tick;
+        std::string alt;
+        while (ConsolePopCommand("MNET", alt)) {
+        }
+
+        d = std::make_unique<TMNET>();
+        d->SetUprPrzShift(true);
+        d->SetUprPrzCtrl(true);
+        d->WczytajPost(Korzen() + "post/Jarzebin_E");
+        d->Podlacz(&srk, &lbl);
+        d->OdswiezOdcinki();
+        // The dispatcher switches the points' supply on at the board.
+        d->TablNast().KlikNN(U().ObjZnajdz(uzNN, "NN1"), true);
+    }
+    void TearDown() override
+    {
+        d.reset();
+        GAppDir = appDir_;
+        OUORSArchiveOnly = archiveOnly_;
+        SetWallClock(nullptr);
+        SetSRKTickSource(nullptr);
+        SetRandomSource(nullptr);
+    }
+
+    static std::string Korzen() { return std::string(ORVA_BUILD_DATA) + "/"; }
+
+    // One step of 300 simulated ms of the model, the line blocks and the desk.
+    void Krok(int32_t Razy = 1)
+    {
+        for (int32_t i = 0; i < Razy; ++i) {
+            tick += 300;
+            srk.Krok();
+            lbl.Krok(300, 300);
+            d->Krok(300, 300, srk.Czas());
+        }
+    }
+    // A button worked as the console command does it, held for a second.
+    void Przycisk(char Jak, const std::string& Nazwa)
+    {
+        ASSERT_GE(P().NrPrz(Nazwa), 0) << Nazwa;
+        ConsoleSendCommand("MNET", std::string(1, Jak) + " " + Nazwa);
+        Krok(4);
+        ConsoleSendCommand("MNET", "z " + Nazwa);
+        Krok(2);
+    }
+
+    TPulpit& P() { return d->PulpitNast(); }
+    TMZT& M() { return d->GetMZT(); }
+    TIntfUZ& U() { return d->GetIntfUZ(); }
+    bool Kn(const std::string& Nazwa) { return P().OutKn(P().NrKn(Nazwa)) != 0; }
+    int32_t Przeb(const std::string& Nazwa)
+    {
+        for (int32_t i = 0; i < M().FLiczbaPrzeb(); ++i)
+            if (M().Przeb[static_cast<std::size_t>(i)].Nazwa == Nazwa) return i;
+        ADD_FAILURE() << "no route " << Nazwa;
+        return -1;
+    }
+    int32_t ZW(const std::string& Nazwa)
+    {
+        for (int32_t i = 0; i < M().FLiczbaZW(); ++i)
+            if (M().FNazwaZW(i) == Nazwa) return i;
+        ADD_FAILURE() << "no switch " << Nazwa;
+        return -1;
+    }
+    TSRKStanSygSw Sygnal(const std::string& Nazwa)
+    {
+        TSRKStanSygSw s;
+        srk.StanSygnSw(srk.NrSygnSw(Nazwa), s);
+        return s;
+    }
+
+    uint64_t tick = 1000000;
+    TSRK srk;
+    TLBL lbl;
+    std::unique_ptr<TMNET> d;
+
+private:
+    std::string appDir_;
+    bool archiveOnly_ = false;
+};
+
+TEST_F(MNETDemo, TheDeskFindsEveryElementTheConventionsName)
+{
+    TPulpit& p = P();
+    TMZT& m = M();
+    // Route buttons and their lamps.
+    for (int32_t r = 0; r < m.FLiczbaPrzeb(); ++r) {
+        EXPECT_GE(p.NrPrz(m.FPrzsPrzeb(r)), 0) << m.FPrzsPrzeb(r);
+        EXPECT_GE(p.NrPrz(m.FPrzzPrzeb(r)), 0) << m.FPrzzPrzeb(r);
+    }
+    // Signals: their three lamps; the field's signal behind each.
+    for (int32_t s = 0; s < m.FLiczbaSygn(); ++s) {
+        for (int32_t k = 0; k < 3; ++k) EXPECT_GE(U().ObjListaA(uzSygnSw, s, k), 0) << m.FNazwaSygn(s) << " " << k;
+    }
+    // The light signals of the field (the others are semaphores, which this
+    // desk does not command).
+    for (const char* n : {"OA", "A", "C1", "C2", "Tm4"}) EXPECT_GE(U().ObjElemModelu(uzSygnSw, m.FNrSygn(n)), 0) << n;
+    // Points: three slot groups, two slot lamps, the alarm lamp; the field's
+    // points; the group NN1 with its five elements.
+    for (const char* z : {"1", "2", "3"}) {
+        const int32_t n = ZW(z);
+        for (int32_t k = 0; k < 6; ++k) EXPECT_GE(U().ObjListaA(uzZwr, n, k), 0) << z << " " << k;
+        EXPECT_GE(U().ObjElemModelu(uzZwr, n), 0) << z;
+        EXPECT_GE(p.NrPrz(z), 0);
+        EXPECT_GE(p.NrPrz(std::string("kr") + z), 0);
+    }
+    const int32_t nn = U().ObjZnajdz(uzNN, "NN1");
+    ASSERT_GE(nn, 0);
+    for (int32_t k = 0; k < 5; ++k) EXPECT_GE(U().ObjListaA(uzNN, nn, k), 0) << k;
+    EXPECT_EQ(U().NNZwr(ZW("1")), U().NNZwr(ZW("2")));
+    // Track circuits of the station with their slot groups and sections.
+    for (int32_t i = 0; i < m.FLiczbaIt(); ++i) {
+        if (m.It[static_cast<std::size_t>(i)].Iz) continue;
+        EXPECT_GE(U().ObjListaA(uzIt, i, 0), 0) << m.FNazwaIt(i);
+    }
+    for (int32_t i = 0; i < m.FLiczbaIt(); ++i) EXPECT_GE(U().ObjElemModelu(uzIt, i), 0) << m.FNazwaIt(i);
+    // The blocks: BLC towards Olszanka, Eac towards Brzezie, each with its
+    // first section; the crossing with its barriers and road signals.
+    const int32_t ol = U().ObjZnajdzNazwa2(uzBlokada, "Ol"), bz = U().ObjZnajdzNazwa2(uzBlokada, "Bz");
+    ASSERT_GE(ol, 0);
+    ASSERT_GE(bz, 0);
+    EXPECT_EQ(U().BLTyp(ol), 0);
+    EXPECT_EQ(U().BLTyp(bz), 8);
+    EXPECT_EQ(U().ObjListaB(uzIt, U().ObjZnajdz(uzIt, "Ol_it1"), 0), ol);
+    EXPECT_EQ(U().ObjListaB(uzIt, U().ObjZnajdz(uzIt, "Bz_it1"), 0), bz);
+    for (const char* n : {"Ol_po", "Ol_poz", "Ol_ko", "Ol_pwl"}) EXPECT_GE(p.NrSz(n), 0) << n;
+    for (const char* n : {"Bz_prz", "Bz_odj", "Bz_wbl", "Bz_pzk", "Bz_zwbl"}) EXPECT_GE(p.NrKn(n), 0) << n;
+    ASSERT_EQ(U().PrzejLiczba(), 1);
+    EXPECT_EQ(d->CzasPrzej(0), 0);
+    EXPECT_TRUE(Kn("X_ks"));
+    EXPECT_TRUE(Kn("X_awz"));
+    // The desk's summary elements and the board.
+    EXPECT_GE(p.NrPrz("dzkr"), 0);
+    EXPECT_GE(p.NrLn("lnkr"), 0);
+    EXPECT_GE(p.NrKn("przetwbl"), 0);
+    EXPECT_FALSE(d->TablNast().Klucz(ZW("1")) == false);
+}
+
+TEST_F(MNETDemo, AFreshDeskSeesTheFreeSectionsAndThePointsItThrows)
+{
+    Krok(2);
+    // Every circuit of the table free once the desk has been given the
+    // sections' states.
+    for (int32_t i = 0; i < M().FLiczbaIt(); ++i)
+        EXPECT_FALSE(M().It[static_cast<std::size_t>(i)].Zaj) << M().FNazwaIt(i);
+
+    // Pulling "1" throws points 1 to minus; its minus slot lights once the
+    // field reports the position.
+    const int32_t z1 = ZW("1");
+    const int32_t e1 = U().ObjElemModelu(uzZwr, z1);
+    Przycisk('o', "1");
+    Krok(40);
+    EXPECT_FALSE(srk.FZwrPlus(e1));
+    EXPECT_TRUE(M().FStanZW(z1).KnM);
+    EXPECT_NE(P().OutSz(P().NrSz("1knm")), 0);
+    // Pressing "1" throws it back.
+    Przycisk('w', "1");
+    Krok(40);
+    EXPECT_TRUE(srk.FZwrPlus(e1));
+    EXPECT_TRUE(M().FStanZW(z1).KnP);
+    EXPECT_EQ(P().OutSz(P().NrSz("1knm")), 0);
+}
+
+TEST_F(MNETDemo, AnEntryRouteClearsTheSignalAndAPullOfItsEndButtonCancelsIt)
+{
+    Krok(2);
+    // Points 1 and 2 detected in plus first.
+    for (const char* z : {"1", "2"}) {
+        Przycisk('o', z);
+        Krok(40);
+        Przycisk('w', z);
+        Krok(40);
+    }
+    const int32_t r = Przeb("A_D1");
+    ASSERT_TRUE(M().FWarunkiPrzeb(r));
+    Przycisk('w', "sA");
+    Krok(3);
+    EXPECT_TRUE(M().FPrzebZad(r));
+    EXPECT_TRUE(M().FSygnPrzeb(r));
+    EXPECT_TRUE(Sygnal("A").Zezwala);
+    EXPECT_TRUE(Kn("Az"));
+    EXPECT_FALSE(Kn("Ac"));
+    EXPECT_TRUE(Kn("za"));
+
+    // Pulling the end button: the signal back to stop and the route,
+    // not yet used by a train, cancelled.
+    Przycisk('o', "za");
+    Krok(3);
+    EXPECT_FALSE(M().FPrzebZad(r));
+    EXPECT_FALSE(Sygnal("A").Zezwala);
+    EXPECT_TRUE(Kn("Ac"));
+    EXPECT_FALSE(Kn("za"));
+}
+
+TEST_F(MNETDemo, ATrainBeforeAEntersOnceTheRouteIsSet)
+{
+    Krok(2);
+    for (const char* z : {"1", "2"}) {
+        Przycisk('o', z);
+        Krok(40);
+        Przycisk('w', z);
+        Krok(40);
+    }
+    // A locomotive with two coaches 60 m before A.
+    int32_t nOdc = -1;
+    for (std::size_t i = 0; i < srk.FOdc.size(); ++i)
+        if (srk.FOdc[i]->Nazwa == "Ol_szl") nOdc = static_cast<int32_t>(i);
+    ASSERT_EQ(srk.FUtworzPoc("IR 1234", "EU07,4,2,wagony pas.,8,0", "", "", nOdc, 297.0f, false, false, false, 0.0f,
+                             0.0f, -1.0f),
+              0);
+    Krok(50);
+    const double x0 = srk.FSklady.at(0).osie[0].x;
+    EXPECT_EQ(srk.FSklady.at(0).v, 0.0f);
+
+    Przycisk('w', "sA");
+    const int32_t iz1 = U().ObjZnajdz(uzIt, "iz1");
+    bool wjechal = false;
+    for (int32_t i = 0; i < 2000 && !wjechal; ++i) {
+        Krok();
+        wjechal = M().It[static_cast<std::size_t>(iz1)].Zaj;
+    }
+    EXPECT_TRUE(wjechal);
+    EXPECT_GT(srk.FSklady.at(0).osie[0].x, x0 + 60.0);
+    // The signal falls back to stop behind the train's head.
+    Krok(2);
+    EXPECT_FALSE(Sygnal("A").Zezwala);
+    EXPECT_TRUE(Kn("Ac"));
+}
+
+TEST_F(MNETDemo, SignalCommandsRoundSpeedsAndSetTheIndicator)
+{
+    struct Przypadek {
+        int32_t v1;
+        bool vMax, v100, v60, v40;
+        int16_t w21;  // the indicator's value, 0 when untouched
+    };
+    const int32_t a = M().FNrSygn("A");
+    const TSRKSygnSw& s = *srk.FSygnSw[static_cast<std::size_t>(U().ObjElemModelu(uzSygnSw, a))];
+    for (const Przypadek& c : {Przypadek{40, false, false, false, true, 0}, Przypadek{-2, true, false, false, false, 0},
+                                Przypadek{100, false, true, false, false, 0}, Przypadek{80, false, false, true, false, 8},
+                                Przypadek{120, false, true, false, false, 12}}) {
+        M().OnSterSygn(&M(), a, c.v1, 0, false, false, false);
+        EXPECT_TRUE(s.NZapal) << c.v1;
+        EXPECT_EQ(s.NJazda, c.vMax) << c.v1;
+        EXPECT_EQ(s.NV100, c.v100) << c.v1;
+        EXPECT_EQ(s.NV60, c.v60) << c.v1;
+        EXPECT_EQ(s.NV40, c.v40) << c.v1;
+        if (c.w21 != 0) {
+            EXPECT_EQ(s.W21, c.w21) << c.v1;
+        }
+    }
+}
+
+TEST_F(MNETDemo, TheConsoleForcesAButtonForThreeSecondsAndHelps)
+{
+    const int32_t b = P().NrPrz("za");
+    ConsoleSendCommand("MNET", "o za");
+    Krok();
+    EXPECT_EQ(P().StanZdalny(b), -1);
+    // 3000 ms from the command, counted down in the same step.
+    EXPECT_EQ(d->CzasWymus(), 2700);
+    Krok(5);
+    ConsoleSendCommand("MNET", "w za");  // restarts the 3000 ms
+    Krok();
+    EXPECT_EQ(P().StanZdalny(b), 1);
+    Krok(8);
+    EXPECT_EQ(P().StanZdalny(b), 1);
+    Krok();
+    EXPECT_EQ(P().StanZdalny(b), 0);
+    ConsoleSendCommand("MNET", "w nieistnieje");
+    Krok();
+    EXPECT_EQ(d->CzasWymus(), 0);
+}
+
+TEST_F(MNETDemo, AnOccupiedSwitchWithoutPositionGetsItsAlarmAfter500ms)
+{
+    Krok(2);
+    const int32_t z1 = ZW("1");
+    // The field loses the position while the circuit is occupied.
+    M().UstawZajIt(M().FZWPowiaz(z1), true);
+    M().UstawPolozZW(z1, false, false);
+    d->UzbrojAlarmZW(z1);
+    EXPECT_EQ(d->CzasZW(z1), 500);
+    d->Krok(300, 300, 0.0);
+    EXPECT_FALSE(M().FStanZW(z1).Alarm);
+    d->Krok(300, 300, 0.0);
+    EXPECT_TRUE(M().FStanZW(z1).Alarm);
+    d->Krok(300, 300, 0.0);
+    EXPECT_TRUE(d->AlarmZW(z1));
+    EXPECT_TRUE(d->DzwJest());
+    // The fault menu cannot clear it while the switch has no position.
+    d->UsterkaZwr("1", false);
+    d->Krok(300, 300, 0.0);
+    EXPECT_TRUE(M().FStanZW(z1).Alarm);
+    // Pulling "dzkr" silences the bell.
+    ConsoleSendCommand("MNET", "o dzkr");
+    Krok(4);
+    EXPECT_FALSE(d->DzwJest());
+}
+
+TEST_F(MNETDemo, TheSavedStateReloadsByteForByteAndRefusesAnotherPost)
+{
+    Krok(2);
+    Przycisk('o', "1");
+    Krok(10);
+    TMemoryStream s1;
+    d->ZapisStanu(s1);
+
+    TSRK srk2;
+    TOUArrayOfString linie;
+    ASSERT_TRUE(LoadResourceText(Korzen() + "post", "Jarzebin_E.ors", "Jarzebin_E.utr", false, 0, linie));
+    srk2.WczytajUklad(linie);
+    TLBL lbl2;
+    TMNET d2;
+    d2.WczytajPost(Korzen() + "post/Jarzebin_E");
+    d2.Podlacz(&srk2, &lbl2);
+    s1.SetPosition(0);
+    ASSERT_TRUE(d2.OdczytStanu(s1));
+    TMemoryStream s2;
+    d2.ZapisStanu(s2);
+    EXPECT_EQ(s1.Bytes(), s2.Bytes());
+
+    // A broken end mark reads as false; another post raises.
+    TOUArrayOfByte zly = s1.Bytes();
+    ASSERT_FALSE(zly.empty());
+    zly[zly.size() - 1] ^= 1;
+    TMemoryStream s3(zly);
+    EXPECT_FALSE(d2.OdczytStanu(s3));
+    TMemoryStream s4;
+    StreamWriteStr(s4, "post/Inny");
+    s4.SetPosition(0);
+    EXPECT_THROW(d2.OdczytStanu(s4), EORVAError);
+}
+
+TEST(MNET, AMissingPostRaisesBeforeChangingAnything)
+{
+    const bool archiveOnly = OUORSArchiveOnly;
+    const std::string appDir = GAppDir;
+    GAppDir = std::string(ORVA_BUILD_DATA) + "/";
+    OUORSArchiveOnly = true;
+    {
+        TMNET d;
+        try {
+            d.WczytajPost(std::string(ORVA_BUILD_DATA) + "/post/Brak");
+            ADD_FAILURE() << "no error";
+        } catch (const EORVAError& e) {
+            EXPECT_STREQ(e.what(), "TMNET.WczytajPost: Brak wymaganych plików posterunku");
+        }
+        EXPECT_TRUE(d.PlikPostu.empty());
+    }
+    OUORSArchiveOnly = archiveOnly;
+    GAppDir = appDir;
+}
+
+}  // namespace
