@@ -37,6 +37,8 @@
 #include "core/sim_manager.h"
 #include "core/timeouts.h"
 #include "core/types.h"
+#include "desks/relay/mnet.h"
+#include "field/tlbl.h"
 #include "shell/mkom.h"
 #include "shell/rej_stat.h"
 #include "shell/sym_uz.h"
@@ -403,6 +405,10 @@ public:
     std::unique_ptr<TRejStat> FRejStat;
     // The outdoor-device test window's logic, made on the first Shift+Alt+U.
     std::unique_ptr<TSymUZ> FSymUZModul;
+    // The line blocks, and the relay desk of a table interlocking (post kind
+    // "E"), which refers to them and to the station model and goes first.
+    std::unique_ptr<TLBL> FLBL;
+    std::unique_ptr<TMNET> FMNET;
     // What the recorder last recorded: points and derailers in alarm and
     // their positions (by the route interlocking's switch), signal aspects
     // (by its signal) and section occupancy (1 occupied, by the station
@@ -494,6 +500,7 @@ private:
     void PodlaczZdarzeniaSieci();
     void WczytajUkladStacji();
     void UtworzPodgladSytuacji();
+    void UtworzPulpit();
     void SkonfigurujPodgladSytuacji();
     void UtworzRejestrator();
     void ZerujStanyRejestratora();

@@ -53,10 +53,11 @@ void TOknoGlowne::UruchomSymulacje() {
         sSRKRozruch(n, itn, e, f, m, wygas, defekt);
     };
     WczytajUkladStacji();
-    // The line-block manager TLBL.
+    FLBL = std::make_unique<TLBL>();
     UtworzPodgladSytuacji();
     // The crossing list TLSSP.
     // The desk of the interlocking kind FUsrk and its field interface.
+    UtworzPulpit();
     // The workstations' train-insertion lists and the "skp_" sensors.
     // The field interface's crossing listeners.
     // The last-sent state table, crossing flags and closure times.
@@ -159,6 +160,29 @@ void TOknoGlowne::UtworzPodgladSytuacji() {
     // and OnZWSterLn come with the view windows.
 }
 
+void TOknoGlowne::UtworzPulpit() {
+    // The post's kind: the name's part after its last "_" when not given.
+    std::string rodzaj = FUsrk;
+    if (rodzaj.empty() && FPostId.rfind('_') != std::string::npos) rodzaj = FPostId.substr(FPostId.rfind('_') + 1);
+    if (rodzaj != "E" || !OUIsPlainName(FPostId)) return;
+    const std::string sciezka = FKatalog + "post/" + FPostId;
+    if (!OUORSHasFileFrom(sciezka + ".ors", FPostId + ".mzt", false) &&
+        (OUORSArchiveOnly || OUFindFile(sciezka + ".mzt").empty()))
+        return;
+    FMNET = std::make_unique<TMNET>();
+    FMNET->SetUprPrzShift(true);
+    FMNET->SetUprPrzCtrl(true);
+    FMNET->WczytajPost(sciezka);
+    FMNET->Podlacz(FSRK.get(), FLBL.get());
+    FMNET->PulpitNast().OnStatLn = [this](TPulpit*) { sPulpitStatLn(); };
+    FMNET->PulpitNast().OnStatPl = [this](TPulpit*) { sPulpitStatPl(); };
+    // In the individual mode nobody plays the far ends of the line blocks.
+    if (!TrybSieciowy) {
+        for (int32_t nb = 0; nb < FLBL->BlokLiczba(); ++nb) FLBL->UstawAutomat(nb, 1, true);
+    }
+    if (FMNET->Okno() != nullptr) FMNET->Okno()->Pokaz();
+}
+
 void TOknoGlowne::SkonfigurujPodgladSytuacji() {
     FPSTeren->Konfiguruj(false, TrybSieciowy, "", 9900, FPojazdy.get());
     if (TrybSieciowy) {
@@ -197,6 +221,9 @@ void TOknoGlowne::PodlaczSluchaczyRejestratora() {
 void TOknoGlowne::UruchomModelStacji() {
     for (int32_t n = 0; n < FSRK->LiczbaNN(); ++n) FSRK->WlaczNN(n);
     FSRK->Uruchom();
+    // The station model reports a section only when it changes: the desk is
+    // given every section's state once.
+    if (FMNET) FMNET->OdswiezOdcinki();
     FNazwiska.clear();
 }
 

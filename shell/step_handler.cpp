@@ -113,10 +113,12 @@ void TOknoGlowne::KrokiModulow(int32_t dt, int32_t dtr, double czas) {
         WDExecAddr = 3;
         // The line blocks and the crossing list (both only when dt > 0); the
         // crossing panels (ERP, ERP-6, remote, category A) and the radio sets.
+        if (FLBL && dt > 0) FLBL->Krok(dt, dtr);
         WDExecAddr = 4;
         if (FPSTeren) FPSTeren->Krok(dt, dtr, czas);
         WDExecAddr = 5;
         // The desk; TANP.
+        if (FMNET) FMNET->Krok(dt, dtr, czas);
         WDExecAddr = 6;
         // The fault list and the repair crews.
         WDExecAddr = 7;

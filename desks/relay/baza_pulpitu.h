@@ -61,6 +61,8 @@ public:
     virtual void FokusPrzewijania() = 0;
     // The horizontal scroll position.
     virtual int32_t PozycjaPrzewijania() const = 0;
+    // Shows the desk window.
+    virtual void Pokaz() {}
 };
 
 // The platform's parts of a relay desk; empty functions give none.

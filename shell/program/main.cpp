@@ -8,6 +8,7 @@
 #include "core/ui/key_state.h"
 #include "core/ui/message_box_qt.h"
 #include "core/ui/test_module_forms.h"
+#include "desks/relay/ui/okno_pulpitu.h"
 #include "shell/ui/frm_main.h"
 
 int main(int argc, char** argv) {
@@ -21,6 +22,7 @@ int main(int argc, char** argv) {
     SetMsgBoxProvider(&okienka);
     TOUKeyStateFilter::Install();
     InstallTestModuleForms();
+    InstallRelayDeskWindows();
 
     int wynik = 0;
     {

@@ -78,6 +78,7 @@ public:
     bool PytajOpis(int32_t X, int32_t Y, TMNBazPOpis& Opis) override;
     void FokusPrzewijania() override;
     int32_t PozycjaPrzewijania() const override;
+    void Pokaz() override { show(); }
 
     TPrzewijaniePulpitu* Przewijanie() const { return FPrzewijanie; }
     QWidget* PanelDolny() const { return FPanelDolny; }
