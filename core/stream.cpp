@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstring>
+#include <filesystem>
+#include <system_error>
 #include <unistd.h>
 
 int64_t TStream::Size()
@@ -106,6 +108,28 @@ void TMemoryStream::SaveToFile(const std::string& fileName) const
 {
     TFileStream f(fileName, TFileMode::Create);
     f.WriteBuffer(data_.data(), static_cast<int64_t>(data_.size()));
+}
+
+void TMemoryStream::SaveToFileReplacing(const std::string& fileName) const
+{
+    const std::string temporary = fileName + ".tmp";
+    std::FILE* f = std::fopen(temporary.c_str(), "wb");
+    if (!f)
+        throw EFOpenError("Unable to open file \"" + temporary + "\": " + std::strerror(errno));
+    const bool written = std::fwrite(data_.data(), 1, data_.size(), f) == data_.size() && std::fflush(f) == 0 &&
+                         fsync(fileno(f)) == 0;
+    const bool closed = std::fclose(f) == 0;
+    std::error_code ec;
+    if (!written || !closed) {
+        std::filesystem::remove(temporary, ec);
+        throw EWriteError();
+    }
+    std::filesystem::rename(temporary, fileName, ec);
+    if (ec) {
+        std::error_code ignored;
+        std::filesystem::remove(temporary, ignored);
+        throw EFOpenError("Unable to replace file \"" + fileName + "\": " + ec.message());
+    }
 }
 
 TFileStream::TFileStream(const std::string& fileName, TFileMode mode) : name_(fileName)

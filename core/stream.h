@@ -72,6 +72,11 @@ public:
     void LoadFromStream(TStream& source);
     // Writes the whole content to the file; throws EFOpenError or EWriteError.
     void SaveToFile(const std::string& fileName) const;
+    // Writes the whole content to fileName + ".tmp" in the same folder, puts
+    // it on the disk and renames it over the file, so the file is either the
+    // old one or the new one, whole. A failure throws EFOpenError or
+    // EWriteError and leaves the old file and no temporary one.
+    void SaveToFileReplacing(const std::string& fileName) const;
 
     const std::vector<uint8_t>& Bytes() const { return data_; }
     std::vector<uint8_t>& Bytes() { return data_; }

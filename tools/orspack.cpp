@@ -26,14 +26,10 @@ int main(int argc, char** argv)
     const std::string output = argv[1];
     const std::string signature = argv[2];
     const std::string folder = argv[3];
-    const std::string temporary = output + ".tmp";
     try {
         const TMemoryStream container(OUORSBuild(OUORSMembersFromFolder(folder), signature));
-        container.SaveToFile(temporary);
-        std::filesystem::rename(temporary, output);
+        container.SaveToFileReplacing(output);
     } catch (const std::exception& e) {
-        std::error_code ec;
-        std::filesystem::remove(temporary, ec);
         std::fprintf(stderr, "orspack: %s\n", e.what());
         return 1;
     }

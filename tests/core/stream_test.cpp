@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "tests/support/temp_dir.h"
+
 TEST(MemoryStream, ReadBufferPastEndThrowsReadError)
 {
     TMemoryStream s({1, 2, 3});
@@ -33,6 +35,28 @@ TEST(MemoryStream, WriteGrowsAndSeekClampsAtZero)
     s.WriteBuffer(a, 3);
     EXPECT_EQ(s.Bytes(), (std::vector<uint8_t>{7, 8, 7, 8, 9}));
     EXPECT_EQ(s.Remaining(), 0);
+}
+
+TEST(FileStream, ReplacingSaveLeavesTheOldFileWholeWhenItFails)
+{
+    TempDir d;
+    const std::string plik = d / "stan.sav";
+    TMemoryStream({1, 2, 3}).SaveToFile(plik);
+    TMemoryStream nowy({4, 5});
+    nowy.SaveToFileReplacing(plik);
+    TMemoryStream back;
+    back.LoadFromFile(plik);
+    EXPECT_EQ(back.Bytes(), nowy.Bytes());
+    EXPECT_FALSE(std::filesystem::exists(plik + ".tmp"));
+
+    // A folder in the file's place cannot be replaced; it stays as it was.
+    const std::string folder = d / "zajety";
+    std::filesystem::create_directories(folder + "/w");
+    EXPECT_THROW(nowy.SaveToFileReplacing(folder), EFOpenError);
+    EXPECT_TRUE(std::filesystem::is_directory(folder + "/w"));
+    EXPECT_FALSE(std::filesystem::exists(folder + ".tmp"));
+    // A missing folder: nothing is written.
+    EXPECT_THROW(nowy.SaveToFileReplacing(d / "brak/stan.sav"), EFOpenError);
 }
 
 TEST(FileStream, RoundTripThroughFileAndMissingFile)
