@@ -31,6 +31,7 @@ public:
     void PrzesunOkno(int32_t, int32_t) override {}
     void PokazSymUZ(TSymUZ&) override {}
     void PokazRejStat(TRejStat&) override {}
+    std::unique_ptr<TPUstawWidok> NoweOknoUstawien(TPUstaw&) override { return nullptr; }
 };
 
 TWidok* gWidok = nullptr;

@@ -1,11 +1,12 @@
 #pragma once
 // The main window of the simulator without its widgets: start-up (settings
-// file, command line, sound, console, window and module managers), the start
-// paths, the session start that creates and binds every module in a fixed
-// order, the post configuration reader, the step handler that drives every
-// module after each step of the station model, the 50 ms timer with its
-// console commands, and the handlers of the indicator panel (speed bar,
-// Start and Stop, volume, close query) and of the off-line start panel.
+// file, command line, sound, user settings, console, window and module
+// managers), the start paths, the session start that creates and binds every
+// module in a fixed order, the post configuration reader, the step handler
+// that drives every module after each step of the station model, the 50 ms
+// timer with its console commands, and the handlers of the indicator panel
+// (speed bar, Start and Stop, volume, close query), of the user settings and
+// of the off-line start panel.
 //
 // TOknoGlowne owns the session's modules and keeps the state of the window's
 // controls (TKontrolkiOknaGlownego); the window (shell/ui/frm_main.h)
@@ -42,6 +43,7 @@
 #include "shell/mkom.h"
 #include "shell/rej_stat.h"
 #include "shell/sym_uz.h"
+#include "shell/user_settings.h"
 #include "station/srk.h"
 #include "station/vehicles.h"
 #include "view/situation_view.h"
@@ -121,6 +123,8 @@ public:
     // Shows the recorder's window "Rejestrator i statystyki" (built on the
     // first call).
     virtual void PokazRejStat(TRejStat& RejStat) = 0;
+    // The window of the user settings; nullptr for none.
+    virtual std::unique_ptr<TPUstawWidok> NoweOknoUstawien(TPUstaw& Ustawienia) = 0;
 };
 
 // Loading area of the post configuration.
@@ -315,9 +319,11 @@ public:
     void UstawPozycjeTempa(int32_t Pozycja);
     void btnSym1xClick();
     void btnSymStopClick();
-    // Master volume: the volume setting while the bar stands above 0 and
-    // the sound is not muted, else 0.
+    // Master volume: the volume of the user settings while the bar stands
+    // above 0 and the sound is not muted, else 0.
     void sPUstawZmianaGlosn();
+    // The user settings go to the modules that keep a copy of them.
+    void sPUstawZmiana();
     // True when the window may close; asks while a session runs.
     bool FormCloseQuery();
     // "Uruchom" of the off-line panel: the post of the list's text.
@@ -392,6 +398,7 @@ public:
     TOUTimeoutItemList ListaRuchuWStacji;
     TOUTimeoutItemList ListaPolaczen;
 
+    std::unique_ptr<TPUstaw> FPUstaw;
     std::unique_ptr<TOUDebugConsole> FKonsola;
     std::unique_ptr<TORVAFormManager> FMenedzerOkien;
     std::unique_ptr<TORVASimManager> FMenedzerSym;
@@ -481,6 +488,7 @@ private:
     void CzytajLinieKomend();
     void CzytajPlikUstawien();
     void OtworzDzwiek();
+    void UtworzUstawienia();
     void UtworzKonsole();
     void UstawFabrykeModulow();
     void UtworzMenedzery();

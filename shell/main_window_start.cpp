@@ -80,7 +80,7 @@ void TOknoGlowne::FormCreate() {
     // The timeout lists and the other fields have their start values.
     OtworzDzwiek();
     // FTypyUst starts with its 48 entries at -1.
-    // The user settings object (with its file "orva.ini") comes here.
+    UtworzUstawienia();
     UtworzKonsole();
     UstawFabrykeModulow();
     UtworzMenedzery();
@@ -185,6 +185,15 @@ void TOknoGlowne::OtworzDzwiek() {
     SoundPlayHook = [this](const std::string& SoundName, int32_t Index, const void* Requester, bool On) {
         OdtworzDzwiek(SoundName, Index, On, Requester);
     };
+}
+
+void TOknoGlowne::UtworzUstawienia() {
+    FPUstaw = std::make_unique<TPUstaw>(FKatalog + "orva.ini");
+    FPUstaw->UstawWidok(FWidok.NoweOknoUstawien(*FPUstaw));
+    FPUstaw->Nazwisko = FNazwaUz;
+    FPUstaw->Wczytaj();
+    FPUstaw->OnZmiana = [this](TPUstaw*) { sPUstawZmiana(); };
+    FPUstaw->OnZmianaGlosn = [this](TPUstaw*) { sPUstawZmianaGlosn(); };
 }
 
 void TOknoGlowne::UtworzKonsole() {

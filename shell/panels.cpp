@@ -1,5 +1,5 @@
-// The indicator panel's speed bar with Start and Stop, the master volume,
-// the close query, and the off-line start panel.
+// The indicator panel's speed bar with Start and Stop, the master volume and
+// the other user settings, the close query, and the off-line start panel.
 
 #include <algorithm>
 
@@ -41,7 +41,25 @@ void TOknoGlowne::btnSym1xClick() { UstawPozycjeTempa(2); }
 void TOknoGlowne::btnSymStopClick() { UstawPozycjeTempa(0); }
 
 void TOknoGlowne::sPUstawZmianaGlosn() {
-    WLSetVolume(FKontrolki.tbrSymTempo > 0 && !Wyciszenie ? FGlosnosc : 0.0f);
+    // Until the user settings exist the settings file's volume holds.
+    const float glosnosc = FPUstaw ? FPUstaw->Glosnosc : FGlosnosc;
+    WLSetVolume(FKontrolki.tbrSymTempo > 0 && !Wyciszenie ? glosnosc : 0.0f);
+}
+
+void TOknoGlowne::sPUstawZmiana() {
+    if (!FPUstaw) return;
+    const TPUstaw& u = *FPUstaw;
+    FNazwaUz = u.Nazwisko;
+    // Each module that keeps a copy takes it here as it comes, in this
+    // order; while a start file is made the factors of faults, delays and
+    // extra trains go as 0: the fault list's rate (Usterki); the neighbour
+    // lines' dispatcher name, delay and extra-traffic factors (Opozn,
+    // RuchDod); the written orders' dispatcher name; the repair crews'
+    // immediate repair (BezZwUU); the recorder on or off (RejSrk); the
+    // conversations' name and their six options (PotwTresc, GodzDPoz,
+    // UzupGodz, WylKoniec, NiePowtTel, SygnRadio); the relay desks' sealed
+    // buttons (not PrzCtrl); the workstations' operator; the situation
+    // view's background (CiemneTlo).
 }
 
 bool TOknoGlowne::FormCloseQuery() {

@@ -23,6 +23,7 @@
 #include "core/messages.h"
 #include "core/ui/form_manager_qt.h"
 #include "shell/draw/clock.h"
+#include "shell/ui/user_settings_window.h"
 
 namespace {
 
@@ -288,6 +289,10 @@ void TfrmMain::PokazRejStat(TRejStat& RejStat) {
 void TfrmMain::PokazSymUZ(TSymUZ& SymUZ) {
     if (!FOknoSymUZ) FOknoSymUZ = std::make_unique<TSymUZOkno>(SymUZ, this);
     FOknoSymUZ->Pokaz();
+}
+
+std::unique_ptr<TPUstawWidok> TfrmMain::NoweOknoUstawien(TPUstaw& Ustawienia) {
+    return std::make_unique<TfrmUstawienia>(Ustawienia, this);
 }
 
 void TfrmMain::closeEvent(QCloseEvent* Event) {

@@ -82,6 +82,8 @@ public:
     void PrzesunOkno(int32_t Dx, int32_t Dy) override;
     void PokazSymUZ(TSymUZ& SymUZ) override;
     void PokazRejStat(TRejStat& RejStat) override;
+    // The window "Ustawienia", a tool window over this one.
+    std::unique_ptr<TPUstawWidok> NoweOknoUstawien(TPUstaw& Ustawienia) override;
 
     // Indicator panel of a running session.
     QWidget* pnlSymInd = nullptr;

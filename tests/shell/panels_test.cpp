@@ -42,7 +42,7 @@ TEST_F(PanelsTest, SpeedBarPositionsSetTheFactorAndItsLabel) {
 
 TEST_F(PanelsTest, MasterVolumeFollowsTheBarAndTheMute) {
     TOknoGlowne& o = Uruchom(DaneDemo(), {"-p", "Jarzebin_E"});
-    o.FGlosnosc = 0.75f;
+    o.FPUstaw->Glosnosc = 0.75f;
     o.UstawPozycjeTempa(1);
     EXPECT_FLOAT_EQ(WLVolume, 0.75f);
     o.UstawPozycjeTempa(0);

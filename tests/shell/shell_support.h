@@ -55,6 +55,7 @@ public:
     }
     void PokazSymUZ(TSymUZ& SymUZ) override { PokazaneSymUZ.push_back(&SymUZ); }
     void PokazRejStat(TRejStat& RejStat) override { PokazaneRejStat.push_back(&RejStat); }
+    std::unique_ptr<TPUstawWidok> NoweOknoUstawien(TPUstaw& /*Ustawienia*/) override { return nullptr; }
 
     struct TZegar {
         int32_t Godzina;

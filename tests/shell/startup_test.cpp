@@ -89,6 +89,34 @@ TEST_F(StartupTest, SettingsTakeTheirDefaultsWithoutAFileAndForBadNumbers) {
     EXPECT_FLOAT_EQ(Uruchom(k.Path(), {}).FGlosnosc, 0.5f);
 }
 
+TEST_F(StartupTest, UserSettingsTakeTheDispatcherThenTheirFileAndReachTheWindow) {
+    TempDir k;
+    Zapisz(k / "ORVA-KT.ini", "[Ustawienia]\r\nNazwaUz=Zając\r\nGlosnosc=0.5\r\n");
+    TOknoGlowne& o = Uruchom(k.Path(), {});
+    ASSERT_NE(o.FPUstaw, nullptr);
+    EXPECT_EQ(o.FPUstaw->PlikUstawien(), k / "orva.ini");
+    EXPECT_EQ(o.FPUstaw->Nazwisko, "Zając") << "no orva.ini: the dispatcher of ORVA-KT.ini";
+    okno.reset();
+
+    Zapisz(k / "orva.ini", "[Ustawienia]\r\nNazwisko=Mazur\r\nGlosnosc=3\r\n");
+    TOknoGlowne& p = Uruchom(k.Path(), {});
+    EXPECT_EQ(p.FPUstaw->Nazwisko, "Mazur");
+    EXPECT_FLOAT_EQ(p.FPUstaw->Glosnosc, 0.3f);
+    // Until the settings change, the window keeps its own name and volume.
+    EXPECT_EQ(p.FNazwaUz, "Zając");
+    EXPECT_FLOAT_EQ(WLVolume, 0.5f);
+    p.FPUstaw->Odswiez("");
+    EXPECT_EQ(p.FNazwaUz, "Mazur");
+    EXPECT_FLOAT_EQ(WLVolume, 0.0f) << "the bar stands at 0";
+    p.Kontrolki().tbrSymTempoMax = 8;
+    p.UstawPozycjeTempa(1);
+    EXPECT_FLOAT_EQ(WLVolume, 0.3f);
+    // The volume slider acts at once.
+    p.FPUstaw->Pokaz();
+    p.FPUstaw->SuwakZmieniony(TPUstaw::kGlosnosc, 7);
+    EXPECT_FLOAT_EQ(WLVolume, 0.7f);
+}
+
 TEST_F(StartupTest, OneTelephonyVolumeGivesTheOtherFullVolume) {
     struct TPrzypadek {
         const char* Plik;
