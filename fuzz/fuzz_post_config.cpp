@@ -32,6 +32,8 @@ public:
     void PokazSymUZ(TSymUZ&) override {}
     void PokazRejStat(TRejStat&) override {}
     std::unique_ptr<TPUstawWidok> NoweOknoUstawien(TPUstaw&) override { return nullptr; }
+    bool Klepsydra() const override { return false; }
+    void UstawKlepsydre(bool) override {}
 };
 
 TWidok* gWidok = nullptr;

@@ -2,8 +2,9 @@
 // The main window of the simulator without its widgets: start-up (settings
 // file, command line, sound, user settings, console, window and module
 // managers), the start paths, the session start that creates and binds every
-// module in a fixed order, the post configuration reader, the step handler
-// that drives every module after each step of the station model, the 50 ms
+// module in a fixed order, the post configuration reader, the saved-state
+// file, the step handler that drives every module after each step of the
+// station model (with the start-file stop and the automatic save), the 50 ms
 // timer with its console commands, and the handlers of the indicator panel
 // (speed bar, Start and Stop, volume, close query), of the user settings and
 // of the off-line start panel.
@@ -19,7 +20,7 @@
 // the dispatcher hands each received message to its module, the senders
 // and the step handler compose the messages this post sends.
 //
-// Session start and step handler are lists of stages: one named call per
+// Session start, step handler and saved state are lists of stages: one named call per
 // module in a fixed order. A module that this build does not have yet keeps
 // its place in the list as a comment; its lines of the post configuration
 // wait in the lists below.
@@ -125,6 +126,9 @@ public:
     virtual void PokazRejStat(TRejStat& RejStat) = 0;
     // The window of the user settings; nullptr for none.
     virtual std::unique_ptr<TPUstawWidok> NoweOknoUstawien(TPUstaw& Ustawienia) = 0;
+    // The hourglass cursor is shown; shows or takes it away.
+    virtual bool Klepsydra() const = 0;
+    virtual void UstawKlepsydre(bool Wlacz) = 0;
 };
 
 // Loading area of the post configuration.
@@ -179,6 +183,50 @@ struct TObszarWidoku {
     double X = 0.0;
     double Y = 0.0;
     float Zoom = 5.0f;
+};
+
+// A train standing in a home-signal area: consecutive supervision passes in
+// which it stood there (negative: not seen in the running pass).
+struct TCzekaniePodSem {
+    std::string Nazwa;
+    int32_t Licznik = 0;
+};
+
+// A coupling to arm after an automatic uncoupling.
+struct TPolaczenieOczekujace {
+    int32_t Odliczanie = 40000;  // ms
+    int32_t Strona = -1;         // the coupling end as the station model takes it
+    std::string Nazwa;
+    std::string NazwaPartnera;
+    std::string NazwaSkladu;
+};
+
+// The stay of a timetable train at a station.
+struct TPostojPoc {
+    int32_t Trasa = -1;  // timetable train
+    int32_t Punkt = -1;  // its point at the station
+    double Przyjazd = -1.0;  // date-times; -1 not yet known
+    double Odjazd = -1.0;
+    bool Zatrzymal = false;
+    int32_t OdliczanieRaportu = 0;  // ms; 0 not started, 1 reported
+};
+
+// A running loading operation.
+struct TOperacjaLad {
+    int32_t Obszar = -1;      // loading area
+    int32_t Poc = -1;         // train index
+    int32_t Odliczanie = 0;   // seconds
+};
+
+// A train-end confirmation point at a "skp_" track sensor.
+struct TPunktSKP {
+    int32_t Czujnik = -1;
+    int32_t Blok = -1;
+    int32_t Odleglosc = 100;  // metres
+    std::string Numer;        // the train; empty when idle
+    double X = 0.0;           // the train front where it passed the sensor
+    double Y = 0.0;
+    int32_t Odliczanie = 0;   // ms; positive waiting, negative confirming, 0 idle
 };
 
 // An automatic command given with "AUTO".
@@ -291,6 +339,47 @@ public:
     void sSRKZglosWykol(int32_t n);
     void sSRKZWprNumer(int32_t n);
     void sPSTerenTxZdalny(const TOUArrayOfByte& dane, const std::string& post);
+    // ---- Start-file stop and automatic save (autosave.cpp) ----
+
+    // At the start of a step while the stop is armed: stops the time at the
+    // full or half hour that the step enters from the minute before (czas
+    // is then cut to the minute), resets what a start file must not carry
+    // and names the start file; at minute 29 or 59 a faster speed drops to
+    // 10x so the step does not pass over the stop.
+    void ZatrzymanieNaPlikStartowy(double& czas);
+    // Saves the state into "zapis/autozapis" every ZapisCo minutes of the
+    // simulated clock; a folder that cannot be made switches it off.
+    void AutomatycznyZapis();
+    // The automatic save's file for the time of day: the folder, the
+    // instance number, the post, the timetable and "hhmm".
+    std::string NazwaAutozapisu(double czas) const;
+
+    // ---- Saved-state file (saved_state.cpp) ----
+
+    // Writes the state: the header with the post's identity, the simulation
+    // date and the records of every module in their fixed order. The file is
+    // replaced whole or left as it was; write errors raise.
+    void ZapiszPlikStanu(const std::string& Plik);
+    // Reads a state written for this post and archive version. Data: the
+    // file's simulation date becomes the session's. Cicho: no box for a
+    // refused file. False, with the session unchanged, for a file of
+    // another post or version or an older format (refused) and for a broken
+    // file (an error box; the session is put back as it was before the
+    // load). A file that cannot be opened raises EFOpenError.
+    bool WczytajPlikStanu(const std::string& Plik, bool Data, bool Cicho);
+    // The records without the header, in their order; a module's failure
+    // raises. The reader takes the format date as a day number (-1: the
+    // current format).
+    void ZapiszRekordyStanu(TStream& Strumien);
+    void CzytajRekordyStanu(TStream& Strumien, int32_t DataFormatu);
+    // The main window's own record: the timetable, the supervision lists
+    // and the arrays of the recorder, the loading operations, the train
+    // stays, the train-end points and the crossings.
+    void ZapiszStanOkna(TStream& Strumien);
+    void OdczytStanuOkna(TStream& Strumien);
+    // The three flags of the supervision and the automatic windows.
+    void ZapiszFlagi(TStream& Strumien);
+    void OdczytFlag(TStream& Strumien);
 
     // ---- Recorder feeders (recorder_feeders.cpp) ----
 
@@ -460,6 +549,25 @@ public:
     // "uzkerp6", "uzkrasp", "pkata", "rtel") that passed the validity
     // ranges, in file order, for the modules that take them.
     std::vector<std::string> FWpisyUrzadzen;
+
+    // ---- The main window's part of the saved state ----
+    // (with the recorder states above)
+    std::vector<TCzekaniePodSem> CzekaniePodSem;
+    std::vector<TOperacjaLad> OperacjeLad;
+    std::vector<TPolaczenieOczekujace> PolaczeniaOczekujace;
+    std::vector<TPostojPoc> PostojePoc;
+    std::vector<TPunktSKP> PunktySKP;
+    // Per level crossing: the last "urg" state, the closure time.
+    std::vector<uint8_t> UrgPrzej;
+    TOUArrayOfInteger CzasZamknieciaPrzej;
+    // The station area each train was last seen in ("name:area").
+    TOUArrayOfString ObszaryPoc;
+
+    // ---- Start-file stop and automatic save ----
+    // The save command writes here without asking; cleared by a load.
+    std::string NazwaPlikuStanu;
+    // Minute of the hour of the last automatic save.
+    int32_t OstatniaMinutaZapisu = 0;
 
     // ---- Fields of the step handler ----
     int32_t DzienSym = -1;

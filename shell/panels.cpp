@@ -50,6 +50,8 @@ void TOknoGlowne::sPUstawZmiana() {
     if (!FPUstaw) return;
     const TPUstaw& u = *FPUstaw;
     FNazwaUz = u.Nazwisko;
+    // The recorder switch.
+    if (FRejStat) FRejStat->UstawWRejZdarz(u.RejSrk);
     // Each module that keeps a copy takes it here as it comes, in this
     // order; while a start file is made the factors of faults, delays and
     // extra trains go as 0: the fault list's rate (Usterki); the neighbour

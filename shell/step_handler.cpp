@@ -38,8 +38,8 @@ std::string BezDwukropkow(std::string Tekst) {
 }  // namespace
 
 void TOknoGlowne::sSRKTimer(TSRK* /*Sender*/, int32_t dt, int32_t dtr, double czas) {
-    // The start-file stop at the full or half hour comes first (it may
-    // change czas); it comes with the saved states.
+    // The start-file stop comes first: it may cut czas to the minute.
+    ZatrzymanieNaPlikStartowy(czas);
     OpublikujCzas(dt, czas);
     PokazCzas(czas);
     PokazZegar(czas);
@@ -48,7 +48,8 @@ void TOknoGlowne::sSRKTimer(TSRK* /*Sender*/, int32_t dt, int32_t dtr, double cz
     // Then, in this order: the workstations' train-insertion lists; the
     // crossing supervision; the timetable-state poll; the train supervision
     // (NadzorPociagow); the automatic commands (PoleceniaAuto); the release
-    // of the crossing close buttons (OdliczanieZrg); the automatic save.
+    // of the crossing close buttons (OdliczanieZrg).
+    AutomatycznyZapis();
     if (TrybSieciowy) LaczeSerwera(dtr, czas);
     WDExecAddr = 13;
     Odliczania(dt, dtr);

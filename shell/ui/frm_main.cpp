@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QCursor>
 #include <QDialog>
 #include <QFont>
 #include <QGuiApplication>
@@ -293,6 +294,19 @@ void TfrmMain::PokazSymUZ(TSymUZ& SymUZ) {
 
 std::unique_ptr<TPUstawWidok> TfrmMain::NoweOknoUstawien(TPUstaw& Ustawienia) {
     return std::make_unique<TfrmUstawienia>(Ustawienia, this);
+}
+
+bool TfrmMain::Klepsydra() const {
+    const QCursor* kursor = QGuiApplication::overrideCursor();
+    return kursor != nullptr && kursor->shape() == Qt::WaitCursor;
+}
+
+void TfrmMain::UstawKlepsydre(bool Wlacz) {
+    if (Wlacz) {
+        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    } else {
+        QGuiApplication::restoreOverrideCursor();
+    }
 }
 
 void TfrmMain::closeEvent(QCloseEvent* Event) {

@@ -84,6 +84,9 @@ public:
     void PokazRejStat(TRejStat& RejStat) override;
     // The window "Ustawienia", a tool window over this one.
     std::unique_ptr<TPUstawWidok> NoweOknoUstawien(TPUstaw& Ustawienia) override;
+    // The application's wait cursor.
+    bool Klepsydra() const override;
+    void UstawKlepsydre(bool Wlacz) override;
 
     // Indicator panel of a running session.
     QWidget* pnlSymInd = nullptr;

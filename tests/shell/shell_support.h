@@ -56,6 +56,11 @@ public:
     void PokazSymUZ(TSymUZ& SymUZ) override { PokazaneSymUZ.push_back(&SymUZ); }
     void PokazRejStat(TRejStat& RejStat) override { PokazaneRejStat.push_back(&RejStat); }
     std::unique_ptr<TPUstawWidok> NoweOknoUstawien(TPUstaw& /*Ustawienia*/) override { return nullptr; }
+    bool Klepsydra() const override { return KlepsydraWidoczna; }
+    void UstawKlepsydre(bool Wlacz) override {
+        KlepsydraWidoczna = Wlacz;
+        ++ZmianyKursora;
+    }
 
     struct TZegar {
         int32_t Godzina;
@@ -67,6 +72,8 @@ public:
     int32_t Odswiezenia = 0;
     int32_t Pompy = 0;
     std::function<void()> Pompa;
+    bool KlepsydraWidoczna = false;
+    int32_t ZmianyKursora = 0;
     std::vector<TZegar> Zegary;
     int32_t Zakonczenia = 0;
     // The closing timer's period while it runs, else 0.
