@@ -563,6 +563,10 @@ void CountdownDec(int32_t& Countdown, int32_t ElapsedMs) {
     Countdown = ClampToInt32(std::max<int64_t>(static_cast<int64_t>(Countdown) - ElapsedMs, 0));
 }
 
+int32_t CountdownLeft(int32_t Countdown, int32_t ElapsedMs) {
+    return ClampToInt32(std::max<int64_t>(static_cast<int64_t>(Countdown) - ElapsedMs, 0));
+}
+
 bool CountdownIsZero(int32_t Countdown) { return Countdown == 0; }
 bool CountdownActive(int32_t Countdown) { return Countdown > 0; }
 

@@ -244,6 +244,9 @@ void CountdownSet(int32_t& Countdown, int32_t Ms);
 bool CountdownTick(int32_t& Countdown, int32_t ElapsedMs, int32_t PeriodMs);
 // A running countdown decreases by the elapsed time and stops at 0.
 void CountdownDec(int32_t& Countdown, int32_t ElapsedMs);
+// The countdown after ElapsedMs, never below 0 (a negative one gives 0);
+// no overflow for any value read from a saved state.
+int32_t CountdownLeft(int32_t Countdown, int32_t ElapsedMs);
 bool CountdownIsZero(int32_t Countdown);
 bool CountdownActive(int32_t Countdown);
 

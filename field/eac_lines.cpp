@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/utils.h"
 
 // ---- TEacLinia ----
 
@@ -395,7 +396,7 @@ void TEacP::Krok(int32_t dt, int32_t dtr)
     TEacO* ostatni = FPunkty.empty() ? nullptr : FPunkty.back().get();
     if (G.OstWolny && G.OdebOst) {
         if (G.CzasOit > 0) {
-            G.CzasOit = std::max(0, G.CzasOit - dtr);
+            G.CzasOit = CountdownLeft(G.CzasOit, dtr);
             if (G.CzasOit == 0) {
                 if (ostatni) ostatni->UstawOdc2(true);
                 if (OnZmianaOit) OnZmianaOit(this, true);

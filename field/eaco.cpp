@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/utils.h"
 
 namespace {
 
@@ -315,7 +316,7 @@ void TEacO::Krok(int32_t dt, int32_t dtr)
     NadajZmiany(s2, PIt2, PIt2b, &TEacO::Nadaj2);
 
     for (auto [s, nadaj] : {std::pair{&s1, &TEacO::Nadaj1}, std::pair{&s2, &TEacO::Nadaj2}}) {
-        s->CzasNadawania = std::max(0, s->CzasNadawania - dtr);
+        s->CzasNadawania = CountdownLeft(s->CzasNadawania, dtr);
         if (s->CzasNadawania == 0) {
             (this->*nadaj)(20);
             s->CzasNadawania = kOkresNadawania;
@@ -344,7 +345,7 @@ void TEacO::Nadzor(TEacOStrona& s, int32_t dtr, int32_t KodOdcinkow, void (TEacO
                    const TBLOnPolaczenie& OnPolaczenie)
 {
     if (s.CzasPolaczenia <= 0) return;
-    s.CzasPolaczenia = std::max(0, s.CzasPolaczenia - dtr);
+    s.CzasPolaczenia = CountdownLeft(s.CzasPolaczenia, dtr);
     if (s.CzasPolaczenia > 0) return;
     s.OdebKier = 1;
     s.OdebKlasa = 5;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/utils.h"
 
 namespace {
 
@@ -88,14 +89,14 @@ void TEacS::Krok(int32_t dt, int32_t dtr)
 
     S.Nc = (S.Wbl || S.Ia || S.Ib || S.CzasNc > 0) && !S.Ic && !S.Odjazd && S.CzasADp == 0;
     if (S.CzasNc > 0) S.CzasNc = std::max(0, S.CzasNc - std::min(dt, kNajdluzszyKrokZwbl));
-    if (S.CzasADp > 0) S.CzasADp = std::max(0, S.CzasADp - dt);
+    if (S.CzasADp > 0) S.CzasADp = CountdownLeft(S.CzasADp, dt);
 
     if (S.AOp) {
         S.Zatrzymanie = true;
         S.Przyjazd = false;
         S.Odjazd = true;
     }
-    S.CzasLiniaWolna = S.OdebLinia ? kLiniaWolna : std::max(0, S.CzasLiniaWolna - dt);
+    S.CzasLiniaWolna = S.OdebLinia ? kLiniaWolna : CountdownLeft(S.CzasLiniaWolna, dt);
 
     S.KodNc = S.Nc && S.OdcWolny;
     S.KodKier = 1;
@@ -130,13 +131,13 @@ void TEacS::Krok(int32_t dt, int32_t dtr)
     NadajZmiane(S.KodADpWyslany, S.KodADp, 14, 13, nadaj);
     NadajZmiane(S.KodOdcWyslany, S.KodOdc, 16, 15, nadaj);
 
-    S.CzasNadawania = std::max(0, S.CzasNadawania - dtr);
+    S.CzasNadawania = CountdownLeft(S.CzasNadawania, dtr);
     if (S.CzasNadawania == 0) {
         Nadaj(20);
         S.CzasNadawania = kOkresNadawania;
     }
     if (S.CzasPolaczenia > 0) {
-        S.CzasPolaczenia = std::max(0, S.CzasPolaczenia - dtr);
+        S.CzasPolaczenia = CountdownLeft(S.CzasPolaczenia, dtr);
         if (S.CzasPolaczenia == 0) {
             S.OdebKier = 1;
             S.OdebKlasa = 5;
@@ -223,7 +224,7 @@ void TEacS::WypelnijPulpit(int32_t dt)
     // ZmianaKier stays lit 500 ms on the departure side.
     if (p.StronaOdjazd && p.ZmianaKier) S.CzasPodtrzymania = kPodtrzymanie;
     if (p.StronaOdjazd && !p.ZmianaKier && S.CzasPodtrzymania > 0) p.ZmianaKier = true;
-    if (S.CzasPodtrzymania > 0) S.CzasPodtrzymania = std::max(0, S.CzasPodtrzymania - dt);
+    if (S.CzasPodtrzymania > 0) S.CzasPodtrzymania = CountdownLeft(S.CzasPodtrzymania, dt);
 
     if ((TEacSStanPulpRozne(stary, p) || S.WymusPulp) && OnZmianaPulp1) OnZmianaPulp1(this, p);
     S.WymusPulp = false;

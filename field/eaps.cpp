@@ -14,7 +14,6 @@ constexpr int32_t kCzasDp = 500;
 constexpr int32_t kPodtrzymanie = 500;     // desk fields 13 and 22
 constexpr int32_t kOkresNadawania = 1000;  // heartbeat, real ms
 constexpr int32_t kCzasPolaczenia = 5000;  // link supervision, real ms
-constexpr int32_t kCzasPrzerwania = 200;   // link declared lost after a fault
 constexpr int32_t kNajdluzszyKrokRzecz = 1666;
 
 // The order in which changed state bits go out: bits 2, 3, 4, 1, 5.
@@ -108,7 +107,7 @@ void TEapS::Krok(int32_t dt, int32_t dtr)
     S.Ic = S.Odeb[0] && !S.Nc;
 
     if (S.Poz > 0) {
-        S.Poz = std::max(0, S.Poz - dt);
+        S.Poz = CountdownLeft(S.Poz, dt);
         // The arrival permission is given if the far end still asks.
         if (S.Poz == 0 && S.Ic && !S.Dp && !S.Op && !S.Wbl && S.Zwbl == 0) {
             S.Dp = true;
@@ -134,12 +133,12 @@ void TEapS::Krok(int32_t dt, int32_t dtr)
     if (S.PoprzOdeb3 && !S.Odeb[2]) S.Nad[1] = false;
     S.PoprzOdeb3 = S.Odeb[2];
 
-    if (S.Zwbl > 0 && !Zapytaj(OnSprKo1, this)) S.Zwbl = std::max(0, S.Zwbl - dt);
+    if (S.Zwbl > 0 && !Zapytaj(OnSprKo1, this)) S.Zwbl = CountdownLeft(S.Zwbl, dt);
 
     if (S.Zwbl > 0 && S.CzasZwbl2 == 0) S.CzasZwbl2 = kCzasZwbl2;
     if (S.Zwbl == 0 && S.CzasZwbl2 != 0) S.CzasZwbl2 = 0;
     if (S.CzasZwbl2 > 0) {
-        S.CzasZwbl2 = std::max(0, S.CzasZwbl2 - dt);
+        S.CzasZwbl2 = CountdownLeft(S.CzasZwbl2, dt);
         if (S.CzasZwbl2 == 0 && S.Zwbl > 0) S.CzasZwbl2 = -1;
     }
 
@@ -177,14 +176,14 @@ void TEapS::Krok(int32_t dt, int32_t dtr)
     }
     NadajZmiany();
 
-    S.CzasNadawania = std::max(0, S.CzasNadawania - dtr);
+    S.CzasNadawania = CountdownLeft(S.CzasNadawania, dtr);
     if (S.CzasNadawania == 0) {
         Nadaj(20);
         S.CzasNadawania = kOkresNadawania;
     }
 
     if (S.CzasPolaczenia > 0) {
-        S.CzasPolaczenia = std::max(0, S.CzasPolaczenia - dtr);
+        S.CzasPolaczenia = CountdownLeft(S.CzasPolaczenia, dtr);
         if (S.CzasPolaczenia == 0) {
             for (bool& b : S.Odeb) b = false;
             if (OnPolaczenie) OnPolaczenie(this, false);

@@ -87,7 +87,11 @@ bool TIntfUZ::OdczytStanu(TStream& Strumien)
 {
     TOdczytPol v(Strumien);
     int32_t liczba = 0;
-    v.I32(liczba);
+    try {
+        v.I32(liczba);
+    } catch (const std::exception&) {
+        throw EORVAError("TIntfUZ.OdczytStanu: Błąd przy odczycie");
+    }
     if (liczba != FLiczbaWStanie()) throw EORVAError("TIntfUZ.OdczytStanu: Niezgodna liczba obiektów przy odczycie");
     try {
         FPolaStanu(v);

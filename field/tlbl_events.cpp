@@ -56,13 +56,13 @@ void TLBL::FPodlacz(T& U)
     if constexpr (requires { U.OnSprKo4; })
         U.OnSprKo4 = [this](TBLUrzadzenie* s) { return RSpr(OnSprKo1, FLstSprKo1, s, 4, false); };
     if constexpr (requires { U.OnZmianaPulp1; })
-        U.OnZmianaPulp1 = [this](TBLUrzadzenie* s, const auto& stan) { RPulp(s, 1, false, stan); };
+        U.OnZmianaPulp1 = [this](TBLUrzadzenie* s, const auto& stan) { this->RPulp(s, 1, false, stan); };
     if constexpr (requires { U.OnZmianaPulp2; })
-        U.OnZmianaPulp2 = [this](TBLUrzadzenie* s, const auto& stan) { RPulp(s, 2, true, stan); };
+        U.OnZmianaPulp2 = [this](TBLUrzadzenie* s, const auto& stan) { this->RPulp(s, 2, true, stan); };
     if constexpr (requires { U.OnZmianaPulp3; })
-        U.OnZmianaPulp3 = [this](TBLUrzadzenie* s, const auto& stan) { RPulp(s, 3, false, stan); };
+        U.OnZmianaPulp3 = [this](TBLUrzadzenie* s, const auto& stan) { this->RPulp(s, 3, false, stan); };
     if constexpr (requires { U.OnZmianaPulp4; })
-        U.OnZmianaPulp4 = [this](TBLUrzadzenie* s, const auto& stan) { RPulp(s, 4, false, stan); };
+        U.OnZmianaPulp4 = [this](TBLUrzadzenie* s, const auto& stan) { this->RPulp(s, 4, false, stan); };
     // The Eac lines report their signal conditions by end.
     if constexpr (requires { U.OnZmObwS1; })
         U.OnZmObwS1 = [this](TBLUrzadzenie* s) { RZmObwSKonca(s, 1, false); };

@@ -16,6 +16,9 @@ template <class... F>
 struct Przeciazone : F... {
     using F::operator()...;
 };
+// Spelled out for compilers without deduction for aggregates.
+template <class... F>
+Przeciazone(F...) -> Przeciazone<F...>;
 
 template <class T, class... U>
 concept JedenZ = (std::same_as<T, U> || ...);

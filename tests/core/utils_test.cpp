@@ -650,6 +650,17 @@ TEST(Utils, CountdownSetClearDec)
     EXPECT_TRUE(CountdownIsZero(c));
 }
 
+TEST(Utils, CountdownLeftNeverBelowZeroNorOverflowing)
+{
+    // Countdowns come from saved states: any value, any step.
+    const struct {
+        int32_t C, Ms, Left;
+    } cases[] = {{500, 200, 300}, {500, 500, 0}, {500, 700, 0}, {0, 100, 0}, {-5, 100, 0},
+                 {INT32_MIN + 64, 700, 0}, {INT32_MAX, 0, INT32_MAX}, {INT32_MAX, 1, INT32_MAX - 1},
+                 {100, -50, 150}, {INT32_MAX, -10, INT32_MAX}};
+    for (const auto& c : cases) EXPECT_EQ(CountdownLeft(c.C, c.Ms), c.Left) << c.C << " " << c.Ms;
+}
+
 struct TDelayCase {
     bool On;  // DelayOn, else DelayOff
     int32_t S, Ms;
