@@ -12,6 +12,7 @@
 #include "core/log.h"
 #include "core/text_pl.h"
 #include "core/utils.h"
+#include "station/srk_indeksy.h"
 
 namespace {
 
@@ -56,7 +57,7 @@ void TSRKTimerReczny::Fire()
     if (Enabled() && OnTimer) OnTimer();
 }
 
-TSRK::TSRK(std::unique_ptr<TSRKTimer> Timer)
+TSRK::TSRK(std::unique_ptr<TSRKTimer> Timer) : FIndeksy(std::make_unique<TSRKIndeksy>())
 {
     FPrzelicz = true;
     FCzas = 0.0;

@@ -35,6 +35,9 @@
 #include "station/symbols.h"
 
 class TSRK;
+struct TSRKIndeksy;
+class TSRKIndeksUkladu;
+class TSRKIndeksPociagow;
 
 // ---- Real time and the step timer ----
 
@@ -1552,4 +1555,23 @@ public:
 private:
     // The console commands of "TSRK".
     void FKomendyKonsoli();
+
+    // The indexes and buffers of the step (station/srk_indeksy.h).
+    std::unique_ptr<TSRKIndeksy> FIndeksy;
+    // The layout index, checked against the element arrays (once per step,
+    // at every call outside a step).
+    const TSRKIndeksUkladu& FIndeksUkladu() const;
+    // The trains' index, rebuilt when it does not hold the trains (at every
+    // call outside a step).
+    const TSRKIndeksPociagow& FIndeksPociagow() const;
+    // An operation changed the element arrays: the layout index is checked
+    // at its next use.
+    void FZmienionoUklad() const;
+    // The trains changed otherwise than by an axle's move from element to
+    // element (a train created, removed, coupled, divided, an axle derailed
+    // or placed): the trains' index is rebuilt at its next use.
+    void FZmienionoPociagi() const;
+    // Axle i of train n moved from element (NrPrzed, RodzajPrzed) to
+    // (NrPo, RodzajPo): the trains' index follows it.
+    void FOsPrzeszla(int32_t n, int32_t i, int32_t NrPrzed, uint8_t RodzajPrzed, int32_t NrPo, uint8_t RodzajPo) const;
 };

@@ -296,6 +296,7 @@ void TSRK::PostawTarczeD1(int32_t Odc, float T)
     w->Znacznik = "wD1";  // the tag the train look-ahead reads
     w->KodSyg = 0;
     FWsk.push_back(std::move(w));
+    FZmienionoUklad();
 }
 
 void TSRK::UsunTarczeD1(int32_t n)
@@ -306,6 +307,7 @@ void TSRK::UsunTarczeD1(int32_t n)
         if (FWsk[i]->Typ != 2) return;
     if (static_cast<size_t>(n) + 1 < FWsk.size()) FWsk[static_cast<size_t>(n)] = std::move(FWsk.back());
     FWsk.pop_back();
+    FZmienionoUklad();
 }
 
 void TSRK::PodlozPloz(int32_t Odc, float T)

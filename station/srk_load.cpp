@@ -32,6 +32,8 @@ void TSRK::WczytajUklad(const TOUArrayOfString& Linie)
     Tempo = 0.0f;
     Czysc();
     FSklady.clear();
+    FZmienionoPociagi();
+    FZmienionoUklad();
     FPlozy.clear();
     FPunktyZbl.clear();
     // The previous countdown list goes at once; only the new one is used.

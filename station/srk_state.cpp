@@ -833,6 +833,8 @@ bool TSRK::OdczytStanu(TStream& Strumien, int32_t DataFormatu)
         Przejmij(FSygnDr, sygnDr);
         Przejmij(FNN, nn);
         FSklady = std::move(sklady);
+        FZmienionoPociagi();
+        FZmienionoUklad();
         Przejmij(FPLinia, pLinia);
         Przejmij(FKolo, kolo);
         Przejmij(FTekst, tekst);

@@ -12,6 +12,7 @@
 
 #include "core/utils.h"
 #include "station/srk.h"
+#include "station/srk_indeksy.h"
 #include "trains/motion.h"
 
 namespace {
@@ -30,8 +31,6 @@ double KursRysunku(double Kurs)
     }
     return Kurs;
 }
-
-bool Rowne(const TNXMPoint2D& a, const TNXMPoint2D& b) { return a.x == b.x && a.y == b.y; }
 
 // The seconds of the simulation clock (days) modulo 5.
 int32_t SekundyMod5(double Czas)
@@ -82,6 +81,7 @@ void TSRK::FRuchOsi(TSRKOs& os, int32_t n, int32_t i, int32_t Przekaz, float d, 
         o.T = -1.0f;
         o.Odwr = false;
         o.Rodzaj = 0;
+        FZmienionoPociagi();
     };
     // The gradient share of this axle.
     const auto dodajSpadek = [&](float Przysp) {
@@ -159,15 +159,17 @@ void TSRK::FRuchOsi(TSRKOs& os, int32_t n, int32_t i, int32_t Przekaz, float d, 
 
         // 3. Track brakes and radars.
         if ((Ruch || Sumuj) && odc->RodzajObj == 3) {
-            for (auto& h : FHamTor) {
+            for (const int32_t k : FIndeksUkladu().HamulceTorowe(nrOdc)) {
+                TSRKHamTor* h = FHamTor[static_cast<std::size_t>(k)].get();
                 if (h->NrOdc != nrOdc) continue;
                 poc().aOpor += h->Opozn * h->StanA / static_cast<float>(std::max(liczbaOsi(), 1));
                 if (Ruch) h->StanB = poc().v;
             }
         }
         if (Ruch && odc->RodzajObj == 7) {
-            for (auto& r : FRadar) {
-                if (r->NrOdc == nrOdc) r->V = poc().v;
+            for (const int32_t k : FIndeksUkladu().Radary(nrOdc)) {
+                TSRKRadar& r = *FRadar[static_cast<std::size_t>(k)];
+                if (r.NrOdc == nrOdc) r.V = poc().v;
             }
         }
 
@@ -190,9 +192,14 @@ void TSRK::FRuchOsi(TSRKOs& os, int32_t n, int32_t i, int32_t Przekaz, float d, 
                 UsunPloz(k);
             }
 
-            // 5. Derailers on the rail derail the axle.
+            // 5. Derailers on the rail derail the axle. The piece's list is
+            // looked up for every derailer: the events may change the arrays.
             bool wykolejona = false;
-            for (std::size_t k = 0; k < FWk.size() && !wykolejona; ++k) {
+            for (std::size_t j = 0; !wykolejona; ++j) {
+                const TSRKLista lista = FIndeksUkladu().Wykolejnice(nrOdc);
+                if (j >= static_cast<std::size_t>(lista.end() - lista.begin())) break;
+                const auto k = static_cast<std::size_t>(lista.begin()[j]);
+                if (k >= FWk.size()) continue;
                 TSRKWk& w = *FWk[k];
                 if (w.PolOdc.Rodzaj != 1 || w.PolOdc.Nr != nrOdc || !(w.Pol < 0.8f) ||
                     !Miniety(w.PolOdc.T, t, dt))
@@ -205,6 +212,7 @@ void TSRK::FRuchOsi(TSRKOs& os, int32_t n, int32_t i, int32_t Przekaz, float d, 
                 os.T = -1.0f;
                 os.Odwr = false;
                 os.Rodzaj = 0;
+                FZmienionoPociagi();
                 const bool kierWk = w.PolOdc.Odwr;
                 const bool strona = (w.Strona & 1u) != 0;
                 const bool odejmij = kierWk && ((!strona && d <= 0.0f) || (strona && d > 0.0f));
@@ -240,8 +248,12 @@ void TSRK::FRuchOsi(TSRKOs& os, int32_t n, int32_t i, int32_t Przekaz, float d, 
                 }
             }
 
-            // 6. Track sensors.
-            for (std::size_t k = 0; k < FCT.size(); ++k) {
+            // 6. Track sensors, the piece's list looked up for each.
+            for (std::size_t j = 0;; ++j) {
+                const TSRKLista lista = FIndeksUkladu().Czujniki(nrOdc);
+                if (j >= static_cast<std::size_t>(lista.end() - lista.begin())) break;
+                const auto k = static_cast<std::size_t>(lista.begin()[j]);
+                if (k >= FCT.size()) continue;
                 const TSRKCT& c = *FCT[k];
                 if (c.PolOdc.Rodzaj != 1 || c.PolOdc.Nr != nrOdc || !Miniety(c.PolOdc.T, t, dt)) continue;
                 const auto nrCt = static_cast<int32_t>(k);
@@ -362,48 +374,44 @@ void TSRK::FRuchOsi(TSRKOs& os, int32_t n, int32_t i, int32_t Przekaz, float d, 
     }
 
     // ---- Into the next element ----
+    // The first track piece with an end at the exit point (not the end just
+    // left), else the first switch, as a scan of the pieces and then the
+    // switches meets them; a facing switch is entered only in an end
+    // position (a placement takes a branch).
     int32_t nowyEl = -1;
     uint8_t nowyRodzaj = 0;
     bool odPoczatku = true;  // entered at T 0 (else at T 1)
-    for (std::size_t k = 0; k < FOdc.size() && nowyEl < 0; ++k) {
-        const TSRKOdc& o = *FOdc[k];
-        const bool ten = !opuszczonyZwr && opuszczonyEl == static_cast<int32_t>(k);
-        if (Rowne(o.P0, wyjscie) && !(ten && opuszczonyKoniec == 0)) {
-            nowyEl = static_cast<int32_t>(k);
-            odPoczatku = true;
-        } else if (Rowne(o.P3, wyjscie) && !(ten && opuszczonyKoniec == 1)) {
-            nowyEl = static_cast<int32_t>(k);
-            odPoczatku = false;
-        }
-        if (nowyEl >= 0) nowyRodzaj = 1;
-    }
-    for (std::size_t k = 0; k < FZwr.size() && nowyEl < 0; ++k) {
-        const TSRKZwr& z = *FZwr[k];
-        const bool ten = opuszczonyZwr && opuszczonyEl == static_cast<int32_t>(k);
-        if (Rowne(z.P0, wyjscie) && !(ten && opuszczonyKoniec == 0)) {
-            if (Ruch) {
-                if (z.Pol == 0.0f) {
-                    nowyRodzaj = 2;
-                } else if (z.Pol == 1.0f) {
-                    nowyRodzaj = 3;
+    {
+        std::vector<TSRKKoniecToru>& konce = FIndeksy->Konce;
+        const std::size_t ile = FIndeksUkladu().KonceWPunkcie(*this, wyjscie, konce);
+        for (std::size_t k = 0; k < ile && nowyEl < 0; ++k) {
+            const TSRKKoniecToru e = konce[k];
+            const bool ten = e.Zwr == opuszczonyZwr && e.Nr == opuszczonyEl && e.Koniec == opuszczonyKoniec;
+            if (ten) continue;
+            if (!e.Zwr) {
+                nowyEl = e.Nr;
+                nowyRodzaj = 1;
+                odPoczatku = e.Koniec == 0;
+            } else if (e.Koniec == 0) {
+                const TSRKZwr& z = *FZwr[static_cast<std::size_t>(e.Nr)];
+                if (Ruch) {
+                    if (z.Pol == 0.0f) {
+                        nowyRodzaj = 2;
+                    } else if (z.Pol == 1.0f) {
+                        nowyRodzaj = 3;
+                    }
+                } else {
+                    nowyRodzaj = (z.Pol != 0.0f && Podazaj) ? 3 : 2;
+                }
+                if (nowyRodzaj != 0) {
+                    nowyEl = e.Nr;
+                    odPoczatku = true;
                 }
             } else {
-                nowyRodzaj = (z.Pol != 0.0f && Podazaj) ? 3 : 2;
+                nowyEl = e.Nr;
+                nowyRodzaj = e.Koniec == 1 ? 2 : 3;
+                odPoczatku = false;
             }
-            if (nowyRodzaj != 0) {
-                nowyEl = static_cast<int32_t>(k);
-                odPoczatku = true;
-                continue;
-            }
-        }
-        if (Rowne(z.P3, wyjscie) && !(ten && opuszczonyKoniec == 1)) {
-            nowyEl = static_cast<int32_t>(k);
-            nowyRodzaj = 2;
-            odPoczatku = false;
-        } else if (Rowne(z.P5, wyjscie) && !(ten && opuszczonyKoniec == 2)) {
-            nowyEl = static_cast<int32_t>(k);
-            nowyRodzaj = 3;
-            odPoczatku = false;
         }
     }
 
@@ -421,14 +429,18 @@ void TSRK::FRuchOsi(TSRKOs& os, int32_t n, int32_t i, int32_t Przekaz, float d, 
         os.T = -1.0f;
         os.Odwr = false;
         os.Rodzaj = 0;
+        FZmienionoPociagi();
         FRuchOsi(os, n, i, Przekaz, dalej, Ruch, false, Podazaj);
         return;
     }
 
+    const int32_t nrPrzed = os.Nr;
+    const uint8_t rodzajPrzed = os.Rodzaj;
     os.Nr = static_cast<int16_t>(nowyEl);
     os.Rodzaj = nowyRodzaj;
     os.T = odPoczatku ? 0.0f : 1.0f;
     os.Odwr = odPoczatku ? wejscieOdwr : !wejscieOdwr;
+    FOsPrzeszla(n, i, nrPrzed, rodzajPrzed, nowyEl, nowyRodzaj);
     int32_t itNowy = -1;
     if (nowyRodzaj == 1) {
         itNowy = FOdc[static_cast<std::size_t>(nowyEl)]->NrIt;

@@ -166,6 +166,7 @@ void TSRK::FStykOsi(int32_t i, int32_t k, int32_t j, int32_t l, int32_t ds)
             os.Rodzaj = 0;
             os.Odwr = false;
             os.T = -1.0f;
+            FZmienionoPociagi();
             if (it >= 0) {
                 --FIt[static_cast<std::size_t>(it)]->LiczbaOsi;
                 FAktualizujIt(it, true);

@@ -146,6 +146,7 @@ bool TSRK::PolaczPoc(int32_t n, uint8_t strona, const std::string& Nazwa)
         case TPrzypadek::GlowaGlowa:
         case TPrzypadek::MPrzed:
             p.osie = Razem(osieM, p.osie);
+            FZmienionoPociagi();
             p.grupy = Razem(grupyM, p.grupy);
             p.sprzegi = Razem(Razem(sprzegiM, nowy), p.sprzegi);
             break;
@@ -153,6 +154,7 @@ bool TSRK::PolaczPoc(int32_t n, uint8_t strona, const std::string& Nazwa)
         case TPrzypadek::TylTyl:
             odM = An;
             p.osie = Razem(p.osie, osieM);
+            FZmienionoPociagi();
             p.grupy = Razem(p.grupy, grupyM);
             p.sprzegi = Razem(Razem(p.sprzegi, nowy), sprzegiM);
             break;
@@ -355,10 +357,12 @@ void TSRK::FUsunWchlonietyPoc(int32_t m, int32_t& n)
     const int32_t ostatni = liczba - 1;
     if (m != ostatni) {
         FSklady[static_cast<std::size_t>(m)] = std::move(FSklady[static_cast<std::size_t>(ostatni)]);
+        FZmienionoPociagi();
         FZmianaNrSk(ostatni, m);
         if (n == ostatni) n = m;
     }
     FSklady.pop_back();
+    FZmienionoPociagi();
 }
 
 void TSRK::UstawAutoPolPoc(int32_t n, int32_t czas, int32_t strona, const std::string& Np, const std::string& Nn)

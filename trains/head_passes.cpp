@@ -9,6 +9,7 @@
 #include "core/text_pl.h"
 #include "core/utils.h"
 #include "station/srk.h"
+#include "station/srk_indeksy.h"
 #include "trains/motion.h"
 
 namespace {
@@ -57,7 +58,8 @@ TSRKTablRekordSyg TSRK::FMinietePrzezCzolo(int32_t n, int32_t Odc, float T, floa
     const auto naOdc = [Odc](const TSRKPolOdc& p) { return p.Rodzaj == 1 && p.Nr == Odc; };
 
     // 1. Indicator boards.
-    for (std::size_t k = 0; k < FWsk.size(); ++k) {
+    for (const int32_t nr : FIndeksUkladu().Wskazniki(Odc)) {
+        const auto k = static_cast<std::size_t>(nr);
         const TSRKWsk& w = *FWsk[k];
         if (!naOdc(w.PolOdc) || !FWskDotyczyPoc(static_cast<int32_t>(k), n) || !Miniety(w.PolOdc.T, T, dt)) continue;
         const bool czolowo = w.PolOdc.Odwr == wstecz;
@@ -81,7 +83,8 @@ TSRKTablRekordSyg TSRK::FMinietePrzezCzolo(int32_t n, int32_t Odc, float T, floa
     }
 
     // 2. Semaphores.
-    for (const auto& s : FSygnKs) {
+    for (const int32_t nr : FIndeksUkladu().Semafory(Odc)) {
+        const auto& s = FSygnKs[static_cast<std::size_t>(nr)];
         if (!naOdc(s->PolOdc) || s->PolOdc.Odwr != wstecz || !Miniety(s->PolOdc.T, T, dt)) continue;
         TSRKRekordSyg r;
         r.Rodzaj = s->Nazwa2;
@@ -94,8 +97,13 @@ TSRKTablRekordSyg TSRK::FMinietePrzezCzolo(int32_t n, int32_t Odc, float T, floa
         lista.push_back(r);
     }
 
-    // 3. Light signals, and 4. the dark ones reported.
-    for (std::size_t k = 0; k < FSygnSw.size(); ++k) {
+    // 3. Light signals, and 4. the dark ones reported; the piece's list is
+    // looked up for each signal, as a report's handler may change the arrays.
+    for (std::size_t j = 0;; ++j) {
+        const TSRKLista sygnaly = FIndeksUkladu().SygnalySw(Odc);
+        if (j >= static_cast<std::size_t>(sygnaly.end() - sygnaly.begin())) break;
+        const auto k = static_cast<std::size_t>(sygnaly.begin()[j]);
+        if (k >= FSygnSw.size()) continue;
         const TSRKSygnSw& s = *FSygnSw[k];
         if (!naOdc(s.PolOdc) || s.PolOdc.Odwr != wstecz || !Miniety(s.PolOdc.T, T, dt)) continue;
         const int32_t typ = s.Typ;

@@ -11,6 +11,7 @@
 
 #include "core/text_pl.h"
 #include "station/srk.h"
+#include "station/srk_indeksy.h"
 
 namespace {
 
@@ -49,17 +50,18 @@ bool PocPoprawny(const std::vector<TSRKSklad>& Sklady, int32_t n)
     return n >= 0 && static_cast<std::size_t>(n) < Sklady.size();
 }
 
-bool TenSamPunkt(const TNXMPoint2D& a, const TNXMPoint2D& b) { return a.x == b.x && a.y == b.y; }
-
 // One trace; the parameters that every continuation passes on unchanged.
 struct TSlad {
     TSRK& M;
+    const TSRKIndeksUkladu& Uklad;
+    const TSRKIndeksPociagow& Poc;
+    std::vector<TSRKKoniecToru>& Konce;
     TSRKTablRekordSyg& Lista;
     float MaxOdl;
     bool Przeciwne;
     bool TylkoSyg;
     bool TylkoPoc;
-    int32_t Poc;
+    int32_t NrPoc;
     bool Ogr;
 
     void Element(uint8_t rodzaj, float odlDotad, float t, uint16_t nr, bool odwr, bool slepy, int32_t glebokosc);
@@ -108,10 +110,10 @@ float FlagiLamp(bool szBiale, bool w24) { return !szBiale ? 0.0f : (w24 ? 2.0f :
 void TSlad::Wskazniki(float odlDotad, float t, uint16_t nr, bool odwr, bool slepy, float dl)
 {
     if (TylkoSyg) return;
-    for (std::size_t i = 0; i < M.FWsk.size(); ++i) {
-        const TSRKWsk& w = *M.FWsk[i];
+    for (const int32_t i : Uklad.Wskazniki(nr)) {
+        const TSRKWsk& w = *M.FWsk[static_cast<std::size_t>(i)];
         if (w.PolOdc.Rodzaj != 1 || w.PolOdc.Nr != static_cast<int32_t>(nr)) continue;
-        if (!M.FWskDotyczyPoc(static_cast<int32_t>(i), Poc)) continue;
+        if (!M.FWskDotyczyPoc(i, NrPoc)) continue;
         if (!Przed(w.PolOdc.T, t, odwr)) continue;
         const bool obojetny = w.KodSyg == KodPrzejazd || w.KodSyg == KodKm || w.Typ == TypD1;
         if (!obojetny && !Widoczny(w.PolOdc.Odwr, odwr, Przeciwne)) continue;
@@ -122,7 +124,7 @@ void TSlad::Wskazniki(float odlDotad, float t, uint16_t nr, bool odwr, bool slep
         }
         r.Rodzaj = w.Znacznik;
         r.Wartosc = w.Znacznik;
-        r.Nr = static_cast<int32_t>(i);
+        r.Nr = i;
         r.Kod = w.KodSyg;
         r.Par1 = w.Wart1;
         if (w.KodSyg == KodKm)
@@ -151,8 +153,8 @@ TSRKRekordSyg* TSlad::Sygnal(const TSyg& s, float odlDotad, float t, uint16_t nr
 
 void TSlad::Semafory(float odlDotad, float t, uint16_t nr, bool odwr, bool slepy, float dl)
 {
-    for (const auto& ws : M.FSygnKs) {
-        const TSRKSygnKs& s = *ws;
+    for (const int32_t i : Uklad.Semafory(nr)) {
+        const TSRKSygnKs& s = *M.FSygnKs[static_cast<std::size_t>(i)];
         TSRKRekordSyg* wpis = Sygnal(s, odlDotad, t, nr, odwr, slepy, dl);
         if (wpis == nullptr) continue;
         TSRKRekordSyg& r = *wpis;
@@ -176,8 +178,8 @@ void TSlad::Semafory(float odlDotad, float t, uint16_t nr, bool odwr, bool slepy
 
 void TSlad::SygnalySw(float odlDotad, float t, uint16_t nr, bool odwr, bool slepy, float dl)
 {
-    for (const auto& ws : M.FSygnSw) {
-        const TSRKSygnSw& s = *ws;
+    for (const int32_t i : Uklad.SygnalySw(nr)) {
+        const TSRKSygnSw& s = *M.FSygnSw[static_cast<std::size_t>(i)];
         TSRKRekordSyg* wpis = Sygnal(s, odlDotad, t, nr, odwr, slepy, dl);
         if (wpis == nullptr) continue;
         TSRKRekordSyg& r = *wpis;
@@ -199,12 +201,12 @@ void TSlad::SygnalySw(float odlDotad, float t, uint16_t nr, bool odwr, bool slep
 void TSlad::Wykolejnice(float odlDotad, float t, uint16_t nr, bool odwr, float dl)
 {
     if (TylkoPoc || TylkoSyg) return;
-    for (std::size_t i = 0; i < M.FWk.size(); ++i) {
-        const TSRKWk& w = *M.FWk[i];
+    for (const int32_t i : Uklad.Wykolejnice(nr)) {
+        const TSRKWk& w = *M.FWk[static_cast<std::size_t>(i)];
         if (w.PolOdc.Rodzaj != 1 || w.PolOdc.Nr != static_cast<int32_t>(nr)) continue;
         if (!Przed(w.PolOdc.T, t, odwr)) continue;
         // A double derailer keeps its lever in its leading member.
-        const int32_t prow = TSRK::FPierwszyZPary(static_cast<int32_t>(i), w.NrPow);
+        const int32_t prow = TSRK::FPierwszyZPary(i, w.NrPow);
         const float pol = M.FWk[static_cast<std::size_t>(prow)]->Pol;
         const float odl = Odleglosc(w.PolOdc.T, t, odwr, dl, odlDotad);
         if (pol < 0.9f)
@@ -217,39 +219,39 @@ void TSlad::Wykolejnice(float odlDotad, float t, uint16_t nr, bool odwr, float d
 void TSlad::Pociagi(uint8_t rodzaj, float odlDotad, float t, uint16_t nr, bool odwr, bool slepy, float dl)
 {
     if (TylkoSyg) return;
+    // The train ends on the element, in the order of the trains and first
+    // axle before last.
     const bool naZwr = rodzaj != 1;
-    for (std::size_t k = 0; k < M.FSklady.size(); ++k) {
+    for (const TSRKIndeksPociagow::TKoniecPoc& e : naZwr ? Poc.KonceNaZwr(nr) : Poc.KonceNaOdc(nr)) {
+        const auto k = static_cast<std::size_t>(e.Poc);
         const TSRKSklad& p = M.FSklady[k];
-        if (p.osie.empty()) continue;
-        for (int koniec = 0; koniec < 2; ++koniec) {
-            const TSRKOs& os = koniec == 0 ? p.osie.front() : p.osie.back();
-            if (os.Nr != static_cast<int32_t>(nr)) continue;
-            if (naZwr ? (os.Rodzaj != 2 && os.Rodzaj != 3) : os.Rodzaj != 1) continue;
-            if (!Przed(os.T, t, odwr)) continue;
-            // The tracing train's own axle at the start.
-            if ((odwr ? t - os.T : os.T - t) + odlDotad == 0.0f) continue;
-            TSRKRekordSyg& r = Nowy(Odleglosc(os.T, t, odwr, dl, odlDotad));
-            r.Rodzaj = p.tryb < 2 ? "TRN" : "TRNA";
-            r.Wartosc = "TRN";
-            r.Nr = static_cast<int32_t>(k);
-            r.Kod = KodStop;
-            const bool zgodna = os.Odwr == odwr;
-            r.Par1 = zgodna ? p.v : -p.v;
-            const bool dalszy = koniec == 0 ? zgodna : !zgodna;
-            r.Par2 = static_cast<float>(k) + ((dalszy || slepy) ? 0.3f : 0.0f);
-        }
+        const TSRKOs& os = e.Koniec == 0 ? p.osie.front() : p.osie.back();
+        if (os.Nr != static_cast<int32_t>(nr)) continue;
+        if (naZwr ? (os.Rodzaj != 2 && os.Rodzaj != 3) : os.Rodzaj != 1) continue;
+        if (!Przed(os.T, t, odwr)) continue;
+        // The tracing train's own axle at the start.
+        if ((odwr ? t - os.T : os.T - t) + odlDotad == 0.0f) continue;
+        TSRKRekordSyg& r = Nowy(Odleglosc(os.T, t, odwr, dl, odlDotad));
+        r.Rodzaj = p.tryb < 2 ? "TRN" : "TRNA";
+        r.Wartosc = "TRN";
+        r.Nr = static_cast<int32_t>(k);
+        r.Kod = KodStop;
+        const bool zgodna = os.Odwr == odwr;
+        r.Par1 = zgodna ? p.v : -p.v;
+        const bool dalszy = e.Koniec == 0 ? zgodna : !zgodna;
+        r.Par2 = static_cast<float>(k) + ((dalszy || slepy) ? 0.3f : 0.0f);
     }
 }
 
 void TSlad::Ograniczenia(uint8_t rodzaj, float odlDotad, float t, uint16_t nr, bool odwr, float dl)
 {
-    if (!Ogr || !(odlDotad < ZasiegOgr) || !PocPoprawny(M.FSklady, Poc) || rodzaj < 1 || rodzaj > 3) return;
+    if (!Ogr || !(odlDotad < ZasiegOgr) || !PocPoprawny(M.FSklady, NrPoc) || rodzaj < 1 || rodzaj > 3) return;
     const TOUArrayOfInteger& sekcje =
         rodzaj == 1 ? M.FOdc[nr]->Sekcje : M.FZwr[nr]->Sekcje;
     for (const int32_t ns : sekcje) {
         if (!Poprawny(M.FSekc, ns)) continue;
         const TSRKSekc& s = *M.FSekc[static_cast<std::size_t>(ns)];
-        if (s.VOgr <= 0 || !M.FSekcDotyczyPoc(ns, Poc)) continue;
+        if (s.VOgr <= 0 || !M.FSekcDotyczyPoc(ns, NrPoc)) continue;
         const float v = static_cast<float>(s.VOgr);
         for (const TSRKSekcSegm& g : s.Segm) {
             if (g.Od.Rodzaj != rodzaj || g.Od.Nr != static_cast<int32_t>(nr)) continue;
@@ -263,7 +265,7 @@ void TSlad::Ograniczenia(uint8_t rodzaj, float odlDotad, float t, uint16_t nr, b
             } else {
                 continue;
             }
-            M.FSklady[static_cast<std::size_t>(Poc)].vogr.push_back(
+            M.FSklady[static_cast<std::size_t>(NrPoc)].vogr.push_back(
                 ogrPrzed{v, std::fabs(p - t) * dl + odlDotad});
         }
     }
@@ -310,32 +312,33 @@ void TSlad::Element(uint8_t rodzaj, float odlDotad, float t, uint16_t nr, bool o
         if (elektr && !dalejElektr && !TylkoSyg) Znacznik("WE4", KodStop, odlKonca);
     };
 
-    // A track piece that continues here.
-    for (std::size_t i = 0; i < M.FOdc.size(); ++i) {
-        if (rodzaj == 1 && i == nr) continue;
-        const TSRKOdc& o = *M.FOdc[i];
-        const bool pocz = TenSamPunkt(o.P0, koniec);
-        if (!pocz && !TenSamPunkt(o.P3, koniec)) continue;
-        sieciKoniec(o.Elektr);
-        Element(1, odlKonca, pocz ? 0.0f : 1.0f, static_cast<uint16_t>(i), !pocz, slepy, glebokosc + 1);
-        return;
-    }
-    // A switch that continues here.
-    for (std::size_t i = 0; i < M.FZwr.size(); ++i) {
-        if (rodzaj != 1 && i == nr) continue;
+    // The element that continues here: the first track piece with an end
+    // there (not the piece itself), else the first switch (not the switch
+    // itself), as a scan of the pieces and then the switches meets them.
+    const std::size_t ile = Uklad.KonceWPunkcie(M, koniec, Konce);
+    for (std::size_t k = 0; k < ile; ++k) {
+        const TSRKKoniecToru e = Konce[k];
+        if (!e.Zwr) {
+            if (rodzaj == 1 && e.Nr == nr) continue;
+            const TSRKOdc& o = *M.FOdc[static_cast<std::size_t>(e.Nr)];
+            const bool pocz = e.Koniec == 0;
+            sieciKoniec(o.Elektr);
+            Element(1, odlKonca, pocz ? 0.0f : 1.0f, static_cast<uint16_t>(e.Nr), !pocz, slepy, glebokosc + 1);
+            return;
+        }
+        if (rodzaj != 1 && e.Nr == nr) continue;
+        const auto i = static_cast<std::size_t>(e.Nr);
         const TSRKZwr& z = *M.FZwr[i];
-        const int zlacze = TenSamPunkt(z.P0, koniec) ? 0 : TenSamPunkt(z.P3, koniec) ? 2 : TenSamPunkt(z.P5, koniec) ? 3 : -1;
-        if (zlacze < 0) continue;
         Znacznik("ZWR", KodBrak, odlKonca);
         sieciKoniec(z.Elektr);
         // A paired switch keeps its blades in its leading member.
-        const float pol = M.FZwr[static_cast<std::size_t>(TSRK::FPierwszyZPary(static_cast<int32_t>(i), z.NrPow))]->Pol;
+        const float pol = M.FZwr[static_cast<std::size_t>(TSRK::FPierwszyZPary(e.Nr, z.NrPow))]->Pol;
         const auto n = static_cast<uint16_t>(i);
-        if (zlacze == 0) {
+        if (e.Koniec == 0) {
             // Facing: both branches while the blades are between the ends.
             if (pol < 1.0f) Element(2, odlKonca, 0.0f, n, false, slepy, glebokosc + 1);
             if (pol > 0.0f) Element(3, odlKonca, 0.0f, n, false, slepy, glebokosc + 1);
-        } else if (zlacze == 2) {
+        } else if (e.Koniec == 1) {
             Element(2, odlKonca, 1.0f, n, true, slepy || pol != 0.0f, glebokosc + 1);
         } else {
             Element(3, odlKonca, 1.0f, n, true, slepy || pol != 1.0f, glebokosc + 1);
@@ -354,7 +357,8 @@ void TSRK::FCoPrzed(TSRKTablRekordSyg& lista, uint8_t rodzajEl, float odlDotad, 
                     bool odwr, bool slepy, bool przeciwne, bool tylkoSyg, bool tylkoPoc, int32_t poc, bool ogr)
 {
     if (tylkoPoc && FSklady.empty()) return;
-    TSlad slad{*this, lista, maxOdl, przeciwne, tylkoSyg, tylkoPoc, poc, ogr};
+    TSlad slad{*this, FIndeksUkladu(), FIndeksPociagow(), FIndeksy->Konce, lista, maxOdl, przeciwne,
+               tylkoSyg, tylkoPoc, poc, ogr};
     slad.Element(rodzajEl, odlDotad, t, nr, odwr, slepy, 0);
 }
 

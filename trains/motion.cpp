@@ -61,6 +61,7 @@ void TSRK::FSprawdzRozstawOsi(int32_t n)
             o2[k].Rodzaj = 0;
             o2[k].Odwr = false;
             o2[k].T = -1.0f;
+            FZmienionoPociagi();
         }
         if (static_cast<std::size_t>(n) >= FSklady.size()) return;
         auto& o = FSklady[static_cast<std::size_t>(n)].osie;

@@ -10,6 +10,7 @@
 
 #include "core/text_pl.h"
 #include "station/srk.h"
+#include "station/srk_indeksy.h"
 
 namespace {
 
@@ -35,27 +36,28 @@ void TSRK::FListaPocIt(int32_t n)
     if (!Poprawny(FIt, n)) return;
 
     // The trains with an axle in the section, in index order.
-    TOUArrayOfInteger poc;
-    for (std::size_t k = 0; k < FSklady.size(); ++k) {
-        for (const TSRKOs& os : FSklady[k].osie) {
-            if (ItOsi(*this, os) == n) {
-                poc.push_back(static_cast<int32_t>(k));
-                break;
-            }
-        }
-    }
+    const auto dPoc = FIndeksy->Liczby.Wez();
+    TOUArrayOfInteger& poc = *dPoc;
+    for (const TSRKIndeksPociagow::TPocWSekcji& w : FIndeksPociagow().PociagiSekcji(n)) poc.push_back(w.Poc);
+    std::sort(poc.begin(), poc.end());
 
     // The list changes only when the trains in it do; the order of a list
     // that holds the same trains stays as announced.
-    TOUArrayOfInteger stare = FIt[static_cast<std::size_t>(n)]->Poc;
+    const auto dStare = FIndeksy->Liczby.Wez();
+    TOUArrayOfInteger& stare = *dStare;
+    stare = FIt[static_cast<std::size_t>(n)]->Poc;
     std::sort(stare.begin(), stare.end());
     if (stare == poc) return;
 
     // Along the section by the middle of each train: mostly vertical pairs
     // by y in the direction of the section's reference points, the others
     // by ascending x.
-    std::vector<double> x(poc.size(), 0.0);
-    std::vector<double> y(poc.size(), 0.0);
+    const auto dx = FIndeksy->Wspolrzedne.Wez();
+    const auto dy = FIndeksy->Wspolrzedne.Wez();
+    std::vector<double>& x = *dx;
+    std::vector<double>& y = *dy;
+    x.assign(poc.size(), 0.0);
+    y.assign(poc.size(), 0.0);
     for (std::size_t i = 0; i < poc.size(); ++i) PolozeniePoc(x[i], y[i], poc[i], 4);
     const TSRKIt& it = *FIt[static_cast<std::size_t>(n)];
     const bool wDol = it.PktL.y >= it.PktP.y;
@@ -85,7 +87,8 @@ void TSRK::FListaPocIt(int32_t n)
 void TSRK::FOdswiezItPoc(int32_t n, bool wyczysc)
 {
     if (n < 0 || static_cast<std::size_t>(n) >= FSklady.size()) return;
-    std::vector<int32_t> sekcje;
+    const auto dSekcje = FIndeksy->Liczby.Wez();
+    std::vector<int32_t>& sekcje = *dSekcje;
     for (const TSRKOs& os : FSklady[static_cast<std::size_t>(n)].osie) {
         const int32_t s = ItOsi(*this, os);
         if (std::find(sekcje.begin(), sekcje.end(), s) == sekcje.end()) sekcje.push_back(s);

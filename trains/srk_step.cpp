@@ -9,6 +9,7 @@
 #include "core/log.h"
 #include "core/text_pl.h"
 #include "station/srk.h"
+#include "station/srk_indeksy.h"
 
 namespace {
 
@@ -50,6 +51,7 @@ void TSRK::Krok()
         bool& Flaga;
         ~TKoniecKroku() { Flaga = false; }
     } koniec{FKrokWToku};
+    const TSRKKrokIndeksow indeksy(*FIndeksy);
 
     FKomendyKonsoli();
 
@@ -87,6 +89,7 @@ void TSRK::Krok()
 
 void TSRK::FPodkrok(int32_t ds)
 {
+    const TSRKKrokIndeksow indeksy(*FIndeksy);
     if (FTimeouty) FTimeouty->Tick(ds);
 
     const auto nIt = static_cast<int32_t>(FIt.size());

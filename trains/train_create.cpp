@@ -71,6 +71,7 @@ int32_t TSRK::FUtworzPoc(const std::string& nazwa, const std::string& sklad, con
 
     const auto n = static_cast<int32_t>(FSklady.size());
     FSklady.emplace_back();
+    FZmienionoPociagi();
     {
         TSRKSklad& p = FSklady.back();
         int32_t liczbaOsi = 0;
@@ -126,6 +127,7 @@ int32_t TSRK::FUtworzPoc(const std::string& nazwa, const std::string& sklad, con
         os.T = odl / dl;
         os.Odwr = odwrocony;
         os.Rodzaj = 1;
+        FZmienionoPociagi();
         if (itOdc >= 0 && static_cast<std::size_t>(itOdc) < FIt.size()) {
             ++FIt[static_cast<std::size_t>(itOdc)]->LiczbaOsi;
         }
@@ -221,6 +223,7 @@ void TSRK::UsunPoc(int32_t n)
         FSklady[static_cast<std::size_t>(n)] = std::move(FSklady[static_cast<std::size_t>(ostatni)]);
     }
     FSklady.pop_back();
+    FZmienionoPociagi();
     for (const int32_t it : sekcje) {
         if (it >= 0) FAktualizujIt(it, true);
     }
@@ -247,6 +250,7 @@ void TSRK::FAktualizujItPoc(int32_t n, int32_t os)
     a.T = -1.0f;
     a.Odwr = false;
     a.Rodzaj = 0;
+    FZmienionoPociagi();
     FRuchOsi(a, n, os, 0, 0.0f, false, false, false);
 }
 

@@ -157,6 +157,7 @@ void TSRK::FWyjazdyPoc(int32_t)
             if (it >= 0) {
                 --FIt[static_cast<std::size_t>(it)]->LiczbaOsi;
                 os.Rodzaj = 0;
+                FZmienionoPociagi();
                 FAktualizujIt(it, true);
             }
         }
@@ -174,6 +175,7 @@ void TSRK::FWyjazdyPoc(int32_t)
             FSklady[static_cast<std::size_t>(i)] = std::move(FSklady[static_cast<std::size_t>(ostatni)]);
         }
         FSklady.pop_back();
+        FZmienionoPociagi();
         // The record moved into slot i is looked at in the next substep.
     }
 }

@@ -329,6 +329,7 @@ int32_t TSRK::DodajPocZSieci(int32_t styk, const std::string& idw4, const std::s
             os.T = -1.0f;
             os.Odwr = false;
             os.Rodzaj = 0;
+            FZmienionoPociagi();
             FRuchOsi(os, n, k, 0, 0.0f, false, false, true);
         }
     }

@@ -118,6 +118,7 @@ bool TSRK::FRozlaczPoc(int32_t n, uint8_t i, bool stoi, bool rozerwanie, const s
     r.grupy.assign(f.grupy.begin() + i, f.grupy.end());
     if (f.sprzegi.size() > i) r.sprzegi.assign(f.sprzegi.begin() + i, f.sprzegi.end());
     f.osie.resize(k);
+    FZmienionoPociagi();
     f.grupy.resize(i);
     f.sprzegi.resize(std::min<std::size_t>(f.sprzegi.size(), i - 1u));
 

@@ -1,0 +1,407 @@
+#include "station/srk_indeksy.h"
+
+#include <algorithm>
+#include <bit>
+#include <cmath>
+#include <cstring>
+
+#include "station/srk.h"
+
+namespace {
+
+// Kinds of place of an object on the track that the lists take.
+constexpr uint8_t NaOdcinku = 1;
+
+template <class T>
+int32_t OdcinekMiejsca(const T& Obiekt)
+{
+    return Obiekt.PolOdc.Rodzaj == NaOdcinku ? Obiekt.PolOdc.Nr : -1;
+}
+
+template <class T>
+int32_t OdcinekWlasny(const T& Obiekt)
+{
+    return Obiekt.NrOdc;
+}
+
+uint64_t Mieszaj(uint64_t x)
+{
+    x ^= x >> 30;
+    x *= 0xbf58476d1ce4e5b9ULL;
+    x ^= x >> 27;
+    x *= 0x94d049bb133111ebULL;
+    x ^= x >> 31;
+    return x;
+}
+
+// The bits of a coordinate as exact comparison sees it: -0.0 equals 0.0.
+uint64_t Bity(double v)
+{
+    if (v == 0.0) v = 0.0;
+    return std::bit_cast<uint64_t>(v);
+}
+
+bool TenSamPunkt(double x, double y, const TNXMPoint2D& p) { return x == p.x && y == p.y; }
+
+}  // namespace
+
+// ---- The layout part ----
+
+uint64_t TSRKIndeksUkladu::Klucz(double x, double y)
+{
+    return Mieszaj(Bity(x) * 0x9e3779b97f4a7c15ULL ^ Bity(y));
+}
+
+uint32_t TSRKIndeksUkladu::KodKonca(bool Zwr, std::size_t Nr, uint32_t Koniec)
+{
+    return (Zwr ? 0x80000000u : 0u) | (static_cast<uint32_t>(Nr) << 2) | Koniec;
+}
+
+TSRKLista TSRKIndeksUkladu::Lista(const TPoOdcinkach& L, int32_t Odc)
+{
+    if (Odc < 0 || static_cast<std::size_t>(Odc) + 1 >= L.Pocz.size()) return {};
+    const int32_t* p = L.Pozycje.data();
+    return {p + L.Pocz[static_cast<std::size_t>(Odc)], p + L.Pocz[static_cast<std::size_t>(Odc) + 1]};
+}
+
+// The lists of Ile objects, object k on the piece OdcinekNr(k) (-1 none),
+// in the order of k.
+template <class F>
+void TSRKIndeksUkladu::Rozloz(TPoOdcinkach& L, std::size_t LiczbaOdc, std::size_t Ile, F OdcinekNr)
+{
+    L.Pocz.assign(LiczbaOdc + 1, 0);
+    for (std::size_t k = 0; k < Ile; ++k) {
+        const int32_t o = OdcinekNr(k);
+        if (o >= 0 && static_cast<std::size_t>(o) < LiczbaOdc) ++L.Pocz[static_cast<std::size_t>(o) + 1];
+    }
+    for (std::size_t o = 0; o < LiczbaOdc; ++o) L.Pocz[o + 1] += L.Pocz[o];
+    L.Pozycje.assign(static_cast<std::size_t>(L.Pocz[LiczbaOdc]), 0);
+    std::vector<int32_t> wolne(L.Pocz.begin(), L.Pocz.end() - 1);
+    for (std::size_t k = 0; k < Ile; ++k) {
+        const int32_t o = OdcinekNr(k);
+        if (o >= 0 && static_cast<std::size_t>(o) < LiczbaOdc)
+            L.Pozycje[static_cast<std::size_t>(wolne[static_cast<std::size_t>(o)]++)] = static_cast<int32_t>(k);
+    }
+}
+
+namespace {
+
+// What the index is built from, in the order Zbuduj and Zgodny walk it: the
+// array sizes, the ends of the pieces and switches, the objects' pieces.
+template <class F, class G, class H>
+void Przejdz(const TSRK& M, F Rozmiar, G Punkt, H Miejsce)
+{
+    Rozmiar(M.FOdc.size());
+    Rozmiar(M.FZwr.size());
+    Rozmiar(M.FWsk.size());
+    Rozmiar(M.FSygnKs.size());
+    Rozmiar(M.FSygnSw.size());
+    Rozmiar(M.FWk.size());
+    Rozmiar(M.FCT.size());
+    Rozmiar(M.FHamTor.size());
+    Rozmiar(M.FRadar.size());
+    Rozmiar(M.FObwTorK.size());
+    Rozmiar(M.FStyk.size());
+    Rozmiar(M.FObrotn.size());
+    Rozmiar(M.FPrzes.size());
+    for (const auto& o : M.FObrotn) Miejsce(o->NrOdc);
+    for (const auto& p : M.FPrzes) Miejsce(p->NrOdc);
+    for (const auto& o : M.FOdc) {
+        Punkt(o->P0);
+        Punkt(o->P3);
+    }
+    for (const auto& z : M.FZwr) {
+        Punkt(z->P0);
+        Punkt(z->P3);
+        Punkt(z->P5);
+    }
+    for (const auto& w : M.FWsk) Miejsce(OdcinekMiejsca(*w));
+    for (const auto& s : M.FSygnKs) Miejsce(OdcinekMiejsca(*s));
+    for (const auto& s : M.FSygnSw) Miejsce(OdcinekMiejsca(*s));
+    for (const auto& w : M.FWk) Miejsce(OdcinekMiejsca(*w));
+    for (const auto& c : M.FCT) Miejsce(OdcinekMiejsca(*c));
+    for (const auto& h : M.FHamTor) Miejsce(OdcinekWlasny(*h));
+    for (const auto& r : M.FRadar) Miejsce(OdcinekWlasny(*r));
+    for (const auto& o : M.FObwTorK) Miejsce(OdcinekWlasny(*o));
+    for (const auto& s : M.FStyk) Miejsce(OdcinekWlasny(*s));
+}
+
+}  // namespace
+
+bool TSRKIndeksUkladu::Zgodny(const TSRK& M) const
+{
+    std::size_t r = 0;
+    std::size_t k = 0;
+    std::size_t m = 0;
+    std::size_t odc = 0;  // the piece whose ends are compared (two per piece)
+    bool zgodny = true;
+    Przejdz(
+        M, [&](std::size_t n) { zgodny = zgodny && r < rozmiary_.size() && rozmiary_[r++] == n; },
+        [&](const TNXMPoint2D& p) {
+            if (!zgodny) return;
+            if (k + 2 > konce_.size()) {
+                zgodny = false;
+                return;
+            }
+            // The ends of moving pieces are looked at directly.
+            const bool most = odc / 2 < jestMostem_.size() && jestMostem_[odc / 2];
+            ++odc;
+            const double x = konce_[k++];
+            const double y = konce_[k++];
+            // Exact comparison of the bits, so that a NaN compares equal to itself.
+            if (!most && (Bity(x) != Bity(p.x) || Bity(y) != Bity(p.y))) zgodny = false;
+        },
+        [&](int32_t o) { zgodny = zgodny && m < miejsca_.size() && miejsca_[m++] == o; });
+    return zgodny && r == rozmiary_.size() && k == konce_.size() && m == miejsca_.size();
+}
+
+void TSRKIndeksUkladu::Sprawdz(const TSRK& M)
+{
+    if (zbudowany_ && Zgodny(M)) return;
+    Zbuduj(M);
+}
+
+void TSRKIndeksUkladu::Zbuduj(const TSRK& M)
+{
+    rozmiary_.clear();
+    konce_.clear();
+    miejsca_.clear();
+    Przejdz(
+        M, [&](std::size_t n) { rozmiary_.push_back(n); },
+        [&](const TNXMPoint2D& p) {
+            konce_.push_back(p.x);
+            konce_.push_back(p.y);
+        },
+        [&](int32_t o) { miejsca_.push_back(o); });
+
+    const std::size_t nOdc = M.FOdc.size();
+    jestMostem_.assign(nOdc, false);
+    mosty_.clear();
+    for (const auto& o : M.FObrotn) {
+        if (o->NrOdc >= 0 && static_cast<std::size_t>(o->NrOdc) < nOdc) jestMostem_[static_cast<std::size_t>(o->NrOdc)] = true;
+    }
+    for (const auto& p : M.FPrzes) {
+        if (p->NrOdc >= 0 && static_cast<std::size_t>(p->NrOdc) < nOdc) jestMostem_[static_cast<std::size_t>(p->NrOdc)] = true;
+    }
+    for (std::size_t i = 0; i < nOdc; ++i) {
+        if (jestMostem_[i]) mosty_.push_back(static_cast<int32_t>(i));
+    }
+
+    // The fixed ends in scan order; a point that is not a number equals
+    // nothing and is left out.
+    std::vector<TWpis> wpisy;
+    const auto dodaj = [&wpisy](const TNXMPoint2D& p, uint32_t Kod) {
+        if (std::isnan(p.x) || std::isnan(p.y)) return;
+        wpisy.push_back({p.x, p.y, Kod});
+    };
+    for (std::size_t i = 0; i < nOdc; ++i) {
+        if (jestMostem_[i]) continue;
+        dodaj(M.FOdc[i]->P0, KodKonca(false, i, 0));
+        dodaj(M.FOdc[i]->P3, KodKonca(false, i, 1));
+    }
+    for (std::size_t i = 0; i < M.FZwr.size(); ++i) {
+        dodaj(M.FZwr[i]->P0, KodKonca(true, i, 0));
+        dodaj(M.FZwr[i]->P3, KodKonca(true, i, 1));
+        dodaj(M.FZwr[i]->P5, KodKonca(true, i, 2));
+    }
+    std::size_t kubly = 16;
+    while (kubly < 2 * wpisy.size()) kubly *= 2;
+    maska_ = kubly - 1;
+    kubly_.assign(kubly + 1, 0);
+    for (const TWpis& w : wpisy) ++kubly_[(Klucz(w.x, w.y) & maska_) + 1];
+    for (std::size_t b = 0; b < kubly; ++b) kubly_[b + 1] += kubly_[b];
+    wpisy_.assign(wpisy.size(), TWpis{});
+    std::vector<uint32_t> wolne(kubly_.begin(), kubly_.end() - 1);
+    for (const TWpis& w : wpisy) wpisy_[wolne[Klucz(w.x, w.y) & maska_]++] = w;
+
+    Rozloz(wsk_, nOdc, M.FWsk.size(), [&M](std::size_t k) { return OdcinekMiejsca(*M.FWsk[k]); });
+    Rozloz(sygnKs_, nOdc, M.FSygnKs.size(), [&M](std::size_t k) { return OdcinekMiejsca(*M.FSygnKs[k]); });
+    Rozloz(sygnSw_, nOdc, M.FSygnSw.size(), [&M](std::size_t k) { return OdcinekMiejsca(*M.FSygnSw[k]); });
+    Rozloz(wk_, nOdc, M.FWk.size(), [&M](std::size_t k) { return OdcinekMiejsca(*M.FWk[k]); });
+    Rozloz(ct_, nOdc, M.FCT.size(), [&M](std::size_t k) { return OdcinekMiejsca(*M.FCT[k]); });
+    Rozloz(hamTor_, nOdc, M.FHamTor.size(), [&M](std::size_t k) { return OdcinekWlasny(*M.FHamTor[k]); });
+    Rozloz(radar_, nOdc, M.FRadar.size(), [&M](std::size_t k) { return OdcinekWlasny(*M.FRadar[k]); });
+    Rozloz(obwTorK_, nOdc, M.FObwTorK.size(), [&M](std::size_t k) { return OdcinekWlasny(*M.FObwTorK[k]); });
+    Rozloz(styk_, nOdc, M.FStyk.size(), [&M](std::size_t k) { return OdcinekWlasny(*M.FStyk[k]); });
+    zbudowany_ = true;
+}
+
+std::size_t TSRKIndeksUkladu::KonceWPunkcie(const TSRK& M, const TNXMPoint2D& P,
+                                            std::vector<TSRKKoniecToru>& Wynik) const
+{
+    std::size_t n = 0;
+    const auto dopisz = [&](bool Zwr, int32_t Nr, uint8_t Koniec) {
+        if (n == Wynik.size()) Wynik.resize(std::max<std::size_t>(8, 2 * n));
+        Wynik[n++] = {Zwr, Nr, Koniec};
+    };
+    const uint64_t b = Klucz(P.x, P.y) & maska_;
+    for (uint32_t k = kubly_[b]; k < kubly_[b + 1]; ++k) {
+        const TWpis& w = wpisy_[k];
+        if (w.x != P.x || w.y != P.y) continue;
+        dopisz((w.Kod & 0x80000000u) != 0, static_cast<int32_t>((w.Kod & 0x7fffffffu) >> 2),
+               static_cast<uint8_t>(w.Kod & 3u));
+    }
+    // The moving pieces go in among the other pieces by their index.
+    for (const int32_t m : mosty_) {
+        const TSRKOdc& o = *M.FOdc[static_cast<std::size_t>(m)];
+        for (uint8_t koniec = 0; koniec < 2; ++koniec) {
+            if (!TenSamPunkt(P.x, P.y, koniec == 0 ? o.P0 : o.P3)) continue;
+            dopisz(false, m, koniec);
+            std::size_t j = n - 1;
+            while (j > 0) {
+                const TSRKKoniecToru& a = Wynik[j - 1];
+                if (!a.Zwr && (a.Nr < m || (a.Nr == m && a.Koniec < koniec))) break;
+                std::swap(Wynik[j - 1], Wynik[j]);
+                --j;
+            }
+        }
+    }
+    return n;
+}
+
+// ---- The trains' part ----
+
+bool TSRKIndeksPociagow::Aktualny(const TSRK& M) const
+{
+    return zbudowany_ && liczbaPoc_ == M.FSklady.size() && liczbaOdc_ == M.FOdc.size() &&
+           liczbaZwr_ == M.FZwr.size() && sekcje_.size() == M.FIt.size();
+}
+
+int32_t TSRKIndeksPociagow::Element(int32_t Nr, uint8_t Rodzaj) const
+{
+    if (Nr < 0) return -1;
+    if (Rodzaj == 1) return static_cast<std::size_t>(Nr) < liczbaOdc_ ? Nr : -1;
+    if (Rodzaj == 2 || Rodzaj == 3)
+        return static_cast<std::size_t>(Nr) < liczbaZwr_ ? static_cast<int32_t>(liczbaOdc_) + Nr : -1;
+    return -1;
+}
+
+void TSRKIndeksPociagow::Zbuduj(const TSRK& M)
+{
+    liczbaPoc_ = M.FSklady.size();
+    liczbaOdc_ = M.FOdc.size();
+    liczbaZwr_ = M.FZwr.size();
+    konce_.resize(liczbaOdc_ + liczbaZwr_);
+    for (auto& l : konce_) l.clear();
+    sekcje_.resize(M.FIt.size());
+    for (auto& l : sekcje_) l.clear();
+    for (std::size_t k = 0; k < liczbaPoc_; ++k) {
+        const TSRKSklad& p = M.FSklady[k];
+        if (p.osie.empty()) continue;
+        for (int32_t koniec = 0; koniec < 2; ++koniec) {
+            const TSRKOs& os = koniec == 0 ? p.osie.front() : p.osie.back();
+            const int32_t el = Element(os.Nr, os.Rodzaj);
+            if (el >= 0) konce_[static_cast<std::size_t>(el)].push_back({static_cast<int32_t>(k), koniec});
+        }
+        for (const TSRKOs& os : p.osie) ZmienOsie(M.FItOsi(os), static_cast<int32_t>(k), 1);
+    }
+    zbudowany_ = true;
+}
+
+bool TSRKIndeksPociagow::UsunKoniec(int32_t El, int32_t n, int32_t Koniec)
+{
+    if (El < 0) return true;
+    auto& l = konce_[static_cast<std::size_t>(El)];
+    for (auto it = l.begin(); it != l.end(); ++it) {
+        if (it->Poc == n && it->Koniec == Koniec) {
+            l.erase(it);
+            return true;
+        }
+    }
+    return false;
+}
+
+void TSRKIndeksPociagow::DodajKoniec(int32_t El, int32_t n, int32_t Koniec)
+{
+    if (El < 0) return;
+    auto& l = konce_[static_cast<std::size_t>(El)];
+    auto it = l.begin();
+    while (it != l.end() && (it->Poc < n || (it->Poc == n && it->Koniec < Koniec))) ++it;
+    l.insert(it, {n, Koniec});
+}
+
+bool TSRKIndeksPociagow::ZmienOsie(int32_t It, int32_t n, int32_t Ile)
+{
+    if (It < 0 || static_cast<std::size_t>(It) >= sekcje_.size()) return true;
+    auto& l = sekcje_[static_cast<std::size_t>(It)];
+    for (auto it = l.begin(); it != l.end(); ++it) {
+        if (it->Poc != n) continue;
+        it->Osie += Ile;
+        if (it->Osie < 0) return false;
+        if (it->Osie == 0) {
+            *it = l.back();
+            l.pop_back();
+        }
+        return true;
+    }
+    if (Ile < 0) return false;
+    l.push_back({n, Ile});
+    return true;
+}
+
+void TSRKIndeksPociagow::OsPrzeszla(const TSRK& M, int32_t n, int32_t i, int32_t NrPrzed, uint8_t RodzajPrzed,
+                                    int32_t NrPo, uint8_t RodzajPo)
+{
+    if (!zbudowany_ || n < 0 || static_cast<std::size_t>(n) >= M.FSklady.size()) return;
+    const auto liczbaOsi = static_cast<int32_t>(M.FSklady[static_cast<std::size_t>(n)].osie.size());
+    const int32_t przed = Element(NrPrzed, RodzajPrzed);
+    const int32_t po = Element(NrPo, RodzajPo);
+    bool zgodny = true;
+    if (przed != po) {
+        for (int32_t koniec = 0; koniec < 2; ++koniec) {
+            if (i != (koniec == 0 ? 0 : liczbaOsi - 1)) continue;
+            zgodny = zgodny && UsunKoniec(przed, n, koniec);
+            DodajKoniec(po, n, koniec);
+        }
+    }
+    TSRKOs przedOs;
+    przedOs.Nr = static_cast<int16_t>(NrPrzed);
+    przedOs.Rodzaj = RodzajPrzed;
+    TSRKOs poOs;
+    poOs.Nr = static_cast<int16_t>(NrPo);
+    poOs.Rodzaj = RodzajPo;
+    const int32_t itPrzed = M.FItOsi(przedOs);
+    const int32_t itPo = M.FItOsi(poOs);
+    if (itPrzed != itPo) {
+        zgodny = zgodny && ZmienOsie(itPrzed, n, -1);
+        zgodny = zgodny && ZmienOsie(itPo, n, 1);
+    }
+    if (!zgodny) zbudowany_ = false;
+}
+
+// ---- The model's side ----
+
+const TSRKIndeksUkladu& TSRK::FIndeksUkladu() const
+{
+    TSRKIndeksy& I = *FIndeksy;
+    if (I.GlebokoscKroku == 0 || !I.UkladSprawdzony) {
+        I.Uklad.Sprawdz(*this);
+        I.UkladSprawdzony = I.GlebokoscKroku > 0;
+    }
+    return I.Uklad;
+}
+
+const TSRKIndeksPociagow& TSRK::FIndeksPociagow() const
+{
+    TSRKIndeksy& I = *FIndeksy;
+    if (I.GlebokoscKroku == 0 || !I.Pociagi.Aktualny(*this)) I.Pociagi.Zbuduj(*this);
+    return I.Pociagi;
+}
+
+void TSRK::FZmienionoUklad() const
+{
+    FIndeksy->UkladSprawdzony = false;
+}
+
+void TSRK::FZmienionoPociagi() const
+{
+    FIndeksy->Pociagi.Uniewaznij();
+}
+
+void TSRK::FOsPrzeszla(int32_t n, int32_t i, int32_t NrPrzed, uint8_t RodzajPrzed, int32_t NrPo,
+                       uint8_t RodzajPo) const
+{
+    TSRKIndeksy& I = *FIndeksy;
+    if (I.GlebokoscKroku == 0) return;
+    I.Pociagi.OsPrzeszla(*this, n, i, NrPrzed, RodzajPrzed, NrPo, RodzajPo);
+}

@@ -1,0 +1,235 @@
+#pragma once
+// Indexes that the station model keeps for its simulation step, so that the
+// step looks things up instead of scanning whole element arrays and every
+// train. Private to TSRK (its member FIndeksy); used from the model's
+// thread only.
+//
+// The layout part: the track ends by their exact coordinates, and per track
+// piece the objects on it. It is built from the element arrays and checked
+// against them once per step (at every use outside a step), and rebuilt when
+// they differ, so that elements put into the arrays directly are seen too.
+// The pieces of turntables and transfer tables move; their ends are not
+// indexed but compared directly at every look-up.
+//
+// The train part: per track element the end axles of the trains on it, and
+// per vacancy section the trains with axles on it. Within a step it follows
+// the axle movement element by element; any other change of the trains
+// (created, removed, coupled, divided, derailed, read from a saved state)
+// makes the model call Uniewaznij, and the next look-up rebuilds it. Outside
+// a step every look-up rebuilds it.
+//
+// Every list keeps the order in which a scan of the arrays meets its items,
+// so that what is found through an index is found in the same order as by
+// the scans they replace.
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/geometry.h"
+#include "station/srk_trains.h"
+
+class TSRK;
+
+// The ends of track elements met at one point.
+struct TSRKKoniecToru {
+    bool Zwr = false;   // a switch (else a track piece)
+    int32_t Nr = -1;    // the element's index
+    uint8_t Koniec = 0;  // 0 P0, 1 P3, 2 P5 (the diverging end of a switch)
+};
+
+// A view of a run of indexes.
+struct TSRKLista {
+    const int32_t* Pocz = nullptr;
+    const int32_t* Kon = nullptr;
+    const int32_t* begin() const { return Pocz; }
+    const int32_t* end() const { return Kon; }
+    bool empty() const { return Pocz == Kon; }
+};
+
+class TSRKIndeksUkladu {
+public:
+    // Compares the index with the model's arrays and rebuilds it when they
+    // differ (or when it was dropped).
+    void Sprawdz(const TSRK& M);
+    // Drops the index: the next check rebuilds it.
+    void Uniewaznij() { zbudowany_ = false; }
+
+    // The track ends that lie exactly at P, in the order of a scan of the
+    // track pieces (P0 before P3) and then of the switches (P0, P3, P5):
+    // fills Wynik and returns how many (the buffer grows when needed).
+    std::size_t KonceWPunkcie(const TSRK& M, const TNXMPoint2D& P, std::vector<TSRKKoniecToru>& Wynik) const;
+
+    // Objects of track piece Odc, in array order: those whose place is on
+    // the piece (kind 1), and those that belong to it (NrOdc).
+    TSRKLista Wskazniki(int32_t Odc) const { return Lista(wsk_, Odc); }
+    TSRKLista Semafory(int32_t Odc) const { return Lista(sygnKs_, Odc); }
+    TSRKLista SygnalySw(int32_t Odc) const { return Lista(sygnSw_, Odc); }
+    TSRKLista Wykolejnice(int32_t Odc) const { return Lista(wk_, Odc); }
+    TSRKLista Czujniki(int32_t Odc) const { return Lista(ct_, Odc); }
+    TSRKLista HamulceTorowe(int32_t Odc) const { return Lista(hamTor_, Odc); }
+    TSRKLista Radary(int32_t Odc) const { return Lista(radar_, Odc); }
+    TSRKLista ObwodyTorowe(int32_t Odc) const { return Lista(obwTorK_, Odc); }
+    TSRKLista Styki(int32_t Odc) const { return Lista(styk_, Odc); }
+
+private:
+    // Items per track piece: Pocz[o] .. Pocz[o + 1] in Pozycje.
+    struct TPoOdcinkach {
+        std::vector<int32_t> Pocz;
+        std::vector<int32_t> Pozycje;
+    };
+    static TSRKLista Lista(const TPoOdcinkach& L, int32_t Odc);
+    template <class F>
+    static void Rozloz(TPoOdcinkach& L, std::size_t LiczbaOdc, std::size_t Ile, F OdcinekNr);
+
+    struct TWpis {
+        double x = 0.0;
+        double y = 0.0;
+        uint32_t Kod = 0;  // scan order: switch bit, index, end
+    };
+    static uint64_t Klucz(double x, double y);
+    static uint32_t KodKonca(bool Zwr, std::size_t Nr, uint32_t Koniec);
+
+    bool Zgodny(const TSRK& M) const;
+    void Zbuduj(const TSRK& M);
+
+    bool zbudowany_ = false;
+    // What the index was built from: the array sizes, the ends, the places.
+    std::vector<std::size_t> rozmiary_;
+    std::vector<double> konce_;
+    std::vector<int32_t> miejsca_;
+    // Ends by point: bucket b holds wpisy_[kubly_[b] .. kubly_[b + 1]].
+    std::vector<uint32_t> kubly_;
+    std::vector<TWpis> wpisy_;
+    uint64_t maska_ = 0;
+    // Track pieces that move, in index order.
+    std::vector<int32_t> mosty_;
+    std::vector<bool> jestMostem_;
+    TPoOdcinkach wsk_, sygnKs_, sygnSw_, wk_, ct_, hamTor_, radar_, obwTorK_, styk_;
+};
+
+// The trains' part.
+class TSRKIndeksPociagow {
+public:
+    // An end axle of a train: Poc the train, Koniec 0 the first axle, 1 the last.
+    struct TKoniecPoc {
+        int32_t Poc = -1;
+        int32_t Koniec = 0;
+    };
+    // A train with axles in a section, and how many.
+    struct TPocWSekcji {
+        int32_t Poc = -1;
+        int32_t Osie = 0;
+    };
+
+    // Whether the index was built for the model's present arrays and has
+    // not been dropped since.
+    bool Aktualny(const TSRK& M) const;
+    void Zbuduj(const TSRK& M);
+    void Uniewaznij() { zbudowany_ = false; }
+    bool Zbudowany() const { return zbudowany_; }
+
+    // The end axles on track piece Odc or switch Zwr, in train order.
+    const std::vector<TKoniecPoc>& KonceNaOdc(int32_t Odc) const { return konce_[static_cast<std::size_t>(Odc)]; }
+    const std::vector<TKoniecPoc>& KonceNaZwr(int32_t Zwr) const
+    {
+        return konce_[static_cast<std::size_t>(liczbaOdc_ + Zwr)];
+    }
+    // The trains with axles in section It, in no particular order.
+    const std::vector<TPocWSekcji>& PociagiSekcji(int32_t It) const { return sekcje_[static_cast<std::size_t>(It)]; }
+
+    // Axle i of train n moved from the element Przed to the element Po (as
+    // TSRKPolOdc Nr and Rodzaj, Rodzaj 0 none): the lists follow, and a
+    // list that does not hold what it should drops the index.
+    void OsPrzeszla(const TSRK& M, int32_t n, int32_t i, int32_t NrPrzed, uint8_t RodzajPrzed, int32_t NrPo,
+                    uint8_t RodzajPo);
+
+private:
+    // The element list of an axle's place, -1 off the track.
+    int32_t Element(int32_t Nr, uint8_t Rodzaj) const;
+    bool UsunKoniec(int32_t El, int32_t n, int32_t Koniec);
+    void DodajKoniec(int32_t El, int32_t n, int32_t Koniec);
+    bool ZmienOsie(int32_t It, int32_t n, int32_t Ile);
+
+    bool zbudowany_ = false;
+    std::size_t liczbaPoc_ = 0;
+    std::size_t liczbaOdc_ = 0;
+    std::size_t liczbaZwr_ = 0;
+    std::vector<std::vector<TKoniecPoc>> konce_;
+    std::vector<std::vector<TPocWSekcji>> sekcje_;
+};
+
+// Buffers that calls which may nest (through the events) reuse, so that the
+// step allocates nothing once it runs steadily: each nesting level gets a
+// buffer of its own, handed back when the lease ends.
+template <class T>
+class TSRKPula {
+public:
+    class TDzierzawa {
+    public:
+        TDzierzawa(TSRKPula& P, T& B) : p_(P), b_(B) {}
+        ~TDzierzawa() { --p_.zajete_; }
+        TDzierzawa(const TDzierzawa&) = delete;
+        TDzierzawa& operator=(const TDzierzawa&) = delete;
+        T& operator*() const { return b_; }
+        T* operator->() const { return &b_; }
+
+    private:
+        TSRKPula& p_;
+        T& b_;
+    };
+
+    // A buffer of the next level, emptied.
+    TDzierzawa Wez()
+    {
+        if (zajete_ == bufory_.size()) bufory_.push_back(std::make_unique<T>());
+        T& b = *bufory_[zajete_++];
+        b.clear();
+        return TDzierzawa(*this, b);
+    }
+
+private:
+    std::vector<std::unique_ptr<T>> bufory_;
+    std::size_t zajete_ = 0;
+};
+
+// Both parts and the step's reusable buffers.
+struct TSRKIndeksy {
+    TSRKIndeksUkladu Uklad;
+    TSRKIndeksPociagow Pociagi;
+    // Inside a step (TSRK::Krok or a substep run directly) the indexes are
+    // trusted between their checks.
+    int32_t GlebokoscKroku = 0;
+    bool UkladSprawdzony = false;
+    std::vector<TSRKKoniecToru> Konce;  // buffer of KonceWPunkcie
+    TSRKPula<std::vector<int32_t>> Liczby;
+    TSRKPula<std::vector<double>> Wspolrzedne;
+    TSRKPula<std::vector<float>> Ulamki;
+    TSRKPula<TSRKTablRekordSyg> Listy;  // look-ahead lists
+    std::vector<std::string> Teksty;    // texts of the trains' debug lines, kept for reuse
+};
+
+// A step, or a substep run on its own, for the time it lives: entering the
+// outermost one makes both indexes be checked at their next use, as the
+// arrays and trains may have been changed directly since the last step.
+class TSRKKrokIndeksow {
+public:
+    explicit TSRKKrokIndeksow(TSRKIndeksy& I) : i_(I)
+    {
+        if (i_.GlebokoscKroku++ == 0) {
+            i_.UkladSprawdzony = false;
+            i_.Pociagi.Uniewaznij();
+        }
+    }
+    ~TSRKKrokIndeksow()
+    {
+        if (--i_.GlebokoscKroku == 0) i_.UkladSprawdzony = false;
+    }
+    TSRKKrokIndeksow(const TSRKKrokIndeksow&) = delete;
+    TSRKKrokIndeksow& operator=(const TSRKKrokIndeksow&) = delete;
+
+private:
+    TSRKIndeksy& i_;
+};
