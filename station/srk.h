@@ -1574,4 +1574,6 @@ private:
     // Axle i of train n moved from element (NrPrzed, RodzajPrzed) to
     // (NrPo, RodzajPo): the trains' index follows it.
     void FOsPrzeszla(int32_t n, int32_t i, int32_t NrPrzed, uint8_t RodzajPrzed, int32_t NrPo, uint8_t RodzajPo) const;
+    // FMinietePrzezCzolo into Lista (emptied first).
+    void FMinietePrzezCzoloDo(TSRKTablRekordSyg& Lista, int32_t n, int32_t Odc, float T, float d);
 };

@@ -396,6 +396,7 @@ void TSRK::FZmienionoUklad() const
 void TSRK::FZmienionoPociagi() const
 {
     FIndeksy->Pociagi.Uniewaznij();
+    ++FIndeksy->ZmianyPociagow;
 }
 
 void TSRK::FOsPrzeszla(int32_t n, int32_t i, int32_t NrPrzed, uint8_t RodzajPrzed, int32_t NrPo,

@@ -26,6 +26,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/geometry.h"
@@ -208,6 +209,10 @@ struct TSRKIndeksy {
     TSRKPula<std::vector<double>> Wspolrzedne;
     TSRKPula<std::vector<float>> Ulamki;
     TSRKPula<TSRKTablRekordSyg> Listy;  // look-ahead lists
+    TSRKPula<std::vector<std::pair<int32_t, int32_t>>> Pary;
+    // Counts the changes of the trains that the trains' index does not
+    // follow (FZmienionoPociagi).
+    uint64_t ZmianyPociagow = 0;
     std::vector<std::string> Teksty;    // texts of the trains' debug lines, kept for reuse
 };
 

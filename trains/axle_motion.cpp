@@ -274,8 +274,9 @@ void TSRK::FRuchOsi(TSRKOs& os, int32_t n, int32_t i, int32_t Przekaz, float d, 
             // 7. What the train's head passes.
             const TSRKSklad& p = poc();
             if (p.tryb >= 2 && ((i == 0 && p.v > 0.0f) || (i == liczbaOsi() - 1 && p.v < 0.0f))) {
-                const TSRKTablRekordSyg lista = FMinietePrzezCzolo(n, nrOdc, t, d);
-                FReakcjaNaMiniete(n, lista);
+                const auto lista = FIndeksy->Listy.Wez();
+                FMinietePrzezCzoloDo(*lista, n, nrOdc, t, d);
+                FReakcjaNaMiniete(n, *lista);
             }
 
             if (wykolejona) return;

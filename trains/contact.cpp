@@ -10,6 +10,7 @@
 
 #include "core/utils.h"
 #include "station/srk.h"
+#include "station/srk_indeksy.h"
 
 namespace {
 
@@ -66,14 +67,83 @@ double Ogranicz(double v, double Granica)
     return std::max(-Granica, std::min(v, Granica));
 }
 
+// The pairs of trains (i < j, in ascending order) that can pass the coarse
+// test of the contact pass: the nearest end axles of i and j are closer
+// than the two lengths only when the boxes round their end axles, widened
+// by their own length (and a metre against rounding), overlap in x and in
+// y. A train with an end not at a finite point pairs with every train.
+// Pudelka, Kolejnosc and Dowolne are working buffers.
+void ParyBliskie(const std::vector<TSRKSklad>& Sklady, std::vector<double>& Pudelka, std::vector<int32_t>& Kolejnosc,
+                 std::vector<int32_t>& Dowolne, std::vector<std::pair<int32_t, int32_t>>& Pary)
+{
+    // Four numbers per train: x from, x to, y from, y to.
+    Pudelka.assign(4 * Sklady.size(), 0.0);
+    for (std::size_t k = 0; k < Sklady.size(); ++k) {
+        const TSRKSklad& p = Sklady[k];
+        if (p.osie.empty()) continue;
+        const TSRKOs& a = p.osie.front();
+        const TSRKOs& b = p.osie.back();
+        const auto nr = static_cast<int32_t>(k);
+        if (!std::isfinite(a.x) || !std::isfinite(a.y) || !std::isfinite(b.x) || !std::isfinite(b.y)) {
+            Dowolne.push_back(nr);
+            continue;
+        }
+        const double L = 5.0 * static_cast<double>(p.osie.size() - 1) + 1.0;
+        double* u = &Pudelka[4 * k];
+        u[0] = std::min(a.x, b.x) - L;
+        u[1] = std::max(a.x, b.x) + L;
+        u[2] = std::min(a.y, b.y) - L;
+        u[3] = std::max(a.y, b.y) + L;
+        Kolejnosc.push_back(nr);
+    }
+    const auto u = [&Pudelka](int32_t k, int32_t i) {
+        return Pudelka[4 * static_cast<std::size_t>(k) + static_cast<std::size_t>(i)];
+    };
+    std::sort(Kolejnosc.begin(), Kolejnosc.end(), [&u](int32_t a, int32_t b) { return u(a, 0) < u(b, 0); });
+    const auto para = [&Pary](int32_t a, int32_t b) { Pary.emplace_back(std::min(a, b), std::max(a, b)); };
+    for (std::size_t i = 0; i < Kolejnosc.size(); ++i) {
+        const int32_t a = Kolejnosc[i];
+        for (std::size_t j = i + 1; j < Kolejnosc.size() && u(Kolejnosc[j], 0) <= u(a, 1); ++j) {
+            const int32_t b = Kolejnosc[j];
+            if (u(b, 2) <= u(a, 3) && u(a, 2) <= u(b, 3)) para(a, b);
+        }
+    }
+    for (const int32_t d : Dowolne) {
+        for (std::size_t k = 0; k < Sklady.size(); ++k) {
+            if (static_cast<int32_t>(k) != d && !Sklady[k].osie.empty()) para(d, static_cast<int32_t>(k));
+        }
+    }
+    std::sort(Pary.begin(), Pary.end());
+    Pary.erase(std::unique(Pary.begin(), Pary.end()), Pary.end());
+}
+
 }  // namespace
 
 void TSRK::FPrzebieg3(int32_t ds)
 {
     // A section report inside a collision may reach outside code: the
-    // records are looked up by index throughout.
+    // records are looked up by index throughout. Pairs that cannot pass the
+    // coarse test are passed over while the trains stay as they were.
+    const auto dPary = FIndeksy->Pary.Wez();
+    std::vector<std::pair<int32_t, int32_t>>& pary = *dPary;
+    {
+        const auto dPudelka = FIndeksy->Wspolrzedne.Wez();
+        const auto dKolejnosc = FIndeksy->Liczby.Wez();
+        const auto dDowolne = FIndeksy->Liczby.Wez();
+        ParyBliskie(FSklady, *dPudelka, *dKolejnosc, *dDowolne, pary);
+    }
+    const uint64_t zmiany = FIndeksy->ZmianyPociagow;
+    const std::size_t liczba = FSklady.size();
+    std::size_t c = 0;
     for (std::size_t i = 0; i < FSklady.size(); ++i) {
         for (std::size_t j = i + 1; j < FSklady.size(); ++j) {
+            if (FIndeksy->ZmianyPociagow == zmiany && FSklady.size() == liczba) {
+                const auto ii = static_cast<int32_t>(i);
+                const auto jj = static_cast<int32_t>(j);
+                while (c < pary.size() && (pary[c].first < ii || (pary[c].first == ii && pary[c].second < jj))) ++c;
+                if (c == pary.size() || pary[c].first != ii) break;
+                j = static_cast<std::size_t>(pary[c].second);
+            }
             {
                 const TSRKSklad& pi = FSklady[i];
                 const TSRKSklad& pj = FSklady[j];

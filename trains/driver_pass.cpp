@@ -7,6 +7,7 @@
 #include <cstdlib>
 
 #include "station/srk.h"
+#include "station/srk_indeksy.h"
 #include "trains/driver_pass.h"
 
 using namespace przebieg1;
@@ -90,6 +91,9 @@ void TSRK::FP1Odliczania(int32_t n, TPrzebieg1Stan& S)
         }
     }
 
+    // The lines' texts are kept for the next lines, so that writing them
+    // allocates nothing.
+    for (std::string& w : p.log) FIndeksy->Teksty.push_back(std::move(w));
     p.log.clear();
     p.vogr.clear();
     p.ddw4 = false;
@@ -199,8 +203,7 @@ void TSRK::FP1Km(int32_t n, const TPrzebieg1Stan& S, const TSRKTablRekordSyg& L)
 
 void TSRK::FP1SortujOdl(TSRKTablRekordSyg& L)
 {
-    std::stable_sort(L.begin(), L.end(),
-                     [](const TSRKRekordSyg& a, const TSRKRekordSyg& b) { return a.Odl < b.Odl; });
+    SortujStabilnie(L, [](const TSRKRekordSyg& a, const TSRKRekordSyg& b) { return a.Odl < b.Odl; });
 }
 
 void TSRK::FP1Kierunek(int32_t n, TPrzebieg1Stan& S, TSRKTablRekordSyg& L)
@@ -229,7 +232,8 @@ void TSRK::FPrzebieg1(int32_t n, int32_t ds)
     S.ds = ds;
     FP1Odliczania(n, S);
 
-    TSRKTablRekordSyg L;
+    const auto dL = FIndeksy->Listy.Wez();
+    TSRKTablRekordSyg& L = *dL;
     for (const int8_t d : {int8_t{1}, int8_t{-1}}) {
         S.d = d;
         FP1Przeglad(n, S, L);

@@ -4,8 +4,10 @@
 // items of a look-ahead list and on the comma lists of the train record.
 
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <string>
+#include <utility>
 
 #include "core/text_pl.h"
 #include "station/srk_trains.h"
@@ -85,6 +87,23 @@ inline void Wyczysc(TSRKRekordSyg& r)
 inline int32_t Znak(double x)
 {
     return (x > 0.0) - (x < 0.0);
+}
+
+// Sorts L by Mniejszy keeping the order of equal items, as std::stable_sort
+// does, by insertion in place: the lists are short and need no buffer.
+template <class F>
+void SortujStabilnie(TSRKTablRekordSyg& L, F Mniejszy)
+{
+    for (std::size_t i = 1; i < L.size(); ++i) {
+        if (!Mniejszy(L[i], L[i - 1])) continue;
+        TSRKRekordSyg r = std::move(L[i]);
+        std::size_t j = i;
+        do {
+            L[j] = std::move(L[j - 1]);
+            --j;
+        } while (j > 0 && Mniejszy(r, L[j - 1]));
+        L[j] = std::move(r);
+    }
 }
 
 }  // namespace przebieg1

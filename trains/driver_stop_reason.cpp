@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "station/srk.h"
+#include "station/srk_indeksy.h"
 #include "trains/driver_pass.h"
 
 using namespace przebieg1;
@@ -28,14 +29,21 @@ std::string TekstTarczy(const TSRKRekordSyg& r, const char* Domyslny)
     return Domyslny;
 }
 
-// A number rounded to two decimals, without trailing zeros.
-std::string DwaMiejsca(double x)
+// Appends a number: an integer, or rounded to two decimals without
+// trailing zeros.
+template <class T>
+void Dopisz(std::string& w, T x)
+{
+    std::array<char, 32> buf{};
+    const auto res = std::to_chars(buf.data(), buf.data() + buf.size(), x);
+    w.append(buf.data(), res.ptr);
+}
+
+void DopiszDwaMiejsca(std::string& w, double x)
 {
     double z = static_cast<double>(Zaokr(x * 100.0)) / 100.0;
     if (z == 0.0) z = 0.0;  // no "-0"
-    std::array<char, 32> buf{};
-    const auto res = std::to_chars(buf.data(), buf.data() + buf.size(), z);
-    return std::string(buf.data(), res.ptr);
+    Dopisz(w, z);
 }
 
 }  // namespace
@@ -86,12 +94,26 @@ void TSRK::FP1PowodStop(int32_t n, const TPrzebieg1Stan& S, const TSRKTablRekord
 void TSRK::FP1Log(int32_t n, const TPrzebieg1Stan& S, const TSRKTablRekordSyg& L)
 {
     TSRKSklad& p = FSklady[static_cast<std::size_t>(n)];
-    const std::string kier = S.d == 1 ? "1" : "-1";
+    std::vector<std::string>& teksty = FIndeksy->Teksty;
     for (const TSRKRekordSyg& r : L) {
         if (r.Kod == -1) continue;
-        std::string w = "[o=" + kier + "] " + r.Rodzaj + " s=" + std::to_string(r.Kod) +
-                        " d=" + ZaokrTekst(static_cast<double>(S.d) * r.Odl) + " p1=" + DwaMiejsca(r.Par1) +
-                        " p2=" + ZaokrTekst(r.Par2);
-        p.log.push_back(PocTekst64(w));
+        std::string w;
+        if (!teksty.empty()) {
+            w = std::move(teksty.back());
+            teksty.pop_back();
+            w.clear();
+        }
+        w += S.d == 1 ? "[o=1] " : "[o=-1] ";
+        w += r.Rodzaj;
+        w += " s=";
+        Dopisz(w, static_cast<int32_t>(r.Kod));
+        w += " d=";
+        Dopisz(w, Zaokr(static_cast<double>(S.d) * r.Odl));
+        w += " p1=";
+        DopiszDwaMiejsca(w, r.Par1);
+        w += " p2=";
+        Dopisz(w, Zaokr(r.Par2));
+        if (w.size() > KPocTekstMax) w.resize(KPocTekstMax);
+        p.log.push_back(std::move(w));
     }
 }

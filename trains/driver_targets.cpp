@@ -45,7 +45,7 @@ bool SzNaSzlakSBL(const TSRKSklad& p, const TSRKTablRekordSyg& L)
 
 void TSRK::FP1SortujKod(TSRKTablRekordSyg& L)
 {
-    std::stable_sort(L.begin(), L.end(), [](const TSRKRekordSyg& a, const TSRKRekordSyg& b) {
+    SortujStabilnie(L, [](const TSRKRekordSyg& a, const TSRKRekordSyg& b) {
         return KlasaKodu(a.Kod) < KlasaKodu(b.Kod);
     });
 }

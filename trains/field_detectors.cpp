@@ -18,6 +18,7 @@
 
 #include "core/utils.h"
 #include "station/srk.h"
+#include "station/srk_indeksy.h"
 
 namespace {
 
@@ -64,7 +65,9 @@ void TSRK::FKrokHamTorRadar(int32_t)
 void TSRK::FKrokObwTorK(int32_t)
 {
     if (FObwTorK.empty()) return;
-    std::vector<float> poprzednie(FObwTorK.size());
+    const auto dPoprzednie = FIndeksy->Ulamki.Wez();
+    std::vector<float>& poprzednie = *dPoprzednie;
+    poprzednie.resize(FObwTorK.size());
     for (std::size_t n = 0; n < FObwTorK.size(); ++n) {
         poprzednie[n] = FObwTorK[n]->Dlugosc;
         FObwTorK[n]->Dlugosc = 1.0f;
@@ -73,8 +76,9 @@ void TSRK::FKrokObwTorK(int32_t)
         for (const TSRKOs& os : s.osie) {
             if (os.Rodzaj != 1 || os.Nr < 0 || static_cast<std::size_t>(os.Nr) >= FOdc.size()) continue;
             if (FOdc[static_cast<std::size_t>(os.Nr)]->RodzajObj != OdcZObwodem) continue;
-            for (auto& o : FObwTorK) {
-                if (o->NrOdc == os.Nr && os.T < o->Dlugosc) o->Dlugosc = os.T;
+            for (const int32_t k : FIndeksUkladu().ObwodyTorowe(os.Nr)) {
+                TSRKObwTorK& o = *FObwTorK[static_cast<std::size_t>(k)];
+                if (o.NrOdc == os.Nr && os.T < o.Dlugosc) o.Dlugosc = os.T;
             }
         }
     }

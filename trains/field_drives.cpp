@@ -20,6 +20,7 @@
 
 #include "core/attributes.h"
 #include "station/srk.h"
+#include "station/srk_indeksy.h"
 #include "trains/motion.h"
 
 namespace {
@@ -367,29 +368,47 @@ int32_t Prad(int32_t Licznik, int16_t CzasPrzest)
 
 void TSRK::FKrokNN(int32_t)
 {
+    // The current of every group from one pass over the switches and the
+    // derailers. A group's event may change the drives, so after one the
+    // currents are summed anew for the groups still to come.
+    const auto dPrady = FIndeksy->Liczby.Wez();
+    std::vector<int32_t>& prady = *dPrady;
+    const auto sumuj = [&]() {
+        const auto liczba = static_cast<std::size_t>(LiczbaNN());
+        prady.assign(liczba, 0);
+        for (const auto& z : FZwr) {
+            if (z->NrNN < 0 || static_cast<std::size_t>(z->NrNN) >= liczba || z->Rozkaz == BrakRozkazu ||
+                z->Korbowanie)
+                continue;
+            const bool para = z->NrPow >= 0 && static_cast<std::size_t>(z->NrPow) < FZwr.size();
+            const bool start = z->OpoznStartu > 0;
+            if (z->PomKroku)
+                prady[static_cast<std::size_t>(z->NrNN)] += 12;
+            else
+                prady[static_cast<std::size_t>(z->NrNN)] +=
+                    Prad(para ? (start ? 26000 : 10000) : (start ? 20000 : 6000), z->CzasPrzest);
+        }
+        for (const auto& w : FWk) {
+            if (w->NrNN < 0 || static_cast<std::size_t>(w->NrNN) >= liczba || w->Rozkaz == BrakRozkazu ||
+                w->Korbowanie)
+                continue;
+            const bool para = w->NrPow >= 0 && static_cast<std::size_t>(w->NrPow) < FWk.size();
+            const bool start = w->OpoznStartu > 0;
+            prady[static_cast<std::size_t>(w->NrNN)] +=
+                Prad(para ? (start ? 18000 : 12000) : (start ? 14000 : 8000), w->CzasPrzest);
+        }
+    };
+    sumuj();
     for (int32_t g = 0; g < LiczbaNN(); ++g) {
         TSRKNN* grupa = Element(FNN, g);
         if (grupa == nullptr) continue;
         grupa->StanB = grupa->StanA;
         int32_t prad = 0;
-        if (grupa->Wlaczone) {
-            for (const auto& z : FZwr) {
-                if (z->NrNN != g || z->Rozkaz == BrakRozkazu || z->Korbowanie) continue;
-                const bool para = z->NrPow >= 0 && static_cast<std::size_t>(z->NrPow) < FZwr.size();
-                const bool start = z->OpoznStartu > 0;
-                if (z->PomKroku)
-                    prad += 12;
-                else
-                    prad += Prad(para ? (start ? 26000 : 10000) : (start ? 20000 : 6000), z->CzasPrzest);
-            }
-            for (const auto& w : FWk) {
-                if (w->NrNN != g || w->Rozkaz == BrakRozkazu || w->Korbowanie) continue;
-                const bool para = w->NrPow >= 0 && static_cast<std::size_t>(w->NrPow) < FWk.size();
-                const bool start = w->OpoznStartu > 0;
-                prad += Prad(para ? (start ? 18000 : 12000) : (start ? 14000 : 8000), w->CzasPrzest);
-            }
-        }
+        if (grupa->Wlaczone && static_cast<std::size_t>(g) < prady.size()) prad = prady[static_cast<std::size_t>(g)];
         grupa->StanA = prad;
-        if (grupa->StanA != grupa->StanB) FWywolajOnZmianaPN(g, prad);
+        if (grupa->StanA != grupa->StanB) {
+            FWywolajOnZmianaPN(g, prad);
+            sumuj();
+        }
     }
 }

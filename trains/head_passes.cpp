@@ -49,10 +49,17 @@ int32_t Zaokr(float x) { return static_cast<int32_t>(std::nearbyint(x)); }
 TSRKTablRekordSyg TSRK::FMinietePrzezCzolo(int32_t n, int32_t Odc, float T, float d)
 {
     TSRKTablRekordSyg lista;
-    if (n < 0 || static_cast<std::size_t>(n) >= FSklady.size()) return lista;
-    if (Odc < 0 || static_cast<std::size_t>(Odc) >= FOdc.size()) return lista;
+    FMinietePrzezCzoloDo(lista, n, Odc, T, d);
+    return lista;
+}
+
+void TSRK::FMinietePrzezCzoloDo(TSRKTablRekordSyg& lista, int32_t n, int32_t Odc, float T, float d)
+{
+    lista.clear();
+    if (n < 0 || static_cast<std::size_t>(n) >= FSklady.size()) return;
+    if (Odc < 0 || static_cast<std::size_t>(Odc) >= FOdc.size()) return;
     const float L = FOdc[static_cast<std::size_t>(Odc)]->Dlugosc;
-    if (!(L > 0.0f)) return lista;
+    if (!(L > 0.0f)) return;
     const float dt = d / L;
     const bool wstecz = d < 0.0f;  // an object faces the head when its flag equals this
     const auto naOdc = [Odc](const TSRKPolOdc& p) { return p.Rodzaj == 1 && p.Nr == Odc; };
@@ -138,7 +145,6 @@ TSRKTablRekordSyg TSRK::FMinietePrzezCzolo(int32_t n, int32_t Odc, float T, floa
         h(this, n, nazwa);
         if (static_cast<std::size_t>(n) >= FSklady.size()) break;
     }
-    return lista;
 }
 
 void TSRK::FReakcjaNaMiniete(int32_t n, const TSRKTablRekordSyg& Lista)
