@@ -57,13 +57,6 @@ uint32_t TSRKIndeksUkladu::KodKonca(bool Zwr, std::size_t Nr, uint32_t Koniec)
     return (Zwr ? 0x80000000u : 0u) | (static_cast<uint32_t>(Nr) << 2) | Koniec;
 }
 
-TSRKLista TSRKIndeksUkladu::Lista(const TPoOdcinkach& L, int32_t Odc)
-{
-    if (Odc < 0 || static_cast<std::size_t>(Odc) + 1 >= L.Pocz.size()) return {};
-    const int32_t* p = L.Pozycje.data();
-    return {p + L.Pocz[static_cast<std::size_t>(Odc)], p + L.Pocz[static_cast<std::size_t>(Odc) + 1]};
-}
-
 // The lists of Ile objects, object k on the piece OdcinekNr(k) (-1 none),
 // in the order of k.
 template <class F>

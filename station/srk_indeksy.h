@@ -81,7 +81,12 @@ private:
         std::vector<int32_t> Pocz;
         std::vector<int32_t> Pozycje;
     };
-    static TSRKLista Lista(const TPoOdcinkach& L, int32_t Odc);
+    static TSRKLista Lista(const TPoOdcinkach& L, int32_t Odc)
+    {
+        if (Odc < 0 || static_cast<std::size_t>(Odc) + 1 >= L.Pocz.size()) return {};
+        const int32_t* p = L.Pozycje.data();
+        return {p + L.Pocz[static_cast<std::size_t>(Odc)], p + L.Pocz[static_cast<std::size_t>(Odc) + 1]};
+    }
     template <class F>
     static void Rozloz(TPoOdcinkach& L, std::size_t LiczbaOdc, std::size_t Ile, F OdcinekNr);
 

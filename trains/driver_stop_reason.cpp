@@ -41,7 +41,26 @@ void Dopisz(std::string& w, T x)
 
 void DopiszDwaMiejsca(std::string& w, double x)
 {
-    double z = static_cast<double>(Zaokr(x * 100.0)) / 100.0;
+    const int64_t setne = Zaokr(x * 100.0);
+    // Below 10000 the shortest form of the hundredths is the plain decimal:
+    // written digit by digit.
+    if (setne > -1000000 && setne < 1000000) {
+        if (setne == 0) {
+            w += '0';
+            return;
+        }
+        if (setne < 0) w += '-';
+        const auto a = static_cast<uint32_t>(setne < 0 ? -setne : setne);
+        Dopisz(w, a / 100);
+        const uint32_t u = a % 100;
+        if (u != 0) {
+            w += '.';
+            w += static_cast<char>('0' + u / 10);
+            if (u % 10 != 0) w += static_cast<char>('0' + u % 10);
+        }
+        return;
+    }
+    double z = static_cast<double>(setne) / 100.0;
     if (z == 0.0) z = 0.0;  // no "-0"
     Dopisz(w, z);
 }

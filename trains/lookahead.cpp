@@ -69,10 +69,9 @@ struct TSlad {
 private:
     TSRKRekordSyg& Nowy(float odlDotad)
     {
-        TSRKRekordSyg r;
+        TSRKRekordSyg& r = Lista.emplace_back();
         r.Odl = odlDotad;
-        Lista.push_back(r);
-        return Lista.back();
+        return r;
     }
     void Znacznik(const char* rodzaj, int16_t kod, float odl)
     {

@@ -20,6 +20,10 @@ using ruch::Element;
 constexpr float MaksOdcinek = 5.0f;
 constexpr double Rozstaw = 5.0;
 constexpr double TolerancjaRozstawu = 0.15;
+// Squared distances that lie well inside the tolerance (a micrometre in):
+// for them the exact distance need not be taken.
+constexpr double KwadratOd = (Rozstaw - TolerancjaRozstawu + 1e-6) * (Rozstaw - TolerancjaRozstawu + 1e-6);
+constexpr double KwadratDo = (Rozstaw + TolerancjaRozstawu - 1e-6) * (Rozstaw + TolerancjaRozstawu - 1e-6);
 
 }  // namespace
 
@@ -33,7 +37,11 @@ void TSRK::FSprawdzRozstawOsi(int32_t n)
         if (j + 1 >= osie.size()) return;
         const TSRKOs& a = osie[j];
         const TSRKOs& b = osie[j + 1];
-        const double odl = std::hypot(a.x - b.x, a.y - b.y);
+        const double dx = a.x - b.x;
+        const double dy = a.y - b.y;
+        const double kwadrat = dx * dx + dy * dy;
+        if (kwadrat > KwadratOd && kwadrat < KwadratDo) continue;
+        const double odl = std::hypot(dx, dy);
         if (std::fabs(odl - Rozstaw) <= TolerancjaRozstawu) continue;
         if (a.Rodzaj != 1) continue;
         const TSRKOdc* odc = Element(FOdc, a.Nr);
