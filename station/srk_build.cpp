@@ -7,11 +7,15 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
+#include <cmath>
 #include <cstdint>
 #include <memory>
 #include <numbers>
 #include <string>
+#include <unordered_map>
 #include <utility>
+#include <vector>
 
 #include "core/attributes.h"
 #include "core/base_obj.h"
@@ -24,6 +28,7 @@
 #include "core/view.h"
 #include "station/axle_sections.h"
 #include "station/srk.h"
+#include "station/srk_indeksy.h"
 #include "station/symbols.h"
 #include "station/utr_records.h"
 
@@ -106,6 +111,18 @@ void TSRK::FPodniesMaxZ(int32_t v)
 
 void TSRK::FBudujUklad(const TOUArrayOfString& Linie)
 {
+    // While the layout is built the sections are found by name through a
+    // map of the sections made so far.
+    struct TNazwySekcji {
+        TSRKNazwyIt& N;
+        explicit TNazwySekcji(TSRKNazwyIt& n) : N(n)
+        {
+            N = TSRKNazwyIt{};
+            N.Aktywne = true;
+        }
+        ~TNazwySekcji() { N = TSRKNazwyIt{}; }
+    } nazwySekcji(FIndeksy->NazwyIt);
+
     // 1. Parse.
     TUkladRoboczy uklad;
     TSRKUTRBaz& baz = uklad.Baz;
@@ -339,38 +356,168 @@ void TSRK::FPolaczPunkty(TNXMPoint2D& P, TNXMPoint2D& Q)
     Q = s;
 }
 
+namespace {
+
+// The end points of the track pieces (P0, P3 of piece i: points 2 i and
+// 2 i + 1) and of the switches (P0, P3, P5 of switch z: points 2 n + 3 z ..),
+// kept in a grid of cells larger than the joining tolerance, so that the
+// points another point may join lie in its own cell and the eight round it.
+// The grid follows every point that moves.
+class TSiatkaKoncow {
+public:
+    TSiatkaKoncow(TSRK& M) : m_(M), nOdc_(M.FOdc.size())
+    {
+        const std::size_t n = 2 * nOdc_ + 3 * M.FZwr.size();
+        komorka_.resize(n);
+        for (std::size_t p = 0; p < n; ++p) {
+            komorka_[p] = Komorka(Punkt(p));
+            if (komorka_[p].Jest) siatka_[Klucz(komorka_[p])].push_back(static_cast<int32_t>(p));
+        }
+    }
+
+    TNXMPoint2D& Punkt(std::size_t p)
+    {
+        if (p < 2 * nOdc_) {
+            TSRKOdc& o = *m_.FOdc[p / 2];
+            return p % 2 == 0 ? o.P0 : o.P3;
+        }
+        const std::size_t k = p - 2 * nOdc_;
+        TSRKZwr& z = *m_.FZwr[k / 3];
+        return k % 3 == 0 ? z.P0 : (k % 3 == 1 ? z.P3 : z.P5);
+    }
+    std::size_t PunktOdc(std::size_t i, int32_t koniec) const { return 2 * i + static_cast<std::size_t>(koniec); }
+    std::size_t PunktZwr(std::size_t z, int32_t koniec) const
+    {
+        return 2 * nOdc_ + 3 * z + static_cast<std::size_t>(koniec);
+    }
+
+    // The two points join as FPolaczPunkty joins them; the grid follows.
+    void Polacz(std::size_t p, std::size_t q)
+    {
+        TNXMPoint2D& P = Punkt(p);
+        TNXMPoint2D& Q = Punkt(q);
+        const TNXMPoint2D przedP = P;
+        const TNXMPoint2D przedQ = Q;
+        TSRK::FPolaczPunkty(P, Q);
+        if (P.x != przedP.x || P.y != przedP.y) Przenies(p);
+        if (Q.x != przedQ.x || Q.y != przedQ.y) Przenies(q);
+    }
+
+    // The smallest element after Po (pieces, or switches when Zwr) other
+    // than the piece Bez that has a point in the cells round the given
+    // points; -1 none.
+    int32_t NastepnyBliski(const std::size_t* Punkty, std::size_t Ile, bool Zwr, int32_t Po, int32_t Bez) const
+    {
+        int32_t wynik = -1;
+        for (std::size_t k = 0; k < Ile; ++k) {
+            const TKomorka& c = komorka_[Punkty[k]];
+            if (!c.Jest) continue;
+            for (double dx = -1.0; dx <= 1.0; dx += 1.0) {
+                for (double dy = -1.0; dy <= 1.0; dy += 1.0) {
+                    const auto it = siatka_.find(Klucz({c.X + dx, c.Y + dy, true}));
+                    if (it == siatka_.end()) continue;
+                    for (const int32_t q : it->second) {
+                        const auto uq = static_cast<std::size_t>(q);
+                        const bool zwr = uq >= 2 * nOdc_;
+                        if (zwr != Zwr) continue;
+                        const auto el = static_cast<int32_t>(zwr ? (uq - 2 * nOdc_) / 3 : uq / 2);
+                        if (el <= Po || el == Bez) continue;
+                        if (wynik < 0 || el < wynik) wynik = el;
+                    }
+                }
+            }
+        }
+        return wynik;
+    }
+
+private:
+    // A cell: the point's coordinates divided by the cell size, rounded
+    // down; none for a point that is not finite, which joins no other.
+    struct TKomorka {
+        double X = 0.0;
+        double Y = 0.0;
+        bool Jest = false;
+    };
+    static constexpr double Rozmiar = 1.0;
+
+    static TKomorka Komorka(const TNXMPoint2D& P)
+    {
+        if (!std::isfinite(P.x) || !std::isfinite(P.y)) return {};
+        return {std::floor(P.x / Rozmiar), std::floor(P.y / Rozmiar), true};
+    }
+    static uint64_t Klucz(const TKomorka& c)
+    {
+        // Cells of -0.0 and 0.0 are one cell.
+        const double x = c.X == 0.0 ? 0.0 : c.X;
+        const double y = c.Y == 0.0 ? 0.0 : c.Y;
+        return std::bit_cast<uint64_t>(x) * 0x9e3779b97f4a7c15ULL ^ std::bit_cast<uint64_t>(y);
+    }
+
+    void Przenies(std::size_t p)
+    {
+        const TKomorka nowa = Komorka(Punkt(p));
+        const TKomorka& stara = komorka_[p];
+        if (nowa.Jest == stara.Jest && nowa.X == stara.X && nowa.Y == stara.Y) return;
+        if (stara.Jest) {
+            std::vector<int32_t>& l = siatka_[Klucz(stara)];
+            l.erase(std::find(l.begin(), l.end(), static_cast<int32_t>(p)));
+        }
+        if (nowa.Jest) siatka_[Klucz(nowa)].push_back(static_cast<int32_t>(p));
+        komorka_[p] = nowa;
+    }
+
+    TSRK& m_;
+    std::size_t nOdc_;
+    std::vector<TKomorka> komorka_;
+    std::unordered_map<uint64_t, std::vector<int32_t>> siatka_;
+};
+
+}  // namespace
+
 void TSRK::FPolaczKonce()
 {
+    // Every pair below is joined in the order of the loops over all
+    // elements; the grid only passes over the pairs whose points lie too
+    // far apart to join, which the loops would leave as they are. The
+    // candidates are looked for again after each pair, as points move.
+    TSiatkaKoncow s(*this);
+    const auto nOdc = static_cast<int32_t>(FOdc.size());
+    const auto nZwr = static_cast<int32_t>(FZwr.size());
+
     // Track pieces with each other, every ordered pair.
-    for (size_t i = 0; i < FOdc.size(); ++i) {
-        for (size_t j = 0; j < FOdc.size(); ++j) {
-            if (i == j) continue;
-            TSRKOdc& a = *FOdc[i];
-            TSRKOdc& b = *FOdc[j];
-            FPolaczPunkty(a.P0, b.P0);
-            FPolaczPunkty(a.P0, b.P3);
-            FPolaczPunkty(a.P3, b.P0);
-            FPolaczPunkty(a.P3, b.P3);
+    for (int32_t i = 0; i < nOdc; ++i) {
+        const auto ui = static_cast<std::size_t>(i);
+        const std::size_t punkty[2] = {s.PunktOdc(ui, 0), s.PunktOdc(ui, 1)};
+        for (int32_t j = s.NastepnyBliski(punkty, 2, false, -1, i); j >= 0;
+             j = s.NastepnyBliski(punkty, 2, false, j, i)) {
+            const auto uj = static_cast<std::size_t>(j);
+            s.Polacz(s.PunktOdc(ui, 0), s.PunktOdc(uj, 0));
+            s.Polacz(s.PunktOdc(ui, 0), s.PunktOdc(uj, 1));
+            s.Polacz(s.PunktOdc(ui, 1), s.PunktOdc(uj, 0));
+            s.Polacz(s.PunktOdc(ui, 1), s.PunktOdc(uj, 1));
         }
     }
     // Track pieces with switches: common point, main end, diverging end.
-    for (auto& o : FOdc) {
-        for (auto& z : FZwr) {
-            for (TNXMPoint2D* p : {&o->P0, &o->P3}) {
-                FPolaczPunkty(*p, z->P0);
-                FPolaczPunkty(*p, z->P3);
-                FPolaczPunkty(*p, z->P5);
+    for (int32_t i = 0; i < nOdc; ++i) {
+        const auto ui = static_cast<std::size_t>(i);
+        const std::size_t punkty[2] = {s.PunktOdc(ui, 0), s.PunktOdc(ui, 1)};
+        for (int32_t z = s.NastepnyBliski(punkty, 2, true, -1, -1); z >= 0;
+             z = s.NastepnyBliski(punkty, 2, true, z, -1)) {
+            const auto uz = static_cast<std::size_t>(z);
+            for (const std::size_t p : punkty) {
+                for (int32_t k = 0; k < 3; ++k) s.Polacz(p, s.PunktZwr(uz, k));
             }
         }
     }
     // Switches with each other, every ordered pair.
-    for (size_t i = 0; i < FZwr.size(); ++i) {
-        for (size_t j = 0; j < FZwr.size(); ++j) {
-            if (i == j) continue;
-            TSRKZwr& a = *FZwr[i];
-            TSRKZwr& b = *FZwr[j];
-            for (TNXMPoint2D* p : {&a.P0, &a.P3, &a.P5}) {
-                for (TNXMPoint2D* q : {&b.P0, &b.P3, &b.P5}) FPolaczPunkty(*p, *q);
+    for (int32_t i = 0; i < nZwr; ++i) {
+        const auto ui = static_cast<std::size_t>(i);
+        const std::size_t punkty[3] = {s.PunktZwr(ui, 0), s.PunktZwr(ui, 1), s.PunktZwr(ui, 2)};
+        for (int32_t j = s.NastepnyBliski(punkty, 3, true, -1, i); j >= 0;
+             j = s.NastepnyBliski(punkty, 3, true, j, i)) {
+            const auto uj = static_cast<std::size_t>(j);
+            for (const std::size_t p : punkty) {
+                for (int32_t k = 0; k < 3; ++k) s.Polacz(p, s.PunktZwr(uj, k));
             }
         }
     }
@@ -382,7 +529,7 @@ int32_t TSRK::FItElementu(const TOUAttrArray& Atr, const TSRKOdc* Odc)
     if (v.empty()) return -1;
 
     const std::string nazwa = SlashPart(v, 1);
-    int32_t idx = NrIt(nazwa);
+    int32_t idx = FIndeksy->NazwyIt.Aktywne ? FIndeksy->NazwyIt.Nr(*this, nazwa) : NrIt(nazwa);
     // A name that only second names of several sections give (-2) names
     // none of them: the element gets a section of that name of its own.
     if (idx < 0) {
@@ -420,7 +567,7 @@ int32_t TSRK::FItElementu(const TOUAttrArray& Atr, const TSRKOdc* Odc)
 int32_t TSRK::FItLicznika(const std::string& Pozycja)
 {
     const std::string nazwa = SlashPart(Pozycja, 1);
-    int32_t idx = NrIt(nazwa);
+    int32_t idx = FIndeksy->NazwyIt.Aktywne ? FIndeksy->NazwyIt.Nr(*this, nazwa) : NrIt(nazwa);
     if (idx < 0) {
         auto it = std::make_unique<TSRKIt>();
         it->Nazwa = nazwa;

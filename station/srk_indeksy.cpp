@@ -362,6 +362,24 @@ void TSRKIndeksPociagow::OsPrzeszla(const TSRK& M, int32_t n, int32_t i, int32_t
     if (!zgodny) zbudowany_ = false;
 }
 
+// ---- Section names while building ----
+
+int32_t TSRKNazwyIt::Nr(const TSRK& M, const std::string& Nazwa)
+{
+    for (; Znane < M.FIt.size(); ++Znane) {
+        const TSRKIt& it = *M.FIt[Znane];
+        Nazwy[it.Nazwa].push_back(static_cast<int32_t>(Znane));
+        Nazwy2[it.Nazwa2].push_back(static_cast<int32_t>(Znane));
+    }
+    if (Nazwa.empty() || Nazwa == "none") return -1;
+    for (const auto* mapa : {&Nazwy, &Nazwy2}) {
+        const auto n = mapa->find(Nazwa);
+        if (n == mapa->end()) continue;
+        return n->second.size() == 1 ? n->second.front() : -2;
+    }
+    return -1;
+}
+
 // ---- The model's side ----
 
 const TSRKIndeksUkladu& TSRK::FIndeksUkladu() const

@@ -26,6 +26,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -201,6 +202,18 @@ private:
     std::size_t zajete_ = 0;
 };
 
+// The names of the vacancy sections while a layout is built, when sections
+// are only appended and named as they are made: the look-up NrIt makes,
+// without scanning the sections.
+struct TSRKNazwyIt {
+    bool Aktywne = false;
+    std::size_t Znane = 0;  // sections taken into the maps
+    std::unordered_map<std::string, std::vector<int32_t>> Nazwy;
+    std::unordered_map<std::string, std::vector<int32_t>> Nazwy2;
+    // As TSRK::NrIt: the index, -1 none, -2 ambiguous.
+    int32_t Nr(const TSRK& M, const std::string& Nazwa);
+};
+
 // Both parts and the step's reusable buffers.
 struct TSRKIndeksy {
     TSRKIndeksUkladu Uklad;
@@ -219,6 +232,7 @@ struct TSRKIndeksy {
     // follow (FZmienionoPociagi).
     uint64_t ZmianyPociagow = 0;
     std::vector<std::string> Teksty;    // texts of the trains' debug lines, kept for reuse
+    TSRKNazwyIt NazwyIt;
 };
 
 // A step, or a substep run on its own, for the time it lives: entering the

@@ -7,6 +7,7 @@
 #include <numbers>
 #include <set>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -49,6 +50,13 @@ private:
 
     // Names.
     TTabelaNazw& Tabela(const std::string& Slowo);
+    // The records of the list given name Nazwa by this read, in the order
+    // named (the order of the list); nullptr for none.
+    const std::vector<TORVABaseObj*>* ZNazwa(const TORVABaseListOfObj& Lista, const std::string& Nazwa) const;
+    // The list's first record named Nazwa (exact), as its ObjByName finds it.
+    TORVABaseObj* ObiektNazwy(TORVABaseListOfObj& Lista, const std::string& Nazwa);
+    // Some record of the list other than Self is named Nazwa (exact).
+    bool NazwaZajeta(TORVABaseListOfObj& Lista, const std::string& Nazwa, const TORVABaseObj& Self) const;
     std::string NazwaUnikalna(const std::string& Slowo, TORVABaseListOfObj& Lista, const TORVABaseObj& Obj,
                               const std::string& Nazwa);
     std::string Tlumacz(const std::string& Slowo, const std::string& Nazwa) const;
@@ -87,6 +95,13 @@ private:
 
     TSRKUTRBaz& baz_;
     std::vector<TTabelaNazw> tabele_;
+    // The names this read gave, per list: its look-ups by name need not
+    // scan whole lists. The lists start empty, their records are only
+    // appended and named once, by UstawNazwy.
+    std::unordered_map<const TORVABaseListOfObj*, std::unordered_map<std::string, std::vector<TORVABaseObj*>>>
+        nazwy_;
+    // Curve lengths of the track pieces and switches, computed once each.
+    std::unordered_map<const TORVABaseObj*, double> dlugosci_;
     std::set<int32_t> zakonczoneZwr_;
     std::set<int32_t> zakonczoneWk_;
     std::vector<std::string> nadpisane_;
@@ -120,18 +135,29 @@ TTabelaNazw& TCzytnikUTR::Tabela(const std::string& Slowo)
     return tabele_.back();
 }
 
-namespace {
-
-// Some object of the list other than Self has the name (exact).
-bool NazwaZajeta(TORVABaseListOfObj& Lista, const std::string& Nazwa, const TORVABaseObj& Self)
+const std::vector<TORVABaseObj*>* TCzytnikUTR::ZNazwa(const TORVABaseListOfObj& Lista,
+                                                     const std::string& Nazwa) const
 {
-    if (!Lista.HasName(Nazwa, false, false)) return false;
-    for (const TORVABaseObj* o : Lista.Items())
-        if (o != nullptr && o != &Self && o->UName == Nazwa) return true;
-    return false;
+    const auto l = nazwy_.find(&Lista);
+    if (l == nazwy_.end()) return nullptr;
+    const auto n = l->second.find(Nazwa);
+    return n == l->second.end() ? nullptr : &n->second;
 }
 
-}  // namespace
+TORVABaseObj* TCzytnikUTR::ObiektNazwy(TORVABaseListOfObj& Lista, const std::string& Nazwa)
+{
+    // A list that allows equal names refuses the look-up: it does so itself.
+    if (Lista.AllowDuplicateUName || Nazwa.empty()) return Lista.ObjByName(Nazwa, false, false);
+    const std::vector<TORVABaseObj*>* l = ZNazwa(Lista, Nazwa);
+    return l == nullptr ? nullptr : l->front();
+}
+
+bool TCzytnikUTR::NazwaZajeta(TORVABaseListOfObj& Lista, const std::string& Nazwa, const TORVABaseObj& Self) const
+{
+    const std::vector<TORVABaseObj*>* l = ZNazwa(Lista, Nazwa);
+    if (l == nullptr) return false;
+    return std::any_of(l->begin(), l->end(), [&Self](const TORVABaseObj* o) { return o != &Self; });
+}
 
 std::string TCzytnikUTR::NazwaUnikalna(const std::string& Slowo, TORVABaseListOfObj& Lista,
                                        const TORVABaseObj& Obj, const std::string& Nazwa)
@@ -177,6 +203,7 @@ std::string TCzytnikUTR::UstawNazwy(const std::string& Slowo, TORVABaseListOfObj
     const std::string nazwa2 = dwie ? SlashPart(pole, 2) : std::string();
     Obj.UName = NazwaUnikalna(Slowo, Lista, Obj, nazwa1);
     Obj.RName = (!dwie || nazwa1 == nazwa2) ? Obj.UName : nazwa2;
+    if (!Obj.UName.empty()) nazwy_[&Lista][Obj.UName].push_back(&Obj);
     return nazwa1;
 }
 
@@ -427,7 +454,7 @@ void TCzytnikUTR::PoprawPare(TORVABaseListOfObj& Lista, std::set<int32_t>& Zakon
         }
         if (ostatni != nullptr) AttrSet(ostatni->AttrArray, "pow", Obj.UName, true);
     }
-    TORVABaseObj* partner = Lista.ObjByName(pow, false, false);
+    TORVABaseObj* partner = ObiektNazwy(Lista, pow);
     if (partner != nullptr && AttrGetStr(partner->AttrArray, "pow", "", true) == Obj.UName) {
         Zakonczone.insert(Obj.NrID);
         Zakonczone.insert(partner->NrID);
@@ -439,7 +466,7 @@ void TCzytnikUTR::CzytajPowZAttrZwr(TUTRBezierZwr& S)
     S.NrPow = -1;
     const std::string pow = AttrGetStr(S.AttrArray, "pow", "", true);
     if (pow.empty()) return;
-    auto* partner = dynamic_cast<TUTRBezierZwr*>(baz_.LsZwr->ObjByName(pow, false, false));
+    auto* partner = dynamic_cast<TUTRBezierZwr*>(ObiektNazwy(*baz_.LsZwr, pow));
     if (partner == nullptr) {
         ZglosBlad("", "TSRKUTRBaz.FCzytajPowZAttrZwr: Nie znaleziono powiązanej zwrotnicy Rkpd " + pow + " dla " +
                           S.UName);
@@ -466,7 +493,7 @@ void TCzytnikUTR::CzytajPowZAttrWk(TUTRWk& S)
     S.NrPow = -1;
     const std::string pow = AttrGetStr(S.AttrArray, "pow", "", true);
     if (pow.empty()) return;
-    auto* partner = dynamic_cast<TUTRWk*>(baz_.LsWk->ObjByName(pow, false, false));
+    auto* partner = dynamic_cast<TUTRWk*>(ObiektNazwy(*baz_.LsWk, pow));
     if (partner == nullptr) {
         ZglosBlad("", "TSRKUTRBaz.FCzytajPowZAttrWk: Nie znaleziono powiązanej Wk " + pow + " dla Wk podwójnej " +
                           S.UName);
@@ -510,11 +537,16 @@ void TCzytnikUTR::CzytajPowZAttrSygn(TUTRSygn& G)
     const std::string poczatek = "TSRKUTRBaz.FCzytajPowZAttrSygn: Nieprawidłowe powiązanie sygnalizatora ";
     std::string nazwa;
     if (AttrTryGetStr(G.AttrArray, "bramka", nazwa, true)) {
-        G.NrBramka = baz_.LsBramka->IDOfName(nazwa, false, false);
+        const TORVABaseObj* b = ObiektNazwy(*baz_.LsBramka, nazwa);
+        G.NrBramka = b == nullptr ? -1 : b->NrID;
         if (G.NrBramka < 0) ZglosBlad("", poczatek + G.UName + " z bramką " + nazwa);
     } else if (AttrTryGetStr(G.AttrArray, "maszt", nazwa, true)) {
-        G.NrMasztSw = baz_.LsSygnSw->IDOfName(nazwa, false, false);
-        if (G.NrMasztSw < 0) G.NrMasztKs = baz_.LsSygnKs->IDOfName(nazwa, false, false);
+        const TORVABaseObj* sw = ObiektNazwy(*baz_.LsSygnSw, nazwa);
+        G.NrMasztSw = sw == nullptr ? -1 : sw->NrID;
+        if (G.NrMasztSw < 0) {
+            const TORVABaseObj* ks = ObiektNazwy(*baz_.LsSygnKs, nazwa);
+            G.NrMasztKs = ks == nullptr ? -1 : ks->NrID;
+        }
         if (G.NrMasztSw < 0 && G.NrMasztKs < 0)
             ZglosBlad("", poczatek + G.UName + " z innym sygnalizatorem " + nazwa);
     }
@@ -550,15 +582,21 @@ void TCzytnikUTR::OdswPol(TUTRPolOdc& Pol)
     Pol.Nr = -1;
     // A distance that is not a number counts as none.
     if (std::isnan(Pol.T)) Pol.T = 0.0;
-    if (auto* odc = dynamic_cast<TUTRBezier*>(baz_.LsOdc->ObjByName(Pol.Nazwa, false, false))) {
+    // The length of a curve, computed at its first use.
+    const auto dlugosc = [this](const TORVABaseObj& Obj, const auto& E) {
+        const auto [it, nowa] = dlugosci_.try_emplace(&Obj, 0.0);
+        if (nowa) it->second = DlugoscLuku(E.P0, E.P1, E.P2, E.P3);
+        return it->second;
+    };
+    if (auto* odc = dynamic_cast<TUTRBezier*>(ObiektNazwy(*baz_.LsOdc, Pol.Nazwa))) {
         Pol.Rodzaj = 1;
         Pol.Nr = odc->NrID;
-        if (!ParametrZOdleglosci(Pol.T, DlugoscLuku(odc->P0, odc->P1, odc->P2, odc->P3)))
+        if (!ParametrZOdleglosci(Pol.T, dlugosc(*odc, *odc)))
             ZglosBlad("", "TSRKUTRBaz.FOdswPol: Odcinek o zerowej długości: " + odc->UName);
-    } else if (auto* zwr = dynamic_cast<TUTRBezierZwr*>(baz_.LsZwr->ObjByName(Pol.Nazwa, false, false))) {
+    } else if (auto* zwr = dynamic_cast<TUTRBezierZwr*>(ObiektNazwy(*baz_.LsZwr, Pol.Nazwa))) {
         if (Pol.Rodzaj != 2 && Pol.Rodzaj != 3) Pol.Rodzaj = 2;
         Pol.Nr = zwr->NrID;
-        if (!ParametrZOdleglosci(Pol.T, DlugoscLuku(zwr->P0, zwr->P1, zwr->P2, zwr->P3)))
+        if (!ParametrZOdleglosci(Pol.T, dlugosc(*zwr, *zwr)))
             ZglosBlad("", "TSRKUTRBaz.FOdswPol: Zwrotnica o zerowej długości: " + zwr->UName);
     }
     if (Pol.Nr == -1) ZglosBlad("", "TSRKUTRBaz.FOdswPol: Nie znaleziono odcinka " + Pol.Nazwa);
