@@ -207,6 +207,31 @@ void TSRKIndeksUkladu::Zbuduj(const TSRK& M)
     std::vector<uint32_t> wolne(kubly_.begin(), kubly_.end() - 1);
     for (const TWpis& w : wpisy) wpisy_[wolne[Klucz(w.x, w.y) & maska_]++] = w;
 
+    // The ends at each fixed end's point.
+    liczbaOdc_ = nOdc;
+    const std::size_t liczbaKoncow = 2 * nOdc + 3 * M.FZwr.size();
+    sasiedziPocz_.assign(liczbaKoncow + 1, 0);
+    sasiedzi_.clear();
+    std::vector<TSRKKoniecToru> bufor;
+    for (std::size_t e = 0; e < liczbaKoncow; ++e) {
+        sasiedziPocz_[e] = static_cast<uint32_t>(sasiedzi_.size());
+        const bool zwr = e >= 2 * nOdc;
+        const std::size_t nr = zwr ? (e - 2 * nOdc) / 3 : e / 2;
+        if (!zwr && jestMostem_[nr]) continue;
+        const TNXMPoint2D* p = nullptr;
+        if (zwr) {
+            const TSRKZwr& z = *M.FZwr[nr];
+            const std::size_t k = (e - 2 * nOdc) % 3;
+            p = k == 0 ? &z.P0 : (k == 1 ? &z.P3 : &z.P5);
+        } else {
+            const TSRKOdc& o = *M.FOdc[nr];
+            p = e % 2 == 0 ? &o.P0 : &o.P3;
+        }
+        const std::size_t ile = StaleKonce(*p, bufor);
+        sasiedzi_.insert(sasiedzi_.end(), bufor.begin(), bufor.begin() + static_cast<std::ptrdiff_t>(ile));
+    }
+    sasiedziPocz_[liczbaKoncow] = static_cast<uint32_t>(sasiedzi_.size());
+
     Rozloz(wsk_, nOdc, M.FWsk.size(), [&M](std::size_t k) { return OdcinekMiejsca(*M.FWsk[k]); });
     Rozloz(sygnKs_, nOdc, M.FSygnKs.size(), [&M](std::size_t k) { return OdcinekMiejsca(*M.FSygnKs[k]); });
     Rozloz(sygnSw_, nOdc, M.FSygnSw.size(), [&M](std::size_t k) { return OdcinekMiejsca(*M.FSygnSw[k]); });
@@ -219,21 +244,50 @@ void TSRKIndeksUkladu::Zbuduj(const TSRK& M)
     zbudowany_ = true;
 }
 
-std::size_t TSRKIndeksUkladu::KonceWPunkcie(const TSRK& M, const TNXMPoint2D& P,
-                                            std::vector<TSRKKoniecToru>& Wynik) const
+std::size_t TSRKIndeksUkladu::StaleKonce(const TNXMPoint2D& P, std::vector<TSRKKoniecToru>& Wynik) const
 {
     std::size_t n = 0;
-    const auto dopisz = [&](bool Zwr, int32_t Nr, uint8_t Koniec) {
-        if (n == Wynik.size()) Wynik.resize(std::max<std::size_t>(8, 2 * n));
-        Wynik[n++] = {Zwr, Nr, Koniec};
-    };
     const uint64_t b = Klucz(P.x, P.y) & maska_;
     for (uint32_t k = kubly_[b]; k < kubly_[b + 1]; ++k) {
         const TWpis& w = wpisy_[k];
         if (w.x != P.x || w.y != P.y) continue;
-        dopisz((w.Kod & 0x80000000u) != 0, static_cast<int32_t>((w.Kod & 0x7fffffffu) >> 2),
-               static_cast<uint8_t>(w.Kod & 3u));
+        if (n == Wynik.size()) Wynik.resize(std::max<std::size_t>(8, 2 * n));
+        Wynik[n++] = {(w.Kod & 0x80000000u) != 0, static_cast<int32_t>((w.Kod & 0x7fffffffu) >> 2),
+                      static_cast<uint8_t>(w.Kod & 3u)};
     }
+    return n;
+}
+
+TSRKKonce TSRKIndeksUkladu::KonceUKonca(const TSRK& M, bool Zwr, int32_t Nr, uint8_t Koniec, const TNXMPoint2D& P,
+                                        std::vector<TSRKKoniecToru>& Bufor) const
+{
+    // A fixed end whose point no moving piece touches now has the ends
+    // found when the index was built.
+    const auto nr = static_cast<std::size_t>(Nr);
+    const bool stale = Nr >= 0 && (Zwr || (nr < jestMostem_.size() && !jestMostem_[nr]));
+    const bool most = std::any_of(mosty_.begin(), mosty_.end(), [&](int32_t m) {
+        const TSRKOdc& o = *M.FOdc[static_cast<std::size_t>(m)];
+        return TenSamPunkt(P.x, P.y, o.P0) || TenSamPunkt(P.x, P.y, o.P3);
+    });
+    if (stale && !most) {
+        const std::size_t e = Zwr ? 2 * liczbaOdc_ + 3 * nr + Koniec : 2 * nr + Koniec;
+        if (e + 1 < sasiedziPocz_.size()) {
+            const TSRKKoniecToru* p = sasiedzi_.data();
+            return {p + sasiedziPocz_[e], p + sasiedziPocz_[e + 1]};
+        }
+    }
+    const std::size_t n = KonceWPunkcie(M, P, Bufor);
+    return {Bufor.data(), Bufor.data() + n};
+}
+
+std::size_t TSRKIndeksUkladu::KonceWPunkcie(const TSRK& M, const TNXMPoint2D& P,
+                                            std::vector<TSRKKoniecToru>& Wynik) const
+{
+    std::size_t n = StaleKonce(P, Wynik);
+    const auto dopisz = [&](bool Zwr, int32_t Nr, uint8_t Koniec) {
+        if (n == Wynik.size()) Wynik.resize(std::max<std::size_t>(8, 2 * n));
+        Wynik[n++] = {Zwr, Nr, Koniec};
+    };
     // The moving pieces go in among the other pieces by their index.
     for (const int32_t m : mosty_) {
         const TSRKOdc& o = *M.FOdc[static_cast<std::size_t>(m)];

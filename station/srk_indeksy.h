@@ -42,6 +42,14 @@ struct TSRKKoniecToru {
     uint8_t Koniec = 0;  // 0 P0, 1 P3, 2 P5 (the diverging end of a switch)
 };
 
+// A view of a run of track ends.
+struct TSRKKonce {
+    const TSRKKoniecToru* Pocz = nullptr;
+    const TSRKKoniecToru* Kon = nullptr;
+    const TSRKKoniecToru* begin() const { return Pocz; }
+    const TSRKKoniecToru* end() const { return Kon; }
+};
+
 // A view of a run of indexes.
 struct TSRKLista {
     const int32_t* Pocz = nullptr;
@@ -63,6 +71,11 @@ public:
     // track pieces (P0 before P3) and then of the switches (P0, P3, P5):
     // fills Wynik and returns how many (the buffer grows when needed).
     std::size_t KonceWPunkcie(const TSRK& M, const TNXMPoint2D& P, std::vector<TSRKKoniecToru>& Wynik) const;
+    // The same for the point of end Koniec of a track piece (or switch when
+    // Zwr), P: the ends found for it when the index was built, with the
+    // moving pieces' ends at P put in (then in Bufor).
+    TSRKKonce KonceUKonca(const TSRK& M, bool Zwr, int32_t Nr, uint8_t Koniec, const TNXMPoint2D& P,
+                          std::vector<TSRKKoniecToru>& Bufor) const;
 
     // Objects of track piece Odc, in array order: those whose place is on
     // the piece (kind 1), and those that belong to it (NrOdc).
@@ -99,6 +112,8 @@ private:
     static uint64_t Klucz(double x, double y);
     static uint32_t KodKonca(bool Zwr, std::size_t Nr, uint32_t Koniec);
 
+    // The fixed ends at P in scan order, into Wynik; how many.
+    std::size_t StaleKonce(const TNXMPoint2D& P, std::vector<TSRKKoniecToru>& Wynik) const;
     bool Zgodny(const TSRK& M) const;
     void Zbuduj(const TSRK& M);
 
@@ -111,6 +126,11 @@ private:
     std::vector<uint32_t> kubly_;
     std::vector<TWpis> wpisy_;
     uint64_t maska_ = 0;
+    // Per end of a fixed element (2 per piece, then 3 per switch) the ends at
+    // its point: sasiedzi_[sasiedziPocz_[e] .. sasiedziPocz_[e + 1]].
+    std::vector<uint32_t> sasiedziPocz_;
+    std::vector<TSRKKoniecToru> sasiedzi_;
+    std::size_t liczbaOdc_ = 0;
     // Track pieces that move, in index order.
     std::vector<int32_t> mosty_;
     std::vector<bool> jestMostem_;

@@ -383,10 +383,11 @@ void TSRK::FRuchOsi(TSRKOs& os, int32_t n, int32_t i, int32_t Przekaz, float d, 
     uint8_t nowyRodzaj = 0;
     bool odPoczatku = true;  // entered at T 0 (else at T 1)
     {
-        std::vector<TSRKKoniecToru>& konce = FIndeksy->Konce;
-        const std::size_t ile = FIndeksUkladu().KonceWPunkcie(*this, wyjscie, konce);
-        for (std::size_t k = 0; k < ile && nowyEl < 0; ++k) {
-            const TSRKKoniecToru e = konce[k];
+        const TSRKKonce konce =
+            FIndeksUkladu().KonceUKonca(*this, opuszczonyZwr, opuszczonyEl, static_cast<uint8_t>(opuszczonyKoniec),
+                                        wyjscie, FIndeksy->Konce);
+        for (const TSRKKoniecToru* k = konce.begin(); k != konce.end() && nowyEl < 0; ++k) {
+            const TSRKKoniecToru e = *k;
             const bool ten = e.Zwr == opuszczonyZwr && e.Nr == opuszczonyEl && e.Koniec == opuszczonyKoniec;
             if (ten) continue;
             if (!e.Zwr) {

@@ -203,7 +203,7 @@ void TSRK::FP1Km(int32_t n, const TPrzebieg1Stan& S, const TSRKTablRekordSyg& L)
 
 void TSRK::FP1SortujOdl(TSRKTablRekordSyg& L)
 {
-    SortujStabilnie(L, [](const TSRKRekordSyg& a, const TSRKRekordSyg& b) { return a.Odl < b.Odl; });
+    SortujStabilnie(L, [](const TSRKRekordSyg& r) { return r.Odl; });
 }
 
 void TSRK::FP1Kierunek(int32_t n, TPrzebieg1Stan& S, TSRKTablRekordSyg& L)

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "core/text_pl.h"
 #include "station/srk_trains.h"
@@ -89,21 +90,37 @@ inline int32_t Znak(double x)
     return (x > 0.0) - (x < 0.0);
 }
 
-// Sorts L by Mniejszy keeping the order of equal items, as std::stable_sort
-// does, by insertion in place: the lists are short and need no buffer.
+// Sorts L by the key Klucz(item) keeping the order of items with equal
+// keys, as std::stable_sort does: the keys are sorted by insertion with the
+// items' places, then each item moves once. The buffers stay for the next
+// sort (the model runs on one thread), so sorting allocates nothing.
 template <class F>
-void SortujStabilnie(TSRKTablRekordSyg& L, F Mniejszy)
+void SortujStabilnie(TSRKTablRekordSyg& L, F Klucz)
 {
-    for (std::size_t i = 1; i < L.size(); ++i) {
-        if (!Mniejszy(L[i], L[i - 1])) continue;
-        TSRKRekordSyg r = std::move(L[i]);
+    using K = decltype(Klucz(L.front()));
+    thread_local std::vector<std::pair<K, std::size_t>> klucze;
+    thread_local TSRKTablRekordSyg bufor;
+    klucze.clear();
+    bool posortowane = true;
+    for (std::size_t i = 0; i < L.size(); ++i) {
+        const K k = Klucz(L[i]);
+        if (i > 0 && k < klucze.back().first) posortowane = false;
+        klucze.emplace_back(k, i);
+    }
+    if (posortowane) return;
+    for (std::size_t i = 1; i < klucze.size(); ++i) {
+        if (!(klucze[i].first < klucze[i - 1].first)) continue;
+        const auto k = klucze[i];
         std::size_t j = i;
         do {
-            L[j] = std::move(L[j - 1]);
+            klucze[j] = klucze[j - 1];
             --j;
-        } while (j > 0 && Mniejszy(r, L[j - 1]));
-        L[j] = std::move(r);
+        } while (j > 0 && k.first < klucze[j - 1].first);
+        klucze[j] = k;
     }
+    bufor.clear();
+    for (const auto& k : klucze) bufor.push_back(std::move(L[k.second]));
+    L.swap(bufor);
 }
 
 }  // namespace przebieg1

@@ -45,9 +45,7 @@ bool SzNaSzlakSBL(const TSRKSklad& p, const TSRKTablRekordSyg& L)
 
 void TSRK::FP1SortujKod(TSRKTablRekordSyg& L)
 {
-    SortujStabilnie(L, [](const TSRKRekordSyg& a, const TSRKRekordSyg& b) {
-        return KlasaKodu(a.Kod) < KlasaKodu(b.Kod);
-    });
+    SortujStabilnie(L, [](const TSRKRekordSyg& r) { return KlasaKodu(r.Kod); });
 }
 
 void TSRK::FP1Cele(int32_t n, TPrzebieg1Stan& S, TSRKTablRekordSyg& L)

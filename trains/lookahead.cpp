@@ -314,9 +314,9 @@ void TSlad::Element(uint8_t rodzaj, float odlDotad, float t, uint16_t nr, bool o
     // The element that continues here: the first track piece with an end
     // there (not the piece itself), else the first switch (not the switch
     // itself), as a scan of the pieces and then the switches meets them.
-    const std::size_t ile = Uklad.KonceWPunkcie(M, koniec, Konce);
-    for (std::size_t k = 0; k < ile; ++k) {
-        const TSRKKoniecToru e = Konce[k];
+    const uint8_t ktory = odwr ? 0 : (rodzaj == 3 ? 2 : 1);
+    for (const TSRKKoniecToru& koniecToru : Uklad.KonceUKonca(M, rodzaj != 1, nr, ktory, koniec, Konce)) {
+        const TSRKKoniecToru e = koniecToru;
         if (!e.Zwr) {
             if (rodzaj == 1 && e.Nr == nr) continue;
             const TSRKOdc& o = *M.FOdc[static_cast<std::size_t>(e.Nr)];

@@ -12,6 +12,7 @@
 #include <fstream>
 #include <functional>
 #include <numbers>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -404,6 +405,93 @@ TEST(SRKBuildJoin, ALaterPairSeesPointsMovedByAnEarlierOne)
     ExpectPoint(a.P3, 0.0325, 0.0);
     ExpectPoint(b.P0, 0.03375, 0.0);
     ExpectPoint(c.P0, 0.03375, 0.0);
+}
+
+// Every ordered pair of pieces, then pieces with switches, then switches
+// with each other, each pair's ends in order: the rule the joining keeps,
+// written out as the plain loops.
+void PolaczKazdaPare(TSRK& m)
+{
+    for (std::size_t i = 0; i < m.FOdc.size(); ++i) {
+        for (std::size_t j = 0; j < m.FOdc.size(); ++j) {
+            if (i == j) continue;
+            TSRKOdc& a = *m.FOdc[i];
+            TSRKOdc& b = *m.FOdc[j];
+            for (TNXMPoint2D* p : {&a.P0, &a.P3}) {
+                for (TNXMPoint2D* q : {&b.P0, &b.P3}) TSRK::FPolaczPunkty(*p, *q);
+            }
+        }
+    }
+    for (auto& o : m.FOdc) {
+        for (auto& z : m.FZwr) {
+            for (TNXMPoint2D* p : {&o->P0, &o->P3}) {
+                for (TNXMPoint2D* q : {&z->P0, &z->P3, &z->P5}) TSRK::FPolaczPunkty(*p, *q);
+            }
+        }
+    }
+    for (std::size_t i = 0; i < m.FZwr.size(); ++i) {
+        for (std::size_t j = 0; j < m.FZwr.size(); ++j) {
+            if (i == j) continue;
+            TSRKZwr& a = *m.FZwr[i];
+            TSRKZwr& b = *m.FZwr[j];
+            for (TNXMPoint2D* p : {&a.P0, &a.P3, &a.P5}) {
+                for (TNXMPoint2D* q : {&b.P0, &b.P3, &b.P5}) TSRK::FPolaczPunkty(*p, *q);
+            }
+        }
+    }
+}
+
+TEST(SRKBuildJoin, DenseClustersJoinAsEveryPairInOrderWould)
+{
+    // Ends scattered round a few points near whole metres (where the
+    // joining's grid cells meet), closer and farther than 5 cm, so that
+    // joins chain and moved points reach new partners; some not a number.
+    for (const uint32_t ziarno : {1u, 2u, 3u, 4u}) {
+        SCOPED_TRACE(ziarno);
+        std::mt19937 los(ziarno);
+        std::uniform_int_distribution<int> skupienie(0, 5);
+        std::uniform_real_distribution<double> rozrzut(-0.07, 0.07);
+        const auto punkt = [&]() -> TNXMPoint2D {
+            const int k = skupienie(los);
+            if (k == 5 && ziarno % 2 == 0) return {std::nan(""), 0.0};
+            return {static_cast<double>(k % 3) + rozrzut(los), static_cast<double>(k / 3) + rozrzut(los)};
+        };
+        TSRK a;
+        TSRK b;
+        std::vector<TNXMPoint2D> poczatki;
+        for (int i = 0; i < 120; ++i) {
+            const TNXMPoint2D p = punkt();
+            const TNXMPoint2D q = punkt();
+            DodajOdc(a, p.x, p.y, q.x, q.y);
+            DodajOdc(b, p.x, p.y, q.x, q.y);
+            poczatki.push_back(p);
+        }
+        for (int i = 0; i < 25; ++i) {
+            const TNXMPoint2D c = punkt();
+            const TNXMPoint2D g = punkt();
+            const TNXMPoint2D o = punkt();
+            DodajZwr(a, c, g, o);
+            DodajZwr(b, c, g, o);
+        }
+        a.FPolaczKonce();
+        PolaczKazdaPare(b);
+        const auto rowne = [](const TNXMPoint2D& p, const TNXMPoint2D& q) {
+            return (p.x == q.x || (std::isnan(p.x) && std::isnan(q.x))) && p.y == q.y;
+        };
+        int32_t przesuniete = 0;
+        for (std::size_t i = 0; i < a.FOdc.size(); ++i) {
+            EXPECT_TRUE(rowne(a.FOdc[i]->P0, b.FOdc[i]->P0)) << "piece " << i;
+            EXPECT_TRUE(rowne(a.FOdc[i]->P3, b.FOdc[i]->P3)) << "piece " << i;
+            przesuniete += rowne(a.FOdc[i]->P0, poczatki[i]) ? 0 : 1;
+        }
+        for (std::size_t i = 0; i < a.FZwr.size(); ++i) {
+            EXPECT_TRUE(rowne(a.FZwr[i]->P0, b.FZwr[i]->P0)) << "switch " << i;
+            EXPECT_TRUE(rowne(a.FZwr[i]->P3, b.FZwr[i]->P3)) << "switch " << i;
+            EXPECT_TRUE(rowne(a.FZwr[i]->P5, b.FZwr[i]->P5)) << "switch " << i;
+        }
+        // Most ends did join.
+        EXPECT_GT(przesuniete, 60);
+    }
 }
 
 // ---- Objects on track pieces ----
