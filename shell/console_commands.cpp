@@ -98,13 +98,15 @@ void TOknoGlowne::PolecenieAPP(const std::string& Tekst) {
         // Presses the close buttons of the category-A crossings and of the
         // route desk; the step handler releases them when this runs out.
         OdliczanieZrg = 32000;
-    } else if (ZaczynaSie(Tekst, "swdrn=") || ZaczynaSie(Tekst, "pstn=")) {
-        // Colours of dispatcher support and of the situation view.
+    } else if (ZaczynaSie(Tekst, "pstn=")) {
+        if (FPSTeren) FPSTeren->UstawOpcjeOkna(0, false, true, Tekst == "pstn=1", true, true, true, true, false);
+    } else if (ZaczynaSie(Tekst, "swdrn=")) {
+        // Colours of dispatcher support.
     } else if (ZaczynaSie(Tekst, "czas=")) {
         const double t = ParseDayTime(Tekst.substr(5), -1);
         if (t != -1 && FSRK) FSRK->UstawCzas(t);
     } else if (ZaczynaSie(Tekst, "info")) {
-        // Text on the situation view's first window.
+        if (FPSTeren && Tekst.size() >= 5) FPSTeren->PokazInfo(0, Tekst.substr(5), 10);
     } else if (Tekst == "exportTextTemplates") {
         TOUArrayOfString linie;
         ExportTextTemplates(linie);

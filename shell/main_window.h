@@ -129,6 +129,9 @@ public:
     // The hourglass cursor is shown; shows or takes it away.
     virtual bool Klepsydra() const = 0;
     virtual void UstawKlepsydre(bool Wlacz) = 0;
+    // The session's situation view exists: its windows may attach. The
+    // view outlives them until the window's destruction.
+    virtual void PodlaczPSTeren(TPSTeren& Teren) { (void)Teren; }
 };
 
 // Loading area of the post configuration.

@@ -156,8 +156,8 @@ void TOknoGlowne::UtworzPodgladSytuacji() {
     FPSTeren = std::make_unique<TPSTeren>();
     FPSTeren->PodlaczSRK(FSRK.get());
     FPSTeren->DodajObszar("Nastawnia dysp.", TOUWidok());
-    // The view areas of the post configuration (FObszaryWidoku), OnUstawiono
-    // and OnZWSterLn come with the view windows.
+    FWidok.PodlaczPSTeren(*FPSTeren);
+    // OnUstawiono and OnZWSterLn come with the desks.
 }
 
 void TOknoGlowne::UtworzPulpit() {
@@ -190,9 +190,21 @@ void TOknoGlowne::SkonfigurujPodgladSytuacji() {
             sPSTerenTxZdalny(dane, post);
         };
     }
-    // The first view window (kind 2 in the network mode, 6 with "odrzut",
-    // else 5) with its tools and the area "Nastawnia dysp." comes with the
-    // view windows.
+    // The view areas of the post configuration; one named "Nastawnia dysp."
+    // replaces the default.
+    for (const TObszarWidoku& a : FObszaryWidoku) {
+        TOUWidok w;
+        w.CX = a.X;
+        w.CY = a.Y;
+        w.Zoom = a.Zoom;
+        FPSTeren->DodajObszar(a.Nazwa, w);
+    }
+    const uint8_t poziom = TrybSieciowy ? 2 : (FOdrzut ? 6 : 5);
+    const int32_t okno = FPSTeren->NoweOkno(TOUWidok(), poziom);
+    FPSTeren->UstawOpcjeOkna(okno, true, true, false, true, true, true, false, false);
+    FPSTeren->UstawObszarOkna(okno, "Nastawnia dysp.");
+    const TPSTOkno* o = FPSTeren->Okno(okno);
+    if (o != nullptr && o->Ekran != nullptr && !FStartZPanelu) o->Ekran->Pokaz();
 }
 
 void TOknoGlowne::UtworzRejestrator() {

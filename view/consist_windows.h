@@ -55,6 +55,11 @@ public:
     std::vector<TWiersz> sgLista;
     int32_t Wiersz = -1;
     bool chkNaWierzchu = false;
+    // "Pokaż skład" shown; hidden by the view when no view window is set.
+    bool btnPokazWidoczny = true;
+    // The post filter and its label shown; hidden by the view outside a
+    // remote view.
+    bool FiltrPostWidoczny = true;
 
 private:
     void FZadanie(int32_t zadanie);

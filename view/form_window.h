@@ -6,9 +6,9 @@
 // something other than the window's own calls (the step, the network, the
 // station model's events).
 
-class TPSTOkno {
+class TPSTOknoFormy {
 public:
-    virtual ~TPSTOkno() = default;
+    virtual ~TPSTOknoFormy() = default;
     // Show the window (not modally) and bring it to the front.
     virtual void Pokaz() = 0;
     // Hide the window.
@@ -32,8 +32,8 @@ public:
 
     // Attaches the window (nullptr detaches); it must outlive its use or
     // detach itself first.
-    void UstawOkno(TPSTOkno* okno) { okno_ = okno; }
-    TPSTOkno* Okno() const { return okno_; }
+    void UstawOkno(TPSTOknoFormy* okno) { okno_ = okno; }
+    TPSTOknoFormy* Okno() const { return okno_; }
 
     // The dialog is on screen.
     bool Widoczny() const { return widoczny_; }
@@ -55,6 +55,6 @@ protected:
     }
 
 private:
-    TPSTOkno* okno_ = nullptr;
+    TPSTOknoFormy* okno_ = nullptr;
     bool widoczny_ = false;
 };

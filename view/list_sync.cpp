@@ -422,11 +422,16 @@ void TPSTeren::sSkladPolecenie(const TFormPSTSklad& okno, const TPSTPParamPol& p
             }
         }
     }
+    FWyslijPolecenie(param, okno.Post);
+}
+
+void TPSTeren::FWyslijPolecenie(const TPSTPParamPol& param, const std::string& post)
+{
     TOUArrayOfByte dane;
     int32_t pos = 0;
     BufWriteByte(dane, KPolecenie, pos);
     ZapiszParamPol(dane, param, pos);
-    FWyslij(dane, okno.Post);
+    FWyslij(dane, post);
 }
 
 void TPSTeren::sSkladRozkaz(const TFormPSTSklad& okno, const TPSTPParamRoz& param)

@@ -29,6 +29,7 @@
 #include "view/consist_windows.h"
 #include "view/dialog_records.h"
 #include "view/placing_dialog.h"
+#include "view/view_window.h"
 
 class TSRKPojazdy;
 class TMRoz;
@@ -179,6 +180,81 @@ public:
     // itself here (before it is shown).
     std::function<void(TFormPSTSklad&)> OnNowaFormaSkladu;
 
+    // ---- View windows (view_windows.cpp) ----
+    // A window showing widok with the access level uprawnienia, not shown
+    // yet; -1 without a station model. OnNoweOkno lets the screen window
+    // attach itself.
+    int32_t NoweOkno(const TOUWidok& widok, uint8_t uprawnienia);
+    std::function<void(TPSTOkno&)> OnNoweOkno;
+    // The eight options in this order and the tools they offer. A bad
+    // index does nothing.
+    void UstawOpcjeOkna(int32_t okno, bool krzyz, bool ramka, bool ciemne, bool sledzenie, bool obszary,
+                        bool listaNowy, bool zatrzymana, bool naWierzchu);
+    // The window shows the area of exactly that name; a bad index or an
+    // unknown name does nothing.
+    void UstawObszarOkna(int32_t okno, const std::string& nazwa);
+    // Dark background in every window, each redrawn.
+    void UstawCiemneTlo(bool ciemne);
+    // Checks the box "na wierzchu" (its handler sets the style). A bad
+    // index does nothing.
+    void UstawNaWierzchu(int32_t okno, bool naWierzchu);
+    // The text over the picture of window okno (-1: every window) for
+    // sekundy seconds of running simulation.
+    void PokazInfo(int32_t okno, const std::string& tekst, int32_t sekundy);
+    // Prepares the list window before a view window shows it.
+    void FPrzygotujListe();
+    // The consist of that name (in a remote view also "post / name"), -1
+    // none; FPostSzukany gets its post.
+    int32_t FNrSkladu(const std::string& nazwa);
+    // Opens the control window of the consist of that name, if any.
+    void PokazSklad(const std::string& nazwa, int32_t x, int32_t y);
+    int32_t LiczbaOkien() const { return static_cast<int32_t>(FOkna.size()); }
+    // Window i; nullptr for a bad index.
+    TPSTOkno* Okno(int32_t i);
+    // The model half of composing window i in the step: countdowns, the
+    // tracking list, and for a window on screen the tracked consist and the
+    // view change; then the screen window draws.
+    void FKrokOkna(int32_t i, int32_t dt, int32_t dtr);
+
+    // ---- Window input (view_input.cpp) ----
+    // Mouse buttons of the picture.
+    enum class TPrzycisk : uint8_t { Lewy, Prawy, Srodkowy };
+    void sObrazMouseDown(int32_t okno, int32_t X, int32_t Y);
+    void sObrazMouseMove(int32_t okno, int32_t X, int32_t Y);
+    // The release: the hit test, then the menu, the placing point or the
+    // selection event.
+    void MenuObiektu(int32_t okno, TPrzycisk przycisk, int32_t X, int32_t Y);
+    // delta > 0 zooms in by 1.2, else out.
+    void sObrazMouseWheel(int32_t okno, int32_t delta);
+    // The scale of window okno; unless bezRuchu the model point under the
+    // anchor (the pointer-down position, else the cursor) stays in place.
+    void UstawSkale(int32_t okno, bool bezRuchu, float skala);
+    // The model point under picture point (X, Y) of window okno.
+    void PunktModelu(int32_t okno, int32_t X, int32_t Y, double& x, double& y) const;
+    void DodajPozycjeMenu(const std::string& tekst, int32_t tag, bool wlaczona);
+    // A menu entry was chosen.
+    void sMenuClick(int32_t tag);
+    void sNaWierzchuChange(int32_t okno, bool zaznaczony);
+    void sSkladChange(int32_t okno, const std::string& tekst);
+    // Click and key press on cbSklad.
+    void sSkladClick(int32_t okno);
+    void sPokazClick(int32_t okno);
+    // tag 0 "Lista składów", 1 "Nowy skład...".
+    void sPrzyciskClick(int32_t okno, int32_t tag);
+    // The form's new size.
+    void sOknoResize(int32_t okno, int32_t szer, int32_t wys);
+    // Asks the user for a text (caption, prompt, default); Cancel gives the
+    // empty text. Set by the windows; without it nothing is asked.
+    std::function<std::string(const std::string&, const std::string&, const std::string&)> OnZapytaj;
+    // Shows the order dialog modally. Set by the windows.
+    std::function<void(TFormPSTRozkaz&)> OnPokazRozkaz;
+    // Consist n has no traction vehicle (true for a bad n).
+    bool FPocBezNapedu(int32_t n) const;
+
+    // ---- The step's console (view_console.cpp) ----
+    // Handles one "PST" command.
+    void FPolecenie(const std::string& polecenie);
+
     // ---- Dialogs ----
     TFormPSTUstaw& FormaUstaw() { return *FFormUstaw; }
     TFormPSTLista& FormaLista() { return *FFormLista; }
@@ -209,8 +285,36 @@ public:
     bool FZmianaListy = false;  // the consist list changed; refresh at the next step
     std::string FOknaSkladuZapis;  // the consist control windows of the last state read
     std::string FPostSzukany;
+    std::vector<TPSTOkno> FOkna;
+    // Mouse state of the pictures.
+    int32_t FMyszX = -1;  // pointer-down position; -1 none
+    int32_t FMyszY = -1;
+    int32_t FOstX = 0;    // last pointer position
+    int32_t FOstY = 0;
+    int32_t FOknoPrzec = -1;  // window of the last move
+    bool FPrzesunieto = false;  // a zoom drag moved: the release does nothing
+    bool FPierwszyRuch = false;  // the first move after the menu does not pan
 
 private:
+    // Step stages (view_step.cpp).
+    void FNaprawPoOdczycie();
+    void FOdswiezMenu();
+    void FZadanieListy();
+    void FZadanieUstawienia(bool takt);
+    void FOdswiezListe();
+    void FWypelnijListe();
+    void FKrokOkienSkladu(bool takt);
+    // A remote view asks the server to rename consists whose names collide.
+    void FRozwiazKolizjeNazw();
+    // A view window index as a request may use: 0 when beyond the last
+    // window, -1 when there is none.
+    int32_t FPoprawOknoWidoku(int32_t okno) const;
+    // The view window tracks the consist of that name and comes forward.
+    void FSledzWOknie(int32_t okno, const std::string& nazwa);
+    // The placing dialog's point from the menu's hit.
+    void FUstawPunkt();
+    // Sub-kind 7: a command to a consist of post.
+    void FWyslijPolecenie(const TPSTPParamPol& param, const std::string& post);
     // Sends the renumbering message of consist z (na -1: removed).
     void FWyslijPrzenumerowanie(int32_t z, int32_t na);
     void FWylaczMenu(int32_t odTagu, int32_t doTagu);

@@ -4,6 +4,7 @@
 #include <QEvent>
 #include <QKeyEvent>
 
+#include "core/mouse_buttons.h"
 #include "core/utils.h"
 
 namespace {
@@ -36,6 +37,10 @@ int16_t TOUKeyStateFilter::State(int32_t VirtualKey) const {
     if (VirtualKey == VK_SHIFT) down = down || shift_;
     if (VirtualKey == VK_CONTROL) down = down || control_;
     if (VirtualKey == VK_MENU) down = down || alt_;
+    // The mouse buttons as the application last saw them.
+    const Qt::MouseButtons przyciski = QGuiApplication::mouseButtons();
+    if (VirtualKey == VK_LBUTTON) down = (przyciski & Qt::LeftButton) != 0;
+    if (VirtualKey == VK_RBUTTON) down = (przyciski & Qt::RightButton) != 0;
     return down ? static_cast<int16_t>(-32768) : static_cast<int16_t>(0);
 }
 

@@ -80,7 +80,12 @@ TfrmMain::TfrmMain(QWidget* Parent) : QWidget(Parent, Qt::Window | Qt::WindowSta
 
 TfrmMain::~TfrmMain() {
     FOknoKonsoli.reset();
+    FOknaPST.reset();
     FLogika.reset();
+}
+
+void TfrmMain::PodlaczPSTeren(TPSTeren& Teren) {
+    FOknaPST = std::make_unique<TPSTOknaEkranowe>(Teren);
 }
 
 void TfrmMain::UtworzKontrolki() {

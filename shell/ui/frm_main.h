@@ -23,6 +23,7 @@
 #include "shell/main_window.h"
 #include "shell/ui/rej_stat_window.h"
 #include "shell/ui/sym_uz_window.h"
+#include "view/ui/situation_windows.h"
 
 class QCheckBox;
 class QComboBox;
@@ -87,6 +88,7 @@ public:
     // The application's wait cursor.
     bool Klepsydra() const override;
     void UstawKlepsydre(bool Wlacz) override;
+    void PodlaczPSTeren(TPSTeren& Teren) override;
 
     // Indicator panel of a running session.
     QWidget* pnlSymInd = nullptr;
@@ -137,6 +139,8 @@ private:
     void Akcja(F&& Dzialanie);
 
     std::unique_ptr<TOknoGlowne> FLogika;
+    // The situation view's windows; they go before the view.
+    std::unique_ptr<TPSTOknaEkranowe> FOknaPST;
     // The border the window was last given.
     bool FBezRamki = false;
 };
