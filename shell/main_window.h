@@ -41,6 +41,7 @@
 #include "core/types.h"
 #include "desks/relay/mnet.h"
 #include "field/tlbl.h"
+#include "interlocking/mzg.h"
 #include "shell/mkom.h"
 #include "shell/rej_stat.h"
 #include "shell/sym_uz.h"
@@ -399,6 +400,18 @@ public:
     // The relay desk's counter changes (key 73) and broken seals (key 72).
     void sPulpitStatLn();
     void sPulpitStatPl();
+    // The route interlocking's changes for the recorder: points detected in
+    // a new position ("Zwr./Wk <name> +" or "-", key 61), routes set or
+    // released ("Przeb. <start>(m) - <end> Nastawiony", keys 62 and 63) and
+    // signal aspects ("Sygn. <name> <aspect>", key 64 for Sz; stop and dark
+    // are silent until CiszaRejestratora has run out; distant and repeater
+    // signals are skipped).
+    void sMZGZmianaZW(TMZG* Sender, int32_t n, const TMZGStanZW& stan);
+    void sMZGZmianaPrzeb(TMZG* Sender, int32_t nsygnp, int32_t nsygnk, bool poc, bool man, bool utw, bool zw);
+    void sMZGZmianaSygn(TMZG* Sender, int32_t n, const TMZGStanSygn& stan);
+    // Sizes the recorder's points and signal states for the desk's route
+    // interlocking and subscribes the three handlers to its change lists.
+    void PodlaczRejestratorMZG(TMZG& Mzg);
     // The menu's "Rejestrator i statystyki...": the recorder's window, when
     // a session runs.
     void PokazRejestrator();

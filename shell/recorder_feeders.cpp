@@ -46,6 +46,65 @@ void TOknoGlowne::sPulpitStatPl() {
     if (FRejStat) FRejStat->Zlicz(TRejStat::KluczPlomby);
 }
 
+void TOknoGlowne::sMZGZmianaZW(TMZG* Sender, int32_t n, const TMZGStanZW& stan) {
+    // Points in alarm are marked run through in the fault list, which comes
+    // with its module (ZwrAlarm with it).
+    if (!FRejStat || Sender == nullptr || stan.KnP == stan.KnM) return;
+    if (n < 0 || static_cast<std::size_t>(n) >= ZwrPolozenie.size()) return;
+    const int32_t polozenie = stan.KnP ? 1 : 0;
+    if (polozenie == ZwrPolozenie[n]) return;
+    ZwrPolozenie[n] = polozenie;
+    FRejStat->Dodaj("Zwr./Wk " + Sender->FNazwaZW(n) + " " + (stan.KnP ? "+" : "-"));
+    FRejStat->Zlicz(TRejStat::KluczZwrotnice);
+}
+
+void TOknoGlowne::sMZGZmianaPrzeb(TMZG* Sender, int32_t nsygnp, int32_t nsygnk, bool poc, bool man, bool utw,
+                                  bool /*zw*/) {
+    if (!FRejStat || Sender == nullptr) return;
+    std::string przebieg = Sender->FNazwaSygn(nsygnp);
+    // A shunting route from a shunting signal ("Tm...") is plain by its name.
+    if (man && przebieg.rfind("Tm", 0) != 0 && przebieg.find("_Tm") == std::string::npos) przebieg += "(m)";
+    przebieg += " - " + Sender->FNazwaSygn(nsygnk);
+    FRejStat->Dodaj("Przeb. " + przebieg + " " + (utw ? "Nastawiony" : "Zwolniony"));
+    if (utw) FRejStat->Zlicz(poc ? TRejStat::KluczPrzebPoc : TRejStat::KluczPrzebMan);
+}
+
+void TOknoGlowne::sMZGZmianaSygn(TMZG* Sender, int32_t n, const TMZGStanSygn& stan) {
+    if (!FRejStat || Sender == nullptr || n < 0 || static_cast<std::size_t>(n) >= SygnStan.size()) return;
+    if (static_cast<std::size_t>(n) < Sender->TabSygn.size() && Sender->TabSygn[static_cast<std::size_t>(n)].TToSp)
+        return;
+    int32_t kod = 0;
+    const char* tekst = "Ciemny";
+    if (stan.Sz) {
+        kod = 4;
+        tekst = "Sz";
+    } else if (stan.Poc) {
+        kod = 2;
+        tekst = "Poc";
+    } else if (stan.Man) {
+        kod = 3;
+        tekst = "Man";
+    } else if (stan.Stoj) {
+        kod = 1;
+        tekst = "Stój";
+    }
+    if (kod == SygnStan[n]) return;
+    SygnStan[n] = kod;
+    // Signals that light up and go dark at the start are not news.
+    if (kod > 1 || CiszaRejestratora <= 0) FRejStat->Dodaj("Sygn. " + Sender->FNazwaSygn(n) + " " + tekst);
+    if (stan.Sz) FRejStat->Zlicz(TRejStat::KluczSz);
+}
+
+void TOknoGlowne::PodlaczRejestratorMZG(TMZG& Mzg) {
+    ZwrPolozenie.assign(static_cast<std::size_t>(Mzg.FLiczbaZW()), 0);
+    SygnStan.assign(static_cast<std::size_t>(Mzg.FLiczbaSygn()), 1);
+    Mzg.DodajOnZmianaZW([this](TMZG* Sender, int32_t n, TMZGStanZW stan) { sMZGZmianaZW(Sender, n, stan); });
+    Mzg.DodajOnZmianaPrzeb([this](TMZG* Sender, int32_t p, int32_t k, bool poc, bool man, bool utw, bool zw) {
+        sMZGZmianaPrzeb(Sender, p, k, poc, man, utw, zw);
+    });
+    Mzg.DodajOnZmianaSygn([this](TMZG* Sender, int32_t n, TMZGStanSygn stan) { sMZGZmianaSygn(Sender, n, stan); });
+}
+
 void TOknoGlowne::PokazRejestrator() {
     if (FRejStat) FWidok.PokazRejStat(*FRejStat);
 }

@@ -163,3 +163,108 @@ TEST_F(RecorderFeedersTest, ANewlyOccupiedAxleCounterSectionMayGainAnAxle) {
 }
 
 }  // namespace
+
+namespace {
+
+class RecorderMZGTest : public RecorderFeedersTest {
+protected:
+    void SetUp() override {
+        RecorderFeedersTest::SetUp();
+        TOUArrayOfString linie = CzlonekDemo("Jarzebin_E.mzg");
+        mzg.WczytajPlik(linie);
+        o->PodlaczRejestratorMZG(mzg);
+        ASSERT_GT(mzg.FLiczbaSygn(), 2);
+        ASSERT_GT(mzg.FLiczbaZW(), 0);
+    }
+    // The time stamp of a line now.
+    std::string Czas() const { return TimeToHMS(o->FRejStat->Teraz()) + ": "; }
+
+    TMZG mzg;
+};
+
+TEST_F(RecorderMZGTest, PointsAreRecordedInEachNewDetectedPosition) {
+    EXPECT_EQ(o->ZwrPolozenie, TOUArrayOfInteger(static_cast<std::size_t>(mzg.FLiczbaZW()), 0));
+    const std::string zw = mzg.FNazwaZW(0);
+    TMZGStanZW s;
+    const struct {
+        bool KnP, KnM;
+        const char* Linia;  // nullptr: none
+    } przypadki[] = {
+        {true, false, " +"},
+        {true, false, nullptr},   // the same position again
+        {false, false, nullptr},  // no detection
+        {true, true, nullptr},    // both: no position
+        {false, true, " -"},
+    };
+    int32_t linie = 0;
+    for (const auto& p : przypadki) {
+        s.KnP = p.KnP;
+        s.KnM = p.KnM;
+        o->sMZGZmianaZW(&mzg, 0, s);
+        if (p.Linia != nullptr) {
+            ++linie;
+            EXPECT_EQ(Linie().back(), Czas() + "Zwr./Wk " + zw + p.Linia);
+        }
+        EXPECT_EQ(static_cast<int32_t>(Linie().size()), linie);
+    }
+    EXPECT_EQ(o->FRejStat->Liczba(61), 2);
+    o->sMZGZmianaZW(&mzg, mzg.FLiczbaZW(), s);  // outside the model
+    EXPECT_EQ(static_cast<int32_t>(Linie().size()), linie);
+}
+
+TEST_F(RecorderMZGTest, RoutesCarryTheShuntingMarkUnlessTheStartIsAShuntingSignal) {
+    // Signal 0 renamed for the cases.
+    const std::string koniec = mzg.FNazwaSygn(1);
+    struct TPrzypadek {
+        std::string Start;
+        bool Poc, Man, Utw;
+        std::string Tekst;
+    };
+    const TPrzypadek przypadki[] = {
+        {"A", true, false, true, "Przeb. A - " + koniec + " Nastawiony"},
+        {"M3", false, true, true, "Przeb. M3(m) - " + koniec + " Nastawiony"},
+        {"Tm12", false, true, true, "Przeb. Tm12 - " + koniec + " Nastawiony"},
+        {"X_Tm2", false, true, false, "Przeb. X_Tm2 - " + koniec + " Zwolniony"},
+    };
+    for (const TPrzypadek& p : przypadki) {
+        mzg.Moduly[static_cast<std::size_t>(mzg.TabSygn[0].Modul)].Nazwa = p.Start;
+        ASSERT_EQ(mzg.FNazwaSygn(0), p.Start);
+        o->sMZGZmianaPrzeb(&mzg, 0, 1, p.Poc, p.Man, p.Utw, !p.Utw);
+        EXPECT_EQ(Linie().back(), Czas() + p.Tekst);
+    }
+    EXPECT_EQ(o->FRejStat->Liczba(62), 1);
+    EXPECT_EQ(o->FRejStat->Liczba(63), 2);
+}
+
+TEST_F(RecorderMZGTest, SignalsAreQuietAtTheStartAndDistantOnesNeverSpeak) {
+    const std::string nazwa = mzg.FNazwaSygn(0);
+    TMZGStanSygn ciemny;
+    ciemny.Stoj = false;
+    TMZGStanSygn sz;
+    sz.Sz = true;
+    TMZGStanSygn poc;
+    poc.Stoj = false;
+    poc.Poc = true;
+    // In the first ten seconds: dark is stored, not recorded; Sz is.
+    ASSERT_GT(o->CiszaRejestratora, 0);
+    o->sMZGZmianaSygn(&mzg, 0, ciemny);
+    EXPECT_TRUE(Linie().empty());
+    EXPECT_EQ(o->SygnStan[0], 0);
+    o->sMZGZmianaSygn(&mzg, 0, sz);
+    EXPECT_EQ(Linie().back(), Czas() + "Sygn. " + nazwa + " Sz");
+    EXPECT_EQ(o->FRejStat->Liczba(64), 1);
+    o->CiszaRejestratora = 0;
+    o->sMZGZmianaSygn(&mzg, 0, TMZGStanSygn());
+    EXPECT_EQ(Linie().back(), Czas() + "Sygn. " + nazwa + " Stój");
+    o->sMZGZmianaSygn(&mzg, 0, TMZGStanSygn());
+    o->sMZGZmianaSygn(&mzg, 0, poc);
+    EXPECT_EQ(Linie().back(), Czas() + "Sygn. " + nazwa + " Poc");
+    EXPECT_EQ(Linie().size(), 3u);
+    // A distant or repeater signal: nothing.
+    mzg.TabSygn[2].TToSp = true;
+    o->sMZGZmianaSygn(&mzg, 2, poc);
+    EXPECT_EQ(Linie().size(), 3u);
+    EXPECT_EQ(o->SygnStan[2], 1);
+}
+
+}  // namespace
