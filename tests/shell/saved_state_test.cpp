@@ -58,6 +58,7 @@ protected:
         std::filesystem::create_directories(Katalog / "post");
         std::filesystem::create_directories(Katalog / "zapis");
         std::filesystem::copy_file(DaneDemo() + "app/tsrk.ors", Katalog / "app/tsrk.ors");
+        std::filesystem::copy_file(DaneDemo() + "app/ac20.ors", Katalog / "app/ac20.ors");
         std::filesystem::copy_file(DaneDemo() + "post/Jarzebin_E.ors", Katalog / "post/Jarzebin_E.ors");
     }
 
