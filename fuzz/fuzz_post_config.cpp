@@ -10,40 +10,20 @@
 #include "core/cmdline.h"
 #include "core/types.h"
 #include "fuzz/fuzz_common.h"
+#include "fuzz/fuzz_window_side.h"
 #include "shell/main_window.h"
 #include "station/srk.h"
 
 namespace {
 
-// The window side, without widgets.
-class TWidok : public TOknoGlowneWidok {
-public:
-    TColor KolorPowierzchniPrzyciskow() const override { return 0xF0F0F0; }
-    std::unique_ptr<TSRKTimer> NowyTimerModelu() override { return std::make_unique<TSRKTimerReczny>(); }
-    std::unique_ptr<TORVAFormManager> NowyMenedzerOkien() override { return nullptr; }
-    void KontrolkiZmienione() override {}
-    void RysujZegar(int32_t, int32_t, bool) override {}
-    void PrzetworzKomunikaty() override {}
-    void ZakonczProgram() override {}
-    void UruchomTimerZamkniecia(int32_t) override {}
-    void ZatrzymajTimerZamkniecia() override {}
-    void ZamknijAktywneOkno() override {}
-    void PrzesunOkno(int32_t, int32_t) override {}
-    void PokazSymUZ(TSymUZ&) override {}
-    void PokazRejStat(TRejStat&) override {}
-    std::unique_ptr<TPUstawWidok> NoweOknoUstawien(TPUstaw&) override { return nullptr; }
-    bool Klepsydra() const override { return false; }
-    void UstawKlepsydre(bool) override {}
-};
-
-TWidok* gWidok = nullptr;
+TWidokBezOkien* gWidok = nullptr;
 
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
     AppCmdLine().SetArgs("/nonexistent/ORVA-KT", {});
-    gWidok = new TWidok;
+    gWidok = new TWidokBezOkien;
     return 0;
 }
 
