@@ -498,7 +498,7 @@ void TMZG::PrzeliczUzal(bool TylkoZaangazowane)
         n.Nast = n.NastPoc || n.NastDo || n.NastMan;
         // The special-function value and the fault flags are not derived:
         // they stay as the step and a restored state left them.
-        n.Spec = FSpecModulu(x.Modul, s.Spec);
+        n.WartSpec = FSpecModulu(x.Modul, s.WartSpec);
         n.Aw = s.Aw;
         x.Stan = n;
         x.Zmiana = true;
@@ -539,9 +539,9 @@ void TMZG::FPrzeliczWar()
         TMZGWar& x = TabWar[w];
         TMZGStanWar& n = nowe[w];
         if (n.Nast && n.Utw) n.Nast = false;
-        n.Spec = x.Stan.Spec;
+        n.WartSpec = x.Stan.WartSpec;
         if (n == x.Stan) continue;
-        n.Spec = FSpecModulu(x.Modul, x.Stan.Spec);
+        n.WartSpec = FSpecModulu(x.Modul, x.Stan.WartSpec);
         x.Stan = n;
         x.Zmiana = true;
     }
@@ -560,7 +560,7 @@ void TMZG::FPrzeliczSygn()
         c.Sz = s.Sz;
         c.Poc2 = s.Poc2;
         c.Stop = s.Stop;
-        c.Spec = s.Spec;
+        c.WartSpec = s.WartSpec;
         c.Aw = s.Aw;
         nowe[g] = c;
     }
@@ -635,7 +635,7 @@ void TMZG::FPrzeliczDo()
         if (TrzymanieDo(r)) n.Trzym = true;
     }
     for (size_t d = 0; d < TabDo.size(); ++d) {
-        nowe[d].Spec = TabDo[d].Stan.Spec;
+        nowe[d].WartSpec = TabDo[d].Stan.WartSpec;
         if (nowe[d] == TabDo[d].Stan) continue;
         TabDo[d].Stan = nowe[d];
         TabDo[d].Zmiana = true;
@@ -664,7 +664,7 @@ void TMZG::FPrzeliczSekc()
         }
     }
     for (size_t k = 0; k < TabSekc.size(); ++k) {
-        nowe[k].Spec = TabSekc[k].Stan.Spec;
+        nowe[k].WartSpec = TabSekc[k].Stan.WartSpec;
         if (nowe[k] == TabSekc[k].Stan) continue;
         TabSekc[k].Stan = nowe[k];
         TabSekc[k].Zmiana = true;

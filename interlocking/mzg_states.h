@@ -59,7 +59,7 @@ struct TMZGStanIt {
 // State of a track (32 bytes).
 struct TMZGStanTor {
     TMZGStanIt It;        // 0
-    int32_t Spec = 0;     // 24: the module's special-function value
+    int32_t WartSpec = 0;     // 24: the module's special-function value
     bool Numery = false;  // 28: its train-number field holds a number
 
     bool operator==(const TMZGStanTor&) const = default;
@@ -88,7 +88,7 @@ struct TMZGStanZW {
     bool SprzTrzym = false;   // 18: the coupled switch is held
     bool SprzZaj = false;     // 19: the coupled switch's circuit is occupied
     TMZGStanIt It;            // 20
-    int32_t Spec = 0;         // 44
+    int32_t WartSpec = 0;         // 44
     TMZGStanyAw Aw;           // 48: the switch's own fault flags (not its circuit's)
 
     bool operator==(const TMZGStanZW&) const = default;
@@ -102,7 +102,7 @@ struct TMZGStanST {
     bool Zad34 = false;  // 3: ends 3-4 required by a route being set
     bool Blok = false;   // 4: refuses a change of position
     TMZGStanIt It;       // 5
-    int32_t Spec = 0;    // 32
+    int32_t WartSpec = 0;    // 32
 
     bool operator==(const TMZGStanST&) const = default;
 };
@@ -131,7 +131,7 @@ struct TMZGStanSygn {
     bool NastK = false;    // 18: end of a route being set
     bool Grupa = false;    // 19: start of a locked route of a route group
     bool WPrzeb = false;   // 20: listed inside a locked section or overlap
-    int32_t Spec = 0;      // 24
+    int32_t WartSpec = 0;      // 24
     TMZGStanyAw Aw;        // 28
 
     bool operator==(const TMZGStanSygn&) const = default;
@@ -148,7 +148,7 @@ struct TMZGStanBLin {
     bool UtwWyj = false;  // 9: an exit route is locked
     bool ZajOdc = false;  // 10: its track circuit It1 is occupied
     TMZGStanyAw Aw;       // 11
-    int32_t Spec = 0;     // 16
+    int32_t WartSpec = 0;     // 16
 
     bool operator==(const TMZGStanBLin&) const = default;
 };
@@ -159,7 +159,7 @@ struct TMZGStanDo {
     bool Utw = false;     // 1
     bool ZwCzas = false;  // 2
     bool Trzym = false;   // 3
-    int32_t Spec = 0;     // 4
+    int32_t WartSpec = 0;     // 4
 
     bool operator==(const TMZGStanDo&) const = default;
 };
@@ -173,7 +173,7 @@ struct TMZGStanSekc {
     bool Kgrs = false;     // 4
     bool BezKgrs = false;  // 5
     bool ZwCzas = false;   // 6
-    int32_t Spec = 0;      // 8
+    int32_t WartSpec = 0;      // 8
 
     bool operator==(const TMZGStanSekc&) const = default;
 };
@@ -191,13 +191,13 @@ struct TMZGStanPrzej {
     bool NastMan = false;  // 7
     bool Utw = false;      // 8
     bool Nast = false;     // 9
-    int32_t Spec = 0;      // 12
+    int32_t WartSpec = 0;      // 12
     TMZGStanyAw Aw;        // 16
 
     bool operator==(const TMZGStanPrzej&) const = default;
 };
 
-// State of a dependency element (24 bytes); all but Spec and Aw derived.
+// State of a dependency element (24 bytes); all but WartSpec and Aw derived.
 struct TMZGStanUzal {
     int32_t SygnModul = -1;  // 0: module of the engaging route's start signal
     bool K12 = false;        // 4
@@ -212,7 +212,7 @@ struct TMZGStanUzal {
     bool Nast = false;       // 13
     bool SygnZezw = false;   // 14
     bool ZajIt = false;      // 15
-    int32_t Spec = 0;        // 16
+    int32_t WartSpec = 0;        // 16
     TMZGStanyAw Aw;          // 20
 
     bool operator==(const TMZGStanUzal&) const = default;
@@ -226,7 +226,7 @@ struct TMZGStanWar {
     bool Man = false;   // 3
     bool Nast = false;  // 4
     bool Utw = false;   // 5
-    int32_t Spec = 0;   // 8
+    int32_t WartSpec = 0;   // 8
 
     bool operator==(const TMZGStanWar&) const = default;
 };

@@ -420,12 +420,12 @@ TEST_F(MZGEvaluator, VariantAndDependencyElementsKeepTheirSpecialFunction)
 {
     const int32_t w1 = Mod("W1", MZGTypWar);
     const int32_t u1 = Mod("U1", MZGTypUzal);
-    // Spec and the fault flags are not derived: the step and a restored
+    // WartSpec and the fault flags are not derived: the step and a restored
     // state own them.
     mzg.Moduly[static_cast<size_t>(w1)].SpecStan = 7;
-    mzg.TabWar[0].Stan.Spec = 7;
+    mzg.TabWar[0].Stan.WartSpec = 7;
     mzg.Moduly[static_cast<size_t>(u1)].SpecStan = -3;
-    mzg.TabUzal[0].Stan.Spec = -3;
+    mzg.TabUzal[0].Stan.WartSpec = -3;
     mzg.TabUzal[0].Stan.Aw.Aw2 = true;
 
     TMZGSekcja a = Sekcja(true);
@@ -446,7 +446,7 @@ TEST_F(MZGEvaluator, VariantAndDependencyElementsKeepTheirSpecialFunction)
     const TMZGStanUzal& u = mzg.TabUzal[0].Stan;
     EXPECT_EQ(u.SygnModul, mzg.FModulSygn(S1));
     EXPECT_TRUE(u.K12 && u.UtwPoc && u.Utw && u.SygnZezw && u.ZajIt);
-    EXPECT_EQ(u.Spec, -3);
+    EXPECT_EQ(u.WartSpec, -3);
     EXPECT_TRUE(u.Aw.Aw2);
 
     // Locked and being set at once: locked wins.
@@ -465,7 +465,7 @@ TEST_F(MZGEvaluator, VariantAndDependencyElementsKeepTheirSpecialFunction)
     mzg.PrzeliczUzal(true);
     EXPECT_FALSE(mzg.TabUzal[0].Stan.UtwPoc);  // engaged before: looked at, now free
     EXPECT_EQ(mzg.TabUzal[0].Stan.SygnModul, -1);
-    EXPECT_EQ(mzg.TabUzal[0].Stan.Spec, -3);
+    EXPECT_EQ(mzg.TabUzal[0].Stan.WartSpec, -3);
     EXPECT_FALSE(mzg.TabUzal[1].Stan.UtwPoc);  // not engaged before: not looked at
     mzg.PrzeliczUzal(false);
     EXPECT_TRUE(mzg.TabUzal[1].Stan.UtwPoc);
