@@ -325,6 +325,13 @@ public:
     // message clears the link's silence; kinds without a module here are
     // ignored. Everything in it is outside input.
     void OdbierzKomunikat(const TOUArrayOfByte& Komunikat);
+    // The saved-state file a server's save or load message (kinds 4 and 5)
+    // names: a plain file name only, kept in "zapis/" and given ".sav";
+    // empty for a refused name.
+    std::string PlikStanuSerwera(const std::string& Nazwa) const;
+    // The line section belongs to this instance: in the network mode when
+    // it is one of FSzl (exact), always outside it.
+    bool OdcinekLokalny(const std::string& Nazwa) const;
     // A train event for the server's dispatcher view (kind 8); the category
     // ("A" or "I") is not sent. Network mode only.
     void KomunikatPociagu(const std::string& Kategoria, const std::string& Tekst);
@@ -653,6 +660,13 @@ private:
     // messages, keep-alive, silence and supervision.
     void LaczeSerwera(int32_t dtr, double czas);
     void Zarejestruj();
+    // The registration's line blocks: kind 41 for each of this instance's
+    // own blocks.
+    void RejestrujBlokady();
+    // A server's save (kind 4) or load (kind 5) of the state; a refused name
+    // or a failure is logged as an "ERR!" line.
+    void ZapisStanuSerwera(const std::string& Nazwa);
+    void OdczytStanuSerwera(const std::string& Nazwa);
     // Sends a message of the kind with one text.
     void WyslijTekst(uint8_t Rodzaj, const std::string& Tekst);
     // The link is lost or silent too long: the box, then the program ends.

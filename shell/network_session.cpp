@@ -13,10 +13,13 @@
 #include <cmath>
 
 #include "core/console.h"
+#include "core/resources.h"
+#include "core/text_pl.h"
 #include "core/log.h"
 #include "core/messages.h"
 #include "core/state_stream.h"
 #include "core/watchdog.h"
+#include "field/tlbl_network.h"
 #include "shell/main_window.h"
 
 namespace {
@@ -27,6 +30,8 @@ enum : uint8_t {
     kRejestracja = 1,
     kKoniecRejestracji = 2,
     kTempoICzas = 3,
+    kZapiszStan = 4,
+    kWczytajStan = 5,
     kZamkniecie = 6,
     kPolecenie = 7,
     kZdarzeniePociagu = 8,
@@ -102,6 +107,13 @@ void TOknoGlowne::OdbierzKomunikat(const TOUArrayOfByte& Komunikat) {
             WyslijKomunikat(Komunikat);
             break;
         }
+        case kZapiszStan:
+            // Only a running session has a state.
+            if (FSRK) ZapisStanuSerwera(BufReadStr(Komunikat, poz));
+            break;
+        case kWczytajStan:
+            if (FSRK) OdczytStanuSerwera(BufReadStr(Komunikat, poz));
+            break;
         case kZamkniecie:
             Log("ORVA-KT", "Zamykanie przez serwer");
             ZamknietoPrzezSerwer = true;
@@ -143,6 +155,46 @@ void TOknoGlowne::OdbierzKomunikat(const TOUArrayOfByte& Komunikat) {
             // The kinds of the modules this build does not have are ignored.
             break;
     }
+}
+
+std::string TOknoGlowne::PlikStanuSerwera(const std::string& Nazwa) const {
+    // The name comes from the network: no folder of its own, no way out of
+    // "zapis/", and never another kind of file.
+    if (!OUIsPlainName(Nazwa)) return "";
+    const std::string rozszerzenie = ".sav";
+    const bool ma = Nazwa.size() >= rozszerzenie.size() &&
+                    LowerCasePL(Nazwa.substr(Nazwa.size() - rozszerzenie.size())) == rozszerzenie;
+    return FKatalog + "zapis/" + Nazwa + (ma ? "" : rozszerzenie);
+}
+
+void TOknoGlowne::ZapisStanuSerwera(const std::string& Nazwa) {
+    const std::string plik = PlikStanuSerwera(Nazwa);
+    if (plik.empty()) {
+        Log("ORVA-KT", "ERR! Zapis stanu: niedozwolona nazwa pliku \"" + Nazwa + "\"");
+        return;
+    }
+    try {
+        ZapiszPlikStanu(plik);
+    } catch (const std::exception& e) {
+        Log("ORVA-KT", "ERR! Zapis stanu " + plik + ": " + e.what());
+    }
+}
+
+void TOknoGlowne::OdczytStanuSerwera(const std::string& Nazwa) {
+    const std::string plik = PlikStanuSerwera(Nazwa);
+    if (plik.empty()) {
+        Log("ORVA-KT", "ERR! Odczyt stanu: niedozwolona nazwa pliku \"" + Nazwa + "\"");
+        return;
+    }
+    try {
+        WczytajPlikStanu(plik, false, false);
+    } catch (const std::exception& e) {
+        Log("ORVA-KT", "ERR! Odczyt stanu " + plik + ": " + e.what());
+    }
+}
+
+bool TOknoGlowne::OdcinekLokalny(const std::string& Nazwa) const {
+    return !TrybSieciowy || std::find(FSzl.begin(), FSzl.end(), Nazwa) != FSzl.end();
 }
 
 void TOknoGlowne::sSRKStykPrzyjazd(int32_t n, const std::string& nazwa, const std::string& /*zestaw*/,
@@ -246,9 +298,20 @@ void TOknoGlowne::LaczeSerwera(int32_t dtr, double czas) {
 void TOknoGlowne::Zarejestruj() {
     Zarejestrowano = true;
     WyslijTekst(kRejestracja, FPost);
-    // The element lists of the post, its switchboard lines and its line
-    // blocks come here with their modules.
+    // The objects of the post (kind 60) come with the fault catalogue, whose
+    // category and kind numbers they carry; the switchboard lines (kind 80)
+    // with the switchboard.
+    RejestrujBlokady();
     WyslijKomunikat(TKomunikat(kKoniecRejestracji).Dane());
+}
+
+void TOknoGlowne::RejestrujBlokady() {
+    if (!FLBL) return;
+    for (int32_t nb = 0; nb < FLBL->BlokLiczba(); ++nb) {
+        // The adjacent-track control of the individual mode comes with its
+        // module.
+        if (TrybSieciowy && OdcinekLokalny(FLBL->BlokNazwa(nb))) WyslijKomunikat(KomunikatBlokady(*FLBL, nb));
+    }
 }
 
 void TOknoGlowne::AwariaLacza() {

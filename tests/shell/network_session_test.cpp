@@ -63,9 +63,11 @@ std::string DanePociagu(int32_t Styk) {
 class NetworkSessionTest : public ShellTest {
 protected:
     // The network start of the demo post against the server, accepted there.
-    TOknoGlowne& Siec(const std::string& Dodatkowe = "") {
+    TOknoGlowne& Siec(const std::string& Dodatkowe = "", const TOUArrayOfString& Opcje = {}) {
         KatalogDemo(katalog, "IP=127.0.0.1\r\nPort=" + std::to_string(serwer.Port()) + "\r\n" + Dodatkowe);
-        TOknoGlowne& o = Uruchom(katalog.Path(), {"-p", "Jarzebin", "-u", "E"});
+        TOUArrayOfString opcje = {"-p", "Jarzebin", "-u", "E"};
+        opcje.insert(opcje.end(), Opcje.begin(), Opcje.end());
+        TOknoGlowne& o = Uruchom(katalog.Path(), opcje);
         EXPECT_TRUE(serwer.Przyjmij());
         return o;
     }
@@ -176,6 +178,77 @@ TEST_F(NetworkSessionTest, RegistersOnceAfterTheFirstConnectedStepAndKeepsTheLin
     }
     EXPECT_TRUE(okno->Polaczono);
     EXPECT_TRUE(okno->Zarejestrowano);
+}
+
+TEST_F(NetworkSessionTest, RegistrationReportsThisInstancesOwnLineBlocks) {
+    // Of the demo post's two line blocks only "Ol" is this instance's line
+    // section.
+    TOknoGlowne& o = Siec("", {"-s", "Ol,Xx"});
+    ASSERT_NE(o.FLBL, nullptr);
+    ASSERT_EQ(o.FLBL->BlokLiczba(), 2);
+    const int32_t ol = o.FLBL->BlokZnajdz("Ol");
+    ASSERT_GE(ol, 0);
+    EXPECT_TRUE(o.OdcinekLokalny("Ol"));
+    EXPECT_FALSE(o.OdcinekLokalny("Bz"));
+    EXPECT_FALSE(o.OdcinekLokalny("ol"));
+    Krok(50);
+    Krok(50);
+    EXPECT_EQ(Odbierz()[0], 1);
+    EXPECT_EQ(Odbierz(), TOUArrayOfByte(TKom(41).T("Ol").I(ol).I(o.FLBL->BlokTyp(ol)).T(o.FLBL->BlokWersja(ol))));
+    EXPECT_EQ(Odbierz(), TOUArrayOfByte{2});
+    // Once per run: the next frame is the keep-alive of the reload.
+    Krok(900);
+    Krok(0);
+    TOUArrayOfByte m;
+    ASSERT_TRUE(serwer.CzytajRamke(m));
+    EXPECT_EQ(m, TOUArrayOfByte{0});
+}
+
+TEST_F(NetworkSessionTest, TheServerSavesAndLoadsTheStateUnderAPlainNameInTheSaveFolder) {
+    TOknoGlowne& o = Zarejestrowany();
+    std::filesystem::create_directories(katalog / "zapis");
+    const std::string zapis = katalog / "zapis/";
+
+    Nadaj(TKom(4).T("stan1"));
+    Krok(0);
+    ASSERT_TRUE(std::filesystem::exists(zapis + "stan1.sav"));
+    Nadaj(TKom(4).T("stan2.txt"));
+    Krok(0);
+    EXPECT_TRUE(std::filesystem::exists(zapis + "stan2.txt.sav"));
+
+    // A train placed after the save is gone after the load of that file.
+    ASSERT_EQ(o.FSRK->DodajPoc("IR 1", "EU07,4,2", "", "", "", false, false, false, false, o.FSRK->NrStyk("OL_JR"),
+                               40, 40, -1),
+              0);
+    Nadaj(TKom(5).T("stan1.sav"));
+    Krok(0);
+    EXPECT_EQ(o.FSRK->LiczbaPoc(), 0);
+    EXPECT_TRUE(okienka.Okienka.empty());
+
+    // Names with a folder, or none, are refused with an error line and
+    // touch no file.
+    for (const char* nazwa : {"../stan", "a/b", "..", "", "x\\y"}) {
+        SCOPED_TRACE(nazwa);
+        Nadaj(TKom(4).T(nazwa));
+        Krok(0);
+        EXPECT_EQ(Ostatni("ORVA-KT"), std::string("ERR! Zapis stanu: niedozwolona nazwa pliku \"") + nazwa + "\"");
+        Nadaj(TKom(5).T(nazwa));
+        Krok(0);
+        EXPECT_EQ(Ostatni("ORVA-KT"), std::string("ERR! Odczyt stanu: niedozwolona nazwa pliku \"") + nazwa + "\"");
+    }
+    EXPECT_FALSE(std::filesystem::exists(katalog / "stan.sav"));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(katalog / "zapis"), {}), 2);
+
+    // A file that is not there is an error line; the session goes on.
+    Nadaj(TKom(5).T("brak"));
+    Krok(0);
+    EXPECT_EQ(Ostatni("ORVA-KT").rfind("ERR! Odczyt stanu " + zapis + "brak.sav: ", 0), 0u) << Ostatni("ORVA-KT");
+    // A folder that cannot be written: an error line, no file.
+    std::filesystem::remove_all(katalog / "zapis");
+    Nadaj(TKom(4).T("stan3"));
+    Krok(0);
+    EXPECT_EQ(Ostatni("ORVA-KT").rfind("ERR! Zapis stanu " + zapis + "stan3.sav: ", 0), 0u) << Ostatni("ORVA-KT");
+    EXPECT_FALSE(std::filesystem::exists(zapis + "stan3.sav"));
 }
 
 TEST_F(NetworkSessionTest, DispatcherHandsEachKindToItsModule) {
