@@ -50,6 +50,9 @@ void TOknoGlowne::sPUstawZmiana() {
     if (!FPUstaw) return;
     const TPUstaw& u = *FPUstaw;
     FNazwaUz = u.Nazwisko;
+    // The rate of the random faults the main window draws itself (train
+    // start-ups, axle counters); none while a start file is made.
+    WspUsterek = TrybPlikuStartowego ? 0.0f : u.Usterki;
     // The recorder switch.
     if (FRejStat) FRejStat->UstawWRejZdarz(u.RejSrk);
     // Each module that keeps a copy takes it here as it comes, in this

@@ -55,6 +55,22 @@ TEST_F(PanelsTest, MasterVolumeFollowsTheBarAndTheMute) {
     EXPECT_FLOAT_EQ(WLVolume, 0.75f);
 }
 
+TEST_F(PanelsTest, TheUserSettingsGiveTheFaultRateAndTheRecorderSwitch) {
+    TOknoGlowne& o = Uruchom(DaneDemo(), {"-p", "Jarzebin_E"});
+    ASSERT_NE(o.FRejStat, nullptr);
+    o.FPUstaw->Usterki = 2.5f;
+    o.FPUstaw->RejSrk = false;
+    o.sPUstawZmiana();
+    EXPECT_FLOAT_EQ(o.WspUsterek, 2.5f);
+    EXPECT_FALSE(o.FRejStat->WRejZdarz());
+    // While a start file is made no random fault is drawn.
+    o.TrybPlikuStartowego = true;
+    o.FPUstaw->RejSrk = true;
+    o.sPUstawZmiana();
+    EXPECT_FLOAT_EQ(o.WspUsterek, 0.0f);
+    EXPECT_TRUE(o.FRejStat->WRejZdarz());
+}
+
 TEST_F(PanelsTest, CloseQueryAsksOnlyWhileASessionRuns) {
     TempDir k;
     TOknoGlowne& bez = Uruchom(k.Path(), {});
