@@ -85,109 +85,85 @@ bool Wez(TMKomTCPClt& Clt, std::vector<T>& Kolejka, int32_t& Indeks, T& Wynik, b
 
 }  // namespace
 
-// Reads lines or frames from the received bytes. A pass reads one item;
-// the previous byte of a frame's start is 0x03 at the beginning of each
-// pass, so after a framing error the next frame is recognised only at a
-// 0x02 that directly follows a 0x03. A read time-out between items begins
-// a new pass; one within an item keeps what was read.
-class TMKom::TOdbiornik {
-public:
-    TOdbiornik(TMKom& Kom, TMKomTCPClt& Clt) : kom_(Kom), clt_(Clt) {}
+TMKomOdbiornik::TMKomOdbiornik(TOdbiorca& Odbiorca, std::string Nazwa, int32_t Mode, bool KeepOnError)
+    : odbiorca_(Odbiorca), naglowek_("TCPClt " + Nazwa), mode_(Mode), keepOnError_(KeepOnError), poprzedni_(kKoniec) {}
 
-    // Takes the bytes; false when a framing error closes the connection.
-    bool Dodaj(const uint8_t* Dane, std::size_t Ile) {
-        for (std::size_t i = 0; i < Ile; ++i) {
-            if (clt_.Mode == MKom_typ_Bin ? !BajtRamki(Dane[i]) : !ZnakLinii(static_cast<char>(Dane[i])))
-                return false;
-        }
+bool TMKomOdbiornik::Dodaj(const uint8_t* Dane, std::size_t Ile) {
+    for (std::size_t i = 0; i < Ile; ++i) {
+        if (mode_ == MKom_typ_Bin ? !BajtRamki(Dane[i]) : !ZnakLinii(static_cast<char>(Dane[i]))) return false;
+    }
+    return true;
+}
+
+void TMKomOdbiornik::Przerwa() {
+    if (stan_ == TStan::Start) poprzedni_ = kKoniec;
+}
+
+bool TMKomOdbiornik::ZnakLinii(char Znak) {
+    if (Znak == '\r' || Znak == '\n') {
+        if (!linia_.empty() && !zaDluga_) odbiorca_.Linia(std::move(linia_));
+        linia_.clear();
+        zaDluga_ = false;
         return true;
     }
-
-    // A read time-out.
-    void Przerwa() {
-        if (stan_ == TStan::Start) poprzedni_ = kKoniec;
+    if (zaDluga_) return true;
+    if (linia_.size() >= TMKom::MaxLineLength) {
+        zaDluga_ = true;
+        linia_.clear();
+        odbiorca_.Log("ERR! " + naglowek_ + " Zbyt długa linia, odrzucono");
+        return true;
     }
+    linia_ += Znak;
+    return true;
+}
 
-private:
-    enum class TStan { Start, DlugoscL, DlugoscH, Dane, Koniec };
-
-    bool ZnakLinii(char Znak) {
-        if (Znak == '\r' || Znak == '\n') {
-            if (!linia_.empty() && !zaDluga_) kom_.FAddLine(clt_, std::move(linia_));
-            linia_.clear();
-            zaDluga_ = false;
+bool TMKomOdbiornik::BajtRamki(uint8_t Bajt) {
+    switch (stan_) {
+        case TStan::Start:
+            if (poprzedni_ == kKoniec && Bajt == kStart) {
+                stan_ = TStan::DlugoscL;
+                return true;
+            }
+            odbiorca_.Log("ERR! " + naglowek_ + " Zignorowano znak " + std::to_string(Bajt) + " komunikatu MKom_typ_Bin!");
+            return Blad(Bajt);
+        case TStan::DlugoscL:
+            dlugosc_ = Bajt;
+            stan_ = TStan::DlugoscH;
             return true;
-        }
-        if (zaDluga_) return true;
-        if (linia_.size() >= MaxLineLength) {
-            zaDluga_ = true;
-            linia_.clear();
-            kom_.FAddLog("ERR! " + Naglowek(clt_) + " Zbyt długa linia, odrzucono");
+        case TStan::DlugoscH:
+            dlugosc_ += static_cast<std::size_t>(Bajt) * 256;
+            dane_.clear();
+            dane_.reserve(dlugosc_);
+            stan_ = dlugosc_ == 0 ? TStan::Koniec : TStan::Dane;
             return true;
-        }
-        linia_ += Znak;
-        return true;
-    }
-
-    bool BajtRamki(uint8_t Bajt) {
-        switch (stan_) {
-            case TStan::Start:
-                if (poprzedni_ == kKoniec && Bajt == kStart) {
-                    stan_ = TStan::DlugoscL;
-                    return true;
-                }
-                kom_.FAddLog("ERR! " + Naglowek(clt_) + " Zignorowano znak " + std::to_string(Bajt) +
-                             " komunikatu MKom_typ_Bin!");
-                return Blad(Bajt);
-            case TStan::DlugoscL:
-                dlugosc_ = Bajt;
-                stan_ = TStan::DlugoscH;
+        case TStan::Dane:
+            dane_.push_back(Bajt);
+            if (dane_.size() == dlugosc_) stan_ = TStan::Koniec;
+            return true;
+        case TStan::Koniec:
+            stan_ = TStan::Start;
+            if (Bajt == kKoniec) {
+                if (!dane_.empty()) odbiorca_.Ramka(std::move(dane_));
+                dane_ = TOUArrayOfByte();
+                poprzedni_ = kKoniec;
                 return true;
-            case TStan::DlugoscH:
-                dlugosc_ += static_cast<std::size_t>(Bajt) * 256;
-                dane_.clear();
-                dane_.reserve(dlugosc_);
-                stan_ = dlugosc_ == 0 ? TStan::Koniec : TStan::Dane;
-                return true;
-            case TStan::Dane:
-                dane_.push_back(Bajt);
-                if (dane_.size() == dlugosc_) stan_ = TStan::Koniec;
-                return true;
-            case TStan::Koniec:
-                stan_ = TStan::Start;
-                if (Bajt == kKoniec) {
-                    // A properly ended empty frame is read and dropped.
-                    if (!dane_.empty()) kom_.FAddFrame(clt_, std::move(dane_));
-                    dane_ = TOUArrayOfByte();
-                    poprzedni_ = kKoniec;
-                    return true;
-                }
-                std::string tekst = "ERR! " + Naglowek(clt_) + " Niepoprawny komunikat MKom_typ_Bin! Dane: ";
-                for (const uint8_t b : dane_) tekst += " " + std::to_string(b);
-                tekst += "|" + std::to_string(Bajt);
-                kom_.FAddLog(tekst);
-                dane_.clear();
-                return Blad(Bajt);
-        }
-        return true;
+            }
+            std::string tekst = "ERR! " + naglowek_ + " Niepoprawny komunikat MKom_typ_Bin! Dane: ";
+            for (const uint8_t b : dane_) tekst += " " + std::to_string(b);
+            tekst += "|" + std::to_string(Bajt);
+            odbiorca_.Log(tekst);
+            dane_.clear();
+            return Blad(Bajt);
     }
+    return true;
+}
 
-    // After a framing error: reading goes on with the byte as the previous
-    // one, or the connection closes.
-    bool Blad(uint8_t Bajt) {
-        poprzedni_ = Bajt;
-        return clt_.KeepOnError;
-    }
-
-    TMKom& kom_;
-    TMKomTCPClt& clt_;
-    TStan stan_ = TStan::Start;
-    uint8_t poprzedni_ = kKoniec;
-    std::size_t dlugosc_ = 0;
-    TOUArrayOfByte dane_;
-    std::string linia_;
-    bool zaDluga_ = false;
-};
+// After a framing error: reading goes on with the byte as the previous one,
+// or the connection closes.
+bool TMKomOdbiornik::Blad(uint8_t Bajt) {
+    poprzedni_ = Bajt;
+    return keepOnError_;
+}
 
 TMKom::TMKom() = default;
 
@@ -418,7 +394,16 @@ bool TMKom::FWrite(TMKomTCPClt& Clt, const uint8_t* Data, std::size_t Size) {
 }
 
 void TMKom::FRxThread(TMKomTCPClt& Clt, int32_t LimitMs) {
-    TOdbiornik odbiornik(*this, Clt);
+    // The reader's findings go into the connection's queues and the log.
+    struct TDoKolejki final : TMKomOdbiornik::TOdbiorca {
+        TMKom& Kom;
+        TMKomTCPClt& Clt;
+        TDoKolejki(TMKom& K, TMKomTCPClt& C) : Kom(K), Clt(C) {}
+        void Linia(std::string L) override { Kom.FAddLine(Clt, std::move(L)); }
+        void Ramka(TOUArrayOfByte D) override { Kom.FAddFrame(Clt, std::move(D)); }
+        void Log(const std::string& L) override { Kom.FAddLog(L); }
+    } kolejki(*this, Clt);
+    TMKomOdbiornik odbiornik(kolejki, Clt.Name, Clt.Mode, Clt.KeepOnError);
     uint8_t bufor[4096];
     for (;;) {
         pollfd p[2] = {{Clt.Socket, POLLIN, 0}, {Clt.WakeRead, POLLIN, 0}};

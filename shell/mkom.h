@@ -77,6 +77,54 @@ struct TMKomTCPClt {
     std::atomic<int32_t> ReadTimeouts{0};
 };
 
+// The reader of one connection's received bytes, as its receive thread
+// feeds them: text lines ended by CR or LF (empty lines skipped, a line
+// longer than TMKom::MaxLineLength dropped with an "ERR!" line) or binary
+// frames. A pass reads one item; the previous byte of a frame's start is
+// 0x03 at the beginning of each pass, so after a framing error the next
+// frame is recognised only at a 0x02 that directly follows a 0x03. A read
+// time-out between items begins a new pass; one within an item keeps what
+// was read. An empty frame is read and dropped.
+class TMKomOdbiornik {
+public:
+    // Where the reader's findings go.
+    class TOdbiorca {
+    public:
+        virtual void Linia(std::string Linia) = 0;
+        virtual void Ramka(TOUArrayOfByte Dane) = 0;
+        // A framing error's log line ("ERR! TCPClt <name> ...").
+        virtual void Log(const std::string& Linia) = 0;
+
+    protected:
+        ~TOdbiorca() = default;
+    };
+
+    // Name: the connection's, for the log lines.
+    TMKomOdbiornik(TOdbiorca& Odbiorca, std::string Nazwa, int32_t Mode, bool KeepOnError);
+    // Takes the bytes; false when a framing error closes the connection
+    // (without KeepOnError); the bytes after it are not read.
+    bool Dodaj(const uint8_t* Dane, std::size_t Ile);
+    // A read time-out.
+    void Przerwa();
+
+private:
+    enum class TStan { Start, DlugoscL, DlugoscH, Dane, Koniec };
+    bool ZnakLinii(char Znak);
+    bool BajtRamki(uint8_t Bajt);
+    bool Blad(uint8_t Bajt);
+
+    TOdbiorca& odbiorca_;
+    std::string naglowek_;
+    int32_t mode_;
+    bool keepOnError_;
+    TStan stan_ = TStan::Start;
+    uint8_t poprzedni_;
+    std::size_t dlugosc_ = 0;
+    TOUArrayOfByte dane_;
+    std::string linia_;
+    bool zaDluga_ = false;
+};
+
 class TMKom {
 public:
     // Longest wait for a connection to be accepted, ms; the watchdog would
@@ -171,10 +219,6 @@ private:
     // Writes all bytes; a failure closes Clt.
     bool FWrite(TMKomTCPClt& Clt, const uint8_t* Data, std::size_t Size);
     void FRxThread(TMKomTCPClt& Clt, int32_t LimitMs);
-
-    // The receive thread's reader of lines and frames.
-    class TOdbiornik;
-    friend class TOdbiornik;
 
     // Adds a log line (either thread) and tells the waiters.
     void FAddLog(const std::string& Line);
