@@ -89,9 +89,14 @@ TEST_F(RecorderFeedersTest, NNGroupsAreSilentForTheFirstTenSeconds) {
 }
 
 TEST_F(RecorderFeedersTest, DeskCountersAndSealsAreCounted) {
-    o->sPulpitStatLn();
-    o->sPulpitStatLn();
-    o->sPulpitStatPl();
+    // Through the relay desk's desk control, whose events the session binds.
+    ASSERT_NE(o->FMNET, nullptr);
+    TPulpit& pulpit = o->FMNET->PulpitNast();
+    ASSERT_TRUE(pulpit.OnStatLn);
+    ASSERT_TRUE(pulpit.OnStatPl);
+    pulpit.OnStatLn(&pulpit);
+    pulpit.OnStatLn(&pulpit);
+    pulpit.OnStatPl(&pulpit);
     EXPECT_EQ(o->FRejStat->Liczba(73), 2);
     EXPECT_EQ(o->FRejStat->Liczba(72), 1);
 }
