@@ -56,7 +56,7 @@ TMNET::TMNET() : FMZT(std::make_unique<TMZT>()), FIntf(std::make_unique<TIntfUZ>
         ZwolnijPrzyciski = true;
     };
     m.OnSterSygnSz = [this](TMZT*, int32_t n, bool sz, bool w24sz) { FIntf->UstawSz(n, sz, w24sz, 0); };
-    m.OnSterLnSz = [this](TMZT*, int32_t n, bool w) { LnUstaw(FMZT->FNazwaLnSz(n), w); };
+    m.OnSterLnSz = [this](TMZT*, int32_t n, bool w) { LicznikUstaw(PulpitNast(), FMZT->FNazwaLnSz(n), w); };
     m.OnZmianaNO = [this](TMZT*, int32_t n, bool w) {
         MZTZmianaNO(n, w);
         ZwolnijPrzyciski = true;
@@ -76,9 +76,9 @@ TMNET::TMNET() : FMZT(std::make_unique<TMZT>()), FIntf(std::make_unique<TIntfUZ>
     u.OnBLCZmianaPulp1 = [this](TIntfUZ*, int32_t nz, int32_t, const TBLCSStanPulp& s) { UZBLCZmianaPulp(nz, s); };
     u.OnEapZmianaPulp1 = [this](TIntfUZ*, int32_t nz, int32_t, const TEapSStanPulp& s) { UZEapZmianaPulp(nz, s); };
     u.OnEacZmianaPulp1 = [this](TIntfUZ*, int32_t nz, int32_t, const TEacSStanPulp& s) { UZEacZmianaPulp(nz, s); };
-    u.OnSygP = [this](TIntfUZ*, int32_t nz, int32_t n, int32_t s) { UZSygnalLinii(nz, 2 * n + 1, s, false); };
-    u.OnSygN = [this](TIntfUZ*, int32_t nz, int32_t n, int32_t s) { UZSygnalLinii(nz, 2 * n + 2, s, false); };
-    u.OnPowtSygnal = [this](TIntfUZ*, int32_t nz, int32_t s) { UZSygnalLinii(nz, -1, s, true); };
+    u.OnSygP = [this](TIntfUZ*, int32_t nz, int32_t n, int32_t s) { SygnalLinii(*FIntf, nz, 2 * n + 1, s, false); };
+    u.OnSygN = [this](TIntfUZ*, int32_t nz, int32_t n, int32_t s) { SygnalLinii(*FIntf, nz, 2 * n + 2, s, false); };
+    u.OnPowtSygnal = [this](TIntfUZ*, int32_t nz, int32_t s) { SygnalLinii(*FIntf, nz, -1, s, true); };
     u.OnZmObwS1 = [this](TIntfUZ*, int32_t nz, int32_t ns) { UZZmObwS(nz, ns); };
     u.OnTxPods = [this](TIntfUZ*, int32_t nz, uint16_t s) { UZTxPods(nz, s); };
     u.OnPrzejKn = [this](TIntfUZ*, int32_t n, bool zmk, bool otw) {
@@ -194,13 +194,8 @@ void TMNET::WczytajPost(const std::string& Sciezka)
     if (bat >= 0) p.MierUstaw(bat, 0.6f);
 
     FCzasPrzej.assign(static_cast<std::size_t>(m.FLiczbaPrzej()), 0);
-    for (int32_t c = 0; c < m.FLiczbaPrzej(); ++c) {
-        const std::string C = m.FNazwaPrzej(c);
-        if (p.NrPrz(C + "_zrg") == -1 && p.NrPrz(C + "_zrgp") == -1 && p.NrPrz(C + "_zrgl") == -1)
-            FCzasPrzej[static_cast<std::size_t>(c)] = -1;
-        p.KnWlacz(p.NrKn(C + "_ks"));
-        p.KnWlacz(p.NrKn(C + "_awz"));
-    }
+    for (int32_t c = 0; c < m.FLiczbaPrzej(); ++c)
+        FCzasPrzej[static_cast<std::size_t>(c)] = PrzygotujPrzejazd(p, m.FNazwaPrzej(c));
 }
 
 void TMNET::ZbierzLiczniki()
@@ -317,40 +312,11 @@ void TMNET::DodajObiekty()
     }
     u.ObjIndeksuj(-1);
 
-    for (int32_t typ : {uzZwr, uzWk}) {
-        for (int32_t k = 0; k < u.ObjLiczba(typ); ++k) {
-            const int32_t nz = u.ObjNr(typ, k);
-            if (m.FTypZW(nz) >= 2 || m.FTypZW(nz) < 0) continue;
-            const int32_t nnElem = typ == uzZwr ? u.ZwrNN(nz) : u.WkNN(nz);
-            std::string G = nnElem >= 0 ? u.NNNazwa(nnElem) : m.FWlascZW(nz, "nn");
-            if (G.empty() || G == "0") G = "NN1";
-            int32_t nn = u.ObjZnajdz(uzNN, G);
-            if (nn < 0) {
-                nn = u.ObjLiczba(uzNN);
-                u.ObjDodaj(uzNN, G, "", nnElem, nn,
-                           {p.NrKn(G + "_on"), p.NrKn(G + "_pn"), p.NrSz(G + "_pn"), p.NrMier(G + "_pn"),
-                            p.NrKn(G + "_wn")},
-                           {});
-                u.ObjIndeksuj(uzNN);
-            }
-            if (typ == uzZwr)
-                u.UstawNNZwr(nz, nn);
-            else
-                u.UstawNNWk(nz, nn);
-        }
-    }
+    RejestrujGrupyNN(u, p, [&m](int32_t nz) { return m.FWlascZW(nz, "nn"); });
 
     for (int32_t i = 0; i < m.FLiczbaSygn(); ++i) {
         const std::string N = m.FNazwaSygn(i);
-        std::string k1 = N + "c";
-        if (ZaczynaSie(N, "Tm")) {
-            k1 = N + "n";
-        } else if (ZaczynaSie(N, "To")) {
-            k1 = N + "p";
-        } else {
-            const std::size_t sp = N.find("Sp");
-            if (sp != std::string::npos && sp < 4) k1 = N + "p";
-        }
+        const std::string k1 = PierwszaLampaSygnalu(N);
         const std::string nazwa = PrefiksSygn(i) + N;
         u.ObjDodaj(uzSygnSw, nazwa, N, elem(&TSRK::NrSygnSw, nazwa), i,
                    {p.NrKn(k1), p.NrKn(N + "z"), p.NrKn(N + "b")}, {});
@@ -370,34 +336,10 @@ void TMNET::DodajBlokady(TSRK* SRK, TLBL* LBL)
     int32_t nrIt = m.FLiczbaIt();
     int32_t nrSygn = m.FLiczbaSygn();
 
-    // A section or signal object of the block: a new one, or an existing
-    // one of that name that has no list B yet.
-    auto rejestruj = [&u](int32_t typ, const std::string& Nazwa, int32_t Elem, int32_t& Nastepny,
-                          const TOUArrayOfInteger& B) {
-        const int32_t jest = u.ObjZnajdz(typ, Nazwa);
-        if (jest >= 0) {
-            if (u.ObjListaBLiczba(typ, jest) == 0) u.ObjListaBDodaj(typ, jest, B, true);
-            return jest;
-        }
-        const int32_t nr = Nastepny++;
-        u.ObjDodaj(typ, Nazwa, "", Elem, nr, {}, B);
-        u.ObjIndeksuj(typ);
-        return nr;
-    };
-
     for (int32_t i = 0; i < m.FLiczbaBLin(); ++i) {
         const std::string B = m.FNazwaBLin(i);
         auto atr = [&m, i](const char* Nazwa) { return m.FWlascBLin(i, Nazwa); };
-        const std::string t = atr("typ");
-        int32_t typ = t == "BLC" ? 0 : t == "Eac" ? 8 : t == "Eap" ? 4 : -1;
-        if (atr("calyods") == "1") {
-            if (typ == 0) typ = 3;
-            if (typ == 4) typ = 7;
-        } else if (atr("caly") == "1") {
-            if (typ == 0) typ = 2;
-            if (typ == 4) typ = 6;
-            if (typ == 8) typ = 9;
-        }
+        int32_t typ = TypBloku(atr("typ"), atr("caly"), atr("calyods"));
         if (typ == -1) {
             if (B.find("BLC") != std::string::npos)
                 typ = 0;
@@ -416,79 +358,20 @@ void TMNET::DodajBlokady(TSRK* SRK, TLBL* LBL)
         int32_t nb = -1;
         if (typ == 8 || typ == 9) {
             listaB = {1};
-            const int32_t lkods = StrToIntDef(atr("lkods"), 0);
-            const int32_t nrodsp = StrToIntDef(atr("nrodsp"), 0);
-            bool urwana = false;  // the list of signal numbers was cut short
-            int32_t zarejestrowane = 0;
-            for (int32_t j = 1;; ++j) {
-                const int32_t s = nrodsp != 0 ? nrodsp - j + 1 : j;
-                const int32_t g = nrodsp != 0 ? nrodsp - j : j;
-                if (s < 1) break;
-                const std::string it = T + "it" + std::to_string(s);
-                std::string sO = T + "O" + std::to_string(g);
-                std::string sP = T + "P" + std::to_string(g);
-                if (nrodsp > 0) std::swap(sO, sP);
-                int32_t eIt = -1, eO = -1, eP = -1;
-                if (SRK != nullptr) {
-                    eIt = SRK->NrIt(it);
-                    auto sygnal = [SRK](std::string& Nazwa) {
-                        int32_t e = SRK->NrSygnSw(Nazwa);
-                        if (e >= 0) return e;
-                        for (int32_t k = 0; k < SRK->LiczbaSygnSw(); ++k) {
-                            const std::string n = SRK->NazwaSygnSw(k);
-                            if (ZaczynaSie(n, Nazwa + "_")) {
-                                Nazwa = n;
-                                return k;
-                            }
-                        }
-                        return -1;
-                    };
-                    eO = sygnal(sO);
-                    eP = sygnal(sP);
-                }
-                if (eIt < 0 && j > lkods) break;
-                rejestruj(uzIt, it, eIt, nrIt, {i, j - 1});
-                ++zarejestrowane;
-                int32_t oO = -1, oP = -1;
-                if (eO >= 0 || SRK == nullptr) oO = rejestruj(uzSygnSw, sO, eO, nrSygn, {i, j - 1, 1});
-                if (eP >= 0 || (SRK == nullptr && j < lkods)) oP = rejestruj(uzSygnSw, sP, eP, nrSygn, {i, j - 1, 2});
-                if (!urwana && listaB.size() % 2 == 1) {
-                    if (oO >= 0) listaB.push_back(oO);
-                    if (oP >= 0)
-                        listaB.push_back(oP);
-                    else
-                        urwana = true;
-                }
-                const bool wszystkie = eIt >= 0 && eO >= 0 && eP >= 0;
-                if (!(wszystkie || j < lkods)) break;
-            }
-            int32_t lpit1 = 0;
-            while (lpit1 < 50) {
-                const std::string n = B + "_pit" + std::to_string(lpit1 + 1);
-                if (p.NrSz(n) == -1 && p.NrGrSz(n) == -1) break;
-                ++lpit1;
-            }
+            const TOdcinkiEac o = RejestrujOdcinkiEac(u, SRK, i, T, StrToIntDef(atr("lkods"), 0),
+                                                      StrToIntDef(atr("nrodsp"), 0), nrIt, nrSygn, listaB);
+            const int32_t lpit1 = LiczbaLampOdcinkow(p, B);
             const std::string lpodss = atr("lpodss");
-            const int32_t lPostOdsS = lpodss.empty() ? (urwana ? 1 : 0) : StrToIntDef(lpodss, 0);
+            const int32_t lPostOdsS = lpodss.empty() ? (o.Niepelna ? 1 : 0) : StrToIntDef(lpodss, 0);
             const int32_t lpit2 = StrToIntDef(atr("lpit2"), 3);
             const std::string stanzsd = atr("stanzsd");
             // The sections registered: the loop may stop at a missing section
             // that was never registered.
-            nb = LBL->DodajBlokS(B, atr("nazwas"), typ, zarejestrowane, lPostOdsS, lpit1, lpit2, stanzsd != "n",
+            nb = LBL->DodajBlokS(B, atr("nazwas"), typ, o.Sekcje, lPostOdsS, lpit1, lpit2, stanzsd != "n",
                                  stanzsd == "wj", atr("wersja"));
             m.UstawBLinMP(i, true);
         } else {
-            if (SRK != nullptr) {
-                int32_t e1 = SRK->NrIt(T + "it1");
-                std::string n1 = T + "it1";
-                if (e1 < 0) {
-                    n1 = T + "it";
-                    e1 = SRK->NrIt(n1);
-                }
-                if (e1 >= 0) rejestruj(uzIt, n1, e1, nrIt, {i, 0});
-                const int32_t e2 = SRK->NrIt(T + "it2");
-                if (e2 >= 0) rejestruj(uzIt, T + "it2", e2, nrIt, {i, 1});
-            }
+            RejestrujOdcinkiBLC(u, SRK, i, T, nrIt);
             const bool pods = !atr("nods").empty() && (typ == 0 || typ == 4);
             nb = LBL->DodajBlok(B, atr("nazwas"), typ, atr("stanzsd") == "wj", pods, atr("wersja"));
             listaB = {1, pods ? -2 : -1};
@@ -509,23 +392,7 @@ void TMNET::DodajBlokady(TSRK* SRK, TLBL* LBL)
 void TMNET::WypelnijTablice()
 {
     TMZT& m = *FMZT;
-    TTablNast& t = *FTablNast;
-    for (int32_t i = 0; i < m.FLiczbaZW(); ++i) {
-        const int32_t typ = m.FTypZW(i);
-        if (typ != 0 && typ != 1) continue;
-        const int32_t para = m.FZWPara(i);
-        if (para >= 0 && para < i) continue;
-        std::string nazwa = m.FNazwaZW(i);
-        if (para >= 0) {
-            const std::string a = m.FNazwaZW(i), b = m.FNazwaZW(para);
-            nazwa = NaturalLess(b, a, true) ? b + "/" + a : a + "/" + b;
-        }
-        t.DodajBN(nazwa, i);
-    }
-    for (int32_t k = 0; k < FIntf->ObjLiczba(uzNN); ++k) {
-        const int32_t nz = FIntf->ObjNr(uzNN, k);
-        t.DodajNN(FIntf->ObjNazwa(uzNN, nz), nz);
-    }
-    t.UtworzBN();
-    t.UtworzNN();
+    WypelnijTabliceNastawcza(
+        *FTablNast, *FIntf, m.FLiczbaZW(), [&m](int32_t i) { return m.FTypZW(i) == 0 || m.FTypZW(i) == 1; },
+        [&m](int32_t i) { return m.FZWPara(i); }, [&m](int32_t i) { return m.FNazwaZW(i); });
 }

@@ -23,6 +23,7 @@
 #include "core/stream.h"
 #include "core/types.h"
 #include "desks/relay/baza_pulpitu.h"
+#include "desks/relay/linie_pulpitu.h"
 #include "desks/relay/tablica_nastawcza.h"
 #include "field/intfuz.h"
 #include "interlocking/mzt.h"
@@ -98,11 +99,7 @@ public:
     int32_t CzasZW(int32_t n) const;
     int32_t CzasWymus() const { return FCzasWymus; }
     bool AlarmZW(int32_t n) const;
-    struct TStanBL {
-        bool DzwBP = false;
-        bool Dzw = false;
-        bool Przetw = false;
-    };
+    using TStanBL = TAlarmyBloku;
     const std::vector<TStanBL>& StanBL() const { return FStanBL; }
     // Route counter groups: element 0 the counter, then its buttons.
     const std::vector<TOUArrayOfInteger>& GrLiczniki() const { return FGrLiczniki; }
@@ -134,8 +131,8 @@ private:
     void PulpitZwoln(int32_t n);
     // The line block (kind 0 press, 1 pull, 2 release) or crossing keys;
     // true when a block or a crossing took the button.
-    bool KlawiszBlokady(const std::string& Nazwa, int32_t Rodzaj);
-    bool KlawiszPrzejazdu(const std::string& Nazwa, int32_t Rodzaj);
+    bool KlawiszBlokady(const std::string& Nazwa, TRuchPrzycisku Ruch);
+    bool KlawiszPrzejazdu(const std::string& Nazwa, TRuchPrzycisku Ruch);
     void PolozeniaPrzycisku(int32_t n);
     void RzucZwr(int32_t x, bool plus);
     int32_t CzasOstrzezenia(int32_t c) const;
@@ -164,14 +161,10 @@ private:
     void UZBLCZmianaPulp(int32_t nz, const TBLCSStanPulp& r);
     void UZEapZmianaPulp(int32_t nz, const TEapSStanPulp& r);
     void UZEacZmianaPulp(int32_t nz, const TEacSStanPulp& r);
-    void UZSygnalLinii(int32_t nz, int32_t Wpis, int32_t s, bool Powtarzacz);
     void UZZmObwS(int32_t nz, int32_t ns);
     void UZTxPods(int32_t nz, uint16_t s);
     void MZTZmianaBLin(int32_t n);
-    void WskazPit(const std::string& B, bool a, bool b);
-    void WskazPw(const std::string& B, bool a, bool b);
     void UstawStanBL(int32_t nz, const TStanBL& Nowy);
-    void LnUstaw(const std::string& Nazwa, bool Wl);
     int32_t KoniecBL(int32_t nz) const;
 
     std::unique_ptr<TMZT> FMZT;

@@ -2,35 +2,11 @@
 // points, routes, substitute signals, NO and NP elements, position buttons,
 // the board, the line blocks' questions and the console command "MNET".
 
-#include <functional>
-
 #include "core/console.h"
 #include "core/log.h"
 #include "core/utils.h"
 #include "desks/relay/mnet.h"
 #include "field/tlbl.h"
-
-namespace {
-
-enum TRodzaj : int32_t { Wcisniecie = 0, Wyciagniecie = 1, Zwolnienie = 2 };
-
-// The key of a name that begins with one of the elements' names and "_":
-// the elements are tried in order; the first that begins the name takes it,
-// and later elements are tried against the rest. -1 when none takes it.
-int32_t KluczElementu(int32_t Liczba, const std::function<std::string(int32_t)>& Nazwa, std::string& Klucz)
-{
-    int32_t wynik = -1;
-    for (int32_t i = 0; i < Liczba; ++i) {
-        const std::string p = Nazwa(i) + "_";
-        if (Klucz.compare(0, p.size(), p) == 0) {
-            Klucz.erase(0, p.size());
-            wynik = i;
-        }
-    }
-    return wynik;
-}
-
-}  // namespace
 
 bool TMNET::PrzWcisn(const std::string& Nazwa) const
 {
@@ -44,99 +20,17 @@ bool TMNET::PrzWyc(const std::string& Nazwa) const
     return p.PrzWyciagniety(p.NrPrz(Nazwa));
 }
 
-void TMNET::LnUstaw(const std::string& Nazwa, bool Wl)
-{
-    TPulpit& p = PulpitNast();
-    const int32_t ln = p.NrLn(Nazwa);
-    if (Wl)
-        p.LnWlacz(ln);
-    else
-        p.LnWylacz(ln);
-}
-
 int32_t TMNET::KoniecBL(int32_t nz) const { return FIntf->ObjListaB(uzBlokada, nz, 0); }
 
 // ---- Line-block keys ----
 
-bool TMNET::KlawiszBlokady(const std::string& Nazwa, int32_t Rodzaj)
+bool TMNET::KlawiszBlokady(const std::string& Nazwa, TRuchPrzycisku Ruch)
 {
     TMZT& m = *FMZT;
-    TIntfUZ& u = *FIntf;
-    TPulpit& p = PulpitNast();
     std::string K = Nazwa;
     const int32_t nz = KluczElementu(m.FLiczbaBLin(), [&m](int32_t i) { return m.FNazwaBLin(i); }, K);
     if (nz < 0) return false;
-    const std::string B = m.FNazwaBLin(nz);
-    const int32_t ns = KoniecBL(nz);
-    const int32_t typ = u.BLTyp(nz);
-    const bool blc = typ >= 0 && typ <= 3, eap = typ >= 4 && typ <= 7, eac = typ == 8 || typ == 9;
-    auto kn = [&p, &B](const char* k, bool wl) {
-        const int32_t i = p.NrKn(B + k);
-        if (wl)
-            p.KnWlacz(i);
-        else
-            p.KnWylacz(i);
-    };
-
-    if (Rodzaj == Wcisniecie) {
-        if (K == "ko" && (blc || eap)) {
-            if (p.NrPrz(B + "_dskp") == -1) u.BLSKP(nz, ns, false);
-            u.BLPrzygotujKo(nz, ns, false);
-        } else if (K == "dskp" && (blc || eap)) {
-            u.BLDSKPWcisnij(nz, ns, false);
-            LnUstaw(B + "_dskp", true);
-        } else if (K == "wbl" && (eap || eac)) {
-            u.BLWbl(nz, ns, false);
-        } else if (K == "poz" && eap) {
-            u.BLPozEap(nz, ns, false);
-        } else if (K == "pzk" && eac) {
-            u.BLPzk(nz, ns, false);
-        } else if (K == "stop" && eac) {
-            u.BLStop(nz, ns, false);
-        }
-    } else if (Rodzaj == Wyciagniecie) {
-        if (K == "dskp" && (blc || eap)) {
-            u.BLDSKP(nz, ns, false);
-        } else if ((K == "wbl" || K == "owbl") && (eap || eac)) {
-            u.BLOWbl(nz, ns, false);
-            if (eap) kn("_owbl", true);
-        } else if (K == "dpo" && (blc || eap)) {
-            u.BLDPo(nz, ns, false);
-            LnUstaw(B + "_dpo", true);
-        } else if (K == "dko" && (blc || eap)) {
-            if (ns == 1 || ns == 2)
-                u.BLDKo(nz, ns, false);
-            else if (typ == 1 || typ == 3)
-                u.BLDKoOds(nz, ns, false);
-            else
-                u.BLDKoOdsEap(nz, ns, false);
-        } else if (K == "dpoz" && (blc || eap)) {
-            u.BLDPoz(nz, ns, false);
-        } else if (K == "pzk" && eac) {
-            u.BLPzkOdwolaj(nz, ns, false);
-        } else if (K == "zwbl" && eac) {
-            u.BLZwbl(nz, ns, false);
-        } else if (K == "a" && eac) {
-            u.BLAZK(nz, ns, false);
-        } else if (K == "zwop" && eac) {
-            u.BLZwop(nz, ns, false);
-        }
-    } else {
-        if (K == "ko" && blc) {
-            u.BLKo(nz, ns, false);
-        } else if (K == "dskp" && (blc || eap)) {
-            LnUstaw(B + "_dskp", false);
-        } else if (K == "wbl" && eap) {
-            kn("_owbl", false);
-        } else if (K == "poz" && blc) {
-            u.BLPoz(nz, ns, false);
-        } else if (K == "po" && blc) {
-            u.BLPo(nz, ns, false);
-        } else if (K == "dpo" && (blc || eap)) {
-            u.BLDPoZwolnij(nz, ns);
-            LnUstaw(B + "_dpo", false);
-        }
-    }
+    ::KlawiszBlokady(*FIntf, PulpitNast(), nz, KoniecBL(nz), m.FNazwaBLin(nz), K, Ruch);
     return true;
 }
 
@@ -147,64 +41,14 @@ int32_t TMNET::CzasOstrzezenia(int32_t c) const
     return std::max(1, StrToIntDef(FMZT->FWlascPrzej(c, "owst"), 0) * 1000);
 }
 
-bool TMNET::KlawiszPrzejazdu(const std::string& Nazwa, int32_t Rodzaj)
+bool TMNET::KlawiszPrzejazdu(const std::string& Nazwa, TRuchPrzycisku Ruch)
 {
     TMZT& m = *FMZT;
-    TIntfUZ& u = *FIntf;
-    TPulpit& p = PulpitNast();
     std::string K = Nazwa;
     const int32_t c = KluczElementu(m.FLiczbaPrzej(), [&m](int32_t i) { return m.FNazwaPrzej(i); }, K);
     if (c < 0) return false;
-    const std::string C = m.FNazwaPrzej(c);
-    int32_t& czas = FCzasPrzej[static_cast<std::size_t>(c)];
-    const bool zrg = K == "zrg" || K == "zrgl" || K == "zrgp";
-    const bool org = K == "org" || K == "orgl" || K == "orgp";
-    const bool awzTrzymany = PrzWcisn(C + "_awz") || PrzWyc(C + "_awz");
-    auto otwarty = [&u, c]() {
-        bool zmk = false, otw = false;
-        u.PrzejStan(c, zmk, otw);
-        return otw;
-    };
-    auto wylaczSD = [&]() {
-        if (otwarty() && czas > 0) {
-            czas = 0;
-            u.SterujSD(c, false);
-        }
-    };
-
-    if (K == "awz" && Rodzaj != Zwolnienie) {
-        if (czas == 0) czas = CzasOstrzezenia(c);
-        u.SterujRogatkami(c, true, false, true, true);
-        p.KnWylacz(p.NrKn(C + "_awz"));
-    } else if (K == "awz") {
-        if (!(PrzWcisn(C + "_zrg") && czas <= 1)) {
-            u.SterujRogatkami(c, false, false, !PrzWcisn(C + "_zrgl") || czas > 1, !PrzWcisn(C + "_zrgp") || czas > 1);
-        }
-        p.KnWlacz(p.NrKn(C + "_awz"));
-    } else if (Rodzaj == Wcisniecie && zrg) {
-        if (czas == 0) {
-            czas = CzasOstrzezenia(c);
-            u.SterujSD(c, true);
-        }
-        if (czas == 1) u.SterujRogatkami(c, true, false, K != "zrgp", K != "zrgl");
-    } else if (Rodzaj == Wcisniecie && org) {
-        if (!m.FWyjPrzej(c) && !awzTrzymany) {
-            u.SterujRogatkami(c, false, true, K != "orgp", K != "orgl");
-            wylaczSD();
-        }
-    } else if (Rodzaj == Wyciagniecie && (zrg || org)) {
-        if (!m.FWyjPrzej(c) && !awzTrzymany) {
-            u.SterujRogatkami(c, false, true, K != "orgp" && K != "zrgp", K != "orgl" && K != "zrgl");
-            wylaczSD();
-        }
-    } else if (Rodzaj == Zwolnienie && (zrg || org)) {
-        if (!awzTrzymany) {
-            u.SterujRogatkami(c, false, false, K != "zrgp" && K != "orgp", K != "zrgl" && K != "orgl");
-        }
-        if (zrg && czas > 0 && !PrzWcisn(C + "_zrg") && !PrzWcisn(C + "_zrgl") && !PrzWcisn(C + "_zrgp") &&
-            !awzTrzymany)
-            wylaczSD();
-    }
+    ::KlawiszPrzejazdu(*FIntf, PulpitNast(), c, m.FNazwaPrzej(c), K, Ruch, FCzasPrzej[static_cast<std::size_t>(c)],
+                         CzasOstrzezenia(c), m.FWyjPrzej(c));
     return true;
 }
 
@@ -284,7 +128,7 @@ void TMNET::PulpitWcisn(int32_t n)
     TMZT& m = *FMZT;
     TPulpit& p = PulpitNast();
     const std::string N = p.NazwaPrz(n);
-    if (!KlawiszBlokady(N, Wcisniecie) && !KlawiszPrzejazdu(N, Wcisniecie)) {
+    if (!KlawiszBlokady(N, RuchWcisniecie) && !KlawiszPrzejazdu(N, RuchWcisniecie)) {
         int32_t el = -1, kod = 0;
         m.FNrElemPulp(N, el, kod);
         switch (kod) {
@@ -327,7 +171,7 @@ void TMNET::PulpitWyc(int32_t n)
     TMZT& m = *FMZT;
     TPulpit& p = PulpitNast();
     const std::string N = p.NazwaPrz(n);
-    if (!KlawiszBlokady(N, Wyciagniecie) && !KlawiszPrzejazdu(N, Wyciagniecie)) {
+    if (!KlawiszBlokady(N, RuchWyciagniecie) && !KlawiszPrzejazdu(N, RuchWyciagniecie)) {
         int32_t el = -1, kod = 0;
         m.FNrElemPulp(N, el, kod);
         auto anuluj = [&m, el, &N](bool Wszystkie) {
@@ -386,7 +230,7 @@ void TMNET::PulpitWycS(int32_t n)
 void TMNET::PulpitZwoln(int32_t n)
 {
     const std::string N = PulpitNast().NazwaPrz(n);
-    const bool wziety = KlawiszBlokady(N, Zwolnienie) || KlawiszPrzejazdu(N, Zwolnienie);
+    const bool wziety = KlawiszBlokady(N, RuchZwolnienie) || KlawiszPrzejazdu(N, RuchZwolnienie);
     OdswiezLiczniki();
     if (wziety) return;
     int32_t el = -1, kod = 0;

@@ -12,16 +12,6 @@
 
 namespace {
 
-// The Eac desk record's flags in their order.
-std::array<bool, 28> FlagiEac(const TEacSStanPulp& s)
-{
-    return {s.PrzyjazdKier, s.AdpTrwa,      s.PrzyjazdInd,  s.OdjazdKier,   s.OdjazdZatrz,    s.OdjazdInd,
-            s.Odst1Wolny,   s.Odst2Wolny,   s.Odst3Wolny,   s.Odst1BezKier, s.Odst2BezKier,   s.Odst3BezKier,
-            s.LiniaWolna,   s.Wbl,          s.Pzk,          s.ZwblTrwa,     s.AOp,            s.ADp,
-            s.StronaPrzyjazd, s.StronaOdjazd, s.Wniosek,    s.Pzk2,         s.Stop,           s.ZmianaKier,
-            s.Azk,          s.DalTor1,      s.DalTor2,      s.DalItWolny};
-}
-
 template <typename T>
 T Wpis(const std::vector<T>& Lista, int32_t i, T Brak)
 {
@@ -204,14 +194,7 @@ void TMNET::MZTZmianaIt(int32_t n, bool zaj, bool utw, bool, bool iz)
 
 void TMNET::MZTSterSygn(int32_t n, int32_t v1, int32_t v2, bool w19, bool w20, bool w24)
 {
-    auto zaokraglij = [](int32_t v) { return v > 100 ? 100 : v > 60 ? 60 : 40; };
-    if (v1 > 40 && v1 != 60 && v1 != 100) {
-        FIntf->UstawW21(n, v1 / 10, true);
-        v1 = zaokraglij(v1);
-    }
-    if (v2 > 40 && v2 != 60 && v2 != 100) v2 = zaokraglij(v2);
-    FIntf->UstawSygnal(n, true, v1 == -2, v1 == 100, v1 == 60, v1 == 40, v2 == -2, v2 == 100, v2 == 40 || v2 == 60,
-                       v1 == -4, w19, w20, w24, 0, 0);
+    SterujSygnalem(*FIntf, n, v1, v2, w19, w20, w24);
     if (!FPods) return;
     TMZT& m = *FMZT;
     for (int32_t r = 0; r < m.FLiczbaPrzeb(); ++r)
@@ -241,7 +224,7 @@ void TMNET::MZTZmianaNO(int32_t n, bool w)
         p.KnWlacz(p.NrKn(nazwa));
     else
         p.KnWylacz(p.NrKn(nazwa));
-    LnUstaw(nazwa, w);
+    LicznikUstaw(PulpitNast(), nazwa, w);
 }
 
 void TMNET::MZTZmianaPrzej(int32_t n, const TMZTStanPrzej& stan)
@@ -339,182 +322,47 @@ void TMNET::UZZmianaNN(int32_t nz, bool nn)
 
 void TMNET::UZPrzejKnRg(int32_t n, bool zmkl, bool zmkp, bool otwl, bool otwp)
 {
-    TIntfUZ& u = *FIntf;
-    const std::string C = u.PrzejNazwa(n);
-    bool zmk = false, otw = false;
-    u.PrzejStan(n, zmk, otw);
-    const int32_t czas = CzasPrzej(n);
-    if (czas >= 0 && static_cast<std::size_t>(n) < FCzasPrzej.size()) u.SterujSD(n, !otw || czas > 0);
-    UstawLampe(C + "_zrg", zmk, false);
-    UstawLampe(C + "_org", otw, false);
-    UstawLampe(C + "_zrgl", zmkl, false);
-    UstawLampe(C + "_zrgp", zmkp, false);
-    UstawLampe(C + "_orgl", otwl, false);
-    UstawLampe(C + "_orgp", otwp, false);
+    const int32_t czas = n >= 0 && static_cast<std::size_t>(n) < FCzasPrzej.size() ? CzasPrzej(n) : -1;
+    WskazRogatki(*this, *FIntf, n, czas, zmkl, zmkp, otwl, otwp);
     ObliczDzwonek();
 }
 
-void TMNET::UZPrzejKnSD(int32_t n, bool ok, bool os)
-{
-    const std::string C = FIntf->PrzejNazwa(n);
-    UstawLampe(C + "_knsd", ok && !os, os);
-    LnUstaw(C + "_lusd", !(ok || os));
-}
+void TMNET::UZPrzejKnSD(int32_t n, bool ok, bool os) { WskazSygnalyDrogowe(*this, FIntf->PrzejNazwa(n), ok, os); }
 
 // ---- Line blocks ----
-
-void TMNET::WskazPit(const std::string& B, bool a, bool b)
-{
-    TPulpit& p = PulpitNast();
-    p.GrSzUstaw(p.NrGrSz(B + "_pit"), a && b ? 1 : 2);
-    p.GrSzUstaw(p.NrGrSz(B + "_pit1"), a ? 1 : 2);
-    p.GrSzUstaw(p.NrGrSz(B + "_pit2"), b ? 1 : 2);
-}
-
-void TMNET::WskazPw(const std::string& B, bool a, bool b)
-{
-    TPulpit& p = PulpitNast();
-    auto kn = [&p, &B](const char* k, bool wl) {
-        const int32_t i = p.NrKn(B + k);
-        if (wl)
-            p.KnWlacz(i);
-        else
-            p.KnWylacz(i);
-    };
-    kn("_pwjz", a);
-    kn("_pwjc", !a);
-    kn("_pwyjz", b);
-    kn("_pwyjc", !b);
-    const int32_t sb = p.NrSz(B + "_pwyjsb");
-    if (b)
-        p.SzWlacz(sb);
-    else
-        p.SzWylacz(sb);
-    p.SzUstaw(p.NrSz(B + "_pwyjsc"), b ? 2 : 0);
-}
 
 void TMNET::UstawStanBL(int32_t nz, const TStanBL& Nowy)
 {
     if (nz < 0 || static_cast<std::size_t>(nz) >= FStanBL.size()) return;
     TStanBL& s = FStanBL[static_cast<std::size_t>(nz)];
-    const bool zmiana = s.Dzw != Nowy.Dzw || s.DzwBP != Nowy.DzwBP || s.Przetw != Nowy.Przetw;
+    const bool zmiana = !(s == Nowy);
     s = Nowy;
     if (zmiana) ObliczSygnaly();
 }
 
 void TMNET::UZBLCZmianaPulp(int32_t nz, const TBLCSStanPulp& r)
 {
-    TPulpit& p = PulpitNast();
-    const std::string B = FIntf->ObjNazwa2(uzBlokada, nz);
-    const int32_t po = p.NrSz(B + "_po"), poz = p.NrSz(B + "_poz"), ko = p.NrSz(B + "_ko");
-    if (po == -1 && poz == -1 && ko == -1) return;
-    const int32_t pwl = p.NrSz(B + "_pwl"), knKo = p.NrKn(B + "_ko");
-    p.WskazBLC(po, poz, ko, pwl, knKo, p.NrKn(B + "_dko"), p.NrKn(B + "_skp"), r[0], r[1], r[2], r[3], r[4], r[5],
-               r[6]);
-    LnUstaw(B + "_dko", r[5]);
-    if (pwl == -1) UstawLampe(B + "_pwl", r[3], false);
-    if (knKo == -1) UstawLampe(B + "_pko", r[4], false);
-    WskazPit(B, r[22], r[23]);
-    WskazPw(B, r[19], r[20]);
     TStanBL s = Wpis(FStanBL, nz, TStanBL{});
-    s.Przetw = r[7];
-    s.DzwBP = r[8] || r[9] || r[10];
+    if (!WskazOknoBLC(*this, FIntf->ObjNazwa2(uzBlokada, nz), r, s)) return;
     UstawStanBL(nz, s);
     ZwolnijPrzyciski = true;
 }
 
 void TMNET::UZEapZmianaPulp(int32_t nz, const TEapSStanPulp& r)
 {
-    TPulpit& p = PulpitNast();
-    const std::string B = FIntf->ObjNazwa2(uzBlokada, nz);
-    int32_t e1 = p.NrSz(B + "_prz"), e2 = p.NrSz(B + "_odj"), k0 = -1, k1 = -1;
-    bool kolor = false;
-    if (e1 == -1 && e2 == -1) {
-        e1 = p.NrKn(B + "_przb");
-        k0 = p.NrKn(B + "_przc");
-        e2 = p.NrKn(B + "_odjb");
-        k1 = p.NrKn(B + "_odjc");
-        kolor = e1 != -1 || e2 != -1;
-    }
-    if (e1 == -1 && e2 == -1) return;
-    const int32_t pwl = p.NrSz(B + "_pwl"), knKo = p.NrKn(B + "_ko");
-    p.WskazEap(k0, e1, pwl, k1, e2, p.NrKn(B + "_poz"), knKo, p.NrKn(B + "_dko"), p.NrKn(B + "_skp"),
-               {r[0], r[1], r[2], r[3], r[4], r[5], r[6], r[7], r[8], false, r[9], r[10], kolor});
-    LnUstaw(B + "_dko", r[9]);
-    if (pwl == -1) UstawLampe(B + "_pwl", r[3], false);
-    if (knKo == -1) UstawLampe(B + "_ko", r[8], false);
-    WskazPit(B, r[26], r[26]);
-    WskazPw(B, r[23], r[24]);
     TStanBL s = Wpis(FStanBL, nz, TStanBL{});
-    s.Dzw = r[11];
+    if (!WskazOknoEap(*this, FIntf->ObjNazwa2(uzBlokada, nz), r, false, s)) return;
     UstawStanBL(nz, s);
     ZwolnijPrzyciski = true;
 }
 
-void TMNET::UZEacZmianaPulp(int32_t nz, const TEacSStanPulp& stan)
+void TMNET::UZEacZmianaPulp(int32_t nz, const TEacSStanPulp& r)
 {
-    TPulpit& p = PulpitNast();
-    const std::string B = FIntf->ObjNazwa2(uzBlokada, nz);
-    const int32_t prz = p.NrKn(B + "_prz");
-    if (prz == -1) return;
-    const std::array<bool, 28> r = FlagiEac(stan);
-    // Section element k: its slot group, else its slot lamp.
-    auto odcinek = [&p, &B](int32_t k, bool& Grupa) {
-        const std::string n = B + "_pit" + std::to_string(k);
-        const int32_t g = p.NrGrSz(n);
-        Grupa = g != -1;
-        return Grupa ? g : p.NrSz(n);
-    };
-    std::array<bool, 4> grupa{};
-    const int32_t e3 = odcinek(1, grupa[1]), e4 = odcinek(2, grupa[2]), e5 = odcinek(3, grupa[3]);
-    p.WskazEac(prz, p.NrKn(B + "_odj"), e3, e4, e5, p.NrSz(B + "_ktor"), p.NrKn(B + "_wbl"), p.NrKn(B + "_pzk"),
-               p.NrKn(B + "_zwbl"),
-               {r[0], r[1], r[2], r[3], r[4], r[5], r[6], r[7], r[8], r[9], r[10], r[11], r[12], r[13], r[14], r[15],
-                false, grupa[1], grupa[2], grupa[3]});
-    LnUstaw(B + "_zwbl", r[15]);
-    const int32_t szPzk = p.NrSz(B + "_pzk");
-    if (r[14])
-        p.SzWlacz(szPzk);
-    else
-        p.SzWylacz(szPzk);
-    const int32_t lpit1 = Wpis(FLPit1, nz, 0);
-    for (int32_t k = 3; lpit1 > 3 && k < lpit1; ++k) {
-        bool wolny = false, bezKier = false;
-        FIntf->BLStanOdstepu(nz, k, wolny, bezKier);
-        bool g = false;
-        const int32_t e = odcinek(k, g);
-        const int32_t st = wolny ? 1 : 2;
-        if (wolny && bezKier) {
-            if (g)
-                p.GrSzMigaj(e, 1, 0);
-            else
-                p.SzMigaj(e, 1, 0);
-        } else if (g) {
-            p.GrSzUstaw(e, st);
-        } else {
-            p.SzUstaw(e, st);
-        }
-    }
-    LnUstaw(B + "_a", r[17]);
-    WskazPw(B, r[25], r[26]);
     TStanBL s = Wpis(FStanBL, nz, TStanBL{});
-    s.Dzw = r[16];
+    if (!WskazOknoEac(*this, *FIntf, nz, FIntf->ObjNazwa2(uzBlokada, nz), r, Wpis(FLPit1, nz, 0), false, 0, s))
+        return;
     UstawStanBL(nz, s);
     ZwolnijPrzyciski = true;
-}
-
-void TMNET::UZSygnalLinii(int32_t nz, int32_t Wpis_, int32_t s, bool Powtarzacz)
-{
-    TIntfUZ& u = *FIntf;
-    const int32_t ile = u.ObjListaBLiczba(uzBlokada, nz);
-    if (Powtarzacz) {
-        if (ile < 2) return;
-        Wpis_ = ile - 1;
-    }
-    if (Wpis_ < 0 || Wpis_ >= ile) return;
-    const int32_t sygnal = u.ObjListaB(uzBlokada, nz, Wpis_);
-    u.UstawSygnal(sygnal, s == 1, s > 1, false, false, false, s == 2, !Powtarzacz && s == 3,
-                  !Powtarzacz && s == 4, false, false, false, false, 0, 0);
 }
 
 void TMNET::UZZmObwS(int32_t nz, int32_t ns)

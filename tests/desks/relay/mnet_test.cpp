@@ -86,6 +86,28 @@ protected:
         Krok(2);
     }
 
+    // Points 1 and 2 thrown to minus and back: detected in plus.
+    void ZwrotnicePlus()
+    {
+        for (const char* z : {"1", "2"}) {
+            Przycisk('o', z);
+            Krok(40);
+            Przycisk('w', z);
+            Krok(40);
+        }
+    }
+    // A locomotive with two coaches 60 m before A.
+    void PociagPrzedA()
+    {
+        int32_t nOdc = -1;
+        for (std::size_t i = 0; i < srk.FOdc.size(); ++i)
+            if (srk.FOdc[i]->Nazwa == "Ol_szl") nOdc = static_cast<int32_t>(i);
+        ASSERT_EQ(srk.FUtworzPoc("IR 1234", "EU07,4,2,wagony pas.,8,0", "", "", nOdc, 297.0f, false, false, false,
+                                 0.0f, 0.0f, -1.0f),
+                  0);
+    }
+    bool Zajety(const std::string& It) { return M().It[static_cast<std::size_t>(U().ObjZnajdz(uzIt, It))].Zaj; }
+
     TPulpit& P() { return d->PulpitNast(); }
     TMZT& M() { return d->GetMZT(); }
     TIntfUZ& U() { return d->GetIntfUZ(); }
@@ -206,13 +228,7 @@ TEST_F(MNETDemo, AFreshDeskSeesTheFreeSectionsAndThePointsItThrows)
 TEST_F(MNETDemo, AnEntryRouteClearsTheSignalAndAPullOfItsEndButtonCancelsIt)
 {
     Krok(2);
-    // Points 1 and 2 detected in plus first.
-    for (const char* z : {"1", "2"}) {
-        Przycisk('o', z);
-        Krok(40);
-        Przycisk('w', z);
-        Krok(40);
-    }
+    ZwrotnicePlus();
     const int32_t r = Przeb("A_D1");
     ASSERT_TRUE(M().FWarunkiPrzeb(r));
     Przycisk('w', "sA");
@@ -237,29 +253,17 @@ TEST_F(MNETDemo, AnEntryRouteClearsTheSignalAndAPullOfItsEndButtonCancelsIt)
 TEST_F(MNETDemo, ATrainBeforeAEntersOnceTheRouteIsSet)
 {
     Krok(2);
-    for (const char* z : {"1", "2"}) {
-        Przycisk('o', z);
-        Krok(40);
-        Przycisk('w', z);
-        Krok(40);
-    }
-    // A locomotive with two coaches 60 m before A.
-    int32_t nOdc = -1;
-    for (std::size_t i = 0; i < srk.FOdc.size(); ++i)
-        if (srk.FOdc[i]->Nazwa == "Ol_szl") nOdc = static_cast<int32_t>(i);
-    ASSERT_EQ(srk.FUtworzPoc("IR 1234", "EU07,4,2,wagony pas.,8,0", "", "", nOdc, 297.0f, false, false, false, 0.0f,
-                             0.0f, -1.0f),
-              0);
+    ZwrotnicePlus();
+    PociagPrzedA();
     Krok(50);
     const double x0 = srk.FSklady.at(0).osie[0].x;
     EXPECT_EQ(srk.FSklady.at(0).v, 0.0f);
 
     Przycisk('w', "sA");
-    const int32_t iz1 = U().ObjZnajdz(uzIt, "iz1");
     bool wjechal = false;
     for (int32_t i = 0; i < 2000 && !wjechal; ++i) {
         Krok();
-        wjechal = M().It[static_cast<std::size_t>(iz1)].Zaj;
+        wjechal = Zajety("iz1");
     }
     EXPECT_TRUE(wjechal);
     EXPECT_GT(srk.FSklady.at(0).osie[0].x, x0 + 60.0);
@@ -267,6 +271,127 @@ TEST_F(MNETDemo, ATrainBeforeAEntersOnceTheRouteIsSet)
     Krok(2);
     EXPECT_FALSE(Sygnal("A").Zezwala);
     EXPECT_TRUE(Kn("Ac"));
+}
+
+TEST_F(MNETDemo, TheBlockToOlszankaShowsAnArrivalTheNeighbourSends)
+{
+    const int32_t ol = U().ObjZnajdzNazwa2(uzBlokada, "Ol");
+    lbl.UstawAutomat(U().ObjElemModelu(uzBlokada, ol), 1, true);
+    Krok(2);
+    // The basic state: the departure and arrival slots white (state 1),
+    // the permission slot red, since the neighbour holds the permission.
+    const int32_t po = P().NrSz("Ol_po"), ko = P().NrSz("Ol_ko"), poz = P().NrSz("Ol_poz");
+    EXPECT_EQ(P().OutSz(po), 1);
+    EXPECT_EQ(P().OutSz(ko), 1);
+    EXPECT_EQ(P().OutSz(poz), 2);
+    // The neighbour dispatches a train: the arrival slot turns red, the
+    // departure slot stays white.
+    ASSERT_TRUE(lbl.PolecenieAutomatu(U().ObjElemModelu(uzBlokada, ol), 1, "po"));
+    Krok(15);
+    EXPECT_EQ(P().OutSz(ko), 2);
+    EXPECT_EQ(P().OutSz(po), 1);
+    EXPECT_TRUE(U().BLStanPulpBLC(ol, 1)[14]);
+    // The end block without a registered arrival is refused.
+    Przycisk('w', "Ol_ko");
+    Krok(15);
+    EXPECT_EQ(P().OutSz(ko), 2);
+}
+
+TEST_F(MNETDemo, TheBlockToOlszankaBlocksADepartureFromC1UntilTheNeighbourEndBlocksIt)
+{
+    const int32_t ol = U().ObjZnajdzNazwa2(uzBlokada, "Ol");
+    const int32_t nb = U().ObjElemModelu(uzBlokada, ol);
+    lbl.UstawAutomat(nb, 1, true);
+    Krok(2);
+    ZwrotnicePlus();
+    const int32_t po = P().NrSz("Ol_po"), poz = P().NrSz("Ol_poz"), pwl = P().NrSz("Ol_pwl");
+    // The neighbour hands over the permission.
+    ASSERT_TRUE(lbl.PolecenieAutomatu(nb, 1, "poz"));
+    Krok(40);
+    EXPECT_EQ(P().OutSz(poz), 1);
+    // A train on track 1 facing Olszanka; the exit route from C1 registers
+    // the departure.
+    int32_t t1 = -1;
+    for (std::size_t i = 0; i < srk.FOdc.size(); ++i)
+        if (srk.FOdc[i]->Nazwa == "t1") t1 = static_cast<int32_t>(i);
+    ASSERT_EQ(srk.FUtworzPoc("IR 4321", "EU07,4,2,wagony pas.,8,0", "", "", t1, 60.0f, true, false, false, 0.0f,
+                             0.0f, -1.0f),
+              0);
+    Krok(10);
+    Przycisk('w', "sC1");
+    Krok(20);
+    ASSERT_TRUE(M().FSygnPrzeb(Przeb("C1_Ol")));
+    EXPECT_EQ(P().OutSz(pwl), 2);
+    bool wyjechal = false;
+    for (int32_t i = 0; i < 3000 && !wyjechal; ++i) {
+        Krok();
+        wyjechal = Zajety("Ol_it1") && !Zajety("iz1") && !Zajety("it1");
+    }
+    ASSERT_TRUE(wyjechal);
+    Krok(10);
+    EXPECT_EQ(P().OutSz(po), 1);
+    // Po behind the train: the departure slot turns red, the registration
+    // goes dark.
+    Przycisk('w', "Ol_po");
+    Krok(15);
+    EXPECT_EQ(P().OutSz(po), 2);
+    EXPECT_EQ(P().OutSz(pwl), 0);
+    // The neighbour's end block brings the line back.
+    ASSERT_TRUE(lbl.PolecenieAutomatu(nb, 1, "ko"));
+    Krok(15);
+    EXPECT_EQ(P().OutSz(po), 1);
+    EXPECT_FALSE(U().BLStanPulpBLC(ol, 1)[14]);
+}
+
+TEST_F(MNETDemo, TheEacBlockToBrzezieShowsTheDirectionTheNeighbourTakesWithWbl)
+{
+    const int32_t bz = U().ObjZnajdzNazwa2(uzBlokada, "Bz");
+    const int32_t nb = U().ObjElemModelu(uzBlokada, bz);
+    lbl.UstawAutomat(nb, 1, true);
+    Krok(10);
+    const int32_t prz = P().NrKn("Bz_prz"), odj = P().NrKn("Bz_odj");
+    // The basic direction: departures towards Brzezie.
+    EXPECT_EQ(P().OutKn(prz), 0);
+    EXPECT_NE(P().OutKn(odj), 0);
+    // The neighbour gives up the direction and takes it with Wbl: the desk
+    // shows arrivals from Brzezie.
+    ASSERT_TRUE(lbl.PolecenieAutomatu(nb, 1, "zwbl"));
+    Krok(60);
+    ASSERT_TRUE(lbl.PolecenieAutomatu(nb, 1, "wbl"));
+    Krok(60);
+    EXPECT_NE(P().OutKn(prz), 0);
+    EXPECT_EQ(P().OutKn(odj), 0);
+}
+
+TEST_F(MNETDemo, TheCrossingKeysWarnCloseAndOpenTheBarriers)
+{
+    Krok(2);
+    const TIUZPrzej& x = *U().Przej(0);
+    // Holding the close key starts the 15-s pre-warning; the barriers get no
+    // command yet. Let go early, the warning ends.
+    ConsoleSendCommand("MNET", "w X_zrg");
+    Krok(2);
+    EXPECT_EQ(d->CzasPrzej(0), 15000 - 300);
+    EXPECT_FALSE(x.ZadZamk);
+    ConsoleSendCommand("MNET", "z X_zrg");
+    Krok(2);
+    EXPECT_EQ(d->CzasPrzej(0), 0);
+    // "awz" closes both groups at once and darkens its lamp while held.
+    ConsoleSendCommand("MNET", "w X_awz");
+    Krok(2);
+    EXPECT_FALSE(Kn("X_awz"));
+    EXPECT_TRUE(x.ZadZamk);
+    // The open key is refused while "awz" is held.
+    Przycisk('w', "X_org");
+    EXPECT_TRUE(x.ZadZamk);
+    ConsoleSendCommand("MNET", "z X_awz");
+    Krok(2);
+    EXPECT_TRUE(Kn("X_awz"));
+    // Then it opens them.
+    ConsoleSendCommand("MNET", "w X_org");
+    Krok(2);
+    EXPECT_FALSE(x.ZadZamk);
+    EXPECT_TRUE(x.Sterowany);
 }
 
 TEST_F(MNETDemo, SignalCommandsRoundSpeedsAndSetTheIndicator)
