@@ -93,7 +93,22 @@ void TOknoGlowne::PolecenieAPP(const std::string& Tekst) {
             }
         }
     } else if (Tekst == "zpst" || Tekst == "mpst") {
-        // The situation view's windows.
+        // The situation view's windows: made small (640 x 480, 100 pixels
+        // further right and down) when wider than 640, or minimised.
+        for (int32_t i = 0; FPSTeren && i < FPSTeren->LiczbaOkien(); ++i) {
+            TPSTEkranOkna* e = FPSTeren->Okno(i)->Ekran;
+            if (e == nullptr) continue;
+            if (Tekst == "mpst") {
+                e->Minimalizuj();
+                continue;
+            }
+            int32_t lewo = 0;
+            int32_t gora = 0;
+            int32_t szer = 0;
+            int32_t wys = 0;
+            e->Granice(lewo, gora, szer, wys);
+            if (szer > 640) e->UstawGranice(lewo + 100, gora + 100, 640, 480);
+        }
     } else if (Tekst == "zprzej") {
         // Presses the close buttons of the category-A crossings and of the
         // route desk; the step handler releases them when this runs out.

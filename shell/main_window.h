@@ -28,6 +28,7 @@
 // User-interface thread only. Exceptions of a module's loader pass to the
 // caller of the session start; the window turns them into error boxes.
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -40,7 +41,10 @@
 #include "core/timeouts.h"
 #include "core/types.h"
 #include "desks/relay/mnet.h"
+#include "field/adjacent_tracks.h"
 #include "field/tlbl.h"
+#include "field/tlbl_anp.h"
+#include "interlocking/anp.h"
 #include "interlocking/mzg.h"
 #include "shell/mkom.h"
 #include "shell/rej_stat.h"
@@ -133,6 +137,19 @@ public:
     // The session's situation view exists: its windows may attach. The
     // view outlives them until the window's destruction.
     virtual void PodlaczPSTeren(TPSTeren& Teren) { (void)Teren; }
+    // Draws line block nb (out of range: every block) on the console's
+    // state view.
+    virtual void RysujBlokade(const TLBL& LBL, int32_t nb, TOUCanvas& Bmp) {
+        (void)LBL;
+        (void)nb;
+        (void)Bmp;
+    }
+    // The window of the adjacent-track dialog, made on its first showing;
+    // nullptr: the dialog works without one.
+    virtual std::unique_ptr<TKnTorSzlWidok> NoweOknoTorowSzl(TKnTorSzl& Dialog) {
+        (void)Dialog;
+        return nullptr;
+    }
 };
 
 // Loading area of the post configuration.
@@ -423,6 +440,62 @@ public:
     // a session runs.
     void PokazRejestrator();
 
+    // ---- What joins the desk, the line blocks and the view (session_links.cpp) ----
+
+    // The last state given for element i of kind k (0 points, 1 derailers,
+    // 2 light signals, 3 sections, 4 line blocks, 5 crossings) is kept in
+    // FStanyElem; a state v that differs replaces it. (In the network mode
+    // the change goes to the server as kind 35 with the network
+    // integration.) Kinds and indexes outside the table do nothing.
+    void PowtSRK(int32_t k, int32_t i, int32_t s, const std::string& t);
+    // The line blocks' direction (k: 1 departure, -1 arrival, 0 none) and
+    // first-section occupancy: the block's state code (0 neutral, 1
+    // departure, 2 departure occupied, 11 arrival, 12 arrival occupied),
+    // the log line "Blokada <name> <state>" under "LBL" and, once
+    // CiszaRejestratora has run out, the same line in the recorder.
+    void sLBLLogKier(int32_t nb, int8_t k);
+    void sLBLLogZaj1(int32_t nb, int32_t ns, bool z);
+    // The road signals of crossing n came on or went off: its closure time
+    // starts at 1 (when it was 0) or goes back to 0.
+    void sIntfUZPrzejKnSD(int32_t n, bool ok, bool on);
+    // The barriers of crossing n as a whole: state 1 closed, 0 open, 2
+    // neither, kept with PowtSRK.
+    void sIntfUZPrzejKn(int32_t n, bool zmk, bool otw);
+    // A consist coupled or uncoupled while the supervision waited for it
+    // (ListaPolaczen): the dispatcher is told "Skład <name> został
+    // połączony" or "... rozłączony".
+    void sSRKPocPolaczono(int32_t n);
+    void sSRKPocRozlaczono(int32_t pn, const std::string& pnazwa);
+    // The adjacent-track dialog: "Wyjazd..." opens the view's placing
+    // dialog on the track, a block button goes to the simulated neighbour
+    // end of the track's block.
+    void sKnTorSzlWyjazd(const TKTSTor& tor);
+    void sKnTorSzlBLin(const TKTSTor& tor, const std::string& pol);
+    // The line blocks of this instance into the adjacent-track dialog
+    // (individual mode).
+    void RejestrujBlokady();
+    // Whether the line block belongs to this instance: always outside the
+    // network mode, else when its name is one of FSzl.
+    bool OdcinekLokalny(const std::string& Nazwa) const;
+    // The step's automatic commands: each counts its period down and, when
+    // it runs out, runs when every lamp condition holds on the relay desk.
+    void PoleceniaAutomatyczne(int32_t dt);
+    // One condition of an automatic command on the relay desk's lamps.
+    bool WarunekAuto(const std::string& Nazwa, const std::string& Stan) const;
+    // Closure times of the crossings: a closed crossing's time grows by dt
+    // up to 600000 ms; in the network mode the server hears of one closed
+    // over 5 and over 10 minutes.
+    void CzasyZamknieciaPrzejazdow(int32_t dt);
+    // The desk control of the relay desk; nullptr without one.
+    TPulpit* PulpitPrzekaznikowy();
+    const TPulpit* PulpitPrzekaznikowy() const;
+    // The console's state views: a line block by its name, "BLin" for all
+    // of them, otherwise the module manager's module of that name.
+    void sDebugConsoleDrawRequest(const std::string& Nazwa, TOUCanvas& Bmp, int32_t cx, int32_t cy, bool imp);
+    // The console's error sound: "err.wav" of the working folder, when it
+    // is there.
+    void sDebugConsoleERRSound();
+
     // ---- Indicator and off-line start panels (panels.cpp) ----
 
     // The speed bar moved (by the user or by a setter below).
@@ -438,6 +511,11 @@ public:
     void sPUstawZmiana();
     // True when the window may close; asks while a session runs.
     bool FormCloseQuery();
+    // Shortcut buttons: the view's first window, the desk's window, the
+    // adjacent-track dialog.
+    void btnPodgladClick();
+    void btnPulpitClick();
+    void btnTorySzlClick();
     // "Uruchom" of the off-line panel: the post of the list's text.
     void btnUKonfigStartClick();
     // Enter (13) in the post list starts.
@@ -528,6 +606,16 @@ public:
     // "E"), which refers to them and to the station model and goes first.
     std::unique_ptr<TLBL> FLBL;
     std::unique_ptr<TMNET> FMNET;
+    // The desk's field interface (owned by the desk); nullptr without one.
+    TIntfUZ* FIntfUZ = nullptr;
+    // The automatic route setting, with the line blocks as it asks them.
+    std::unique_ptr<TLBLDlaANP> FLBLDlaANP;
+    std::unique_ptr<TANP> FANP;
+    // The adjacent-track dialog (individual mode).
+    std::unique_ptr<TKnTorSzl> FKnTorSzl;
+    // The last state given per element, by kind (PowtSRK): points,
+    // derailers, light signals, sections, line blocks, crossings.
+    std::array<TOUArrayOfInteger, 6> FStanyElem;
     // What the recorder last recorded: points and derailers in alarm and
     // their positions (by the route interlocking's switch), signal aspects
     // (by its signal) and section occupancy (1 occupied, by the station
@@ -638,8 +726,14 @@ private:
     void PodajNazwiska();
     void PodlaczZdarzeniaSieci();
     void WczytajUkladStacji();
+    void UtworzBlokady();
     void UtworzPodgladSytuacji();
     void UtworzPulpit();
+    void PodlaczSluchaczyPrzejazdow();
+    void UtworzTabliceStanow();
+    void WlaczAutomatyBlokad();
+    void UtworzANP();
+    void UtworzKontroleTorowSzl();
     void SkonfigurujPodgladSytuacji();
     void UtworzRejestrator();
     void ZerujStanyRejestratora();
@@ -673,6 +767,12 @@ private:
     void AwariaLacza();
     void Odliczania(int32_t dt, int32_t dtr);
     void PompaKomunikatow();
+
+    // ---- Session links ----
+    // The line block's new state code: kept, logged and recorded.
+    void ZapiszStanBlokady(int32_t nb, int32_t Kod);
+    // A coupling the supervision waited for happened: it is told once.
+    void OglosPolaczenie(const std::string& Nazwa, const char* Zdarzenie);
 
     // ---- Main-timer stages ----
     void KrokModalny();

@@ -198,8 +198,10 @@ void TOknoGlowne::UtworzUstawienia() {
 
 void TOknoGlowne::UtworzKonsole() {
     FKonsola = std::make_unique<TOUDebugConsole>();
-    // The drawing of the state views and the error sound are bound with the
-    // modules they draw.
+    // The state views of the session's modules, else the module manager's.
+    FKonsola->OnDebugViewDrawRequest = [this](TOUDebugConsole*, const std::string& Nazwa, TOUCanvas& Bmp, int32_t cx,
+                                              int32_t cy, bool imp) { sDebugConsoleDrawRequest(Nazwa, Bmp, cx, cy, imp); };
+    FKonsola->OnERRSound = [this](TOUDebugConsole*) { sDebugConsoleERRSound(); };
     FKonsola->AddStateModule("MZG");
     FKonsola->AddStateModule("BLin");
     FKonsola->AddStateModule("SSP");

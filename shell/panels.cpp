@@ -62,9 +62,26 @@ void TOknoGlowne::sPUstawZmiana() {
     // RuchDod); the written orders' dispatcher name; the repair crews'
     // immediate repair (BezZwUU); the recorder on or off (RejSrk); the
     // conversations' name and their six options (PotwTresc, GodzDPoz,
-    // UzupGodz, WylKoniec, NiePowtTel, SygnRadio); the relay desks' sealed
-    // buttons (not PrzCtrl); the workstations' operator; the situation
-    // view's background (CiemneTlo).
+    // UzupGodz, WylKoniec, NiePowtTel, SygnRadio);
+    // the relay desks' sealed buttons want Ctrl unless PrzCtrl;
+    if (FMNET) FMNET->SetUprPrzCtrl(!u.PrzCtrl);
+    // the workstations' operator;
+    if (FPSTeren) FPSTeren->UstawCiemneTlo(u.CiemneTlo);
+}
+
+void TOknoGlowne::btnPodgladClick() {
+    if (!FPSTeren) return;
+    const TPSTOkno* o = FPSTeren->Okno(0);
+    if (o != nullptr && o->Ekran != nullptr) o->Ekran->Pokaz();
+}
+
+void TOknoGlowne::btnPulpitClick() {
+    // The route relay desk and the workstations come with their modules.
+    if (FMNET && FMNET->Okno() != nullptr) FMNET->Okno()->Pokaz();
+}
+
+void TOknoGlowne::btnTorySzlClick() {
+    if (FKnTorSzl) FKnTorSzl->Pokaz(-1, -1);
 }
 
 bool TOknoGlowne::FormCloseQuery() {

@@ -79,9 +79,10 @@ void ZastosujUstawienia(TOknoGlowne& O) { O.sPUstawZmiana(); }
 // keeps its place as a comment.
 const TRekordStanu kRekordy[] = {
     TModulStanu<&TOknoGlowne::FSRK>::Rekord("TSRK"),
-    // The desk: the table relay desk, the route relay desk or the EB3, EB300
-    // or C900 workstation, the one that exists.
-    // The line blocks TLBL.
+    // The desk: the table relay desk, or else (with their modules) the route
+    // relay desk or the EB3, EB300 or C900 workstation, the one that exists.
+    TModulStanu<&TOknoGlowne::FMNET>::Rekord("TMNET"),
+    TModulStanu<&TOknoGlowne::FLBL>::Rekord("TLBL"),
     // The crossing list TLSSP.
     // The ERP panels, the ERP-6 terminals, the remote crossing panel and the
     // category-A crossing panel, each when it exists.

@@ -53,19 +53,19 @@ void TOknoGlowne::UruchomSymulacje() {
         sSRKRozruch(n, itn, e, f, m, wygas, defekt);
     };
     WczytajUkladStacji();
-    FLBL = std::make_unique<TLBL>();
+    UtworzBlokady();
     UtworzPodgladSytuacji();
     // The crossing list TLSSP.
     // The desk of the interlocking kind FUsrk and its field interface.
     UtworzPulpit();
     // The workstations' train-insertion lists and the "skp_" sensors.
-    // The field interface's crossing listeners.
-    // The last-sent state table, crossing flags and closure times.
+    PodlaczSluchaczyPrzejazdow();
+    UtworzTabliceStanow();
     WczytajKonfiguracjePosterunku();
     // The crossing and radio panels of the post configuration
     // (FWpisyUrzadzen) and their windows.
     // The crossing list joined to the desk.
-    // The automated neighbour ends of this instance's line blocks.
+    WlaczAutomatyBlokad();
     // Network telephony: the SIP link, the hook-switch detector, the
     // switchboard of the network mode.
     // The timetable TMRJ (FRozklad from "roz/").
@@ -79,9 +79,11 @@ void TOknoGlowne::UruchomSymulacje() {
     // Train starts TUruchPoc (FWpisyUruchom).
     UtworzRejestrator();
     ZerujStanyRejestratora();
-    // The fault catalogue with the recorder's listeners; TANP; the objects
-    // and line tracks registered with the fault list and TKnTorSzl.
+    // The fault catalogue with the recorder's listeners.
     PodlaczSluchaczyRejestratora();
+    UtworzANP();
+    // The objects registered with the fault list.
+    UtworzKontroleTorowSzl();
     // Window placement by the "okno" and "osadz" lines (FOkna, FOsadzenia).
     UruchomModelStacji();
     ZarejestrujModuly();
@@ -113,7 +115,10 @@ void TOknoGlowne::UtworzModelStacji() {
     FSRK = std::make_unique<TSRK>(FWidok.NowyTimerModelu());
     FSRK->DataP = GSimDay;
     FSRK->OnTimer = [this](TSRK* Sender, int32_t dt, int32_t dtr, double czas) { sSRKTimer(Sender, dt, dtr, czas); };
-    // OnPocPolaczono and OnPocRozlaczono are bound with the event handlers.
+    FSRK->OnPocPolaczono = [this](TSRK*, int32_t n) { sSRKPocPolaczono(n); };
+    FSRK->OnPocRozlaczono = [this](TSRK*, int32_t pn, const std::string& pnazwa, int32_t, int32_t) {
+        sSRKPocRozlaczono(pn, pnazwa);
+    };
 }
 
 void TOknoGlowne::WczytajBazePojazdow() {
@@ -152,6 +157,13 @@ void TOknoGlowne::WczytajUkladStacji() {
     FSRK->UstawCzas(FCzasPocz);
 }
 
+void TOknoGlowne::UtworzBlokady() {
+    FLBL = std::make_unique<TLBL>();
+    FLBL->OnLogKier = [this](TLBL*, int32_t nb, int8_t k) { sLBLLogKier(nb, k); };
+    FLBL->OnLogZaj1 = [this](TLBL*, int32_t nb, int32_t ns, bool z) { sLBLLogZaj1(nb, ns, z); };
+    // OnTxLinia1 comes with the network integration.
+}
+
 void TOknoGlowne::UtworzPodgladSytuacji() {
     FPSTeren = std::make_unique<TPSTeren>();
     FPSTeren->PodlaczSRK(FSRK.get());
@@ -173,14 +185,62 @@ void TOknoGlowne::UtworzPulpit() {
     FMNET->SetUprPrzShift(true);
     FMNET->SetUprPrzCtrl(true);
     FMNET->WczytajPost(sciezka);
+    // The line blocks of this instance have no post part of their own.
+    TMZT& mzt = FMNET->GetMZT();
+    for (int32_t i = 0; i < mzt.FLiczbaBLin(); ++i) {
+        if (OdcinekLokalny(mzt.FNazwaBLin(i))) mzt.UstawWlascBLin(i, "lpodss", "0");
+    }
     FMNET->Podlacz(FSRK.get(), FLBL.get());
     FMNET->PulpitNast().OnStatLn = [this](TPulpit*) { sPulpitStatLn(); };
     FMNET->PulpitNast().OnStatPl = [this](TPulpit*) { sPulpitStatPl(); };
-    // In the individual mode nobody plays the far ends of the line blocks.
-    if (!TrybSieciowy) {
-        for (int32_t nb = 0; nb < FLBL->BlokLiczba(); ++nb) FLBL->UstawAutomat(nb, 1, true);
+    if (FMNET->Okno() != nullptr && !FStartZPanelu) FMNET->Okno()->Pokaz();
+    FIntfUZ = &FMNET->GetIntfUZ();
+}
+
+void TOknoGlowne::PodlaczSluchaczyPrzejazdow() {
+    if (FIntfUZ == nullptr) return;
+    // The barrier detection goes to the category-A crossing panel, which
+    // comes with its module.
+    FIntfUZ->DodajOdbiorcePrzejKnSD([this](TIntfUZ*, int32_t n, bool ok, bool on) { sIntfUZPrzejKnSD(n, ok, on); });
+    FIntfUZ->DodajOdbiorcePrzejKnWRg([this](TIntfUZ*, int32_t n, bool zmk, bool otw) { sIntfUZPrzejKn(n, zmk, otw); });
+}
+
+void TOknoGlowne::UtworzTabliceStanow() {
+    const auto zera = [](int32_t n) { return TOUArrayOfInteger(static_cast<std::size_t>(std::max(n, 0)), 0); };
+    FStanyElem = {zera(FSRK->LiczbaZwr()),
+                  zera(FSRK->LiczbaWk()),
+                  zera(FSRK->LiczbaSygnSw()),
+                  zera(FSRK->LiczbaIt()),
+                  zera(FLBL->BlokLiczba()),
+                  zera(FIntfUZ != nullptr ? FIntfUZ->PrzejLiczba() : 0)};
+    // One "urg" state per crossing of the desk's interlocking.
+    UrgPrzej.clear();
+    if (FMNET) UrgPrzej.assign(static_cast<std::size_t>(std::max(FMNET->GetMZT().FLiczbaPrzej(), 0)), 0);
+    CzasZamknieciaPrzej = zera(FIntfUZ != nullptr ? FIntfUZ->PrzejLiczba() : 0);
+}
+
+void TOknoGlowne::WlaczAutomatyBlokad() {
+    // Nobody plays the far ends of this instance's line blocks: their
+    // simulated neighbours do.
+    for (int32_t nb = 0; nb < FLBL->BlokLiczba(); ++nb) {
+        if (OdcinekLokalny(FLBL->BlokNazwa(nb))) FLBL->UstawAutomat(nb, 1, true);
     }
-    if (FMNET->Okno() != nullptr) FMNET->Okno()->Pokaz();
+}
+
+void TOknoGlowne::UtworzANP() {
+    FANP = std::make_unique<TANP>();
+    FLBLDlaANP = std::make_unique<TLBLDlaANP>(*FLBL);
+    // The timetable comes with its module.
+    FANP->WczytajPlik(FPost, FSRK.get(), nullptr, FLBLDlaANP.get(), FKatalog);
+}
+
+void TOknoGlowne::UtworzKontroleTorowSzl() {
+    if (TrybSieciowy) return;
+    FKnTorSzl = std::make_unique<TKnTorSzl>();
+    FKnTorSzl->OnWyjazd = [this](TKnTorSzl*, const TKTSTor& tor) { sKnTorSzlWyjazd(tor); };
+    FKnTorSzl->OnBLin = [this](TKnTorSzl*, const TKTSTor& tor, const std::string& pol) { sKnTorSzlBLin(tor, pol); };
+    FKnTorSzl->UtworzWidok = [this](TKnTorSzl& Dialog) { return FWidok.NoweOknoTorowSzl(Dialog); };
+    RejestrujBlokady();
 }
 
 void TOknoGlowne::SkonfigurujPodgladSytuacji() {

@@ -46,9 +46,13 @@ void TOknoGlowne::sSRKTimer(TSRK* /*Sender*/, int32_t dt, int32_t dtr, double cz
     KrokiModulow(dt, dtr, czas);
     PrzekazBledy();
     // Then, in this order: the workstations' train-insertion lists; the
-    // crossing supervision; the timetable-state poll; the train supervision
-    // (NadzorPociagow); the automatic commands (PoleceniaAuto); the release
-    // of the crossing close buttons (OdliczanieZrg).
+    // crossing supervision (the category-A panel's inputs with its module);
+    CzasyZamknieciaPrzejazdow(dt);
+    // the timetable-state poll; the train supervision (NadzorPociagow);
+    PoleceniaAutomatyczne(dt);
+    // The close buttons of the category-A crossings and of the route relay
+    // desk are released with their modules when this runs out.
+    CountdownDec(OdliczanieZrg, dt);
     AutomatycznyZapis();
     if (TrybSieciowy) LaczeSerwera(dtr, czas);
     WDExecAddr = 13;
@@ -118,8 +122,8 @@ void TOknoGlowne::KrokiModulow(int32_t dt, int32_t dtr, double czas) {
         WDExecAddr = 4;
         if (FPSTeren) FPSTeren->Krok(dt, dtr, czas);
         WDExecAddr = 5;
-        // The desk; TANP.
         if (FMNET) FMNET->Krok(dt, dtr, czas);
+        if (FANP) FANP->Krok(dt, dtr, czas);
         WDExecAddr = 6;
         // The fault list and the repair crews.
         WDExecAddr = 7;

@@ -34,6 +34,20 @@ public:
     virtual void PokazMenu() = 0;
     // The cursor in picture coordinates.
     virtual void Kursor(int32_t& x, int32_t& y) const = 0;
+    // The window's place and size on the screen, and setting them; a window
+    // whose frame the user cannot size gets a sizeable one.
+    virtual void Granice(int32_t& lewo, int32_t& gora, int32_t& szer, int32_t& wys) const
+    {
+        lewo = gora = szer = wys = 0;
+    }
+    virtual void UstawGranice(int32_t lewo, int32_t gora, int32_t szer, int32_t wys)
+    {
+        (void)lewo;
+        (void)gora;
+        (void)szer;
+        (void)wys;
+    }
+    virtual void Minimalizuj() {}
 };
 
 // Places of the right part of the tool panel (pnlPrawy); the check box is

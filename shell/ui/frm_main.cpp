@@ -23,6 +23,8 @@
 #include "core/draw/canvas.h"
 #include "core/messages.h"
 #include "core/ui/form_manager_qt.h"
+#include "field/draw/tlbl_draw.h"
+#include "field/ui/adjacent_tracks_window.h"
 #include "shell/draw/clock.h"
 #include "shell/ui/user_settings_window.h"
 
@@ -155,6 +157,9 @@ void TfrmMain::UtworzKontrolki() {
     connect(tbrSymTempo, &QSlider::valueChanged, this, [this](int v) { Akcja([&] { FLogika->UstawPozycjeTempa(v); }); });
     connect(btnSym1x, &QPushButton::clicked, this, [this] { Akcja([&] { FLogika->btnSym1xClick(); }); });
     connect(btnSymStop, &QPushButton::clicked, this, [this] { Akcja([&] { FLogika->btnSymStopClick(); }); });
+    connect(btnPodglad, &QPushButton::clicked, this, [this] { Akcja([&] { FLogika->btnPodgladClick(); }); });
+    connect(btnPulpit, &QPushButton::clicked, this, [this] { Akcja([&] { FLogika->btnPulpitClick(); }); });
+    connect(btnTorySzl, &QPushButton::clicked, this, [this] { Akcja([&] { FLogika->btnTorySzlClick(); }); });
     // The user's choices go to the logic as they are made.
     connect(cbUKonfigPost, &QComboBox::currentTextChanged, this,
             [this](const QString& t) { FLogika->Kontrolki().cbUKonfigPost = t.toStdString(); });
@@ -296,6 +301,12 @@ void TfrmMain::PokazSymUZ(TSymUZ& SymUZ) {
     if (!FOknoSymUZ) FOknoSymUZ = std::make_unique<TSymUZOkno>(SymUZ, this);
     FOknoSymUZ->Pokaz();
 }
+
+std::unique_ptr<TKnTorSzlWidok> TfrmMain::NoweOknoTorowSzl(TKnTorSzl& Dialog) {
+    return std::make_unique<TKnTorSzlOkno>(Dialog);
+}
+
+void TfrmMain::RysujBlokade(const TLBL& LBL, int32_t nb, TOUCanvas& Bmp) { ::RysujBlokade(LBL, nb, Bmp); }
 
 std::unique_ptr<TPUstawWidok> TfrmMain::NoweOknoUstawien(TPUstaw& Ustawienia) {
     return std::make_unique<TfrmUstawienia>(Ustawienia, this);

@@ -83,6 +83,9 @@ public:
     void PrzesunOkno(int32_t Dx, int32_t Dy) override;
     void PokazSymUZ(TSymUZ& SymUZ) override;
     void PokazRejStat(TRejStat& RejStat) override;
+    // The window "Kontrola torów stycznych".
+    std::unique_ptr<TKnTorSzlWidok> NoweOknoTorowSzl(TKnTorSzl& Dialog) override;
+    void RysujBlokade(const TLBL& LBL, int32_t nb, TOUCanvas& Bmp) override;
     // The window "Ustawienia", a tool window over this one.
     std::unique_ptr<TPUstawWidok> NoweOknoUstawien(TPUstaw& Ustawienia) override;
     // The application's wait cursor.
@@ -98,8 +101,8 @@ public:
     QLabel* lblSymTempo = nullptr;
     QPushButton* btnSymStop = nullptr;
     QPushButton* btnSym1x = nullptr;
-    // Shortcut buttons; their commands come with the desk, the view, the
-    // fault list and the adjacent-track control.
+    // Shortcut buttons: the view's first window, the desk's window, the
+    // adjacent-track dialog, and the fault list (with its module).
     QPushButton* btnTorySzl = nullptr;
     QPushButton* btnUsterki = nullptr;
     QPushButton* btnPulpit = nullptr;

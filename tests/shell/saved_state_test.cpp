@@ -64,12 +64,13 @@ protected:
 
     // What the session holds, record by record, the log left out.
     struct TObraz {
-        std::vector<uint8_t> Model, Ustawienia, Okno, Flagi;
+        std::vector<uint8_t> Model, Pulpit, Blokady, Ustawienia, Okno, Flagi;
         bool operator==(const TObraz&) const = default;
     };
     TObraz Obraz() {
         TOknoGlowne& o = *okno;
-        return {Zapis([&](TStream& s) { o.FSRK->ZapisStanu(s); }),
+        return {Zapis([&](TStream& s) { o.FSRK->ZapisStanu(s); }), Zapis([&](TStream& s) { o.FMNET->ZapisStanu(s); }),
+                Zapis([&](TStream& s) { o.FLBL->ZapisStanu(s); }),
                 Zapis([&](TStream& s) { o.FPUstaw->ZapisStanu(s); }), Zapis([&](TStream& s) { o.ZapiszStanOkna(s); }),
                 Zapis([&](TStream& s) { o.ZapiszFlagi(s); })};
     }
@@ -121,6 +122,8 @@ TEST_F(SavedStateTest, TheFileIsTheHeaderTheDateAndTheRecordsInTheirOrder) {
         StreamWriteStr(s, "2024.09.30Jarzebin_Ev3");
         StreamWriteInt(s, 45600);
         o.FSRK->ZapisStanu(s);
+        o.FMNET->ZapisStanu(s);
+        o.FLBL->ZapisStanu(s);
         o.FPUstaw->ZapisStanu(s);
         o.FRejStat->ZapisStanu(s);
         o.FPSTeren->ZapisStanu(s);
@@ -307,7 +310,9 @@ TEST_F(SavedStateTest, ABrokenFileLeavesTheSessionAsItWas) {
     int32_t dlugosc = 0;
     std::memcpy(&dlugosc, plik.data(), 4);
     const std::size_t model = 8 + static_cast<std::size_t>(dlugosc);
-    const std::size_t ustawienia = model + Zapis([&](TStream& s) { o.FSRK->ZapisStanu(s); }).size();
+    const std::size_t pulpit = model + Zapis([&](TStream& s) { o.FSRK->ZapisStanu(s); }).size();
+    const std::size_t blokady = pulpit + Zapis([&](TStream& s) { o.FMNET->ZapisStanu(s); }).size();
+    const std::size_t ustawienia = blokady + Zapis([&](TStream& s) { o.FLBL->ZapisStanu(s); }).size();
     const std::size_t rejestrator = ustawienia + Zapis([&](TStream& s) { o.FPUstaw->ZapisStanu(s); }).size();
     const std::size_t podglad = rejestrator + Zapis([&](TStream& s) { o.FRejStat->ZapisStanu(s); }).size();
     const std::size_t oknoStan = podglad + Zapis([&](TStream& s) { o.FPSTeren->ZapisStanu(s); }).size();
@@ -331,6 +336,9 @@ TEST_F(SavedStateTest, ABrokenFileLeavesTheSessionAsItWas) {
         {"no date", 6 + static_cast<std::size_t>(dlugosc), kNic, 0},
         {"the station model's record ends early", model + 40, kNic, 0},
         {"the station model refuses another layout", kCaly, model, 9999},
+        {"the desk's record ends early", pulpit + 30, kNic, 0},
+        {"the desk refuses another post", kCaly, pulpit, 9999},
+        {"the line blocks' record ends early", blokady + 5, kNic, 0},
         {"the settings' record ends early", ustawienia + 6, kNic, 0},
         {"the recorder's record ends early", rejestrator + 2, kNic, 0},
         {"the situation view's record ends early", podglad + 2, kNic, 0},

@@ -28,6 +28,15 @@
 #include "station/srk.h"
 #include "tests/support/temp_dir.h"
 
+// The adjacent-track dialog's window, without widgets: counts its showings.
+class TOknoTorowTestowe : public TKnTorSzlWidok {
+public:
+    void UstawPrzyciski(const std::array<bool, kLiczbaPrzyciskowKTS>& /*Wlaczone*/) override {}
+    void Przesun(int32_t /*X*/, int32_t /*Y*/) override {}
+    void Pokaz() override { ++Pokazania; }
+    int32_t Pokazania = 0;
+};
+
 // The window side, without widgets.
 class TWidokTestowy : public TOknoGlowneWidok {
 public:
@@ -56,6 +65,12 @@ public:
     void PokazSymUZ(TSymUZ& SymUZ) override { PokazaneSymUZ.push_back(&SymUZ); }
     void PokazRejStat(TRejStat& RejStat) override { PokazaneRejStat.push_back(&RejStat); }
     std::unique_ptr<TPUstawWidok> NoweOknoUstawien(TPUstaw& /*Ustawienia*/) override { return nullptr; }
+    std::unique_ptr<TKnTorSzlWidok> NoweOknoTorowSzl(TKnTorSzl& /*Dialog*/) override {
+        auto w = std::make_unique<TOknoTorowTestowe>();
+        OknoTorow = w.get();
+        return w;
+    }
+    void RysujBlokade(const TLBL& /*LBL*/, int32_t nb, TOUCanvas& /*Bmp*/) override { RysowaneBlokady.push_back(nb); }
     bool Klepsydra() const override { return KlepsydraWidoczna; }
     void UstawKlepsydre(bool Wlacz) override {
         KlepsydraWidoczna = Wlacz;
@@ -84,6 +99,10 @@ public:
     int32_t PolozenieY = 0;
     std::vector<TSymUZ*> PokazaneSymUZ;
     std::vector<TRejStat*> PokazaneRejStat;
+    // The adjacent-track dialog's window once made (owned by the dialog).
+    TOknoTorowTestowe* OknoTorow = nullptr;
+    // The line blocks drawn on the console's state view.
+    std::vector<int32_t> RysowaneBlokady;
 };
 
 // Records every box; answers with Odpowiedz; reports a modal window while

@@ -254,6 +254,22 @@ void TPSTFormaOknaWidoku::Kursor(int32_t& x, int32_t& y) const
     y = p.y();
 }
 
+void TPSTFormaOknaWidoku::Granice(int32_t& lewo, int32_t& gora, int32_t& szer, int32_t& wys) const
+{
+    lewo = x();
+    gora = y();
+    szer = width();
+    wys = height();
+}
+
+void TPSTFormaOknaWidoku::UstawGranice(int32_t lewo, int32_t gora, int32_t szer, int32_t wys)
+{
+    if (isMinimized() || isMaximized()) showNormal();
+    setGeometry(lewo, gora, szer, wys);
+}
+
+void TPSTFormaOknaWidoku::Minimalizuj() { showMinimized(); }
+
 void TPSTFormaOknaWidoku::resizeEvent(QResizeEvent* e)
 {
     QWidget::resizeEvent(e);

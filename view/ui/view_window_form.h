@@ -46,6 +46,9 @@ public:
     void Rysuj(const TSRK& model, TPSTOkno& okno) override;
     void PokazMenu() override;
     void Kursor(int32_t& x, int32_t& y) const override;
+    void Granice(int32_t& lewo, int32_t& gora, int32_t& szer, int32_t& wys) const override;
+    void UstawGranice(int32_t lewo, int32_t gora, int32_t szer, int32_t wys) override;
+    void Minimalizuj() override;
 
     TPSTObrazWidget* pbObraz = nullptr;
     QWidget* pnlNarzedzia = nullptr;
