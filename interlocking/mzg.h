@@ -34,6 +34,7 @@
 
 class TMZG;
 class TORVATextFileLineReader;
+class TStream;
 
 // ---- Event types ----
 
@@ -556,7 +557,8 @@ public:
     // Track circuits.
     // The field's occupancy indication: copied into the elements on the
     // circuit; on a change of occupancy the train numbers follow the train,
-    // sections the train has left are released, line blocks fire
+    // a shunting signal falls to stop behind its movement, sections the
+    // train has left are released, line blocks fire
     // OnBLinZmianaZajOdc and OnBLinStw at once.
     void UstawStanIt(int32_t n, bool Zaj, bool Zer);
     bool FZajIt(int32_t n) const;
@@ -672,6 +674,55 @@ public:
     bool FWyznaczPrzeb(int32_t Start, int32_t Koniec, const TOUArrayOfInteger& Przez, const TOUArrayOfInteger& Plus,
                        const TOUArrayOfInteger& Minus, int32_t Do, bool Man);
 
+    // ---- The step (mzg_step.cpp) ----
+    // One simulation step of dt simulated ms: the "MZG" console commands,
+    // the route, signal, switch and module timers, the release of routes
+    // whose sections have dropped, the re-checks, the signal control, the
+    // switches of routes being set, the change reports (only when dt > 0,
+    // in a fixed order of kinds) and the simulated run. With dt = 0 no timer
+    // moves.
+    void Krok(int32_t dt);
+
+    // ---- Route release and route groups (mzg_release.cpp) ----
+    // Signals, switches, tracks and st elements are given as modules. A
+    // locked route matches (a, b) when it runs from signal a to signal b, or
+    // starts at signal a with its first section locked, or ends at signal b
+    // with its last section locked.
+
+    // Without Ponow puts the start signal of the route from that signal (or
+    // of a route through that sekc module) to stop and dissolves its group;
+    // with Ponow arms the clearing delay of a locked route from it whose
+    // signal is at stop. True when a route was found.
+    bool StojSygn(int32_t Sygn, bool Ponow);
+    // A track circuit of a matching route's sections is occupied.
+    bool FZajPrzeb(int32_t a, int32_t b) const;
+    // Starts the release timers of every matching route.
+    bool ZwolnijPrzeb(int32_t a, int32_t b);
+    // Releases the locked sections that hold the element (with ZDrOchr the
+    // overlap of a route whose last section that is).
+    bool ZwolnijSekc(int32_t Elem, bool ZDrOchr);
+    // Starts the time release of every matching route without one: that
+    // many seconds, or for a negative or no number TZCZ (TZCZM for
+    // shunting routes).
+    bool ZwolnijPrzebCzas(int32_t a, int32_t b, double Sekundy);
+    bool PrzerwijZwolnCzas(int32_t a, int32_t b);
+    // The route-group step of a signal: with Tworz forms a group of the
+    // chain of train routes from it (Lancuch: follow the chain, at most 11
+    // routes; Dalsze: set the missing routes of the chain); otherwise
+    // dissolves the group of the route from it (Zwolnij: and releases its
+    // routes while nothing of them is occupied). TylkoSprawdz changes
+    // nothing.
+    bool ZwolnijOdSygn(int32_t Sygn, bool Tworz, bool Lancuch, bool Dalsze, bool Zwolnij, bool TylkoSprawdz);
+
+    // ---- Saved state (mzg_state_io.cpp) ----
+    // The model's run-time state as one block of the owner's state stream.
+    void ZapisStanu(TStream& Strumien);
+    // Reads a block written by ZapisStanu of a model of the same schema.
+    // False, with the model unchanged, for other element counts, a stream
+    // that ends or fails, an index of a restored route outside its list or
+    // an end mark other than 0.
+    bool OdczytStanu(TStream& Strumien);
+
 private:
     bool FRNONP = false;
 
@@ -745,6 +796,7 @@ private:
     bool FZajetySasiad(int32_t Tor) const;
     void FNumeryZaPociagiem(int32_t n);
     void FNumeryZwolnienie(int32_t n);
+    void FStojZaManewrem(int32_t n);
     void FZwolnijZaPociagiem(int32_t n);
     void FSymKierunek(int32_t n);
     bool FPolozenieOb(const TMZGRejonManOb& Ob) const;
@@ -773,4 +825,24 @@ private:
     void FObnizZW(int32_t z, bool Plus);
     bool FOchrItKrok(int32_t c);
     bool FDoElemWolny(int32_t c, const TMZGStanIt& s);
+
+    // The step's passes (mzg_step.cpp).
+    void FKrokKonsola();
+    void FKrokCzasyPrzeb(int32_t dt);
+    void FKrokZwolnienie(int32_t dt);
+    void FKrokSprawdzenie();
+    void FKrokSterSygn(int32_t dt);
+    void FKrokSz(int32_t dt);
+    void FKrokBLin();
+    void FKrokNastawianie(int32_t dt);
+    void FKrokSpec(int32_t dt);
+    void FKrokZglos();
+    void FKrokSymTakt();
+    void FKrokSym(int32_t dt);
+    int32_t FModulSygnBezp(int32_t n) const;
+
+    // Route release helpers (mzg_release.cpp).
+    bool FPasujePrzeb(const TMZGPrzebieg& r, int32_t a, int32_t b) const;
+    bool FTworzGrupe(int32_t Sygn, bool Lancuch, bool Dalsze, bool TylkoSprawdz);
+    bool FRozwiazGrupe(int32_t Sygn, bool Zwolnij, bool TylkoSprawdz);
 };

@@ -115,7 +115,10 @@ void TMZG::UstawStanIt(int32_t n, bool Zaj, bool Zer)
 
     if (Zaj) FNumeryZaPociagiem(n);
     else FNumeryZwolnienie(n);
-    if (!Zaj) FZwolnijZaPociagiem(n);
+    if (!Zaj) {
+        FStojZaManewrem(n);
+        FZwolnijZaPociagiem(n);
+    }
 
     for (size_t b = 0; b < TabBLin.size(); ++b) {
         TMZGBLin& blin = TabBLin[b];
@@ -212,6 +215,21 @@ void TMZG::FNumeryZwolnienie(int32_t n)
         const auto in = static_cast<int32_t>(i);
         if (t.NumK21 && FZajetySasiad(f)) PrzesunNumerPIP(in, f, false, e1 == 1, false, false, true);
         else if (t.NumK12 && FZajetySasiad(g)) PrzesunNumerPIP(in, g, true, e2 == 1, false, false, true);
+    }
+}
+
+// A circuit became free: a shunting signal whose movement has passed it
+// (its approach circuit free, the route's first circuit occupied) falls to
+// stop.
+void TMZG::FStojZaManewrem(int32_t n)
+{
+    for (size_t i = 0; i < PrzebZap.size(); ++i) {
+        const TMZGPrzebieg& r = PrzebZap[i];
+        if (!FPrzebMan(r) || !r.SygnZezw || !Poprawny(TabSygn, r.SygnP)) continue;
+        const TMZGSygn& p = TabSygn[static_cast<size_t>(r.SygnP)];
+        if (p.ItZbl != n || !(p.WygIt || ManWygItP)) continue;
+        if (r.Sekcje.empty() || r.Sekcje.front().It.empty() || FZajIt(r.Sekcje.front().It.front().It))
+            StojSygn(p.Modul, false);
     }
 }
 
