@@ -82,6 +82,10 @@ void TMZG::Wyczysc()
     ZmianaStanow = true;
     ZmianaPrzeb = true;
     KasujZnaczniki();
+    // The forced switches outlive the searches of one variant listing, so
+    // the marks' reset leaves them; a new schema starts without them.
+    WymPlus.clear();
+    WymMinus.clear();
 }
 
 void TMZG::KasujZnaczniki()
@@ -98,8 +102,6 @@ void TMZG::KasujZnaczniki()
     ModP = -1;
     ModK = -1;
     KrokModul = KrokNr = KrokWej = KrokStart = -1;
-    WymPlus.clear();
-    WymMinus.clear();
     PierwszyKon = -1;
     LiczKon = 0;
     ModyKon.clear();

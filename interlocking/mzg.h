@@ -22,6 +22,7 @@
 // says seconds. Used from the user-interface thread only.
 
 #include <cstdint>
+#include <exception>
 #include <functional>
 #include <string>
 #include <vector>
@@ -198,6 +199,8 @@ public:
     TOUArrayOfInteger WymMinus;
     bool Planowanie = false;  // routes are listed or checked, not locked
     bool BudowaWarDo = false; // the route table builds overlap variants
+    int32_t WarDoIdx = -1;     // variant the alternative overlap derives from
+    std::string WarDoOpis;     // the end signal's "opisdoz" kept for it
 
     // ---- Published events ----
     TMZGOnZmianaIt OnZmianaIt;
@@ -267,7 +270,9 @@ public:
     // zeroes the run tick and the throw pacing, raises ZmianaStanow and
     // ZmianaPrzeb and clears the search marks.
     void Wyczysc();
-    // Restores the walk state and every search mark to their initial values.
+    // Restores the walk state and every search mark to their initial values;
+    // the forced switches WymPlus and WymMinus stay, as the variant listing
+    // keeps them over the searches it runs.
     void KasujZnaczniki();
 
     // Reads a schema, replacing whatever the model held. Lines of an "ansi"
@@ -493,10 +498,14 @@ public:
     bool DodajNumerPIP(int32_t n, int32_t k, const std::string& Numer);
     // Moves one number: the last of the source (K12p) or its first, to the
     // front of the target (K12k) or its end; fires OnPrzesunPIP at once. True
-    // when it was inserted. With Sprawdz the directions would come from the
-    // routes between the two fields; that search is not available yet, so
-    // such a call moves nothing and answers false.
+    // when it was inserted. With Sprawdz the two directions come from the
+    // routes that lead from the source's field to the target's.
     bool PrzesunNumerPIP(int32_t Z, int32_t Do, bool K12p, bool K12k, bool Sprawdz, bool AutoP, bool AutoIt);
+    // The fields that routes lead to from the field of track t: of the
+    // signals whose field is t with the orientation PipK12 (PipmK12) equal
+    // to (d is 2), the end signals' fields, in B when read 1 to 2, else in
+    // A. False when both are empty, t has no field or d is not 1 or 2.
+    bool FTorySasiedniePIP(int32_t t, int32_t d, TOUArrayOfInteger& B, TOUArrayOfInteger& A);
     bool ZmienNumerPIP(int32_t n, const std::string& Stary, const std::string& Nowy, bool Skladaj);
     bool UsunNumerPIP(int32_t n, const std::string& Numer, bool Skladaj);
     bool WyczyscPIP(int32_t n);
@@ -723,6 +732,117 @@ public:
     // an end mark other than 0.
     bool OdczytStanu(TStream& Strumien);
 
+    // ---- Route recording, variants, setting and planning (mzg_record.cpp,
+    // mzg_variants.cpp, mzg_individual.cpp, mzg_setting.cpp,
+    // mzg_planner.cpp) ----
+    // Signals, switches and overlap elements go in and out as module
+    // indices. None of these raises: a loop in the schema met by a walk is
+    // logged as an "ERR!" line under "MZG", clears the search marks and
+    // refuses (false, empty lists).
+
+    // Records the route from start signal module Start into PrzebRob,
+    // steered by the marks of a route search run since KasujZnaczniki, or
+    // along the detected switch positions without one; completes it with the
+    // end signal's protection switches, the removal of needless ones, the
+    // resolution of contradictory demands, the switch variants and the
+    // speed rules. True when the route has an end signal. Raises EORVAError
+    // under TylkoTabPrzeb.
+    bool FZapiszPrzeb(int32_t Start, bool Man);
+    // Largest ordinal of any element of the route; -1 when none.
+    static int32_t FMaxKol(const TMZGPrzebieg& Przeb);
+    // Makes the ordinals of each section and of the overlap consecutive from
+    // 1, keeping equal ones equal; -1 stays.
+    static void PrzenumerujKol(TMZGPrzebieg& Przeb);
+    // The facing running-path switches of PrzebRob whose both legs lead to
+    // its end (in the overlap every facing one), in running order; reads the
+    // marks of the search.
+    void FZWRozgalezne(TMZGTablZwrKier& Lista) const;
+    // Whether a route between the two signal modules exists (with SprSt:
+    // can be set now); nothing is recorded.
+    bool FSprawdzPrzeb(int32_t Start, int32_t Koniec, bool Zwolnij, bool SprSt, bool Man, int32_t Do,
+                       const TOUArrayOfInteger& Przez);
+
+    // The variants of the route between two signal modules, preferred first
+    // (from the route table under TylkoTabPrzeb, else searched). Do: overlap
+    // element module, -1 any. Opisz adds names and descriptions.
+    void FWariantyPrzeb(int32_t Start, int32_t Koniec, const TOUArrayOfInteger& Przez, int32_t Do, bool Man,
+                        bool SprSt, bool Wszystkie, bool Opisz, TMZGTablicaPrzeb& Warianty, bool BezSygnalu);
+    // "start_end" in lower case with "m" for shunting, "_<Roman>w" for a
+    // variant, "_n" to be unique among the route table's names.
+    std::string FNazwaPrzeb(const TMZGPrzebieg& Przeb, bool Unikalna) const;
+    // Index in TabPrzeb of the route of that name; -1 none, -2 several.
+    int32_t FNrPrzebNazwa(const std::string& Nazwa) const;
+    void FOpisPrzeb(const TMZGPrzebieg& Przeb, std::string& Opis, std::string& Cel, std::string& OpisSekc) const;
+    // Indices in TabPrzeb of the table routes between two signal modules
+    // that pass the filters (Do: overlap element module, -1 any).
+    void FSzukajWTab(int32_t Start, int32_t Koniec, const TOUArrayOfInteger& Przez, const TOUArrayOfInteger& Plus,
+                     const TOUArrayOfInteger& Minus, int32_t Do, bool Man, bool Spr, bool IgnStop,
+                     TOUArrayOfInteger& Indeksy) const;
+    // Indices of the table routes from a signal module.
+    void FPrzebTabSygn(int32_t Start, bool Man, bool SprNowy, bool SprUtw, bool Sortuj, bool IgnStop,
+                       TOUArrayOfInteger& Indeksy) const;
+
+    // Sets (Nastaw) or checks one route from Start along the present switch
+    // positions (the first table route under TylkoTabPrzeb).
+    bool FNastawPrzebInd(int32_t Start, bool Man, bool Nastaw, bool Zwolnij, bool Kont);
+    bool FMoznaPrzebInd(int32_t Start, bool Man, bool Zwolnij);
+    // End signal module of the last locked route from Start; -1.
+    int32_t FModulKoncaPrzeb(int32_t Start) const;
+    // End signal modules of the routes that can start at Start.
+    bool FSygnKonc(int32_t Start, bool Man, TOUArrayOfInteger& Konce, bool SprSt);
+    // Signals passed on the way from Start to Koniec at which a route could end.
+    bool FSygnPosrednie(int32_t Start, int32_t Koniec, TOUArrayOfInteger& Posrednie, bool SprSt, bool Man);
+    // A chain of signals from Start towards Koniec through the candidates
+    // (the passed signals when empty); empty unless Koniec is reached.
+    bool FLancuchSygn(int32_t Start, int32_t Koniec, TOUArrayOfInteger& Lancuch, TOUArrayOfInteger Kandydaci,
+                      bool SprSt, bool Man);
+    // Whether the pair Biez-Nast should be split at a passed signal S, or
+    // Biez dropped between Pop and Nast; W is the switch that tells the
+    // direct route from the split one, Wybrany: the choice already picks the
+    // direct one.
+    void NormujLancuch(int32_t Pop, int32_t Biez, int32_t Nast, bool OstZW, bool BezSygnalu, bool SprSt, bool Man,
+                       const TOUArrayOfInteger& Wybor, bool& Wybrany, bool& Usun, bool& Wstaw, int32_t& S,
+                       int32_t& W);
+    // The two routes together ask some switch in plus and in minus.
+    static bool FKolizjaPrzeb(const TMZGPrzebieg& A, const TMZGPrzebieg& B);
+
+    // Routes along a chain of signal modules (or a set the planner orders).
+    bool FNastawPrzeb(bool Podglad, bool Nastaw, const TOUArrayOfInteger& Sygnaly, const TOUArrayOfInteger& Wybor,
+                      int32_t Do, bool Man, bool SprSt, bool BezSygnalu, TOUArrayOfInteger& Elementy,
+                      TOUArrayOfInteger& ElementyMinus);
+    bool FMoznaNastawic(const TOUArrayOfInteger& Sygnaly, const TOUArrayOfInteger& Wybor, int32_t Do, bool Man,
+                        bool SprSt, bool BezSygnalu);
+    bool FElementyPrzeb(const TOUArrayOfInteger& Sygnaly, const TOUArrayOfInteger& Wybor, int32_t Do, bool Man,
+                        bool SprSt, TOUArrayOfInteger& Elementy, TOUArrayOfInteger& ElementyMinus,
+                        bool BezSygnalu);
+    bool NastawPrzeb(const TOUArrayOfInteger& Sygnaly, const TOUArrayOfInteger& Wybor, int32_t Do, bool Man,
+                     bool SprSt, bool BezSygnalu);
+    // Keeps the variants that run over the chosen switches and use the
+    // selected overlap (Do >= 0; -2: those whose "zwrwwar" switch is chosen).
+    void FFiltrujWar(TMZGTablicaPrzeb& Warianty, TOUArrayOfInteger& Wybor, int32_t Do, bool TylkoWybrane,
+                     bool ZmienWybor) const;
+    // Tells the crossings and dependency elements of the route (their
+    // events) and whether they permit it.
+    bool FPrzejUzalPrzeb(const TMZGPrzebieg& Przeb);
+    // Sets the one route between two signal modules; true when appended.
+    bool NastawPrzebSygn(int32_t Start, int32_t Koniec, const TOUArrayOfInteger& Wybor, int32_t Do, bool Man,
+                         bool Kont, bool BezSygnalu);
+    // Drops the routes still being set from signal module Start (with Kont
+    // also those of the chain beyond); true when any was dropped.
+    bool PrzerwijNastawianie(int32_t Start, bool Kont);
+    // The setting watchdog of a new route: max(1, NastMaxCzas x 1000) ms.
+    int32_t FCzasNast() const;
+
+    // Orders a set of signal modules into a chain of routes.
+    bool FSzukajPrzeb(const TOUArrayOfInteger& Sygnaly, const TOUArrayOfInteger& Wybor, bool Man, bool SprSt,
+                      bool Scisle, bool OstZW, TOUArrayOfInteger& Posrednie, TOUArrayOfInteger& ZWWyboru,
+                      TOUArrayOfInteger& Lancuch, bool& Pelny);
+    // Switch (or overlap) modules by which one variant of the route is picked.
+    bool FWarPrzebZW(int32_t Start, int32_t Koniec, const TOUArrayOfInteger& Wybor, int32_t Do, bool TylkoWybrane,
+                     bool Man, bool SprSt, bool OdKonca, bool Wszystkie, bool ZPref, TOUArrayOfInteger& Selektory);
+    // Index of the first variant that runs over switch module ZW; -1.
+    int32_t FNrWarZW(int32_t Start, int32_t Koniec, bool Man, int32_t ZW);
+
 private:
     bool FRNONP = false;
 
@@ -845,4 +965,34 @@ private:
     bool FPasujePrzeb(const TMZGPrzebieg& r, int32_t a, int32_t b) const;
     bool FTworzGrupe(int32_t Sygn, bool Lancuch, bool Dalsze, bool TylkoSprawdz);
     bool FRozwiazGrupe(int32_t Sygn, bool Zwolnij, bool TylkoSprawdz);
+
+    // Recording, variants and setting helpers.
+    void OdrzucPetle(const char* Operacja, const std::exception& e);
+    bool FZapiszPrzebWew(int32_t Start, bool Man);
+    bool FWarunekZW(const std::string& Tekst) const;
+    bool FKrokWariantu(TMZGSekcja& s, TOUArrayOfInteger& Przetworzone, int32_t& Grupa);
+    void FWariantyPrzebWew(int32_t Start, int32_t Koniec, const TOUArrayOfInteger& Przez, int32_t Do, bool Man,
+                           bool SprSt, bool Wszystkie, bool Opisz, TMZGTablicaPrzeb& Warianty, bool BezSygnalu);
+    struct TMZGWarKontekst;
+    void FTabPrzebZapisz(TMZGWarKontekst& k, const TOUArrayOfInteger& Przez, const TOUArrayOfInteger& Plus,
+                         const TOUArrayOfInteger& Minus, int32_t Do);
+    bool PrzebNastawInd(const TMZGPrzebieg& r, bool Nastaw, bool Zwolnij, bool Kont);
+    bool FSygnKoncWew(int32_t Start, bool Man, TOUArrayOfInteger& Konce, bool SprSt);
+    bool FSygnPosrednieWew(int32_t Start, int32_t Koniec, TOUArrayOfInteger& Posrednie, bool SprSt, bool Man);
+    bool FLancuchSygnWew(int32_t Start, int32_t Koniec, TOUArrayOfInteger& Lancuch, TOUArrayOfInteger Kandydaci,
+                         bool SprSt, bool Man);
+    void NormujLancuchWew(int32_t Pop, int32_t Biez, int32_t Nast, bool OstZW, bool BezSygnalu, bool SprSt, bool Man,
+                          const TOUArrayOfInteger& Wybor, bool& Wybrany, bool& Usun, bool& Wstaw, int32_t& S,
+                          int32_t& W);
+    TMZGTablicaPrzeb FWariantyPlan(int32_t a, int32_t b, bool BezSygnalu, bool SprSt, bool Man);
+    bool FNastawPrzebWew(bool Podglad, bool Nastaw, const TOUArrayOfInteger& Sygnaly, const TOUArrayOfInteger& Wybor,
+                         int32_t Do, bool Man, bool SprSt, bool BezSygnalu, TOUArrayOfInteger& Elementy,
+                         TOUArrayOfInteger& ElementyMinus);
+    bool FRegulySygn(int32_t Modul, bool Man, bool Pierwszy, bool Ostatni, bool SprSt) const;
+    void DodajPrzeb(const TMZGPrzebieg& r, bool Kont, bool& Wynik);
+    bool FSzukajPrzebWew(const TOUArrayOfInteger& Sygnaly, const TOUArrayOfInteger& Wybor, bool Man, bool SprSt,
+                         bool Scisle, bool OstZW, TOUArrayOfInteger& Posrednie, TOUArrayOfInteger& ZWWyboru,
+                         TOUArrayOfInteger& Lancuch, bool& Pelny);
+    bool FWarPrzebZWWew(int32_t Start, int32_t Koniec, const TOUArrayOfInteger& Wybor, int32_t Do, bool TylkoWybrane,
+                        bool Man, bool SprSt, bool OdKonca, bool Wszystkie, bool ZPref, TOUArrayOfInteger& Selektory);
 };

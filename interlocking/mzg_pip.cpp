@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/text_pl.h"
+#include "core/utils.h"
 #include "interlocking/mzg.h"
 #include "interlocking/mzg_index.h"
 
@@ -85,8 +86,20 @@ bool TMZG::PrzesunNumerPIP(int32_t Z, int32_t Do, bool K12p, bool K12k, bool Spr
 {
     TMZGTor* zrodlo = FTorPole(Z);
     if (zrodlo == nullptr || FTorPole(Do) == nullptr || zrodlo->NumeryPIP.empty()) return false;
-    // The direction taken from the routes needs the search for route ends.
-    if (Sprawdz) return false;
+    if (Sprawdz) {
+        // The directions follow the routes that lead from one field to the other.
+        K12p = K12k = true;
+        TOUArrayOfInteger b, a;
+        FTorySasiedniePIP(Z, 1, b, a);
+        if (ContainsInt(b, Do)) {
+            K12p = false;
+        } else if (ContainsInt(a, Do)) {
+            K12p = K12k = false;
+        } else {
+            FTorySasiedniePIP(Z, 2, b, a);
+            if (ContainsInt(a, Do)) K12k = false;
+        }
+    }
     std::string numer;
     if (K12p) {
         numer = zrodlo->NumeryPIP.back();
@@ -106,6 +119,31 @@ bool TMZG::PrzesunNumerPIP(int32_t Z, int32_t Do, bool K12p, bool K12k, bool Spr
     FOdswiezNumery(TabTor[static_cast<size_t>(Z)]);
     FOdswiezNumery(cel);
     return wstawiony;
+}
+
+bool TMZG::FTorySasiedniePIP(int32_t t, int32_t d, TOUArrayOfInteger& B, TOUArrayOfInteger& A)
+{
+    B.clear();
+    A.clear();
+    if (!FTorPIP(t) || (d != 1 && d != 2)) return false;
+    const bool k12 = d == 2;
+    for (int32_t s = 0; s < static_cast<int32_t>(TabSygn.size()); ++s) {
+        const TMZGSygn g = TabSygn[static_cast<size_t>(s)];
+        if (!((g.TorPip == t && g.PipK12 == k12) || (g.TorPipm == t && g.PipmK12 == k12))) continue;
+        for (const bool man : {false, true}) {
+            if ((man ? g.TorPipm : g.TorPip) != t) continue;
+            TOUArrayOfInteger konce;
+            if (!FSygnKonc(g.Modul, man, konce, false)) continue;
+            for (const int32_t m : konce) {
+                const int32_t e = FNrWTypie(m);
+                if (!Poprawny(TabSygn, e)) continue;
+                const TMZGSygn& k = TabSygn[static_cast<size_t>(e)];
+                const int32_t tor = man ? k.TorPipm : k.TorPip;
+                if (tor >= 0) ((man ? k.PipmK12 : k.PipK12) ? B : A).push_back(tor);
+            }
+        }
+    }
+    return !B.empty() || !A.empty();
 }
 
 bool TMZG::ZmienNumerPIP(int32_t n, const std::string& Stary, const std::string& Nowy, bool Skladaj)

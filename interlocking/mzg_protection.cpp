@@ -185,7 +185,8 @@ bool TMZG::FOchrBoczna(int32_t m, int32_t k, bool Nowa, bool DodListy, bool BezS
     const TMZGIOB* lista = nullptr;
     if (zw) {
         const TMZGZW& z = TabZW[static_cast<size_t>(nr)];
-        lista = k == 2 ? &z.IobPl : &z.IobMi;
+        // End 1 (the walk from a switch's common end) has no list of its own.
+        lista = k == 2 ? &z.IobPl : k == 3 ? &z.IobMi : nullptr;
         if (z.Typ == 2 || z.Typ == 3) potrzebna = false;
         if (k == 2 && !z.Wopl && !FIobNiepusty(z.IobPl)) potrzebna = false;
         if (k == 3 && !z.Womi && !FIobNiepusty(z.IobMi)) potrzebna = false;
@@ -198,9 +199,9 @@ bool TMZG::FOchrBoczna(int32_t m, int32_t k, bool Nowa, bool DodListy, bool BezS
 
     bool wynik = true;
     if (potrzebna) {
-        if (zw && man && OBMan && FWlascModulu(m, k == 2 ? "oobmanp" : "oobmanm") == "1") {
+        if (zw && k != 1 && man && OBMan && FWlascModulu(m, k == 2 ? "oobmanp" : "oobmanm") == "1") {
             wynik = true;
-        } else if (FIobNiepusty(*lista)) {
+        } else if (lista != nullptr && FIobNiepusty(*lista)) {
             wynik = FOchrIOB(*lista);
         } else {
             OchrZnal = false;
@@ -221,7 +222,7 @@ bool TMZG::FOchrBoczna(int32_t m, int32_t k, bool Nowa, bool DodListy, bool BezS
             }
         }
     }
-    if (zw && (Nowa || DodListy)) {
+    if (zw && (k == 2 || k == 3) && (Nowa || DodListy)) {
         if (wynik) wynik = FIzUkr(m, k);
         const bool poc = !man;
         const auto klucz = [&](const std::string& Podst) {

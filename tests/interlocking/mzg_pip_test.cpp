@@ -105,10 +105,18 @@ TEST_F(MZGPip, MovingANumber)
     EXPECT_FALSE(mzg.PrzesunNumerPIP(2, 0, true, true, false, false, false));
     mzg.WyczyscPIP(1);
     EXPECT_FALSE(mzg.PrzesunNumerPIP(1, 0, true, true, false, false, false));
-    // The direction from the routes is not available: refused, nothing moved.
-    EXPECT_FALSE(mzg.PrzesunNumerPIP(0, 1, true, true, true, false, false));
-    EXPECT_EQ(mzg.FNumeryPIP(0), (TOUArrayOfString{"b"}));
-    EXPECT_EQ(zdarzenia, 1);
+    // With the directions from the routes, and no route between the two
+    // fields: the last number goes to the front, whatever was asked.
+    mzg.OnPrzesunPIP = [&](TMZG*, const std::string& n, int32_t, int32_t, bool k12p, bool k12k, bool, bool) {
+        ++zdarzenia;
+        EXPECT_EQ(n, "b");
+        EXPECT_TRUE(k12p && k12k);
+    };
+    mzg.DodajNumerPIP(1, 1, "q");
+    EXPECT_TRUE(mzg.PrzesunNumerPIP(0, 1, false, false, true, false, false));
+    EXPECT_TRUE(mzg.FNumeryPIP(0).empty());
+    EXPECT_EQ(mzg.FNumeryPIP(1), (TOUArrayOfString{"b", "q"}));
+    EXPECT_EQ(zdarzenia, 2);
 }
 
 TEST_F(MZGPip, TrackFlagsAndCopies)
