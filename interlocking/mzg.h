@@ -990,6 +990,8 @@ private:
                          TOUArrayOfInteger& ElementyMinus);
     bool FRegulySygn(int32_t Modul, bool Man, bool Pierwszy, bool Ostatni, bool SprSt) const;
     void DodajPrzeb(const TMZGPrzebieg& r, bool Kont, bool& Wynik);
+    void DopiszPrzeb(TMZGPrzebieg r, bool Kont);
+    std::string FParaPrzeb(const TMZGPrzebieg& r) const;
     bool FSzukajPrzebWew(const TOUArrayOfInteger& Sygnaly, const TOUArrayOfInteger& Wybor, bool Man, bool SprSt,
                          bool Scisle, bool OstZW, TOUArrayOfInteger& Posrednie, TOUArrayOfInteger& ZWWyboru,
                          TOUArrayOfInteger& Lancuch, bool& Pelny);

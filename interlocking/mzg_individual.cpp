@@ -87,15 +87,11 @@ bool TMZG::PrzebNastawInd(const TMZGPrzebieg& r, bool Nastaw, bool Zwolnij, bool
         if (FPrzejUzalPrzeb(r)) {
             TMZGPrzebieg nowy;
             KopiujPrzeb(r, nowy);
-            nowy.CzasNast = FCzasNast();
-            nowy.Kont = Kont;
-            PrzebZap.push_back(nowy);
-            ZmianaPrzeb = true;
-            const bool man = r.V == -4;
+            DopiszPrzeb(std::move(nowy), Kont);
+            const bool man = FPrzebMan(r);
             if (OnZmianaPrzeb) OnZmianaPrzeb(this, r.SygnP, r.SygnK, !man, man, true, false);
             for (const TMZGOnZmianaPrzeb& h : ListaOnZmianaPrzeb) h(this, r.SygnP, r.SygnK, !man, man, true, false);
-            Log("MZG", "Nastawienie przebiegu " + FNazwaSygn(r.SygnP) + "-" + FNazwaSygn(r.SygnK) + " " +
-                           (man ? "(m)" : ""));
+            Log("MZG", "Nastawienie przebiegu " + FParaPrzeb(r));
         } else {
             ok = false;
         }

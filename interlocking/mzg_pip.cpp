@@ -128,8 +128,9 @@ bool TMZG::FTorySasiedniePIP(int32_t t, int32_t d, TOUArrayOfInteger& B, TOUArra
     if (!FTorPIP(t) || (d != 1 && d != 2)) return false;
     const bool k12 = d == 2;
     for (int32_t s = 0; s < static_cast<int32_t>(TabSygn.size()); ++s) {
-        const TMZGSygn g = TabSygn[static_cast<size_t>(s)];
+        const TMZGSygn& g = TabSygn[static_cast<size_t>(s)];
         if (!((g.TorPip == t && g.PipK12 == k12) || (g.TorPipm == t && g.PipmK12 == k12))) continue;
+        // The search changes only marks, so the record's fields stand.
         for (const bool man : {false, true}) {
             if ((man ? g.TorPipm : g.TorPip) != t) continue;
             TOUArrayOfInteger konce;

@@ -82,6 +82,7 @@ bool TMZG::FSzukajPrzeb(const TOUArrayOfInteger& Sygnaly, const TOUArrayOfIntege
         return FSzukajPrzebWew(Sygnaly, Wybor, Man, SprSt, Scisle, OstZW, Posrednie, ZWWyboru, Lancuch, Pelny);
     } catch (const EORVAError& e) {
         OdrzucPetle("FSzukajPrzeb", e);
+        Planowanie = false;
         Posrednie.clear();
         Lancuch.clear();
         Pelny = false;
@@ -231,6 +232,7 @@ bool TMZG::FWarPrzebZW(int32_t Start, int32_t Koniec, const TOUArrayOfInteger& W
                               Selektory);
     } catch (const EORVAError& e) {
         OdrzucPetle("FWarPrzebZW", e);
+        Planowanie = false;
         Selektory.clear();
         return false;
     }

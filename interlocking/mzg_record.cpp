@@ -70,15 +70,12 @@ bool KoncowyZnak(const std::string& t, char z)
 
 }  // namespace
 
+// A walk ran round a loop of the schema (its guard raised): the operation
+// refuses. Each operation catches it itself, so an enclosing one goes on
+// with that refusal and the flags it set stay its own to clear.
 void TMZG::OdrzucPetle(const char* Operacja, const std::exception& e)
 {
     KasujZnaczniki();
-    WymPlus.clear();
-    WymMinus.clear();
-    Planowanie = false;
-    BudowaWarDo = false;
-    WarDoIdx = -1;
-    WarDoOpis.clear();
     Log("MZG", std::string("ERR! ") + Operacja + ": " + e.what());
 }
 

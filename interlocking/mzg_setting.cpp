@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <string>
+#include <utility>
 
 #include "core/log.h"
 #include "core/types.h"
@@ -62,6 +63,7 @@ bool TMZG::FNastawPrzeb(bool Podglad, bool Nastaw, const TOUArrayOfInteger& Sygn
         return FNastawPrzebWew(Podglad, Nastaw, Sygnaly, Wybor, Do, Man, SprSt, BezSygnalu, Elementy, ElementyMinus);
     } catch (const EORVAError& e) {
         OdrzucPetle("FNastawPrzeb", e);
+        Planowanie = false;
         Elementy.clear();
         ElementyMinus.clear();
         return false;
@@ -196,11 +198,8 @@ bool TMZG::FNastawPrzebWew(bool Podglad, bool Nastaw, const TOUArrayOfInteger& S
                 TMZGPrzebieg r;
                 KopiujPrzeb(wybrane[i], r);
                 r.BezSygn = BezSygnalu;
-                r.CzasNast = FCzasNast();
-                r.Kont = i > 0;
-                PrzebZap.push_back(r);
-                Log("MZG", "Nastawianie przebiegu " + FNazwaSygn(r.SygnP) + "-" + FNazwaSygn(r.SygnK) + " " +
-                               (FPrzebMan(r) ? "(m)" : ""));
+                Log("MZG", "Nastawianie przebiegu " + FParaPrzeb(r));
+                DopiszPrzeb(std::move(r), i > 0);
             }
         ZmianaPrzeb = true;
     }
@@ -297,18 +296,29 @@ bool TMZG::FPrzejUzalPrzeb(const TMZGPrzebieg& Przeb)
     return wynik;
 }
 
+// The start and end signal of a route as the log lines name them.
+std::string TMZG::FParaPrzeb(const TMZGPrzebieg& r) const
+{
+    return FNazwaSygn(r.SygnP) + "-" + FNazwaSygn(r.SygnK) + " " + (FPrzebMan(r) ? "(m)" : "");
+}
+
+// A copy of the route joins the locked routes in the being-set state.
+void TMZG::DopiszPrzeb(TMZGPrzebieg r, bool Kont)
+{
+    r.CzasNast = FCzasNast();
+    r.Kont = Kont;
+    PrzebZap.push_back(std::move(r));
+    ZmianaPrzeb = true;
+}
+
 void TMZG::DodajPrzeb(const TMZGPrzebieg& r, bool Kont, bool& Wynik)
 {
     if (!FPrzejUzalPrzeb(r)) return;
     TMZGPrzebieg nowy;
     KopiujPrzeb(r, nowy);
-    nowy.CzasNast = FCzasNast();
-    nowy.Kont = Kont;
-    PrzebZap.push_back(nowy);
-    ZmianaPrzeb = true;
+    DopiszPrzeb(std::move(nowy), Kont);
     Wynik = true;
-    Log("MZG", "Nastawianie przebiegu " + FNazwaSygn(r.SygnP) + "-" + FNazwaSygn(r.SygnK) + " " +
-                   (FPrzebMan(r) ? "(m)" : ""));
+    Log("MZG", "Nastawianie przebiegu " + FParaPrzeb(r));
 }
 
 bool TMZG::NastawPrzebSygn(int32_t Start, int32_t Koniec, const TOUArrayOfInteger& Wybor, int32_t Do, bool Man,

@@ -70,6 +70,11 @@ void TMZG::FWariantyPrzeb(int32_t Start, int32_t Koniec, const TOUArrayOfInteger
         FWariantyPrzebWew(Start, Koniec, Przez, Do, Man, SprSt, Wszystkie, Opisz, Warianty, BezSygnalu);
     } catch (const EORVAError& e) {
         OdrzucPetle("FWariantyPrzeb", e);
+        WymPlus.clear();
+        WymMinus.clear();
+        BudowaWarDo = false;
+        WarDoIdx = -1;
+        WarDoOpis.clear();
         Warianty.clear();
     }
 }

@@ -122,6 +122,27 @@ TEST_F(MZGDemoSetting, ListsThatAreNoChainFail)
     EXPECT_TRUE(mzg.PrzebZap.empty());
 }
 
+TEST_F(MZGDemoSetting, PassedSignalsAreThoseOnTheRouteFound)
+{
+    // From B the search meets C1 over switch 2 in plus and goes on beyond
+    // it, but the route to C2 leaves by the minus leg: C1 is not passed.
+    TOUArrayOfInteger l;
+    EXPECT_FALSE(mzg.FSygnPosrednie(Mod("B"), Mod("C2"), l, true, false));
+    EXPECT_TRUE(l.empty());
+    mzg.KasujZnaczniki();
+    mzg.LiczKon = 1;
+    mzg.SprStan = true;
+    ASSERT_TRUE(mzg.FWyznaczPrzeb(Mod("B"), Mod("C2"), {}, {}, {}, -1, false));
+    ASSERT_FALSE(mzg.ModyKon.empty());
+    EXPECT_EQ(mzg.ModyKon[0], Mod("C1"));
+    EXPECT_EQ(mzg.TabSygn[static_cast<size_t>(Sygn("C1"))].ZnKolej, -1);
+    // The ends of B's routes: the first found, then the others in order.
+    EXPECT_TRUE(mzg.FSygnKonc(Mod("B"), false, l, true));
+    EXPECT_EQ(l, Mody({"C1", "C2"}));
+    EXPECT_TRUE(mzg.FSygnKonc(Mod("A"), true, l, false));
+    EXPECT_EQ(l, Mody({"D1", "C2", "kz4"}));
+}
+
 TEST_F(MZGDemoSetting, PreviewListsTheModulesOfTheRoutes)
 {
     TOUArrayOfInteger el, elMinus;

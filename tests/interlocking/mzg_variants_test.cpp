@@ -243,6 +243,16 @@ TEST(MZGChains, EndsPassedSignalsAndChains)
     EXPECT_EQ(l, (TOUArrayOfInteger{2, 4}));
     EXPECT_FALSE(mzg.FSygnPosrednie(0, 2, l, false, false));
     EXPECT_TRUE(l.empty());
+    // The multi-end search itself: every end met is listed in order and
+    // counted; the walk back confirms those on the route.
+    mzg.KasujZnaczniki();
+    mzg.LiczKon = 1;
+    ASSERT_TRUE(mzg.FWyznaczPrzeb(0, 6, {}, {}, {}, -1, false));
+    EXPECT_EQ(mzg.ModyKon, (TOUArrayOfInteger{2, 4}));
+    EXPECT_EQ(mzg.LiczKon, 3);
+    EXPECT_EQ(mzg.TabSygn[1].ZnKolej, 1);
+    EXPECT_EQ(mzg.TabSygn[2].ZnKolej, 2);
+    EXPECT_TRUE(mzg.TabSygn[3].ZnKon);
     EXPECT_TRUE(mzg.FLancuchSygn(0, 6, l, {}, false, false));
     EXPECT_EQ(l, (TOUArrayOfInteger{2, 4}));
     // Candidates that do not lead there: no chain.
@@ -254,6 +264,38 @@ TEST(MZGChains, EndsPassedSignalsAndChains)
     EXPECT_FALSE(bez.FSygnPosrednie(0, 6, l, false, false));
     EXPECT_TRUE(bez.FSygnPosrednie(0, 6, l, false, true));
     EXPECT_EQ(l, (TOUArrayOfInteger{2, 4}));
+}
+
+TEST(MZGChains, PassedSignalsFromTheRouteTable)
+{
+    // The table holds S1-S2, S2-S3, S3-S4 and a route back from S3 to S2.
+    TMZG mzg;
+    Wczytaj(mzg, Linia());
+    const auto zapisz = [&](int32_t p, int32_t k) {
+        mzg.KasujZnaczniki();
+        ASSERT_TRUE(mzg.FWyznaczPrzeb(p, k, {}, {}, {}, -1, false));
+        ASSERT_TRUE(mzg.FZapiszPrzeb(p, false));
+        mzg.TabPrzeb.push_back(mzg.PrzebRob);
+    };
+    zapisz(0, 2);
+    zapisz(2, 4);
+    zapisz(4, 6);
+    TMZGPrzebieg wstecz = mzg.TabPrzeb[1];
+    std::swap(wstecz.SygnP, wstecz.SygnK);
+    mzg.TabPrzeb.insert(mzg.TabPrzeb.begin() + 2, wstecz);
+    mzg.TylkoTabPrzeb = true;
+    TOUArrayOfInteger l;
+    EXPECT_TRUE(mzg.FSygnPosrednie(0, 6, l, false, false));
+    EXPECT_EQ(l, (TOUArrayOfInteger{2, 4}));
+    EXPECT_TRUE(mzg.FLancuchSygn(0, 6, l, {}, false, false));
+    EXPECT_EQ(l, (TOUArrayOfInteger{2, 4}));
+    // A train route goes on only beyond signals with PBZ.
+    mzg.TabSygn[1].Pbz = false;
+    EXPECT_FALSE(mzg.FSygnPosrednie(0, 6, l, false, false));
+    mzg.TabSygn[1].Pbz = true;
+    // Without a way to the end nothing is passed.
+    EXPECT_FALSE(mzg.FSygnPosrednie(6, 0, l, false, false));
+    EXPECT_TRUE(l.empty());
 }
 
 TEST(MZGChains, PreferredCandidate)
