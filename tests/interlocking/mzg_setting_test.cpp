@@ -139,8 +139,10 @@ TEST_F(MZGDemoSetting, PassedSignalsAreThoseOnTheRouteFound)
     // The ends of B's routes: the first found, then the others in order.
     EXPECT_TRUE(mzg.FSygnKonc(Mod("B"), false, l, true));
     EXPECT_EQ(l, Mody({"C1", "C2"}));
+    // Shunting from A ends only at the buffer stop's signal: C2 is met from
+    // behind and D1 ends train routes only.
     EXPECT_TRUE(mzg.FSygnKonc(Mod("A"), true, l, false));
-    EXPECT_EQ(l, Mody({"D1", "C2", "kz4"}));
+    EXPECT_EQ(l, Mody({"kz4"}));
 }
 
 TEST_F(MZGDemoSetting, PreviewListsTheModulesOfTheRoutes)
