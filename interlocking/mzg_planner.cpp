@@ -98,7 +98,7 @@ bool TMZG::FSzukajPrzebWew(const TOUArrayOfInteger& Sygnaly, const TOUArrayOfInt
     std::vector<TKrawedz> k;
     Planowanie = true;
     for (const int32_t s : Sygnaly) {
-        // A signal given twice takes part in no edge.
+        // A signal given twice has no edge.
         if (!dany(s)) continue;
         TOUArrayOfInteger konce;
         FSygnKonc(s, Man, konce, SprSt);

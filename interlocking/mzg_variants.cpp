@@ -318,7 +318,10 @@ void TMZG::FOpisPrzeb(const TMZGPrzebieg& Przeb, std::string& Opis, std::string&
     };
 
     std::string od = FWlascSygn(sp, "opisp");
-    const int32_t bWj = Poprawny(TabSygn, sp) ? TabSygn[static_cast<size_t>(sp)].NrBLinWj : -1;
+    // The block the start signal enters, also when the schema names it.
+    int32_t bWj = -1;
+    for (int32_t b = 0; b < static_cast<int32_t>(TabBLin.size()) && bWj < 0; ++b)
+        if (sp >= 0 && TabBLin[static_cast<size_t>(b)].SygnWj == sp) bWj = b;
     if (!od.empty()) {
     } else if (bWj >= 0) {
         od = FWlascBLin(bWj, "opisp");
@@ -348,22 +351,38 @@ void TMZG::FOpisPrzeb(const TMZGPrzebieg& Przeb, std::string& Opis, std::string&
         Cel = torZa(sk);
         doT = "na tor " + Cel;
     } else {
-        // Beyond a signal the route passes from behind, unless a facing
-        // switch follows it. The modules of a section carry no ordinals, so
-        // a section's facing switches count as following a signal of an
-        // earlier section only.
-        for (const TMZGSekcja& s : Przeb.Sekcje) {
-            if (!doT.empty() && std::any_of(s.ZW.begin(), s.ZW.end(), [](const TMZGZWPrzeb& e) {
-                    return e.Zwn && e.Droga;
-                })) {
-                doT.clear();
-                Cel.clear();
+        // Beyond the last signal the route passes from behind, unless a
+        // facing switch follows it: the route's modules in running order,
+        // along the positions it asks of its switches.
+        std::string za;
+        int32_t m = FModulSygn(sp);
+        int32_t k = 2;
+        const int32_t koniec = FModulSygn(sk);
+        for (size_t krok = 0; krok < Moduly.size(); ++krok) {
+            int32_t n = -1, e = -1;
+            FPolaczenie(m, k, n, e);
+            if (n < 0 || n == koniec) break;
+            const int32_t typ = FTypModulu(n);
+            if (typ == MZGTypSygn && e == 2) za = FNazwaModulu(n);
+            if (typ == MZGTypZW && e == 1) {
+                za.clear();
+                const int32_t z = FNrWTypie(n);
+                int32_t noga = -1;
+                for (const TMZGSekcja& s : Przeb.Sekcje)
+                    for (const TMZGZWPrzeb& x : s.ZW)
+                        if (x.ZW == z && x.Droga) noga = x.Plus ? 2 : 3;
+                if (noga < 0) break;
+                k = noga;
+            } else if (typ == MZGTypZW) {
+                k = 1;
+            } else {
+                k = e == 1 ? 2 : e == 2 ? 1 : e == 3 ? 4 : 3;
             }
-            for (const TMZGModPrzeb& m : s.Mod)
-                if (m.K21 && FTypModulu(m.Modul) == MZGTypSygn) {
-                    Cel = FNazwaModulu(m.Modul);
-                    doT = "za " + Cel;
-                }
+            m = n;
+        }
+        if (!za.empty()) {
+            Cel = za;
+            doT = "za " + za;
         }
         if (doT.empty()) {
             Cel = FNazwaSygn(sk);

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/attributes.h"
 #include "core/resources.h"
 #include "core/types.h"
 #include "core/utils.h"
@@ -143,6 +144,47 @@ TEST_F(MZGDemoSetting, PassedSignalsAreThoseOnTheRouteFound)
     // behind and D1 ends train routes only.
     EXPECT_TRUE(mzg.FSygnKonc(Mod("A"), true, l, false));
     EXPECT_EQ(l, Mody({"kz4"}));
+}
+
+TEST_F(MZGDemoSetting, DescriptionsOfRoutes)
+{
+    const struct {
+        const char *P, *K, *Opis, *Cel;
+    } przypadki[] = {
+        // From the line block's entry signal, to beyond the signal passed
+        // from behind.
+        {"A", "D1", "z toru szl. Ol za C1", "C1"},
+        // To the line: the line track's text first.
+        {"D1", "kpBz", "na tor szl. Bz spod D1", "Bz"},
+        // Past C2 from behind, then facing switch 3: to the end signal.
+        {"A", "D2", "z toru szl. Ol do D2", "D2"},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(std::string(p.P) + "-" + p.K);
+        TMZGTablicaPrzeb w;
+        mzg.FWariantyPrzeb(Mod(p.P), Mod(p.K), {}, -1, false, false, true, true, w, false);
+        ASSERT_FALSE(w.empty());
+        std::string opis, cel, sekc;
+        mzg.FOpisPrzeb(w[0], opis, cel, sekc);
+        EXPECT_EQ(opis, p.Opis);
+        EXPECT_EQ(cel, p.Cel);
+        EXPECT_TRUE(sekc.empty());  // one section
+        EXPECT_EQ(AttrGetStr(w[0].Wlasc, "opis", "", false), p.Opis);
+    }
+    // The schema's own texts take precedence.
+    mzg.UstawWlascSygn(Sygn("A"), "opisp", "z Olszanki");
+    mzg.UstawWlascSygn(Sygn("D1"), "opisk", "na tor 1");
+    mzg.UstawWlascSygn(Sygn("D1"), "cel", "tor 1");
+    TMZGTablicaPrzeb w;
+    mzg.FWariantyPrzeb(Mod("A"), Mod("D1"), {}, -1, false, false, true, true, w, false);
+    ASSERT_FALSE(w.empty());
+    std::string opis, cel, sekc;
+    mzg.FOpisPrzeb(w[0], opis, cel, sekc);
+    EXPECT_EQ(opis, "z Olszanki na tor 1");
+    EXPECT_EQ(cel, "tor 1");
+    mzg.UstawWlascSygn(Sygn("D1"), "odwrop", "1");
+    mzg.FOpisPrzeb(w[0], opis, cel, sekc);
+    EXPECT_EQ(opis, "na tor 1 z Olszanki");
 }
 
 TEST_F(MZGDemoSetting, PreviewListsTheModulesOfTheRoutes)

@@ -354,7 +354,7 @@ TEST(MZGPlanner, OrdersFillsGapsAndRefuses)
     EXPECT_TRUE(pelny);
     ASSERT_TRUE(mzg.FSzukajPrzeb({6, 0}, {}, false, false, true, false, pos, zw, lanc, pelny));
     EXPECT_FALSE(pelny);
-    // A signal given twice takes part in no edge.
+    // A signal given twice has no edge.
     EXPECT_FALSE(mzg.FSzukajPrzeb({0, 0, 2}, {}, false, false, false, false, pos, zw, lanc, pelny));
     EXPECT_TRUE(lanc.empty() && pos.empty());
     EXPECT_FALSE(pelny);
