@@ -296,6 +296,22 @@ TEST(MZGChains, PassedSignalsFromTheRouteTable)
     // Without a way to the end nothing is passed.
     EXPECT_FALSE(mzg.FSygnPosrednie(6, 0, l, false, false));
     EXPECT_TRUE(l.empty());
+    // The planner and the setting work from the table alike.
+    TOUArrayOfInteger pos, zw, lanc;
+    bool pelny = false;
+    ASSERT_TRUE(mzg.FSzukajPrzeb({6, 0}, {}, false, true, false, false, pos, zw, lanc, pelny));
+    EXPECT_EQ(lanc, (TOUArrayOfInteger{0, 2, 4, 6}));
+    EXPECT_TRUE(mzg.FNastawPrzebInd(0, false, true, false, false));
+    EXPECT_TRUE(mzg.NastawPrzebSygn(4, 6, {}, -1, false, true, false));
+    ASSERT_EQ(mzg.PrzebZap.size(), 2u);
+    EXPECT_EQ(mzg.PrzebZap[0].SygnK, 1);
+    EXPECT_FALSE(mzg.PrzebZap[0].Kont);
+    EXPECT_EQ(mzg.PrzebZap[1].SygnP, 2);
+    EXPECT_TRUE(mzg.PrzebZap[1].Kont);
+    // No table route from S4.
+    EXPECT_FALSE(mzg.FNastawPrzebInd(6, false, true, false, false));
+    EXPECT_FALSE(mzg.NastawPrzebSygn(6, 4, {}, -1, false, false, false));
+    EXPECT_EQ(mzg.PrzebZap.size(), 2u);
 }
 
 TEST(MZGChains, PreferredCandidate)
