@@ -116,6 +116,18 @@ TEST(MZGVariants, ForcedSwitchesInBothPassesAndTheOrderOfThreeOrMore)
     EXPECT_EQ(nazwy, (std::vector<std::string>{"s_k_z", "s_k_Iw", "s_k_IIw", "s_k_IIIw"}));
     for (size_t i = 0; i < w.size(); ++i) EXPECT_EQ(w[i].Wariant, static_cast<int32_t>(i));
     EXPECT_EQ(Atr(w[0], "opis"), "z_peronu do K");
+    // Each record holds the forced switch in its pass's position.
+    for (const TMZGPrzebieg& r : w) {
+        const bool plus = Atr(r, "opiswar").rfind("Z+", 0) == 0;
+        bool jest = false;
+        for (const TMZGZWPrzeb& e : r.Sekcje[0].ZW)
+            if (e.ZW == mzg.FNrZW("Z")) {
+                jest = true;
+                EXPECT_EQ(e.Plus, plus) << Atr(r, "opiswar");
+                EXPECT_EQ(e.Minus, !plus) << Atr(r, "opiswar");
+            }
+        EXPECT_TRUE(jest);
+    }
     EXPECT_TRUE(mzg.WymPlus.empty() && mzg.WymMinus.empty());
     // "oopiswar" keeps a switch out of the texts; "warpref" puts its
     // variants first among those of one speed.
@@ -180,6 +192,23 @@ TEST(MZGVariants, AlternativeOverlap)
     ASSERT_EQ(w.size(), 3u);
     EXPECT_EQ(Atr(w[0], "opiswar"), "WD+");
     EXPECT_EQ(Atr(w[1], "opiswar"), "WD-, skr. Do");
+}
+
+TEST(MZGVariants, ProtectionMovedIntoASectionLeavesTheOverlapElementToTheOverlap)
+{
+    // The start signal asks Z in plus, the end signal in minus; Z's common
+    // end is unjoined, so both entries give way to what lies beyond it.
+    TOUArrayOfString linie = Dojazd("vm=100 ztopl=Z:o", "uzkp=Z");
+    linie.push_back(M("mzw Z"));
+    TMZG mzg;
+    Wczytaj(mzg, linie);
+    mzg.KasujZnaczniki();
+    ASSERT_TRUE(mzg.FWyznaczPrzeb(0, 2, {}, {}, {}, -1, false));
+    ASSERT_TRUE(mzg.FZapiszPrzeb(0, false));
+    EXPECT_EQ(mzg.PrzebRob.DrOchr.Do, mzg.FNrDo("Dd"));
+    ASSERT_EQ(mzg.PrzebRob.Sekcje.size(), 1u);
+    EXPECT_EQ(mzg.PrzebRob.Sekcje[0].Do, -1);
+    for (const TMZGZWPrzeb& e : mzg.PrzebRob.Sekcje[0].ZW) EXPECT_NE(e.ZW, mzg.FNrZW("Z"));
 }
 
 TEST(MZGVariants, RouteTableQueries)
