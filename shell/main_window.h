@@ -471,12 +471,6 @@ public:
     // end of the track's block.
     void sKnTorSzlWyjazd(const TKTSTor& tor);
     void sKnTorSzlBLin(const TKTSTor& tor, const std::string& pol);
-    // The line blocks of this instance into the adjacent-track dialog
-    // (individual mode).
-    void RejestrujBlokady();
-    // Whether the line block belongs to this instance: always outside the
-    // network mode, else when its name is one of FSzl.
-    bool OdcinekLokalny(const std::string& Nazwa) const;
     // The step's automatic commands: each counts its period down and, when
     // it runs out, runs when every lamp condition holds on the relay desk.
     void PoleceniaAutomatyczne(int32_t dt);
@@ -754,8 +748,9 @@ private:
     // messages, keep-alive, silence and supervision.
     void LaczeSerwera(int32_t dtr, double czas);
     void Zarejestruj();
-    // The registration's line blocks: kind 41 for each of this instance's
-    // own blocks.
+    // This instance's own line blocks: in the network mode kind 41 for
+    // each (the registration), otherwise each a line track of the
+    // adjacent-track dialog (the session start).
     void RejestrujBlokady();
     // A server's save (kind 4) or load (kind 5) of the state; a refused name
     // or a failure is logged as an "ERR!" line.

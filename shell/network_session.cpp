@@ -308,9 +308,12 @@ void TOknoGlowne::Zarejestruj() {
 void TOknoGlowne::RejestrujBlokady() {
     if (!FLBL) return;
     for (int32_t nb = 0; nb < FLBL->BlokLiczba(); ++nb) {
-        // The adjacent-track control of the individual mode comes with its
-        // module.
-        if (TrybSieciowy && OdcinekLokalny(FLBL->BlokNazwa(nb))) WyslijKomunikat(KomunikatBlokady(*FLBL, nb));
+        if (!OdcinekLokalny(FLBL->BlokNazwa(nb))) continue;
+        if (TrybSieciowy) {
+            WyslijKomunikat(KomunikatBlokady(*FLBL, nb));
+        } else if (FKnTorSzl) {
+            FKnTorSzl->DodajTor("", FLBL->BlokNazwa(nb), FLBL->BlokWersja(nb), FLBL->BlokTyp(nb), nb);
+        }
     }
 }
 

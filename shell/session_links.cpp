@@ -190,20 +190,6 @@ void TOknoGlowne::OglosPolaczenie(const std::string& Nazwa, const char* Zdarzeni
     }
 }
 
-bool TOknoGlowne::OdcinekLokalny(const std::string& Nazwa) const {
-    return !TrybSieciowy || std::find(FSzl.begin(), FSzl.end(), Nazwa) != FSzl.end();
-}
-
-void TOknoGlowne::RejestrujBlokady() {
-    // In the network mode the server hears of the blocks (kind 41) with the
-    // network integration.
-    if (!FLBL || TrybSieciowy || !FKnTorSzl) return;
-    for (int32_t nb = 0; nb < FLBL->BlokLiczba(); ++nb) {
-        if (!OdcinekLokalny(FLBL->BlokNazwa(nb))) continue;
-        FKnTorSzl->DodajTor("", FLBL->BlokNazwa(nb), FLBL->BlokWersja(nb), FLBL->BlokTyp(nb), nb);
-    }
-}
-
 void TOknoGlowne::sKnTorSzlWyjazd(const TKTSTor& tor) {
     if (FPSTeren) FPSTeren->PokazUstawSklad(-1, -1, tor.Imie, "", tor.NazwaBlokady);
 }
