@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -63,6 +64,16 @@ std::vector<uint8_t> FuzzStateRecord(TModel& Model)
     TMemoryStream out;
     Model.ZapisStanu(out);
     return out.Bytes();
+}
+
+// A folder for the files a target writes per input: in memory where the
+// system has one (a saved file is flushed to its disk, which would slow the
+// run a hundredfold), else the temporary folder.
+inline std::filesystem::path FuzzTempFolder()
+{
+    std::error_code ec;
+    if (std::filesystem::is_directory("/dev/shm", ec)) return "/dev/shm";
+    return std::filesystem::temp_directory_path();
 }
 
 // Empties the program's log, its error indices included, so that the entries

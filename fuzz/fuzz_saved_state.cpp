@@ -56,7 +56,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
     namespace fs = std::filesystem;
     ::setenv("ALSOFT_DRIVERS", "null", 1);
-    const fs::path katalog = fs::temp_directory_path() / ("fuzz_saved_state_" + std::to_string(::getpid()));
+    const fs::path katalog = FuzzTempFolder() / ("fuzz_saved_state_" + std::to_string(::getpid()));
     const fs::path dane = ORVA_DEMO_DATA;
     fs::create_directories(katalog / "app");
     fs::create_directories(katalog / "post");

@@ -31,7 +31,7 @@ std::vector<uint8_t> Bajty() {
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
-    gPlik = (std::filesystem::temp_directory_path() / ("fuzz_orva_" + std::to_string(::getpid()) + ".ini")).string();
+    gPlik = (FuzzTempFolder() / ("fuzz_orva_" + std::to_string(::getpid()) + ".ini")).string();
     return 0;
 }
 
