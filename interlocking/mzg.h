@@ -722,6 +722,9 @@ public:
     // routes while nothing of them is occupied). TylkoSprawdz changes
     // nothing.
     bool ZwolnijOdSygn(int32_t Sygn, bool Tworz, bool Lancuch, bool Dalsze, bool Zwolnij, bool TylkoSprawdz);
+    // Sets the route from the signal along the present switch positions
+    // (FNastawPrzebInd with set); fills the gaps of a group.
+    bool NastawPrzebZSygn(int32_t Sygn, bool Man, bool Kont, bool Zwolnij);
 
     // ---- Saved state (mzg_state_io.cpp) ----
     // The model's run-time state as one block of the owner's state stream.

@@ -166,9 +166,14 @@ bool TMZG::ZwolnijOdSygn(int32_t Sygn, bool Tworz, bool Lancuch, bool Dalsze, bo
     return wynik;
 }
 
-// The index of the last locked route that starts at the signal module.
+bool TMZG::NastawPrzebZSygn(int32_t Sygn, bool Man, bool Kont, bool Zwolnij)
+{
+    return FNastawPrzebInd(Sygn, Man, true, Zwolnij, Kont);
+}
+
 namespace {
 
+// The index of the last locked route that starts at the signal module.
 int32_t OstatniZSygn(const TMZGTablicaPrzeb& Przeb, int32_t n)
 {
     for (size_t i = Przeb.size(); i-- > 0;)
@@ -192,6 +197,7 @@ bool TMZG::FTworzGrupe(int32_t Sygn, bool Lancuch, bool Dalsze, bool TylkoSprawd
 {
     constexpr int32_t MaksKrokow = 11;
     std::vector<int32_t> trasy;
+    std::vector<int32_t> dodane;
     bool trwa = true;
     int32_t biezacy = Sygn;
     int32_t krok = 0;
@@ -200,6 +206,30 @@ bool TMZG::FTworzGrupe(int32_t Sygn, bool Lancuch, bool Dalsze, bool TylkoSprawd
         const int32_t i = OstatniZSygn(PrzebZap, FNrWTypie(biezacy));
         if (i < 0) {
             trwa = false;
+            if (Dalsze) {
+                // The gap is filled by the route that could be set from the
+                // signal now, when it is straight.
+                int32_t nastepny = -1;
+                if (FMoznaPrzebInd(biezacy, false, false)) {
+                    KasujZnaczniki();
+                    PrzebRob.SygnP = -1;
+                    if (TylkoTabPrzeb) {
+                        TOUArrayOfInteger tab;
+                        FPrzebTabSygn(biezacy, false, false, true, true, false, tab);
+                        if (!tab.empty()) KopiujPrzeb(TabPrzeb[static_cast<size_t>(tab.front())], PrzebRob);
+                    } else {
+                        FZapiszPrzeb(biezacy, false);
+                    }
+                    if (PrzebRob.SygnP != -1 && WszystkiePlus(PrzebRob)) {
+                        dodane.push_back(biezacy);
+                        trwa = true;
+                        const int32_t k = PrzebRob.SygnK;
+                        nastepny = Poprawny(TabSygn, k) && TabSygn[static_cast<size_t>(k)].P ? FModulSygnBezp(k) : -1;
+                    }
+                    KasujZnaczniki();
+                }
+                biezacy = nastepny;
+            }
             continue;
         }
         trasy.push_back(i);
@@ -216,6 +246,11 @@ bool TMZG::FTworzGrupe(int32_t Sygn, bool Lancuch, bool Dalsze, bool TylkoSprawd
     int32_t g = 1;
     for (const TMZGPrzebieg& r : PrzebZap) g = std::max(g, r.Grupa + 1);
     for (const int32_t i : trasy) PrzebZap[static_cast<size_t>(i)].Grupa = g;
+    if (Dalsze) {
+        for (const int32_t d : dodane) NastawPrzebZSygn(d, false, false, false);
+        for (TMZGPrzebieg& r : PrzebZap)
+            if (std::find(dodane.begin(), dodane.end(), FModulSygnBezp(r.SygnP)) != dodane.end()) r.Grupa = g;
+    }
     return true;
 }
 

@@ -709,5 +709,22 @@ void TMZG::FKrokKonsola()
             Log("MZG", "\"MZG przebm <sygn1> <sygn2> ... <sygnk>\" - nastawienie przebiegu man.");
             continue;
         }
+        if (slowa.size() < 3 || (slowa[0] != "przeb" && slowa[0] != "przebm")) continue;
+        // Every consecutive pair must be settable before any is set.
+        const bool man = slowa[0] == "przebm";
+        TOUArrayOfInteger sygn;
+        for (size_t i = 1; i < slowa.size(); ++i) sygn.push_back(FNrModulu(slowa[i], MZGTypSygn));
+        bool ok = true;
+        try {
+            for (size_t i = 0; ok && i + 1 < sygn.size(); ++i)
+                ok = FSprawdzPrzeb(sygn[i], sygn[i + 1], false, true, man, -1, {});
+            for (size_t i = 0; ok && i + 1 < sygn.size(); ++i)
+                NastawPrzebSygn(sygn[i], sygn[i + 1], {}, -1, man, i + 2 < sygn.size(), false);
+        } catch (const EORVAError&) {
+            // A walk that cannot end (a loop in the schema) refuses the
+            // command; it has logged its error line.
+            ok = false;
+        }
+        if (!ok) Log("MZG", "Odrzucono " + polecenie);
     }
 }

@@ -310,3 +310,35 @@ TEST_F(MZGRouteRelease, ShuntingSignalFallsToStopBehindTheMovement)
 }
 
 }  // namespace
+
+namespace {
+
+// With set follow-on the missing straight routes of the chain are set and
+// join the group.
+TEST(MZGReleaseGroups, FollowOnFillsTheGapsOfTheChain)
+{
+    TMZG mzg;
+    Wczytaj(mzg, {M("msygn S1", {-1, -1, 1, 1}, "p=1 sm=1"), M("mtor T1", {0, 2, 2, 1}, "it=I1"),
+                  M("msygn S2", {1, 2, 3, 1}, "p=1 kp=1 sm=1"), M("mtor T2", {2, 2, 4, 1}, "it=I2"),
+                  M("msygn S3", {3, 2}, "kp=1")});
+    mzg.PrzeliczStany();
+    // Checked only: possible, nothing set.
+    EXPECT_TRUE(mzg.ZwolnijOdSygn(0, true, true, true, false, true));
+    EXPECT_TRUE(mzg.PrzebZap.empty());
+    // Without follow-on the gap ends the chain.
+    EXPECT_FALSE(mzg.ZwolnijOdSygn(0, true, true, false, false, false));
+    EXPECT_TRUE(mzg.ZwolnijOdSygn(0, true, true, true, false, false));
+    ASSERT_EQ(mzg.PrzebZap.size(), 2u);
+    EXPECT_EQ(mzg.PrzebZap[0].SygnP, 0);
+    EXPECT_EQ(mzg.PrzebZap[1].SygnP, 1);
+    EXPECT_EQ(mzg.PrzebZap[0].Grupa, 1);
+    EXPECT_EQ(mzg.PrzebZap[1].Grupa, 1);
+    // NastawPrzebZSygn alone sets the route from a signal.
+    mzg.PrzebZap.clear();
+    mzg.PrzeliczStany();
+    EXPECT_TRUE(mzg.NastawPrzebZSygn(2, false, true, false));
+    ASSERT_EQ(mzg.PrzebZap.size(), 1u);
+    EXPECT_TRUE(mzg.PrzebZap[0].Kont);
+}
+
+}  // namespace

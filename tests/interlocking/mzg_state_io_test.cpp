@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "core/console.h"
 #include "core/state_stream.h"
 #include "core/stream.h"
 #include "interlocking/mzg.h"
@@ -112,7 +113,9 @@ TEST_F(MZGStateIO, WrittenReadIntoAFreshModelAndWrittenAgainIsTheSame)
 TEST_F(MZGStateIO, ARunContinuesFromAStateSavedHalfway)
 {
     PetlaPola petla(mzg);
-    ASSERT_TRUE(ZablokujTrase(mzg, "A", "D2", false));
+    ConsoleSendCommand("MZG", "przeb A D2");
+    petla.Krok(0);
+    ASSERT_EQ(mzg.PrzebZap.size(), 1u);
     petla.Czekaj(3500);
     const std::vector<uint8_t> b = Zapis(mzg);
     const std::vector<PetlaPola::TRuch> ruchy = petla.Ruchy;

@@ -52,7 +52,9 @@ protected:
 
 TEST_F(MZGStepDemo, RouteIsSetClearedPassedAndReleasedAfterTheOverlapHold)
 {
-    ASSERT_TRUE(ZablokujTrase(mzg, "A", "D2", false));
+    ConsoleSendCommand("MZG", "przeb A D2");
+    petla.Krok(0);
+    ASSERT_EQ(mzg.PrzebZap.size(), 1u);
     // The overlap's switch 2 and the derailer protecting the siding first,
     // then switch 1 to minus, each once.
     petla.Czekaj(3000);
@@ -259,6 +261,42 @@ TEST_F(MZGSignalControl, SpeedStepsOfTheEndSignal)
     // "pw19" of the end signal asks for W19 at every route towards it.
     mzg.UstawWlascSygn(Sygn("D2"), "pw19", "1");
     EXPECT_EQ(Ster("A", "D2", 100), "syg A 100/40 w19");
+}
+
+TEST(MZGStep, ConsoleChecksEveryPairBeforeSettingAny)
+{
+    // S1 - T1 - S2 - T2 - S3 in a row.
+    TMZG mzg;
+    Wczytaj(mzg, {M("msygn S1", {-1, -1, 1, 1}, "p=1"), M("mtor T1", {0, 2, 2, 1}, "it=I1"),
+                  M("msygn S2", {1, 2, 3, 1}, "p=1 m=1 kp=1"), M("mtor T2", {2, 2, 4, 1}, "it=I2"),
+                  M("msygn S3", {3, 2}, "kp=1 km=1")});
+    std::vector<std::string> wpisy = WpisyMZG([&] {
+        ConsoleSendCommand("MZG", "przeb S1 S2 S3");
+        mzg.Krok(0);
+    });
+    ASSERT_EQ(mzg.PrzebZap.size(), 2u);
+    EXPECT_EQ(mzg.PrzebZap[0].SygnP, 0);
+    EXPECT_TRUE(mzg.PrzebZap[0].Kont);
+    EXPECT_EQ(mzg.PrzebZap[1].SygnP, 1);
+    EXPECT_FALSE(mzg.PrzebZap[1].Kont);
+    mzg.PrzebZap.clear();
+    mzg.ZmianaPrzeb = true;
+    // A pair that cannot be set refuses the whole command, the first pair
+    // included.
+    for (const char* polecenie : {"przeb S1 S2 S1", "przeb S1 Xx", "przebm S1 S2", "przeb S1   S2  T2"}) {
+        wpisy = WpisyMZG([&] {
+            ConsoleSendCommand("MZG", polecenie);
+            mzg.Krok(0);
+        });
+        EXPECT_TRUE(mzg.PrzebZap.empty()) << polecenie;
+        ASSERT_FALSE(wpisy.empty()) << polecenie;
+        EXPECT_EQ(wpisy.back(), std::string("Odrzucono ") + polecenie);
+    }
+    // A shunting route by "przebm".
+    ConsoleSendCommand("MZG", "przebm S2 S3");
+    mzg.Krok(0);
+    ASSERT_EQ(mzg.PrzebZap.size(), 1u);
+    EXPECT_EQ(mzg.PrzebZap[0].V, -4);
 }
 
 TEST_F(MZGStepDemo, DistantSignalRepeatsItsMainSignal)

@@ -102,28 +102,11 @@ private:
     size_t odczytane_ = 0;
 };
 
-// Records the route from signal P to signal K of the demo post as the
-// route setting would lock it, without the setting's own checks, and
-// appends it to the locked routes.
+// Sets the route from signal P to signal K of the demo post as the
+// console's per-pair setting does.
 inline bool ZablokujTrase(TMZG& Mzg, const char* P, const char* K, bool Man)
 {
-    Mzg.KasujZnaczniki();
-    Mzg.SprStan = true;
-    if (!Mzg.FWyznaczPrzeb(Mzg.FNrModulu(P, -1), Mzg.FNrModulu(K, -1), {}, {}, {}, -1, Man)) return false;
-    Mzg.VSzuk = Man ? -4 : 0;
-    Mzg.ModP = Mzg.FNrModulu(P, -1);
-    Mzg.LicznikKol = 1;
-    Mzg.PrzebRob.SygnK = -1;
-    Mzg.FSciezka(Mzg.FNrModulu(P, -1), 2, 5, false, 0);
-    if (Mzg.PrzebRob.SygnK < 0) return false;
-    TMZGPrzebieg r;
-    TMZG::KopiujPrzeb(Mzg.PrzebRob, r);
-    r.Man = Man;
-    r.CzasNast = Mzg.NastMaxCzas * 1000;
-    Mzg.KasujZnaczniki();
-    Mzg.PrzebZap.push_back(r);
-    Mzg.ZmianaPrzeb = true;
-    return true;
+    return Mzg.NastawPrzebSygn(Mzg.FNrModulu(P, MZGTypSygn), Mzg.FNrModulu(K, MZGTypSygn), {}, -1, Man, false, false);
 }
 
 }  // namespace mzgtest
