@@ -38,6 +38,7 @@ public:
 };
 
 TOknoGlowne* gOkno = nullptr;
+std::string gKatalog;
 std::string gPlik;
 std::vector<uint8_t> gStan;
 
@@ -58,6 +59,12 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
     ::setenv("ALSOFT_DRIVERS", "null", 1);
     const fs::path katalog = FuzzTempFolder() / ("fuzz_saved_state_" + std::to_string(::getpid()));
     const fs::path dane = ORVA_DEMO_DATA;
+    gKatalog = katalog.string();
+    // The folder goes when the run ends.
+    std::atexit([] {
+        std::error_code ec;
+        std::filesystem::remove_all(gKatalog, ec);
+    });
     fs::create_directories(katalog / "app");
     fs::create_directories(katalog / "post");
     const auto czlonek = [](const fs::path& Plik) {

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -32,6 +33,11 @@ std::vector<uint8_t> Bajty() {
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
     gPlik = (FuzzTempFolder() / ("fuzz_orva_" + std::to_string(::getpid()) + ".ini")).string();
+    // The file goes when the run ends.
+    std::atexit([] {
+        std::error_code ec;
+        std::filesystem::remove(gPlik, ec);
+    });
     return 0;
 }
 
