@@ -251,7 +251,6 @@ struct TSRKIndeksy {
     // Counts the changes of the trains that the trains' index does not
     // follow (FZmienionoPociagi).
     uint64_t ZmianyPociagow = 0;
-    std::vector<std::string> Teksty;    // texts of the trains' debug lines, kept for reuse
     TSRKNazwyIt NazwyIt;
 };
 

@@ -21,6 +21,53 @@ inline std::string PocTekst64(const std::string& s)
     return s.size() > KPocTekstMax ? s.substr(0, KPocTekstMax) : s;
 }
 
+// The debug lines of a train (at most KPocTekstMax bytes each), which the
+// station picture shows in debug mode. Every substep writes them anew, so
+// the step keeps each line as its numbers and the texts are written only
+// when the lines are read. Reads behave as those of a vector of texts.
+class TSRKLogPoc {
+public:
+    using const_iterator = std::vector<std::string>::const_iterator;
+
+    // The lines are given texts.
+    TSRKLogPoc& operator=(std::vector<std::string> Linie);
+
+    // A line of what the look-ahead saw in direction d: the item's tag,
+    // code, distance and two values.
+    void DodajPrzed(int8_t d, const std::string& Rodzaj, int16_t Kod, float Odl, float Par1, float Par2);
+    // The line of a traction start: tractive force, resistance, acceleration.
+    void DodajRozruch(double Ft, double Fo, double a);
+    void push_back(std::string Linia);
+    void clear();
+
+    bool empty() const { return n_ == 0; }
+    std::size_t size() const { return n_; }
+    const std::string& operator[](std::size_t i) const { return Linie()[i]; }
+    const_iterator begin() const { return Linie().begin(); }
+    const_iterator end() const { return Linie().end(); }
+
+private:
+    enum class TRodzajWpisu : uint8_t { Tekst, Przed, Rozruch };
+    struct TWpis {
+        TRodzajWpisu Rodzaj = TRodzajWpisu::Tekst;
+        int8_t d = 0;
+        int16_t Kod = 0;
+        std::string Tekst;  // the line, or the item's tag
+        double a = 0.0;
+        double b = 0.0;
+        double c = 0.0;
+    };
+    TWpis& Nowy(TRodzajWpisu Rodzaj);
+    const std::vector<std::string>& Linie() const;
+
+    // The first n_ entries are the lines; the rest keep their texts'
+    // storage for the next substep.
+    std::vector<TWpis> wpisy_;
+    std::size_t n_ = 0;
+    mutable std::vector<std::string> linie_;
+    mutable bool napisane_ = true;
+};
+
 // One axle. Its place on the track comes first, laid out as a TSRKPolOdc,
 // so that an axle serves directly as a place: Nr is the element (track piece
 // or switch), T the position along it (-1.0 off the track), Odwr true when
@@ -168,7 +215,7 @@ struct TSRKSklad {
     // One per joint between neighbouring groups: positive uncoupling
     // countdown, negative coupling countdown, 0 coupled and idle.
     std::vector<int16_t> sprzegi;
-    std::vector<std::string> log;  // debug lines (64 each)
+    TSRKLogPoc log;  // debug lines
     std::string powodStop;
     std::string tekstOgr;
     float odlPowodu = 0.0f;

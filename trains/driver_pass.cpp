@@ -91,9 +91,6 @@ void TSRK::FP1Odliczania(int32_t n, TPrzebieg1Stan& S)
         }
     }
 
-    // The lines' texts are kept for the next lines, so that writing them
-    // allocates nothing.
-    for (std::string& w : p.log) FIndeksy->Teksty.push_back(std::move(w));
     p.log.clear();
     p.vogr.clear();
     p.ddw4 = false;
@@ -133,11 +130,11 @@ void TSRK::FP1Przeglad(int32_t n, TPrzebieg1Stan& S, TSRKTablRekordSyg& L)
         const float zasieg = std::min(dlugosc, 30.0f);
         sledz(zasieg, wstecz, true, false, n, false);
         for (TSRKRekordSyg& r : L) {
-            if (r.Odl > zasieg || JestPociagiem(r) || r.Rodzaj == "ENDTR" || r.Rodzaj == "WK") {
+            if (r.Odl > zasieg || JestPociagiem(r) || r.Rodzaj == "ENDTR"sv || r.Rodzaj == "WK"sv) {
                 Wyczysc(r);
                 continue;
             }
-            if ((r.Kod == 0 || (r.Kod == 800 && r.Rodzaj != "wW5")) && !p.minS1.empty() &&
+            if ((r.Kod == 0 || (r.Kod == 800 && r.Rodzaj != "wW5"sv)) && !p.minS1.empty() &&
                 SameTextPL(p.minS1, r.Rodzaj)) {
                 if (przod) {
                     p.minS1Przod = true;

@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -14,6 +15,9 @@
 #include "station/srk_trains.h"
 
 namespace przebieg1 {
+
+// Tags are compared as "TRN"sv: the lengths first, without a call.
+using namespace std::string_view_literals;
 
 // Sub occurs in Text, ignoring case including Polish letters.
 inline bool Wystepuje(const std::string& Sub, const std::string& Text)
@@ -24,18 +28,21 @@ inline bool Wystepuje(const std::string& Sub, const std::string& Text)
 // "," + Nazwa + "," occurs in Lista (a list whose names are framed by commas).
 inline bool WRamce(const std::string& Nazwa, const std::string& Lista)
 {
+    // A list shorter than the framed name cannot hold it (mostly empty).
+    if (Lista.size() < Nazwa.size() + 2) return false;
     return Wystepuje("," + Nazwa + ",", Lista);
 }
 
 // "," + Nazwa + "," occurs in "," + Lista + "," (a plain comma list).
 inline bool NaLiscie(const std::string& Nazwa, const std::string& Lista)
 {
+    if (Lista.size() < Nazwa.size()) return false;
     return Wystepuje("," + Nazwa + ",", "," + Lista + ",");
 }
 
 inline bool JestPociagiem(const TSRKRekordSyg& r)
 {
-    return r.Rodzaj == "TRN" || r.Rodzaj == "TRNA";
+    return r.Rodzaj == "TRN"sv || r.Rodzaj == "TRNA"sv;
 }
 
 inline bool KodMiedzy(const TSRKRekordSyg& r, int32_t Od, int32_t Do)
@@ -92,14 +99,15 @@ inline int32_t Znak(double x)
 
 // Sorts L by the key Klucz(item) keeping the order of items with equal
 // keys, as std::stable_sort does: the keys are sorted by insertion with the
-// items' places, then each item moves once. The buffers stay for the next
-// sort (the model runs on one thread), so sorting allocates nothing.
+// items' places, then the items move along the cycles of that order, so
+// that an item already in its place does not move and every other moves
+// once. The key buffer stays for the next sort (the model runs on one
+// thread), so sorting allocates nothing.
 template <class F>
 void SortujStabilnie(TSRKTablRekordSyg& L, F Klucz)
 {
     using K = decltype(Klucz(L.front()));
     thread_local std::vector<std::pair<K, std::size_t>> klucze;
-    thread_local TSRKTablRekordSyg bufor;
     klucze.clear();
     bool posortowane = true;
     for (std::size_t i = 0; i < L.size(); ++i) {
@@ -118,9 +126,23 @@ void SortujStabilnie(TSRKTablRekordSyg& L, F Klucz)
         } while (j > 0 && k.first < klucze[j - 1].first);
         klucze[j] = k;
     }
-    bufor.clear();
-    for (const auto& k : klucze) bufor.push_back(std::move(L[k.second]));
-    L.swap(bufor);
+    // Place i takes the item from place klucze[i].second; a place done is
+    // marked as taking its own.
+    for (std::size_t i = 0; i < klucze.size(); ++i) {
+        if (klucze[i].second == i) continue;
+        TSRKRekordSyg pierwszy = std::move(L[i]);
+        std::size_t k = i;
+        for (;;) {
+            const std::size_t z = klucze[k].second;
+            klucze[k].second = k;
+            if (z == i) {
+                L[k] = std::move(pierwszy);
+                break;
+            }
+            L[k] = std::move(L[z]);
+            k = z;
+        }
+    }
 }
 
 }  // namespace przebieg1

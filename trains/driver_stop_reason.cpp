@@ -75,26 +75,26 @@ void TSRK::FP1PowodStop(int32_t n, const TPrzebieg1Stan& S, const TSRKTablRekord
     if (!((S.d == 1 && p.wskk > 0) || (S.d == -1 && p.wskk <= 0))) return;
 
     for (const TSRKRekordSyg& r : L) {
-        if (r.Rodzaj == "ENDTR") {
+        if (r.Rodzaj == "ENDTR"sv) {
             p.powodStop = "ko";
-        } else if (r.Rodzaj == "WK") {
+        } else if (r.Rodzaj == "WK"sv) {
             p.powodStop = "Wk";
         } else if (JestPociagiem(r)) {
             p.powodStop = "tabor";
-        } else if (r.Rodzaj == "wD1") {
+        } else if (r.Rodzaj == "wD1"sv) {
             p.powodStop = "tarcza D1";
-        } else if (r.Rodzaj == "WE4" && p.tryb == 3) {
+        } else if (r.Rodzaj == "WE4"sv && p.tryb == 3) {
             p.powodStop = "koniec sieci";
         } else if (r.Kod == 0 && !r.Wartosc.empty() && r.Wartosc != "WE4") {
             p.powodStop = r.Wartosc;
             p.tekstOgr = "Stój";
-        } else if (KodMiedzy(r, 1, 360) || (r.Rodzaj == "SBL" && r.Kod == 400)) {
+        } else if (KodMiedzy(r, 1, 360) || (r.Rodzaj == "SBL"sv && r.Kod == 400)) {
             p.powodStop = r.Wartosc;
             p.tekstOgr = TekstSygnalu(r);
         } else if (!p.manewr && r.Kod == 380) {
             p.powodStop = "TOP";
             p.tekstOgr = "Osp1";
-        } else if (p.manewr && r.Kod == 800 && r.Rodzaj == "wW5") {
+        } else if (p.manewr && r.Kod == 800 && r.Rodzaj == "wW5"sv) {
             p.powodStop = "wsk. W5";
         } else if (p.manewr && r.Kod == 800) {
             p.powodStop = r.Rodzaj;
@@ -112,27 +112,95 @@ void TSRK::FP1PowodStop(int32_t n, const TPrzebieg1Stan& S, const TSRKTablRekord
 
 void TSRK::FP1Log(int32_t n, const TPrzebieg1Stan& S, const TSRKTablRekordSyg& L)
 {
-    TSRKSklad& p = FSklady[static_cast<std::size_t>(n)];
-    std::vector<std::string>& teksty = FIndeksy->Teksty;
+    TSRKLogPoc& log = FSklady[static_cast<std::size_t>(n)].log;
     for (const TSRKRekordSyg& r : L) {
-        if (r.Kod == -1) continue;
-        std::string w;
-        if (!teksty.empty()) {
-            w = std::move(teksty.back());
-            teksty.pop_back();
-            w.clear();
-        }
-        w += S.d == 1 ? "[o=1] " : "[o=-1] ";
-        w += r.Rodzaj;
-        w += " s=";
-        Dopisz(w, static_cast<int32_t>(r.Kod));
-        w += " d=";
-        Dopisz(w, Zaokr(static_cast<double>(S.d) * r.Odl));
-        w += " p1=";
-        DopiszDwaMiejsca(w, r.Par1);
-        w += " p2=";
-        Dopisz(w, Zaokr(r.Par2));
-        if (w.size() > KPocTekstMax) w.resize(KPocTekstMax);
-        p.log.push_back(std::move(w));
+        if (r.Kod != -1) log.DodajPrzed(S.d, r.Rodzaj, r.Kod, r.Odl, r.Par1, r.Par2);
     }
+}
+
+// ---- The train's debug lines ----
+
+TSRKLogPoc& TSRKLogPoc::operator=(std::vector<std::string> Linie)
+{
+    clear();
+    for (std::string& l : Linie) push_back(std::move(l));
+    return *this;
+}
+
+TSRKLogPoc::TWpis& TSRKLogPoc::Nowy(TRodzajWpisu Rodzaj)
+{
+    if (n_ == wpisy_.size()) wpisy_.emplace_back();
+    TWpis& w = wpisy_[n_++];
+    w.Rodzaj = Rodzaj;
+    napisane_ = false;
+    return w;
+}
+
+void TSRKLogPoc::DodajPrzed(int8_t d, const std::string& Rodzaj, int16_t Kod, float Odl, float Par1, float Par2)
+{
+    TWpis& w = Nowy(TRodzajWpisu::Przed);
+    w.d = d;
+    w.Tekst = Rodzaj;
+    w.Kod = Kod;
+    w.a = Odl;
+    w.b = Par1;
+    w.c = Par2;
+}
+
+void TSRKLogPoc::DodajRozruch(double Ft, double Fo, double a)
+{
+    TWpis& w = Nowy(TRodzajWpisu::Rozruch);
+    w.a = Ft;
+    w.b = Fo;
+    w.c = a;
+}
+
+void TSRKLogPoc::push_back(std::string Linia)
+{
+    Nowy(TRodzajWpisu::Tekst).Tekst = std::move(Linia);
+}
+
+void TSRKLogPoc::clear()
+{
+    n_ = 0;
+    napisane_ = false;
+}
+
+const std::vector<std::string>& TSRKLogPoc::Linie() const
+{
+    if (napisane_) return linie_;
+    linie_.resize(n_);
+    for (std::size_t i = 0; i < n_; ++i) {
+        const TWpis& e = wpisy_[i];
+        std::string& w = linie_[i];
+        w.clear();
+        switch (e.Rodzaj) {
+        case TRodzajWpisu::Tekst:
+            w = e.Tekst;
+            break;
+        case TRodzajWpisu::Przed:
+            w += e.d == 1 ? "[o=1] " : "[o=-1] ";
+            w += e.Tekst;
+            w += " s=";
+            Dopisz(w, static_cast<int32_t>(e.Kod));
+            w += " d=";
+            Dopisz(w, Zaokr(static_cast<double>(e.d) * e.a));
+            w += " p1=";
+            DopiszDwaMiejsca(w, e.b);
+            w += " p2=";
+            Dopisz(w, Zaokr(e.c));
+            break;
+        case TRodzajWpisu::Rozruch:
+            w += "Rozruch: Ft=";
+            Dopisz(w, static_cast<long long>(std::nearbyint(e.a * 10000.0)));
+            w += " Fo=";
+            Dopisz(w, static_cast<long long>(std::nearbyint(e.b * 10000.0)));
+            w += " a=";
+            Dopisz(w, static_cast<long long>(std::nearbyint(e.c * 10000.0)));
+            break;
+        }
+        if (w.size() > KPocTekstMax) w.resize(KPocTekstMax);
+    }
+    napisane_ = true;
+    return linie_;
 }

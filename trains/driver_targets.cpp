@@ -38,7 +38,7 @@ bool JestPrzed(const TSRKTablRekordSyg& L, const char* Rodzaj, float Odl)
 bool SzNaSzlakSBL(const TSRKSklad& p, const TSRKTablRekordSyg& L)
 {
     if (Wystepuje("SBL", p.RozS + "," + p.RozSOczek)) return false;
-    return std::any_of(L.begin(), L.end(), [](const TSRKRekordSyg& r) { return r.Rodzaj == "wW5" && r.Par2 < 0.0f; });
+    return std::any_of(L.begin(), L.end(), [](const TSRKRekordSyg& r) { return r.Rodzaj == "wW5"sv && r.Par2 < 0.0f; });
 }
 
 }  // namespace
@@ -59,7 +59,7 @@ void TSRK::FP1Cele(int32_t n, TPrzebieg1Stan& S, TSRKTablRekordSyg& L)
     if (p.minW4 && p.vPolec == 0.0f && d + p.kier != 0 && !S.PostojAktywny && p.stopr == 0 && !p.STOP) {
         float s = 0.0f;
         for (const TSRKRekordSyg& r : L) {
-            if (r.Rodzaj == "wW4" && r.Odl < 500.0f && (NaLiscie(ZaokrTekst(r.Par1), p.idw4) || r.Par1 == 0.0f)) {
+            if (r.Rodzaj == "wW4"sv && r.Odl < 500.0f && (NaLiscie(ZaokrTekst(r.Par1), p.idw4) || r.Par1 == 0.0f)) {
                 s = r.Par2;
             }
         }
@@ -132,7 +132,7 @@ void TSRK::FP1Cele(int32_t n, TPrzebieg1Stan& S, TSRKTablRekordSyg& L)
             int32_t dzien = 0;
             if (DataP != -1.0) DecodeDate(DataP, rok, mies, dzien);
             for (const TSRKRekordSyg& r : L) {
-                if (r.Rodzaj != "wW5") continue;
+                if (r.Rodzaj != "wW5"sv) continue;
                 const int64_t par2 = Zaokr(r.Par2);
                 if (par2 <= 0 || par2 % 2 == 0) continue;
                 bool szlbl2k = true;
@@ -201,12 +201,12 @@ void TSRK::FP1Cele(int32_t n, TPrzebieg1Stan& S, TSRKTablRekordSyg& L)
             if (b + 20.0f > r.Odl) Hamuj(p, 20.0f * fd);
             if (b + 5.0f > r.Odl) p.hamuj = true;
         }
-        if ((r.Kod == 400 || (r.Kod == 790 && p.manewr)) && r.Rodzaj == "wW4" && r.Odl < 300.0f && p.v == 0.0f &&
+        if ((r.Kod == 400 || (r.Kod == 790 && p.manewr)) && r.Rodzaj == "wW4"sv && r.Odl < 300.0f && p.v == 0.0f &&
             p.vZad == 0.0f) {
             if (r.Kod == 400) p.minW4 = true;
             if (r.Par1 < 7.0f) p.gotow = static_cast<int8_t>(Zaokr(r.Par1));
         }
-        if (r.Kod == 400 && r.Rodzaj != "wW4" && r.Odl < 150.0f && p.v == 0.0f &&
+        if (r.Kod == 400 && r.Rodzaj != "wW4"sv && r.Odl < 150.0f && p.v == 0.0f &&
             d + p.kier != 0) {
             p.minsbl = true;
         }

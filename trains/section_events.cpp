@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstddef>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/text_pl.h"
@@ -13,6 +14,21 @@
 #include "station/srk_indeksy.h"
 
 namespace {
+
+// Whether the lower-case ASCII text Sub stands in Text at byte i, its
+// letters in either case. The Polish case folding keeps ASCII letters ASCII
+// and makes no ASCII letter of another byte, so this finds what a search of
+// the folded texts finds, without building them.
+bool AsciiPrzy(const std::string& Text, std::size_t i, std::string_view Sub)
+{
+    if (i + Sub.size() > Text.size()) return false;
+    for (std::size_t k = 0; k < Sub.size(); ++k) {
+        char c = Text[i + k];
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+        if (c != Sub[k]) return false;
+    }
+    return true;
+}
 
 template <class T>
 bool Poprawny(const TSRKTablica<T>& Tablica, int32_t n)
@@ -133,5 +149,10 @@ void TSRK::FZmianaNrSk(int32_t z, int32_t na) { FWywolajOnZmianaNrSk(z, na); }
 
 bool TSRK::FPocManewrowy(const std::string& nazwa)
 {
-    return PosTextPL("man", nazwa) > 0 || PosTextPL("m-", nazwa) == 1 || PosTextPL("lok", nazwa) == 1;
+    // "man" anywhere, "m-" or "lok" at the start.
+    if (AsciiPrzy(nazwa, 0, "m-") || AsciiPrzy(nazwa, 0, "lok")) return true;
+    for (std::size_t i = 0; i + 3 <= nazwa.size(); ++i) {
+        if (AsciiPrzy(nazwa, i, "man")) return true;
+    }
+    return false;
 }

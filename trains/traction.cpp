@@ -37,11 +37,6 @@ void KuPredkosci(TSRKSklad& p, double cel, double x, double rate)
     }
 }
 
-std::string Calkowita(double x)
-{
-    return std::to_string(static_cast<long long>(std::nearbyint(x)));
-}
-
 }  // namespace
 
 void TSRK::FPrzebieg2(int32_t n, int32_t ds)
@@ -188,8 +183,7 @@ bool TSRK::FAktualizujPredkoscPoc(int32_t n, int32_t ds)
 
         if (vT != p0.v) {
             TSRKSklad& p = FSklady[static_cast<std::size_t>(n)];
-            p.log.push_back(PocTekst64("Rozruch: Ft=" + Calkowita(Ft * 10000.0) + " Fo=" + Calkowita(Fo * 10000.0) +
-                                       " a=" + Calkowita(a * 10000.0)));
+            p.log.DodajRozruch(Ft, Fo, a);
         }
         if (Ft != 0.0 && vT != p0.v) {
             trakcja = true;

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
+#include <string>
 #include <vector>
 
 #include "tests/trains/support/driver_support.h"
@@ -277,6 +280,55 @@ TEST_F(DriverPassTest, SortByDistanceKeepsTheOrderOfEqualDistances)
     std::string kolejnosc;
     for (const TSRKRekordSyg& r : L) kolejnosc += r.Rodzaj;
     EXPECT_EQ(kolejnosc, "dbeac");
+}
+
+// The pass's stable sort moves the items along the cycles of their order;
+// on lists of every length up to 40 with few or many equal keys, in order,
+// reversed or mixed, it must give what std::stable_sort gives, whole items
+// included (long tags that live outside the text object too).
+TEST(DriverPassSort, StableSortEqualsTheLibrarySort)
+{
+    uint32_t los = 12345;
+    const auto Nastepna = [&los](uint32_t Zakres) {
+        los = los * 1103515245u + 12345u;
+        return (los >> 8) % Zakres;
+    };
+    for (int32_t proba = 0; proba < 600; ++proba) {
+        const auto n = static_cast<std::size_t>(proba % 41);
+        const uint32_t zakres = proba % 3 == 0 ? 3u : 50u;
+        TSRKTablRekordSyg L;
+        for (std::size_t i = 0; i < n; ++i) {
+            TSRKRekordSyg r;
+            r.Rodzaj = (i % 4 == 0 ? "dluga nazwa wskaznika numer " : "s") + std::to_string(i);
+            r.Wartosc = std::to_string(proba);
+            r.Kod = static_cast<int16_t>(Nastepna(1000)) - 1;
+            r.Odl = static_cast<float>(Nastepna(zakres));
+            if (proba % 5 == 1) r.Odl = static_cast<float>(n - i);
+            L.push_back(r);
+        }
+        for (const bool poKodzie : {false, true}) {
+            TSRKTablRekordSyg wynik = L;
+            TSRKTablRekordSyg wzor = L;
+            if (poKodzie) {
+                TSRK::FP1SortujKod(wynik);
+                std::stable_sort(wzor.begin(), wzor.end(), [](const TSRKRekordSyg& a, const TSRKRekordSyg& b) {
+                    const auto klasa = [](int32_t k) { return k >= 400 && k <= 760 ? k - 400 : k; };
+                    return klasa(a.Kod) < klasa(b.Kod);
+                });
+            } else {
+                TSRK::FP1SortujOdl(wynik);
+                std::stable_sort(wzor.begin(), wzor.end(),
+                                 [](const TSRKRekordSyg& a, const TSRKRekordSyg& b) { return a.Odl < b.Odl; });
+            }
+            ASSERT_EQ(wynik.size(), wzor.size());
+            for (std::size_t i = 0; i < n; ++i) {
+                ASSERT_EQ(wynik[i].Rodzaj, wzor[i].Rodzaj) << "proba " << proba << " item " << i;
+                ASSERT_EQ(wynik[i].Wartosc, wzor[i].Wartosc);
+                ASSERT_EQ(wynik[i].Kod, wzor[i].Kod);
+                ASSERT_EQ(wynik[i].Odl, wzor[i].Odl);
+            }
+        }
+    }
 }
 
 }  // namespace
