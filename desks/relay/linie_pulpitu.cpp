@@ -2,6 +2,7 @@
 
 #include "desks/relay/linie_pulpitu.h"
 
+#include <algorithm>
 #include <array>
 #include <utility>
 
@@ -515,4 +516,49 @@ int32_t PrzygotujPrzejazd(TPulpit& p, const std::string& C)
     p.KnWlacz(p.NrKn(C + "_ks"));
     p.KnWlacz(p.NrKn(C + "_awz"));
     return p.NrPrz(C + "_zrg") == -1 && p.NrPrz(C + "_zrgp") == -1 && p.NrPrz(C + "_zrgl") == -1 ? -1 : 0;
+}
+
+// ---- Points and countdowns ----
+
+void RzucZwrotnice(TIntfUZ& u, int32_t x, bool Wykolejnica, bool Plus)
+{
+    if (Wykolejnica) {
+        if (Plus)
+            u.WkPlus(x);
+        else
+            u.WkMinus(x);
+    } else {
+        if (Plus)
+            u.ZwrPlus(x);
+        else
+            u.ZwrMinus(x);
+    }
+}
+
+bool PierwszaWParze(int32_t n, bool WkN, bool OtwPlusN, int32_t m, bool WkM, bool OtwPlusM, bool Plus)
+{
+    if (WkN && !WkM) return Plus == OtwPlusN;
+    if (WkM && !WkN) return Plus != OtwPlusM;
+    return n < m;
+}
+
+bool OdliczOstrzezenia(TOUArrayOfInteger& CzasPrzej, int32_t dt)
+{
+    bool koniec = false;
+    for (int32_t& c : CzasPrzej) {
+        if (c <= 1) continue;
+        c = std::max(1, c - dt);
+        if (c == 1) koniec = true;
+    }
+    return koniec;
+}
+
+void OdliczKontrole(TOUArrayOfInteger& Czas, int32_t dt, const std::function<void(int32_t)>& Uplynal)
+{
+    for (std::size_t n = 0; n < Czas.size(); ++n) {
+        int32_t& c = Czas[n];
+        if (c <= 0) continue;
+        c = std::max(0, c - dt);
+        if (c == 0) Uplynal(static_cast<int32_t>(n));
+    }
 }

@@ -143,3 +143,34 @@ void WypelnijTabliceNastawcza(TTablNast& t, TIntfUZ& u, int32_t LiczbaZW, const 
 // its pre-warning countdown's start, 0 when the desk has a close button
 // ("_zrg", "_zrgp" or "_zrgl"), else -1.
 int32_t PrzygotujPrzejazd(TPulpit& p, const std::string& C);
+
+// ---- Points and countdowns ----
+
+// Points x thrown in the field: a derailer (Wykolejnica) by its own
+// commands, other points by theirs.
+void RzucZwrotnice(TIntfUZ& u, int32_t x, bool Wykolejnica, bool Plus);
+// Whether n, and not its coupled element m, takes the field command of a
+// pair for a request of plus (else minus): a derailer coupled with points
+// opens first and closes last (its open position is plus when OtwPlus);
+// between two of one kind the lower index goes first.
+bool PierwszaWParze(int32_t n, bool WkN, bool OtwPlusN, int32_t m, bool WkM, bool OtwPlusM, bool Plus);
+// Counts the crossings' pre-warnings down by dt to 1; true when one
+// reached 1 in this step.
+bool OdliczOstrzezenia(TOUArrayOfInteger& CzasPrzej, int32_t dt);
+// Counts the points' supervision down by dt to 0; Uplynal(n) for each that
+// reached 0 in this step.
+void OdliczKontrole(TOUArrayOfInteger& Czas, int32_t dt, const std::function<void(int32_t)>& Uplynal);
+
+// The block circuit's report of end ns of block object nz, taken for the
+// end the desk works (Koniec) or for 0: the interlocking Zal learns the
+// state the block gives its signal and, unless on an Eac line, the block's
+// permission. False when not taken.
+template <class TZal>
+bool ZmianaObwoduBloku(TIntfUZ& u, TZal& Zal, int32_t nz, int32_t ns, int32_t Koniec)
+{
+    if (ns != Koniec && ns != 0) return false;
+    Zal.UstawBLinStanSyg(nz, u.BLSprMO(nz, Koniec));
+    const int32_t typ = u.BLTyp(nz);
+    if (typ != 8 && typ != 9) Zal.UstawBLinMP(nz, u.BLSprMP(nz, Koniec));
+    return true;
+}

@@ -58,27 +58,10 @@ bool TMNET::OtwPlus(int32_t n) const { return FMZT->FWlascZW(n, "otwpl") == "1";
 
 bool TMNET::ZwrWiodaca(int32_t a, int32_t b, bool plus) const
 {
-    const bool da = FMZT->FTypZW(a) == 1, db = FMZT->FTypZW(b) == 1;
-    if (da && !db) return plus == OtwPlus(a);
-    if (db && !da) return plus != OtwPlus(b);
-    return a < b;
+    return PierwszaWParze(a, FMZT->FTypZW(a) == 1, OtwPlus(a), b, FMZT->FTypZW(b) == 1, OtwPlus(b), plus);
 }
 
-void TMNET::RzucZwr(int32_t x, bool plus)
-{
-    TIntfUZ& u = *FIntf;
-    if (FMZT->FTypZW(x) == 1) {
-        if (plus)
-            u.WkPlus(x);
-        else
-            u.WkMinus(x);
-    } else {
-        if (plus)
-            u.ZwrPlus(x);
-        else
-            u.ZwrMinus(x);
-    }
-}
+void TMNET::RzucZwr(int32_t x, bool plus) { RzucZwrotnice(*FIntf, x, FMZT->FTypZW(x) == 1, plus); }
 
 void TMNET::PrzestawZwr(int32_t n, bool plus, bool override, bool drive, bool minus)
 {

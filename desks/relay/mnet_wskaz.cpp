@@ -70,20 +70,12 @@ void TMNET::Krok(int32_t dtSim, int32_t dtReal, double Czas)
         }
     }
 
-    for (int32_t& c : FCzasPrzej) {
-        if (c <= 1) continue;
-        c = std::max(1, c - dtSim);
-        if (c == 1) ZwolnijPrzyciski = true;
-    }
-    for (std::size_t n = 0; n < FCzasZW.size(); ++n) {
-        int32_t& c = FCzasZW[n];
-        if (c <= 0) continue;
-        c = std::max(0, c - dtSim);
-        if (c == 0 && ZwrBezKontroli(static_cast<int32_t>(n))) {
-            FMZT->UstawAlarmZW(static_cast<int32_t>(n), true);
-            FMZT->UstawAlarmZW(FMZT->FZWPara(static_cast<int32_t>(n)), true);
-        }
-    }
+    if (OdliczOstrzezenia(FCzasPrzej, dtSim)) ZwolnijPrzyciski = true;
+    OdliczKontrole(FCzasZW, dtSim, [this](int32_t n) {
+        if (!ZwrBezKontroli(n)) return;
+        FMZT->UstawAlarmZW(n, true);
+        FMZT->UstawAlarmZW(FMZT->FZWPara(n), true);
+    });
     CountdownDec(FOdlDzwPrzej, dtReal);
 }
 
@@ -367,13 +359,7 @@ void TMNET::UZEacZmianaPulp(int32_t nz, const TEacSStanPulp& r)
 
 void TMNET::UZZmObwS(int32_t nz, int32_t ns)
 {
-    TIntfUZ& u = *FIntf;
-    const int32_t koniec = KoniecBL(nz);
-    if (ns != koniec && ns != 0) return;
-    FMZT->UstawBLinStanSyg(nz, u.BLSprMO(nz, koniec));
-    const int32_t typ = u.BLTyp(nz);
-    if (typ != 8 && typ != 9) FMZT->UstawBLinMP(nz, u.BLSprMP(nz, koniec));
-    ZwolnijPrzyciski = true;
+    if (ZmianaObwoduBloku(*FIntf, *FMZT, nz, ns, KoniecBL(nz))) ZwolnijPrzyciski = true;
 }
 
 void TMNET::UZTxPods(int32_t nz, uint16_t s)
