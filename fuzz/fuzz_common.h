@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "core/console.h"
 #include "core/log.h"
 #include "core/stream.h"
 #include "core/types.h"
@@ -87,3 +88,8 @@ inline void FuzzResetLog()
     OUDebugLog().ToFile("");
     OUDebugLog().LoadState(empty);
 }
+
+// Empties the console's command queue and its list of asked prefixes: a
+// command for a prefix no module takes stays queued for good, and no module
+// takes commands between inputs.
+inline void FuzzResetConsole() { ConsoleCmdQueue() = TOUDebugCmdQueue{}; }

@@ -31,6 +31,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, std::size_t Size)
 {
     TOknoGlowne okno(*gWidok);
     okno.OdbierzKomunikat(TOUArrayOfByte(Data, Data + Size));
+    FuzzResetConsole();
     FuzzResetLog();
     return 0;
 }
