@@ -3,6 +3,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "shell/main_window.h"
 #include "station/srk.h"
@@ -25,4 +26,13 @@ public:
     std::unique_ptr<TPUstawWidok> NoweOknoUstawien(TPUstaw&) override { return nullptr; }
     bool Klepsydra() const override { return false; }
     void UstawKlepsydre(bool) override {}
+    int32_t SzerokoscOpisu(const std::string& Tekst) const override { return 7 * static_cast<int32_t>(Tekst.size()); }
+    bool ZapytajTekst(const std::string&, const std::string&, std::string&) override { return false; }
+    std::string PlikDoOdczytu(const std::string&, const std::string&) override { return {}; }
+    std::string PlikDoZapisu(const std::string&, const std::string&, const std::string&) override { return {}; }
+    void Zamknij() override {}
+    void PokazOProgramie(const std::string&, bool) override {}
+    // No network: every request fails.
+    bool PobierzTekst(const std::string&, std::string&) override { return false; }
+    bool PobierzPlik(const std::string&, const std::string&) override { return false; }
 };

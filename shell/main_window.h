@@ -49,6 +49,7 @@
 #include "shell/mkom.h"
 #include "shell/rej_stat.h"
 #include "shell/sym_uz.h"
+#include "shell/start_catalogue.h"
 #include "shell/user_settings.h"
 #include "station/srk.h"
 #include "station/vehicles.h"
@@ -56,6 +57,20 @@
 
 // The version of the program, its log banner and saved states.
 inline constexpr const char* kWersjaProgramu = "2024.09.30";
+
+// One item of the main menu: caption ("-" a separator), tag (0: no
+// command), enabled, checked.
+struct TPozycjaMenu {
+    std::string Podpis;
+    int32_t Tag = 0;
+    bool Wlaczona = true;
+    bool Zaznaczona = false;
+};
+
+struct TMenuGlowne {
+    std::string Podpis;
+    std::vector<TPozycjaMenu> Pozycje;
+};
 
 // The states of the main window's controls that the logic sets; the window
 // shows them after TOknoGlowneWidok::KontrolkiZmienione. Visibility flags are
@@ -78,6 +93,15 @@ struct TKontrolkiOknaGlownego {
     int32_t tbrSymTempo = 0;
     int32_t tbrSymTempoMax = 6;
     std::string lblSymTempo = "0x";
+
+    // Start panel; its lists and lines are the catalogue's (FPKonfig).
+    bool pnlSymPKonfig = false;
+    std::string edtPKonfigDyzurny;
+    TColor lblPKonfigLicencjaLinkKolor = 0x000080;
+
+    // The work window: the main menu (made by ZbudujMenu) and the tab host.
+    bool OknoPracy = false;
+    std::vector<TMenuGlowne> Menu;
 
     // Off-line start panel.
     bool pnlSymUKonfig = false;
@@ -150,6 +174,38 @@ public:
         (void)Dialog;
         return nullptr;
     }
+    // Width in pixels of a text in the start panel's description lines.
+    virtual int32_t SzerokoscOpisu(const std::string& Tekst) const = 0;
+    // The input box with Tekst as its default; false when cancelled.
+    virtual bool ZapytajTekst(const std::string& Podpis, const std::string& Pytanie, std::string& Tekst) = 0;
+    // The open and save dialogues ("opis|wzór|..." filters); empty when
+    // cancelled. The save dialogue does not ask before overwriting.
+    virtual std::string PlikDoOdczytu(const std::string& Filtr, const std::string& Folder) = 0;
+    virtual std::string PlikDoZapisu(const std::string& Filtr, const std::string& Folder,
+                                     const std::string& Nazwa) = 0;
+    // Closes the main window (through its close query).
+    virtual void Zamknij() = 0;
+    // The about box with the version and the colour mode, not modal.
+    virtual void PokazOProgramie(const std::string& Wersja, bool Ciemny) = 0;
+    // One GET of a text, and of a file stored only when it came whole.
+    virtual bool PobierzTekst(const std::string& Url, std::string& Tekst) = 0;
+    virtual bool PobierzPlik(const std::string& Url, const std::string& Plik) = 0;
+};
+
+// The hourglass while the object lives; the cursor comes back unless it was
+// the hourglass before.
+class TKlepsydra {
+public:
+    explicit TKlepsydra(TOknoGlowneWidok& Widok) : w_(Widok), byla_(Widok.Klepsydra()) { w_.UstawKlepsydre(true); }
+    ~TKlepsydra() {
+        if (!byla_) w_.UstawKlepsydre(false);
+    }
+    TKlepsydra(const TKlepsydra&) = delete;
+    TKlepsydra& operator=(const TKlepsydra&) = delete;
+
+private:
+    TOknoGlowneWidok& w_;
+    bool byla_;
 };
 
 // Loading area of the post configuration.
@@ -278,10 +334,12 @@ public:
     // the start path. The program folder is the folder of AppCmdLine's
     // program file.
     void FormCreate();
-    // The individual start: the start panel. Until the start catalogue is
-    // built this is the off-line start panel with the post archives of
-    // "post/".
+    // The individual start: the start panel with the catalogue of posts and
+    // timetables; without any post the window closes.
     void PokazPanelStartowy();
+    // A post from the command line: the off-line start panel with the post
+    // archives of "post/".
+    void PokazPanelOffline();
     // The module factory's hook: creates nothing and answers "not found".
     std::unique_ptr<TORVABaseSimModule> UtworzModul(const std::string& TypeName, bool& Found);
     // 5000 ms: kicks the watchdog.
@@ -515,6 +573,49 @@ public:
     // Enter (13) in the post list starts.
     void cbUKonfigPostKeyDown(int32_t Klawisz);
 
+    // ---- Start panel (start_panel.cpp) ----
+
+    // The licence link: the shipped document opens, else an error box.
+    void lblPKonfigLicencjaLinkClick();
+    void lblPKonfigLicencjaLinkMouseEnter();
+    void lblPKonfigLicencjaLinkMouseLeave();
+    // "Uruchom": the catalogue's choice (Ctrl+Shift+Alt asks for the
+    // start-file mode), the session, the menu, the start state; the
+    // watchdog in every case.
+    void btnPKonfigStartClick();
+    // "Anuluj": the window closes.
+    void btnPKonfigAnulujClick();
+    // The start state of the choice: a start time "hh:mm", or a saved state
+    // (the dispatcher's name kept), or, when that fails, the time of the
+    // state's name ("..._<dd><hhmm>.sav"); each with its box.
+    void WczytajStanPoczatkowy();
+    // The station model's clock and the recorder start at Czas.
+    void UstawCzasStartu(double Czas);
+    // The saved layout of the windows; nothing until the layout exists.
+    void WczytajUklad() {}
+
+    // ---- Main menu (main_menu.cpp) ----
+
+    // The work window's menu with every caption, tag and state.
+    void ZbudujMenu();
+    // A menu command by its tag; other tags do nothing.
+    void MenuKlik(int32_t Tag);
+    // The save dialogue; an existing file is overwritten only after asking.
+    void ZapiszStanJako();
+    // The menu item of the tag; nullptr when there is none.
+    TPozycjaMenu* PozycjaMenu(int32_t Tag);
+
+    // ---- Documents and update check (documents.cpp) ----
+
+    // Tags 71 (user documentation), 72 (the post's), 73 (the timetable's).
+    void OtworzDokumentacje(int32_t Tag);
+    // The timetable's document: "roz/" + FRozklad with ".srj" replaced by
+    // "_" + FPost + ".pdf" (first path) or by ".pdf".
+    std::string DokumentRozkladu(bool PierwszaSciezka) const;
+    bool JestDokumentRozkladu() const;
+    // Asks the download server for its version and offers a later one.
+    void SprawdzAktualizacje();
+
     // ---- Main timer and console commands (console_commands.cpp) ----
 
     // Every 50 ms: modal stepping, queued boxes, "APP" and "AUTO" commands,
@@ -583,6 +684,11 @@ public:
     TOUTimeoutItemList ListaPolaczen;
 
     std::unique_ptr<TPUstaw> FPUstaw;
+    // The start panel's catalogue, until the start takes its choice.
+    std::unique_ptr<TPKonfig> FPKonfig;
+    // The download server ("https://host"), setting "SerwerAktualizacji";
+    // empty: no update check.
+    std::string FSerwerAktualizacji;
     std::unique_ptr<TOUDebugConsole> FKonsola;
     std::unique_ptr<TORVAFormManager> FMenedzerOkien;
     std::unique_ptr<TORVASimManager> FMenedzerSym;

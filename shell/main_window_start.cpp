@@ -31,10 +31,6 @@ constexpr const char* kDomyslnyDyzurny = "Nowak";
 // The settings file's section.
 constexpr const char* kSekcja = "Ustawienia";
 
-bool JestPlikiem(const std::string& Sciezka) {
-    std::error_code ec;
-    return std::filesystem::is_regular_file(Sciezka, ec);
-}
 
 }  // namespace
 
@@ -150,6 +146,7 @@ void TOknoGlowne::CzytajPlikUstawien() {
     const TIniFile ini(FPlikUstawien);
     FIP = ini.ReadString(kSekcja, "IP", "");
     FPort = ini.ReadInteger(kSekcja, "Port", 0);
+    FSerwerAktualizacji = ini.ReadString(kSekcja, "SerwerAktualizacji", "");
     FGlosnosc = static_cast<float>(StrToFloatAny(ini.ReadString(kSekcja, "Glosnosc", "0.5"), 0.5));
     FUrzTelMikro = ini.ReadString(kSekcja, "UrzTelMikro", "");
     FUrzTelGlosn = ini.ReadString(kSekcja, "UrzTelGlosn", "");
@@ -267,15 +264,18 @@ void TOknoGlowne::StartSieciowy() {
 
 void TOknoGlowne::StartIndywidualny() {
     TrybSieciowy = false;
-    PokazPanelStartowy();
-    if (FPost.empty()) return;
+    if (FPost.empty()) {
+        PokazPanelStartowy();
+        return;
+    }
     // A post from the command line starts at once, at real time.
+    PokazPanelOffline();
     FKontrolki.cbUKonfigPost = FPostId;
     btnUKonfigStartClick();
     if (FSRK) UstawPozycjeTempa(2);
 }
 
-void TOknoGlowne::PokazPanelStartowy() {
+void TOknoGlowne::PokazPanelOffline() {
     FKontrolki.cbUKonfigPostItems = ListaPosterunkow();
     if (FKontrolki.cbUKonfigPost.empty() && !FKontrolki.cbUKonfigPostItems.empty())
         FKontrolki.cbUKonfigPost = FKontrolki.cbUKonfigPostItems.front();

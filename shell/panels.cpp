@@ -100,6 +100,10 @@ void TOknoGlowne::btnUKonfigStartClick() {
         MsgBox("", "Nie znaleziono plików posterunku.", MB_OK);
         return;
     }
+    // The archive's version, as the start panel takes it, so that a state
+    // saved after either start is read after the other.
+    TPKonfigPost opis;
+    if (TPKonfig::OpisPosterunku(FKatalog, FPostId, opis)) FPostWersja = opis.Wersja;
     FKontrolki.pnlSymUKonfig = false;
     FKontrolki.pnlSymInd = true;
     Odswiez();

@@ -107,22 +107,6 @@ const TRekordStanu kRekordy[] = {
     // SLK switchboard, or else the KTE switchboard.
 };
 
-// The hourglass while a state is written or read; the cursor comes back
-// unless it was the hourglass before.
-class TKlepsydra {
-public:
-    explicit TKlepsydra(TOknoGlowneWidok& Widok) : w_(Widok), byla_(Widok.Klepsydra()) { w_.UstawKlepsydre(true); }
-    ~TKlepsydra() {
-        if (!byla_) w_.UstawKlepsydre(false);
-    }
-    TKlepsydra(const TKlepsydra&) = delete;
-    TKlepsydra& operator=(const TKlepsydra&) = delete;
-
-private:
-    TOknoGlowneWidok& w_;
-    bool byla_;
-};
-
 // ---- The main window's record ----
 
 // A list with its count; each element of at least MinRozmiar bytes.

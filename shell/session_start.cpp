@@ -307,6 +307,7 @@ void TOknoGlowne::ZarejestrujModuly() {
 }
 
 void TOknoGlowne::WybierzPosterunekWMenedzerze() {
+    const int32_t dzien = GSimDay;
     if (!FMenedzerSym) return;
     // Started with the manager's own option "--post", the manager has
     // selected and initialised the post already.
@@ -332,4 +333,7 @@ void TOknoGlowne::WybierzPosterunekWMenedzerze() {
         if (std::filesystem::is_regular_file(rozklad, ec)) FMenedzerSym->SelectTimetable(rozklad);
     }
     FMenedzerSym->InitSimulation();
+    // The manager sets the post's (or the timetable's) default date; the
+    // date chosen on the start panel stays.
+    if (FStartZPanelu) GSimDay = dzien;
 }

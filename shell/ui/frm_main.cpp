@@ -127,6 +127,8 @@ void TfrmMain::UtworzKontrolki() {
     btnUKonfigStart = Przycisk(pnlSymUKonfig, "Uruchom", 232, 54, 80, 24);
     pnlSymUKonfig->hide();
 
+    UtworzPanelStartowy();
+
     pnlCzas = new QWidget(this);
     pnlCzas->setGeometry(0, 0, 320, 82);
     QFont duza(QStringLiteral("Arial"));
@@ -178,15 +180,6 @@ void TfrmMain::UtworzKontrolki() {
     tmTimerKom->start();
 }
 
-template <class F>
-void TfrmMain::Akcja(F&& Dzialanie) {
-    try {
-        Dzialanie();
-    } catch (const std::exception& e) {
-        MsgBox("", e.what(), MB_ICONERROR);
-    }
-}
-
 void TfrmMain::FormCreate() {
     static TTlumaczeniePrzyciskow tlumaczenie;
     static const bool zainstalowane = QCoreApplication::installTranslator(&tlumaczenie);
@@ -219,7 +212,9 @@ void TfrmMain::KontrolkiZmienione() {
         FBezRamki = k.BezRamki;
         if (widoczne) show();
     }
-    setFixedSize(k.Szerokosc, k.Wysokosc);
+    // The work window is sizeable; before it the window fits its panel.
+    if (k.OknoPracy && tabGlowne == nullptr) ZbudujOknoPracy();
+    if (!k.OknoPracy) setFixedSize(k.Szerokosc, k.Wysokosc);
 
     pnlSymInd->setVisible(k.pnlSymInd);
     lblSymCzas->setVisible(k.lblSymCzasVisible);
@@ -254,6 +249,9 @@ void TfrmMain::KontrolkiZmienione() {
         const QSignalBlocker cisza(chkUKonfigPelnyEkran);
         chkUKonfigPelnyEkran->setChecked(k.chkUKonfigPelnyEkran);
     }
+
+    OdswiezPanelStartowy();
+    OdswiezMenu();
 
     pnlCzas->setVisible(k.pnlCzas);
     lblCzas->setText(Q(k.lblCzas));
@@ -353,6 +351,21 @@ bool TfrmMain::eventFilter(QObject* Watched, QEvent* Event) {
                 default:
                     break;
             }
+        }
+    }
+    if (Watched == lblPKonfigLicencjaLink) {
+        switch (Event->type()) {
+            case QEvent::MouseButtonRelease:
+                Akcja([&] { FLogika->lblPKonfigLicencjaLinkClick(); });
+                return true;
+            case QEvent::Enter:
+                FLogika->lblPKonfigLicencjaLinkMouseEnter();
+                break;
+            case QEvent::Leave:
+                FLogika->lblPKonfigLicencjaLinkMouseLeave();
+                break;
+            default:
+                break;
         }
     }
     if (Watched == cbUKonfigPost && Event->type() == QEvent::KeyPress) {

@@ -12,6 +12,7 @@
 // No exception leaves a handler into Qt's event loop: a user's action that
 // fails shows an error box at once, a failed timer tick queues one.
 
+#include <exception>
 #include <memory>
 
 #include <QImage>
@@ -19,6 +20,7 @@
 #include <QTranslator>
 #include <QWidget>
 
+#include "core/messages.h"
 #include "core/ui/console_window.h"
 #include "shell/main_window.h"
 #include "shell/ui/rej_stat_window.h"
@@ -28,8 +30,13 @@
 class QCheckBox;
 class QComboBox;
 class QLabel;
+class QLineEdit;
+class QListWidget;
+class QMenuBar;
 class QPushButton;
 class QSlider;
+class QTabWidget;
+class TfrmAbout;
 
 // The station model's step timer over a precise Qt timer.
 class TTimerModeluQt : public TSRKTimer {
@@ -92,6 +99,33 @@ public:
     bool Klepsydra() const override;
     void UstawKlepsydre(bool Wlacz) override;
     void PodlaczPSTeren(TPSTeren& Teren) override;
+    // The description labels' font.
+    int32_t SzerokoscOpisu(const std::string& Tekst) const override;
+    // The input box of the core (its Cancel gives false).
+    bool ZapytajTekst(const std::string& Podpis, const std::string& Pytanie, std::string& Tekst) override;
+    std::string PlikDoOdczytu(const std::string& Filtr, const std::string& Folder) override;
+    std::string PlikDoZapisu(const std::string& Filtr, const std::string& Folder,
+                             const std::string& Nazwa) override;
+    // Queued, so that it also works from the start-up.
+    void Zamknij() override;
+    void PokazOProgramie(const std::string& Wersja, bool Ciemny) override;
+    bool PobierzTekst(const std::string& Url, std::string& Tekst) override;
+    bool PobierzPlik(const std::string& Url, const std::string& Plik) override;
+
+    // ---- The tab host of the work window ----
+    // Docks a window as a page (only after a start from the start panel):
+    // normal state, a page captioned with its title, shown; Pozycja >= 0
+    // moves every page of that caption to that index.
+    void Zadokuj(QWidget* Okno, int32_t Pozycja);
+    // Undocks a docked window (only after a start from the start panel and
+    // with more than one page) into a floating window offset by I, then
+    // runs ZmianaZakladki; a hidden window is shown in every case.
+    void Wydokuj(QWidget* Okno, int32_t I);
+    // The tab host's page changed (also after docking and undocking).
+    void ZmianaZakladki();
+    bool Zadokowane(const QWidget* Okno) const;
+    // The caption of the current page after the last change.
+    const std::string& Zakladka() const { return FZakladka; }
 
     // Indicator panel of a running session.
     QWidget* pnlSymInd = nullptr;
@@ -114,6 +148,30 @@ public:
     QComboBox* cbUKonfigPost = nullptr;
     QCheckBox* chkUKonfigPelnyEkran = nullptr;
     QPushButton* btnUKonfigStart = nullptr;
+    // Start panel of the catalogue.
+    QWidget* pnlSymPKonfig = nullptr;
+    QLabel* imgPKonfig = nullptr;
+    QLabel* lblPKonfigPost = nullptr;
+    QListWidget* lbPKonfigPost = nullptr;
+    QLabel* lblPKonfigPostOpis[3] = {};
+    QLabel* lblPKonfigRJ = nullptr;
+    QListWidget* lbPKonfigRJ = nullptr;
+    QLabel* lblPKonfigRJOpis[3] = {};
+    QLabel* lblPKonfigStartOd = nullptr;
+    QComboBox* cbPKonfigStartOd = nullptr;
+    QLabel* lblPKonfigData = nullptr;
+    QLineEdit* edtPKonfigData = nullptr;
+    QLabel* lblPKonfigDyzurny = nullptr;
+    QLineEdit* edtPKonfigDyzurny = nullptr;
+    QLabel* lblPKonfigLicencja = nullptr;
+    QLabel* lblPKonfigLicencjaLink = nullptr;
+    QPushButton* btnPKonfigStart = nullptr;
+    QPushButton* btnPKonfigAnuluj = nullptr;
+    // The work window: main menu and tab host (built with the menu).
+    QMenuBar* mnuGlowne = nullptr;
+    QTabWidget* tabGlowne = nullptr;
+    // The about box, built on its first showing.
+    TfrmAbout* frmAbout = nullptr;
     // Clock of the network mode.
     QWidget* pnlCzas = nullptr;
     QLabel* lblCzas = nullptr;
@@ -134,16 +192,32 @@ public:
 protected:
     void closeEvent(QCloseEvent* Event) override;
     bool eventFilter(QObject* Watched, QEvent* Event) override;
+    void resizeEvent(QResizeEvent* Zdarzenie) override;
 
 private:
     void UtworzKontrolki();
+    void UtworzPanelStartowy();
+    void OdswiezPanelStartowy();
+    // The work window: size, menu, indicator panel at the bottom, tab host.
+    void ZbudujOknoPracy();
+    void UlozOknoPracy();
+    // The items' enabled and checked states.
+    void OdswiezMenu();
+    void MenuKlik(QObject* Nadawca);
     // Runs a user's action; an exception shows an error box.
     template <class F>
-    void Akcja(F&& Dzialanie);
+    void Akcja(F&& Dzialanie) {
+        try {
+            Dzialanie();
+        } catch (const std::exception& e) {
+            MsgBox("", e.what(), MB_ICONERROR);
+        }
+    }
 
     std::unique_ptr<TOknoGlowne> FLogika;
     // The situation view's windows; they go before the view.
     std::unique_ptr<TPSTOknaEkranowe> FOknaPST;
     // The border the window was last given.
     bool FBezRamki = false;
+    std::string FZakladka;
 };

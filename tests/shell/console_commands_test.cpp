@@ -15,7 +15,7 @@ class ConsoleCommandsTest : public ShellTest {};
 
 TEST_F(ConsoleCommandsTest, TheTimerShowsQueuedBoxesAndTakesEveryQueuedCommand) {
     TempDir k;
-    TOknoGlowne& o = Uruchom(k.Path(), {});
+    TOknoGlowne& o = UruchomOffline(k.Path());
     QueueMsgBox("T", "pierwsze", MB_ICONWARNING);
     ConsoleSendCommand("APP", "zprzej");
     ConsoleSendCommand("AUTO", "a:1;MZG x;5");
@@ -141,7 +141,7 @@ TEST_F(ConsoleCommandsTest, AutoHelpLines) {
 
 TEST_F(ConsoleCommandsTest, CtrlShiftAltTArmsTheTimeStopOnce) {
     TempDir k;
-    TOknoGlowne& o = Uruchom(k.Path(), {});
+    TOknoGlowne& o = UruchomOffline(k.Path());
     bool t = false;
     SetKeyStateProvider([&](int32_t vk) -> int16_t {
         const bool wcisniety = vk == VK_CONTROL || vk == VK_SHIFT || vk == VK_MENU || (vk == 'T' && t);

@@ -73,7 +73,7 @@ TEST_F(PanelsTest, TheUserSettingsGiveTheFaultRateAndTheRecorderSwitch) {
 
 TEST_F(PanelsTest, CloseQueryAsksOnlyWhileASessionRuns) {
     TempDir k;
-    TOknoGlowne& bez = Uruchom(k.Path(), {});
+    TOknoGlowne& bez = UruchomOffline(k.Path());
     EXPECT_TRUE(bez.FormCloseQuery());
     EXPECT_TRUE(okienka.Okienka.empty());
     okno.reset();

@@ -45,7 +45,7 @@ protected:
 TEST_F(SessionStartTest, OffLineStartBuildsTheSessionOfThePost) {
     TempDir k;
     Posterunek(k, "POST/Test_E_rob");
-    TOknoGlowne& o = Uruchom(k.Path(), {});
+    TOknoGlowne& o = UruchomOffline(k.Path());
     o.Kontrolki().cbUKonfigPost = "Test_E";
     o.FCzasPocz = 2.25;
     o.btnUKonfigStartClick();
@@ -100,7 +100,7 @@ TEST_F(SessionStartTest, PoolOfFortyDifferentSurnames) {
 TEST_F(SessionStartTest, AMissingVehicleBaseEndsTheStart) {
     TempDir k;
     Posterunek(k, "POST/Test_E", false);
-    TOknoGlowne& o = Uruchom(k.Path(), {});
+    TOknoGlowne& o = UruchomOffline(k.Path());
     o.Kontrolki().cbUKonfigPost = "Test_E";
     try {
         o.btnUKonfigStartClick();
@@ -128,7 +128,7 @@ TEST_F(SessionStartTest, OffLinePostTextNamesPostAndKind) {
         {"../Jarzebin_E", "../Jarzebin", "E"},
     };
     TempDir k;
-    TOknoGlowne& o = Uruchom(k.Path(), {});
+    TOknoGlowne& o = UruchomOffline(k.Path());
     for (const TPrzypadek& p : przypadki) {
         okienka.Okienka.clear();
         o.Kontrolki().cbUKonfigPost = p.Tekst;
@@ -147,7 +147,7 @@ TEST_F(SessionStartTest, LooseFilesAreNoPostWhileArchivesOnly) {
     TempDir k;
     std::filesystem::create_directories(k / "post");
     for (const char* plik : {"Luz_E.utr", "Luz_E.mzg", "Luz_E.spp"}) std::ofstream(k / (std::string("post/") + plik));
-    TOknoGlowne& o = Uruchom(k.Path(), {});
+    TOknoGlowne& o = UruchomOffline(k.Path());
     o.Kontrolki().cbUKonfigPost = "Luz_E";
     o.btnUKonfigStartClick();
     ASSERT_EQ(okienka.Okienka.size(), 1u);
@@ -167,7 +167,7 @@ TEST_F(SessionStartTest, TheStartButtonActsOnlyWhileItsPanelIsShown) {
 }
 
 TEST_F(SessionStartTest, EnterInThePostListStarts) {
-    TOknoGlowne& o = Uruchom(DaneDemo(), {});
+    TOknoGlowne& o = UruchomOffline(DaneDemo());
     o.Kontrolki().cbUKonfigPost = "Jarzebin_E";
     o.cbUKonfigPostKeyDown(27);
     EXPECT_EQ(o.FSRK, nullptr);

@@ -66,6 +66,15 @@ TOknoGlowne& ShellTest::Uruchom(const std::string& Katalog, const TOUArrayOfStri
     return *okno;
 }
 
+TOknoGlowne& ShellTest::UruchomOffline(const std::string& Katalog) {
+    Uruchom(Katalog, {});
+    okienka.Okienka.clear();
+    widok.Zamkniecia = 0;
+    okno->Kontrolki().pnlSymPKonfig = false;
+    okno->PokazPanelOffline();
+    return *okno;
+}
+
 std::vector<std::string> ShellTest::Wpisy(const std::string& Kategoria) const {
     std::vector<std::string> wynik;
     for (const TOUDebugLogItem& w : OUDebugLog().Items()) {

@@ -7,9 +7,12 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <deque>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -76,6 +79,45 @@ public:
         KlepsydraWidoczna = Wlacz;
         ++ZmianyKursora;
     }
+    int32_t SzerokoscOpisu(const std::string& Tekst) const override { return 7 * static_cast<int32_t>(Tekst.size()); }
+    // Records "caption|question|default"; answers OdpowiedzTekst, or
+    // cancels when it is not set.
+    bool ZapytajTekst(const std::string& Podpis, const std::string& Pytanie, std::string& Tekst) override {
+        Pytania.push_back(Podpis + "|" + Pytanie + "|" + Tekst);
+        if (!OdpowiedzTekst) return false;
+        Tekst = *OdpowiedzTekst;
+        return true;
+    }
+    // Record "odczyt|filter|folder" and "zapis|filter|folder|name"; both
+    // answer WybranyPlik.
+    std::string PlikDoOdczytu(const std::string& Filtr, const std::string& Folder) override {
+        Dialogi.push_back("odczyt|" + Filtr + "|" + Folder);
+        return WybranyPlik;
+    }
+    std::string PlikDoZapisu(const std::string& Filtr, const std::string& Folder, const std::string& Nazwa) override {
+        Dialogi.push_back("zapis|" + Filtr + "|" + Folder + "|" + Nazwa);
+        return WybranyPlik;
+    }
+    void Zamknij() override { ++Zamkniecia; }
+    void PokazOProgramie(const std::string& Wersja, bool Ciemny) override {
+        OProgramie.push_back(Wersja + (Ciemny ? " ciemny" : " jasny"));
+    }
+    // Record the address and answer the next of OdpowiedziHttp (none left:
+    // a failure); a file is written only for a successful answer.
+    bool PobierzTekst(const std::string& Url, std::string& Tekst) override {
+        Adresy.push_back(Url);
+        if (OdpowiedziHttp.empty()) return false;
+        const TOdpowiedzHttp o = OdpowiedziHttp.front();
+        OdpowiedziHttp.pop_front();
+        if (o.Dobrze) Tekst = o.Cialo;
+        return o.Dobrze;
+    }
+    bool PobierzPlik(const std::string& Url, const std::string& Plik) override {
+        std::string cialo;
+        if (!PobierzTekst(Url, cialo)) return false;
+        std::ofstream(Plik, std::ios::binary) << cialo;
+        return true;
+    }
 
     struct TZegar {
         int32_t Godzina;
@@ -103,6 +145,18 @@ public:
     TOknoTorowTestowe* OknoTorow = nullptr;
     // The line blocks drawn on the console's state view.
     std::vector<int32_t> RysowaneBlokady;
+    std::vector<std::string> Pytania;
+    std::optional<std::string> OdpowiedzTekst;
+    std::vector<std::string> Dialogi;
+    std::string WybranyPlik;
+    int32_t Zamkniecia = 0;
+    std::vector<std::string> OProgramie;
+    std::vector<std::string> Adresy;
+    struct TOdpowiedzHttp {
+        bool Dobrze;
+        std::string Cialo;
+    };
+    std::deque<TOdpowiedzHttp> OdpowiedziHttp;
 };
 
 // Records every box; answers with Odpowiedz; reports a modal window while
@@ -129,6 +183,10 @@ protected:
     void Utworz(const std::string& Katalog, const TOUArrayOfString& Opcje);
     // Utworz and the start-up.
     TOknoGlowne& Uruchom(const std::string& Katalog, const TOUArrayOfString& Opcje);
+    // The start-up without options, then the off-line start panel (the one
+    // a post from the command line uses) instead of the start panel; the
+    // start panel's boxes and its closing are forgotten.
+    TOknoGlowne& UruchomOffline(const std::string& Katalog);
 
     // The texts of the log entries of the category since SetUp.
     std::vector<std::string> Wpisy(const std::string& Kategoria) const;

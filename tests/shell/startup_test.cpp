@@ -148,14 +148,18 @@ TEST_F(StartupTest, CommandLineOptions) {
     EXPECT_EQ(o.FNumer, "3");
     EXPECT_EQ(o.FPostId, "");
     okno.reset();
+    okienka.Okienka.clear();
 
-    // The interlocking kind alone is the identity, and starts nothing.
+    // The interlocking kind alone is the identity, and starts nothing: the
+    // start panel comes, which here finds no post.
     TOknoGlowne& u = Uruchom(k.Path(), {"-u", "EB3"});
     EXPECT_EQ(u.FPostId, "EB3");
     EXPECT_EQ(u.FUsrk, "EB3");
-    EXPECT_TRUE(u.Kontrolki().pnlSymUKonfig);
+    EXPECT_FALSE(u.Kontrolki().pnlSymUKonfig);
     EXPECT_EQ(u.FSRK, nullptr);
-    EXPECT_TRUE(okienka.Okienka.empty());
+    ASSERT_EQ(okienka.Okienka.size(), 1u);
+    EXPECT_EQ(okienka.Okienka[0].Text, "Nie znaleziono żadnych plików posterunków. Aplikacja zostanie zamknięta.");
+    okienka.Okienka.clear();
     EXPECT_EQ(u.FMKom, nullptr) << "no link";
     EXPECT_TRUE(OUDebugLog().FileName().empty()) << "no log file";
     okno.reset();
@@ -238,13 +242,13 @@ TEST_F(StartupTest, SetsUpWhatLivesForTheWholeRun) {
     EXPECT_EQ(OUDebugLog().Items().back().Text, "======== AppClose ============================");
 }
 
-TEST_F(StartupTest, WithoutOptionsTheOffLinePanelListsThePostArchives) {
+TEST_F(StartupTest, TheOffLinePanelListsThePostArchives) {
     TempDir k;
     std::filesystem::create_directories(k / "post");
     for (const char* plik : {"Zalesie_EB3.ors", "Jarzebin_E.ors", "opis.txt", "Bory_C900.ORS"})
         Zapisz(k / (std::string("post/") + plik), "x");
     std::filesystem::create_directories(k / "post/katalog.ors");
-    const TOknoGlowne& o = Uruchom(k.Path(), {});
+    const TOknoGlowne& o = UruchomOffline(k.Path());
     EXPECT_TRUE(o.Kontrolki().pnlSymUKonfig);
     EXPECT_FALSE(o.Kontrolki().pnlSymInd);
     EXPECT_EQ(o.Kontrolki().cbUKonfigPostItems, (TOUArrayOfString{"Bory_C900", "Jarzebin_E", "Zalesie_EB3"}));

@@ -23,7 +23,14 @@
 
 #include "tests/shell/fake_server.h"
 #include "tests/shell/shell_support.h"
+#include "core/watchdog.h"
 #include "tests/support/qt_env.h"
+#include <QAction>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QLineEdit>
+#include <QTabWidget>
 
 namespace {
 
@@ -98,24 +105,102 @@ TEST_F(FrmMainTest, DemoPostRunsATrainAndTheWindowClosesCleanly) {
     EXPECT_FALSE(SoundLoadHook);
 }
 
-TEST_F(FrmMainTest, WithoutOptionsTheOffLinePanelStartsThePostChosen) {
+TEST_F(FrmMainTest, WithoutOptionsTheStartPanelStartsTheChosenPostInTheWorkWindow) {
     TfrmMain& f = Okno({});
-    EXPECT_TRUE(f.pnlSymUKonfig->isVisible());
+    EXPECT_TRUE(f.pnlSymPKonfig->isVisible());
+    EXPECT_FALSE(f.pnlSymUKonfig->isVisible());
     EXPECT_FALSE(f.pnlSymInd->isVisible());
-    EXPECT_EQ(f.size(), QSize(320, 82));
-    ASSERT_GE(f.cbUKonfigPost->findText(QStringLiteral("Jarzebin_E")), 0);
+    EXPECT_EQ(f.size(), QSize(580, 372));
+    ASSERT_EQ(f.lbPKonfigPost->count(), 1);
+    EXPECT_EQ(f.lbPKonfigPost->item(0)->text(), QString::fromUtf8("Jarzębin"));
+    EXPECT_EQ(f.lbPKonfigPost->currentRow(), 0);
+    EXPECT_EQ(f.lbPKonfigRJ->item(0)->text(), QString::fromUtf8("bez rozkładu jazdy"));
+    EXPECT_TRUE(f.lblPKonfigPostOpis[0]->isVisible());
+    EXPECT_EQ(f.lblPKonfigPostOpis[0]->text(), QStringLiteral("stacja"));
+    EXPECT_EQ(f.lbPKonfigPost->geometry(), QRect(8, 170, 278, 80));
+    EXPECT_EQ(f.lbPKonfigRJ->geometry(), QRect(294, 170, 278, 80));
     // Closing before a session asks nothing.
     EXPECT_TRUE(f.Logika().FormCloseQuery());
     EXPECT_TRUE(okienka.Okienka.empty());
 
-    f.cbUKonfigPost->setCurrentIndex(f.cbUKonfigPost->findText(QStringLiteral("Jarzebin_E")));
-    f.btnUKonfigStart->click();
+    f.edtPKonfigDyzurny->setText(QString());
+    for (const QChar z : QString::fromUtf8("Wójcik")) {
+        QKeyEvent klawisz(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(z));
+        QApplication::sendEvent(f.edtPKonfigDyzurny, &klawisz);
+    }
+    f.btnPKonfigStart->click();
     ASSERT_NE(f.Logika().FSRK, nullptr);
+    EXPECT_EQ(f.Logika().FNazwaUz, "Wójcik");
     EXPECT_TRUE(f.pnlSymInd->isVisible());
-    EXPECT_FALSE(f.pnlSymUKonfig->isVisible());
-    EXPECT_EQ(f.lblSymTempo->text(), QStringLiteral("0x"));
-    f.btnSym1x->click();
-    EXPECT_FLOAT_EQ(f.Logika().FSRK->Tempo, 1.0f);
+    EXPECT_FALSE(f.pnlSymPKonfig->isVisible());
+    EXPECT_EQ(f.windowTitle(), QString::fromUtf8("ORVA - Jarzębin"));
+    ASSERT_NE(f.mnuGlowne, nullptr);
+    ASSERT_NE(f.tabGlowne, nullptr);
+    QStringList menu;
+    for (QAction* a : f.mnuGlowne->actions()) menu << a->text();
+    EXPECT_EQ(menu, (QStringList{QStringLiteral("Symulacja"), QString::fromUtf8("Narzędzia"), QStringLiteral("Widok"),
+                                 QStringLiteral("Pomoc")}));
+    EXPECT_GE(f.width(), 900);
+    EXPECT_EQ(f.pnlSymInd->height(), 44);
+    EXPECT_EQ(f.pnlSymInd->y() + 44, f.height());
+    EXPECT_EQ(f.lblSymTempo->text(), QStringLiteral("1x"));
+    EXPECT_EQ(f.tbrSymTempo->maximum(), 8);
+
+    // "Wycisz dźwięk" from the menu, checked and back.
+    QAction* cisza = nullptr;
+    for (QAction* m : f.mnuGlowne->actions()) {
+        for (QAction* a : m->menu()->actions()) {
+            if (a->data().toInt() == 42) cisza = a;
+        }
+    }
+    ASSERT_NE(cisza, nullptr);
+    cisza->trigger();
+    EXPECT_TRUE(f.Logika().Wyciszenie);
+    EXPECT_TRUE(cisza->isChecked());
+    cisza->trigger();
+    EXPECT_FALSE(f.Logika().Wyciszenie);
+    f.Logika().Kontrolki().tmTimerWD = false;
+    WatchDogStop();
+}
+
+TEST_F(FrmMainTest, TheTabHostDocksAndUndocksPlainWindows) {
+    TfrmMain& f = Okno({});
+    f.btnPKonfigStart->click();
+    ASSERT_NE(f.tabGlowne, nullptr);
+    QWidget a;
+    a.setWindowTitle(QStringLiteral("A"));
+    QWidget b;
+    b.setWindowTitle(QStringLiteral("B"));
+    QWidget c;
+    c.setWindowTitle(QStringLiteral("C"));
+    for (QWidget* w : {&a, &b, &c}) f.Zadokuj(w, -1);
+    ASSERT_EQ(f.tabGlowne->count(), 3);
+    EXPECT_TRUE(a.isVisible());
+    // Docked at page 0: the page of its caption moves there.
+    f.Zadokuj(&c, 0);
+    EXPECT_EQ(f.tabGlowne->tabText(0), QStringLiteral("C"));
+    EXPECT_EQ(f.tabGlowne->count(), 3);
+    // Undocked with offset 1: a floating window beside the main window.
+    f.Wydokuj(&b, 1);
+    EXPECT_FALSE(f.Zadokowane(&b));
+    EXPECT_TRUE(b.isVisible());
+    EXPECT_TRUE(b.isWindow());
+    EXPECT_EQ(b.geometry(), QRect(f.x() + 32, f.y() + 32, f.width() - 160, f.height() - 160));
+    f.Wydokuj(&a, 2);
+    // The last page stays docked; a hidden one is shown all the same.
+    c.hide();
+    f.Wydokuj(&c, 3);
+    EXPECT_TRUE(f.Zadokowane(&c));
+    EXPECT_TRUE(c.isVisible());
+    // Docked again.
+    f.Zadokuj(&b, -1);
+    EXPECT_TRUE(f.Zadokowane(&b));
+    EXPECT_EQ(f.tabGlowne->count(), 2);
+    f.tabGlowne->removeTab(f.tabGlowne->indexOf(&b));
+    f.tabGlowne->removeTab(f.tabGlowne->indexOf(&c));
+    b.setParent(nullptr);
+    c.setParent(nullptr);
+    WatchDogStop();
 }
 
 TEST_F(FrmMainTest, APostThatIsNoneOfTheListLeavesItWithoutAChoice) {

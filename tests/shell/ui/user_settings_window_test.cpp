@@ -33,6 +33,8 @@ protected:
         AppCmdLine().SetArgs(k / "ORVA-KT", {});
         frm = std::make_unique<TfrmMain>();
         frm->FormCreate();
+        // The empty program folder has no post: the start panel's box.
+        okienka.Okienka.clear();
         frm->show();
         okno_ = dynamic_cast<TfrmUstawienia*>(Ustawienia().Widok());
         ASSERT_NE(okno_, nullptr);
