@@ -411,8 +411,13 @@ void TMNET::ZapisStanu(TStream& Strumien)
 
 bool TMNET::OdczytStanu(TStream& Strumien)
 {
+    // A record too short for the post's name is a broken record too.
     std::string post;
-    StreamReadStr(Strumien, post);
+    try {
+        StreamReadStr(Strumien, post);
+    } catch (const std::exception&) {
+        throw EORVAError("TMNET.OdczytStanu: błąd odczytu stanu");
+    }
     if (post != PlikPostu) throw EORVAError("TMNET.OdczytStanu: niezgodny plik posterunku");
     try {
         StreamReadInt(Strumien, FBezModelu);
