@@ -47,7 +47,7 @@ TEST_F(MZGDemo, Counts)
     // circuits first.
     std::vector<std::string> obwody;
     for (int32_t i = 0; i < mzg.FLiczbaIt(); ++i) obwody.push_back(mzg.FNazwaIt(i));
-    EXPECT_EQ(obwody, (std::vector<std::string>{"iz1", "iz2", "it2", "it4", "sOl", "it1", "sBz"}));
+    EXPECT_EQ(obwody, (std::vector<std::string>{"iz1", "iz2", "it2", "it4", "sOl", "itA", "it1", "sBz"}));
     for (const char* s : {"A", "B", "C1", "C2", "D1", "D2", "Tm4"}) EXPECT_GE(mzg.FNrSygn(s), 0) << s;
     for (const char* z : {"1", "2", "3"}) EXPECT_EQ(mzg.TabZW[static_cast<size_t>(mzg.FNrZW(z))].Typ, 1) << z;
     EXPECT_EQ(mzg.TabZW[static_cast<size_t>(mzg.FNrZW("wk4"))].Typ, 2);
@@ -90,7 +90,7 @@ TEST_F(MZGDemo, ResolvedRoles)
     const TMZGBLin& ol = mzg.TabBLin[static_cast<size_t>(mzg.FNrBLin("Ol"))];
     EXPECT_EQ(ol.SygnWj, mzg.FNrSygn("A"));
     EXPECT_EQ(ol.SygnWyj, (TOUArrayOfInteger{mzg.FNrSygn("C1"), mzg.FNrSygn("C2")}));
-    EXPECT_EQ(ol.It1, mzg.FNrIt("sOl"));
+    EXPECT_EQ(ol.It1, mzg.FNrIt("itA"));
     EXPECT_EQ(ol.It2, mzg.FNrIt("iz1"));
     EXPECT_EQ(sygn("kpOl").NrBLin, mzg.FNrBLin("Ol"));
     EXPECT_EQ(sygn("kpBz").NrBLin, mzg.FNrBLin("Bz"));

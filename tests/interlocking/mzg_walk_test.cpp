@@ -318,7 +318,7 @@ TEST_F(MZGDemoRecording, TrainRouteWithItsFlankProtectionAndOverlap)
     EXPECT_EQ(s.Sygn[0].Sygn, mzg.FNrSygn("C2"));
     std::vector<int32_t> obwody;
     for (const TMZGItPrzeb& i : s.It) obwody.push_back(i.It);
-    EXPECT_EQ(obwody, (std::vector<int32_t>{It("iz1"), It("it1")}));
+    EXPECT_EQ(obwody, (std::vector<int32_t>{It("itA"), It("iz1"), It("it1")}));
     EXPECT_EQ(s.ItZw1, It("iz1"));
     EXPECT_EQ(s.ItZw2, It("it1"));
     ASSERT_EQ(s.Tor.size(), 2u);

@@ -83,7 +83,7 @@ TEST_F(MZTDemo, TheTableNamesTheStationsElements)
     EXPECT_EQ(m.FWlasc("post"), "");
     EXPECT_EQ(m.FLiczbaZW(), 3);
     EXPECT_EQ(m.FLiczbaSygn(), 9);
-    EXPECT_EQ(m.FLiczbaIt(), 7);
+    EXPECT_EQ(m.FLiczbaIt(), 8);
     EXPECT_EQ(m.FLiczbaBLin(), 2);
     EXPECT_EQ(m.FLiczbaPrzej(), 1);
     EXPECT_EQ(m.FLiczbaPrzeb(), 10);
@@ -150,16 +150,22 @@ TEST_F(MZTDemo, AnEntryFromOlszankaIsSetAndReleasedBehindTheTrain)
     EXPECT_EQ(zd.back(), "BLin 0");
     EXPECT_TRUE(m.FSWjBLin(0));
 
-    // The train approaches, enters the switch area and leaves the line.
+    // The train on the line before A is no concern of the block's circuits.
     m.UstawZajIt(It("Ol_it1"), true);
+    m.Krok(100);
+    EXPECT_TRUE(m.FSygnPrzeb(wj));
+    EXPECT_TRUE(z.Wez("BLin").empty());
+    // Past A it enters the arrival section: the block hears it at once,
+    // while the signal still shows proceed; the signal falls back behind
+    // the train's head in the step.
+    m.UstawZajIt(It("itA"), true);
     EXPECT_EQ(z.Wez(), (Zdarzenia{"BLin ZajOdc 0 1", "BLin 0"}));
     m.Krok(100);
-    m.UstawZajIt(It("iz1"), true);
-    m.Krok(100);
-    // The signal falls back behind the train's head; the block learns it at once.
     EXPECT_FALSE(m.FSygnPrzeb(wj));
     EXPECT_EQ(z.Wez("BLin"), (Zdarzenia{"BLin SWj 0 0", "BLin 0"}));
     m.UstawZajIt(It("Ol_it1"), false);
+    m.UstawZajIt(It("iz1"), true);
+    m.UstawZajIt(It("itA"), false);
     EXPECT_EQ(z.Wez("BLin"), (Zdarzenia{"BLin ZajOdc 0 0", "BLin 0", "BLin Stw 0"}));
     m.Krok(100);
     EXPECT_EQ(z.Wez("SterSygn"), (Zdarzenia{"SterSygn " + sA + " 0 0 000"}));

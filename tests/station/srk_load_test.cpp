@@ -310,12 +310,12 @@ TEST_F(SRKLoad, LoadsTheDemoPost)
     EXPECT_EQ(srk_.FStyk.size(), 2u);
     EXPECT_EQ(srk_.FSekc.size(), 2u);  // the two generated axle-counter sections
 
-    const char* odcinki[] = {"iz1", "it1", "it2", "it4", "iz2", "sOl", "sBz"};
+    const char* odcinki[] = {"itA", "iz1", "it1", "it2", "it4", "iz2", "sOl", "sBz"};
     ASSERT_EQ(srk_.FIt.size(), std::size(odcinki));
     for (size_t i = 0; i < std::size(odcinki); ++i) EXPECT_EQ(srk_.FIt[i]->Nazwa, odcinki[i]);
-    EXPECT_EQ(srk_.FIt[5]->LiczbaPunktow, 1);
-    EXPECT_EQ(srk_.FIt[5]->NrStyk, srk_.NrStyk("OL_JR"));
-    EXPECT_EQ(srk_.FIt[6]->NrStyk, srk_.NrStyk("JR_BZ"));
+    EXPECT_EQ(srk_.FIt[6]->LiczbaPunktow, 1);
+    EXPECT_EQ(srk_.FIt[6]->NrStyk, srk_.NrStyk("OL_JR"));
+    EXPECT_EQ(srk_.FIt[7]->NrStyk, srk_.NrStyk("JR_BZ"));
     EXPECT_GE(srk_.NrStyk("JR_BZ"), 0);
     EXPECT_EQ(PoNazwie(srk_.FCT, "lA").ItWjazd, (TOUArrayOfInteger{srk_.NrIt("sOl")}));
     EXPECT_EQ(PoNazwie(srk_.FZwr, "3").NrIt, srk_.NrIt("it2"));

@@ -297,6 +297,73 @@ TEST_F(MNETDemo, TheBlockToOlszankaShowsAnArrivalTheNeighbourSends)
     EXPECT_EQ(P().OutSz(ko), 2);
 }
 
+TEST_F(MNETDemo, AnArrivalFromOlszankaIsRegisteredBehindAAndEndBlocked)
+{
+    const int32_t ol = U().ObjZnajdzNazwa2(uzBlokada, "Ol");
+    const int32_t nb = U().ObjElemModelu(uzBlokada, ol);
+    const int32_t blin = 0;
+    ASSERT_EQ(M().FNazwaBLin(blin), "Ol");
+    lbl.UstawAutomat(nb, 1, true);
+    Krok(2);
+    ZwrotnicePlus();
+    PociagPrzedA();
+    Krok(10);
+    const int32_t ko = P().NrSz("Ol_ko"), po = P().NrSz("Ol_po");
+    // The neighbour dispatches the train: the arrival slot turns red; the
+    // block still lets the entry route be set.
+    ASSERT_TRUE(lbl.PolecenieAutomatu(nb, 1, "po"));
+    Krok(15);
+    EXPECT_EQ(P().OutSz(ko), 2);
+    EXPECT_TRUE(M().BLin[blin].MP);
+    const int32_t r = Przeb("A_D1");
+    Przycisk('w', "sA");
+    ASSERT_TRUE(M().FSygnPrzeb(r));
+
+    // The train runs in: A stays clear until its head has passed A and
+    // entered the arrival section behind it; the block then registers the
+    // arrival and takes the permission for another entry back.
+    bool zaA = false;
+    for (int32_t i = 0; i < 2000 && !zaA; ++i) {
+        ASSERT_TRUE(Sygnal("A").Zezwala) << "A fell before the train passed it, step " << i;
+        Krok();
+        zaA = Zajety("itA");
+    }
+    ASSERT_TRUE(zaA);
+    EXPECT_FALSE(U().BLSprMP(ol, 1));
+    Krok(2);
+    EXPECT_FALSE(M().BLin[blin].MP);
+    EXPECT_FALSE(Sygnal("A").Zezwala);
+    EXPECT_FALSE(M().FWarunkiPrzeb(r));
+
+    // Ko before the train has left the arrival section and the line is
+    // refused: the arrival slot stays red.
+    Przycisk('w', "Ol_ko");
+    Krok(15);
+    EXPECT_EQ(P().OutSz(ko), 2);
+
+    // The train clears the arrival section into the switch area and the
+    // line behind it; the route is released behind it on track 1.
+    bool wjechal = false;
+    for (int32_t i = 0; i < 3000 && !wjechal; ++i) {
+        Krok();
+        wjechal = Zajety("it1") && !Zajety("iz1") && !Zajety("itA") && !Zajety("Ol_it1");
+    }
+    ASSERT_TRUE(wjechal);
+    Krok(5);
+    EXPECT_FALSE(M().FPrzebZad(r));
+    EXPECT_TRUE(U().BLStanPulpBLC(ol, 1)[4]);  // cleared behind the train
+
+    // Ko ends the arrival: the neighbour answers, the arrival relay drops
+    // and the block is back in its basic state with the permission given.
+    Przycisk('w', "Ol_ko");
+    Krok(20);
+    EXPECT_EQ(P().OutSz(ko), 1);
+    EXPECT_EQ(P().OutSz(po), 1);
+    EXPECT_TRUE(U().BLSprMP(ol, 1));
+    EXPECT_TRUE(M().BLin[blin].MP);
+    EXPECT_FALSE(U().BLStanPulpBLC(ol, 1)[14]);
+}
+
 TEST_F(MNETDemo, TheBlockToOlszankaBlocksADepartureFromC1UntilTheNeighbourEndBlocksIt)
 {
     const int32_t ol = U().ObjZnajdzNazwa2(uzBlokada, "Ol");
