@@ -185,9 +185,10 @@ TEST_F(ANPTest, ReadsTheDefinitionsOfItsOwnPost)
     EXPECT_EQ(anp.PrzebRJ[1].BLin, -1);
     EXPECT_EQ(anp.PrzebRJ[1].It, -1);
     EXPECT_EQ(anp.PrzebRJ[2].Sygn, c1);
-    // B is a semaphore: no light signal of that name.
-    EXPECT_EQ(anp.PrzebRJ[3].Sygn, -1);
-    EXPECT_EQ(anp.SygnObs, (TOUArrayOfInteger{a, c1, -1}));
+    const int32_t b = m.NrSygnSw("B");
+    ASSERT_GE(b, 0);
+    EXPECT_EQ(anp.PrzebRJ[3].Sygn, b);
+    EXPECT_EQ(anp.SygnObs, (TOUArrayOfInteger{a, c1, b}));
 
     ASSERT_EQ(anp.PrzebDod.size(), 2u);
     const TANPPrzebDod& p0 = anp.PrzebDod[0];

@@ -296,8 +296,8 @@ TEST_F(SRKLoad, LoadsTheDemoPost)
     EXPECT_EQ(srk_.FOdc.size(), 13u);
     EXPECT_EQ(srk_.FZwr.size(), 3u);
     EXPECT_EQ(srk_.FWk.size(), 1u);
-    EXPECT_EQ(srk_.FSygnSw.size(), 5u);
-    EXPECT_EQ(srk_.FSygnKs.size(), 4u);
+    EXPECT_EQ(srk_.FSygnSw.size(), 6u);
+    EXPECT_EQ(srk_.FSygnKs.size(), 3u);
     EXPECT_EQ(srk_.FCT.size(), 4u);
     EXPECT_EQ(srk_.FTorPoj.size(), 2u);
     EXPECT_EQ(srk_.FRg.size(), 2u);

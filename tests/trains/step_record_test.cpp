@@ -419,7 +419,7 @@ TEST_F(StepRecord, DemoPost)
     m.Tempo = 20.0f;
     const int32_t a = m.NrSygnSw("A");
     const int32_t c2 = m.NrSygnSw("C2");
-    const int32_t b = m.NrSygnKs("B");
+    const int32_t b = m.NrSygnSw("B");
     const int32_t d1 = m.NrSygnKs("D1");
     const int32_t z1 = m.NrZwr("1");
     const int32_t z2 = m.NrZwr("2");
@@ -445,8 +445,8 @@ TEST_F(StepRecord, DemoPost)
         if (k == 5) proceed(a, true, false);
         if (k == 30) proceed(a, false, false);
         if (k == 8) m.NastawZwrMinus(z2);
-        if (k == 15) m.NastawSygnKs(b, -1, 1500);
-        if (k == 60) m.NastawSygnKs(b, 0, 1500);
+        if (k == 15) proceed(b, true, true);
+        if (k == 60) proceed(b, false, false);
         if (k == 20) m.ZamknijRg(0), m.ZamknijRg(1), m.NastawSygnDr(0, true, true, true);
         if (k == 90) m.OtworzRg(0), m.OtworzRg(1), m.NastawSygnDr(0, false, false, true);
         if (k == 120) m.NastawSygnKs(d1, 1, 1500);

@@ -158,7 +158,7 @@ TEST_F(MNETDemo, TheDeskFindsEveryElementTheConventionsName)
     }
     // The light signals of the field (the others are semaphores, which this
     // desk does not command).
-    for (const char* n : {"OA", "A", "C1", "C2", "Tm4"}) EXPECT_GE(U().ObjElemModelu(uzSygnSw, m.FNrSygn(n)), 0) << n;
+    for (const char* n : {"OA", "A", "B", "C1", "C2", "Tm4"}) EXPECT_GE(U().ObjElemModelu(uzSygnSw, m.FNrSygn(n)), 0) << n;
     // Points: three slot groups, two slot lamps, the alarm lamp; the field's
     // points; the group NN1 with its five elements.
     for (const char* z : {"1", "2", "3"}) {
@@ -410,7 +410,7 @@ TEST_F(MNETDemo, TheBlockToOlszankaBlocksADepartureFromC1UntilTheNeighbourEndBlo
     EXPECT_FALSE(U().BLStanPulpBLC(ol, 1)[14]);
 }
 
-TEST_F(MNETDemo, TheEacBlockToBrzezieShowsTheDirectionTheNeighbourTakesWithWbl)
+TEST_F(MNETDemo, TheEacBlockToBrzezieGivesTheNeighbourTheDirectionWithPzk)
 {
     const int32_t bz = U().ObjZnajdzNazwa2(uzBlokada, "Bz");
     const int32_t nb = U().ObjElemModelu(uzBlokada, bz);
@@ -420,14 +420,64 @@ TEST_F(MNETDemo, TheEacBlockToBrzezieShowsTheDirectionTheNeighbourTakesWithWbl)
     // The basic direction: departures towards Brzezie.
     EXPECT_EQ(P().OutKn(prz), 0);
     EXPECT_NE(P().OutKn(odj), 0);
-    // The neighbour gives up the direction and takes it with Wbl: the desk
-    // shows arrivals from Brzezie.
+    EXPECT_EQ(lbl.Blokada(nb)->Automat1.Stan, 1);
+    // The neighbour gives up the direction and asks for it with Wbl: the
+    // desk shows the request on the arrival lamp; the line has no direction.
     ASSERT_TRUE(lbl.PolecenieAutomatu(nb, 1, "zwbl"));
     Krok(60);
     ASSERT_TRUE(lbl.PolecenieAutomatu(nb, 1, "wbl"));
     Krok(60);
     EXPECT_NE(P().OutKn(prz), 0);
     EXPECT_EQ(P().OutKn(odj), 0);
+    EXPECT_TRUE(lbl.StanPulpEac(nb, 1).Wniosek);
+    EXPECT_EQ(lbl.Blokada(nb)->Automat1.Stan, 10);
+    // Pzk takes the arrival direction here and answers with the entry
+    // signal's state: the neighbour departs towards us.
+    Przycisk('w', "Bz_pzk");
+    Krok(30);
+    EXPECT_EQ(lbl.Blokada(nb)->Automat1.Stan, -1);
+    const TEacSStanPulp r = lbl.StanPulpEac(nb, 1);
+    EXPECT_TRUE(r.PrzyjazdKier);
+    EXPECT_FALSE(r.Wniosek);
+    EXPECT_FALSE(r.OdjazdKier);
+    EXPECT_NE(P().OutKn(prz), 0);
+    EXPECT_EQ(P().OutKn(odj), 0);
+}
+
+TEST_F(MNETDemo, TheDesksWblAsksTheNeighbourForTheDirectionTowardsBrzezie)
+{
+    const int32_t bz = U().ObjZnajdzNazwa2(uzBlokada, "Bz");
+    const int32_t nb = U().ObjElemModelu(uzBlokada, bz);
+    lbl.UstawAutomat(nb, 1, true);
+    Krok(10);
+    const int32_t prz = P().NrKn("Bz_prz"), odj = P().NrKn("Bz_odj"), wbl = P().NrKn("Bz_wbl");
+    // While this end holds the departure, Wbl asks for nothing.
+    Przycisk('w', "Bz_wbl");
+    Krok(10);
+    EXPECT_FALSE(lbl.StanPulpEac(nb, 1).Wbl);
+    EXPECT_FALSE(lbl.Blokada(nb)->Automat1.OdbA);
+    // The neighbour gives the direction up: the line has none.
+    ASSERT_TRUE(lbl.PolecenieAutomatu(nb, 1, "zwbl"));
+    Krok(60);
+    ASSERT_EQ(lbl.Blokada(nb)->Automat1.Stan, 0);
+    EXPECT_EQ(P().OutKn(odj), 0);
+    // Wbl now asks for it: its lamp lights and the neighbour hears the
+    // request; its Pzk gives the direction, and this end departs again.
+    Przycisk('w', "Bz_wbl");
+    Krok(10);
+    EXPECT_TRUE(lbl.StanPulpEac(nb, 1).Wbl);
+    EXPECT_NE(P().OutKn(wbl), 0);
+    EXPECT_TRUE(lbl.Blokada(nb)->Automat1.OdbA);
+    ASSERT_TRUE(lbl.PolecenieAutomatu(nb, 1, "pzk"));
+    Krok(30);
+    EXPECT_EQ(lbl.Blokada(nb)->Automat1.Stan, 1);
+    const TEacSStanPulp r = lbl.StanPulpEac(nb, 1);
+    EXPECT_TRUE(r.OdjazdKier);
+    EXPECT_FALSE(r.Wbl);
+    EXPECT_EQ(P().OutKn(wbl), 0);
+    EXPECT_NE(P().OutKn(odj), 0);
+    EXPECT_EQ(P().OutKn(prz), 0);
+    EXPECT_GT(U().BLSprMO(bz, 1), 0);
 }
 
 TEST_F(MNETDemo, TheCrossingKeysWarnCloseAndOpenTheBarriers)

@@ -667,9 +667,9 @@ TEST(SemaphoreDemo, SemaphoresAndTheDistantDiscDrawAtTheDemoView)
     ASSERT_TRUE(trains_test::TDaneBudowy::Jarzebin(linie));
     TScena s(800, 600, 0.0, 0.0, 20.0f);
     s.m.WczytajUklad(linie);
-    // D1 and D2 are one- and two-arm semaphores, B a two-arm one facing
-    // west, OB a two-position distant disc.
-    for (const char* nazwa : {"D1", "D2", "B", "OB"}) {
+    // D1 and D2 are one- and two-arm semaphores, OB a two-position distant
+    // disc.
+    for (const char* nazwa : {"D1", "D2", "OB"}) {
         const int32_t n = s.m.NrSygnKs(nazwa);
         ASSERT_GE(n, 0) << nazwa;
         const TSRKSygnKs& k = *s.m.FSygnKs[static_cast<size_t>(n)];
