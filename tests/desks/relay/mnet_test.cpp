@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -509,6 +510,77 @@ TEST_F(MNETDemo, TheCrossingKeysWarnCloseAndOpenTheBarriers)
     Krok(2);
     EXPECT_FALSE(x.ZadZamk);
     EXPECT_TRUE(x.Sterowany);
+}
+
+TEST_F(MNETDemo, TheBarriersOfTheCrossingCloseAfterTheWarningAndOpenAgain)
+{
+    Krok(2);
+    const int32_t rg1 = srk.NrRg("rg1"), rg2 = srk.NrRg("rg2"), sd1 = srk.NrSygnDr("sd1");
+    ASSERT_GE(std::min({rg1, rg2, sd1}), 0);
+    // The road signals switched on (they flash, so a lamp may be dark at
+    // any one moment).
+    const auto swiatla = [&] {
+        const TSRKSygnDr& sd = *srk.FSygnDr[static_cast<std::size_t>(sd1)];
+        return sd.Wlacz1 || sd.Wlacz2;
+    };
+    // The monitoring lamps of both barrier groups, closed or open.
+    struct Lampy {
+        bool zrg, org, zrgl, zrgp, orgl, orgp;
+    };
+    const auto lampy = [&] {
+        return Lampy{Kn("X_zrg"), Kn("X_org"), Kn("X_zrgl"), Kn("X_zrgp"), Kn("X_orgl"), Kn("X_orgp")};
+    };
+    const auto oczekuj = [&](const Lampy& l, bool zamkniete, const char* kiedy) {
+        EXPECT_EQ(l.zrg, zamkniete) << kiedy;
+        EXPECT_EQ(l.zrgl, zamkniete) << kiedy;
+        EXPECT_EQ(l.zrgp, zamkniete) << kiedy;
+        EXPECT_EQ(l.org, !zamkniete) << kiedy;
+        EXPECT_EQ(l.orgl, !zamkniete) << kiedy;
+        EXPECT_EQ(l.orgp, !zamkniete) << kiedy;
+    };
+    // At start the barriers are up and the road signals dark.
+    EXPECT_TRUE(srk.RgOtwarta(rg1) && srk.RgOtwarta(rg2));
+    oczekuj(lampy(), false, "at start");
+    EXPECT_FALSE(swiatla());
+
+    // The close key held (the console renews it within its 3 s): the road
+    // signals flash at once; the barriers stay up for the 15 s warning.
+    int32_t krokow = 0;
+    const auto trzymaj = [&](const char* Przycisk, int32_t Razy) {
+        for (int32_t i = 0; i < Razy; ++i, ++krokow) {
+            if (krokow % 5 == 0) ConsoleSendCommand("MNET", std::string("w ") + Przycisk);
+            Krok();
+        }
+    };
+    trzymaj("X_zrg", 3);
+    EXPECT_TRUE(swiatla());
+    trzymaj("X_zrg", 44);  // 14.1 s
+    EXPECT_EQ(srk.PolozenieRg(rg1), 0.0f);
+    EXPECT_EQ(srk.PolozenieRg(rg2), 0.0f);
+    // Then they come down (8 s): in motion neither end position is shown.
+    trzymaj("X_zrg", 10);
+    EXPECT_GT(srk.PolozenieRg(rg1), 0.0f);
+    EXPECT_LT(srk.PolozenieRg(rg1), 1.0f);
+    EXPECT_FALSE(Kn("X_org") || Kn("X_zrg"));
+    trzymaj("X_zrg", 40);
+    EXPECT_TRUE(srk.RgZamknieta(rg1) && srk.RgZamknieta(rg2));
+    EXPECT_EQ(srk.PolozenieRg(rg2), 1.0f);
+    oczekuj(lampy(), true, "closed");
+    EXPECT_TRUE(swiatla());
+    ConsoleSendCommand("MNET", "z X_zrg");
+    Krok(12);
+    EXPECT_TRUE(srk.RgZamknieta(rg1));
+
+    // The open key raises them; once open the road signals go dark.
+    krokow = 0;
+    trzymaj("X_org", 40);
+    EXPECT_TRUE(srk.RgOtwarta(rg1) && srk.RgOtwarta(rg2));
+    EXPECT_EQ(srk.PolozenieRg(rg1), 0.0f);
+    oczekuj(lampy(), false, "open again");
+    ConsoleSendCommand("MNET", "z X_org");
+    Krok(12);
+    EXPECT_FALSE(swiatla());
+    EXPECT_EQ(d->CzasPrzej(0), 0);
 }
 
 TEST_F(MNETDemo, SignalCommandsRoundSpeedsAndSetTheIndicator)
