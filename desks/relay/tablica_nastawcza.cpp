@@ -82,6 +82,16 @@ void TTablNast::PrzelaczNN(const std::string& Nazwa, bool wl)
         }
 }
 
+void TTablNast::UstawBNWgNazwy(const std::string& Nazwa, bool wl)
+{
+    if (!OnUstawBN) return;
+    for (const TTablNastObj& o : ListaBN)
+        if (o.Nazwa == Nazwa) {
+            OnUstawBN(this, o.Nr, wl);
+            return;
+        }
+}
+
 void TTablNast::KlikBN(int32_t n, bool wl)
 {
     FKlucze[n] = wl;

@@ -76,6 +76,8 @@ public:
     void UstawKlucz(int32_t n, bool wl);
     // Fires OnUstawNN for the first voltage item named exactly Nazwa.
     void PrzelaczNN(const std::string& Nazwa, bool wl);
+    // Fires OnUstawBN for the first fuse item named exactly Nazwa.
+    void UstawBNWgNazwy(const std::string& Nazwa, bool wl);
 
     // What the board shows for number n: fuse checked (true until set),
     // voltage on (true until set).
