@@ -92,8 +92,8 @@ void TOknoGlowne::MenuKlik(int32_t Tag) {
         case 4:
             FWidok.Zamknij();
             break;
-        // 11 to 13, 21 to 31, 33 to 35, 54 to 60: their modules' commands,
-        // once the modules exist.
+        // 11 to 13, 21 to 31, 33 to 35: their modules' commands, once the
+        // modules exist.
         case 14:
             if (FPSTeren) FPSTeren->PokazUstawSklad(-1, -1, "", "", "");
             break;
@@ -115,6 +115,15 @@ void TOknoGlowne::MenuKlik(int32_t Tag) {
             }
             sPUstawZmianaGlosn();
             Odswiez();
+            break;
+        case 54:
+        case 55:
+        case 56:
+        case 57:
+        case 58:
+        case 59:
+        case 60:
+            FWidok.MenuWidok(Tag);
             break;
         case 71:
         case 72:

@@ -190,6 +190,11 @@ public:
     // One GET of a text, and of a file stored only when it came whole.
     virtual bool PobierzTekst(const std::string& Url, std::string& Tekst) = 0;
     virtual bool PobierzPlik(const std::string& Url, const std::string& Plik) = 0;
+    // The window commands of the menu "Widok" (tags 54 to 60): undocking
+    // and docking, additional and auxiliary view windows, saving the layout.
+    virtual void MenuWidok(int32_t Tag) { (void)Tag; }
+    // Reads the saved window layout and applies it to the windows.
+    virtual void WczytajUklad() {}
 };
 
 // The hourglass while the object lives; the cursor comes back unless it was
@@ -591,8 +596,8 @@ public:
     void WczytajStanPoczatkowy();
     // The station model's clock and the recorder start at Czas.
     void UstawCzasStartu(double Czas);
-    // The saved layout of the windows; nothing until the layout exists.
-    void WczytajUklad() {}
+    // The saved layout of the windows, read by the work window.
+    void WczytajUklad() { FWidok.WczytajUklad(); }
 
     // ---- Main menu (main_menu.cpp) ----
 

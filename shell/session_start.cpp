@@ -193,9 +193,8 @@ void TOknoGlowne::UtworzPulpit() {
     FMNET->Podlacz(FSRK.get(), FLBL.get());
     FMNET->PulpitNast().OnStatLn = [this](TPulpit*) { sPulpitStatLn(); };
     FMNET->PulpitNast().OnStatPl = [this](TPulpit*) { sPulpitStatPl(); };
-    // The desk's window is a window of its own on every start path: the work
-    // window does not dock the post's windows.
-    if (FMNET->Okno() != nullptr) FMNET->Okno()->Pokaz();
+    // After the start panel the work window docks it as a page.
+    if (FMNET->Okno() != nullptr && !FStartZPanelu) FMNET->Okno()->Pokaz();
     FIntfUZ = &FMNET->GetIntfUZ();
 }
 
@@ -266,7 +265,7 @@ void TOknoGlowne::SkonfigurujPodgladSytuacji() {
     FPSTeren->UstawOpcjeOkna(okno, true, true, false, true, true, true, false, false);
     FPSTeren->UstawObszarOkna(okno, "Nastawnia dysp.");
     const TPSTOkno* o = FPSTeren->Okno(okno);
-    if (o != nullptr && o->Ekran != nullptr) o->Ekran->Pokaz();
+    if (o != nullptr && o->Ekran != nullptr && !FStartZPanelu) o->Ekran->Pokaz();
 }
 
 void TOknoGlowne::UtworzRejestrator() {

@@ -81,6 +81,9 @@ TfrmMain::TfrmMain(QWidget* Parent) : QWidget(Parent, Qt::Window | Qt::WindowSta
 }
 
 TfrmMain::~TfrmMain() {
+    // Pages that go with their modules change the tab; nothing is to
+    // follow that any more.
+    if (tabGlowne != nullptr) QObject::disconnect(tabGlowne, nullptr, this, nullptr);
     FOknoKonsoli.reset();
     FOknaPST.reset();
     FLogika.reset();

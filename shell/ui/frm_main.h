@@ -14,6 +14,8 @@
 
 #include <exception>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include <QImage>
 #include <QTimer>
@@ -127,6 +129,44 @@ public:
     // The caption of the current page after the last change.
     const std::string& Zakladka() const { return FZakladka; }
 
+    // ---- The session's windows in the work window (frm_main_views.cpp) ----
+    // The desk windows in their order: the relay desk's window; empty
+    // without a desk.
+    std::vector<QWidget*> OknaPulpitu() const;
+    // The screen window of view window I; nullptr for none.
+    QWidget* OknoPodgladu(int32_t I) const;
+    // The extra window of "form" line I (caption and a scroll box filling
+    // it), made on its first use; nullptr for a bad index.
+    QWidget* OknoFormy(int32_t I);
+    // The menu "Widok": 54 undocks the desk windows, 57 docks them at
+    // their pages, 58 opens an additional view window, 59 puts the
+    // auxiliary view windows back in their places, 60 saves the layout.
+    void MenuWidok(int32_t Tag) override;
+    // Shows the first hidden additional view window, else opens a new one
+    // (with the warning and the limit of the layout rules); its index, or -1
+    // when refused.
+    int32_t NoweOknoPodgladu();
+    // A preview button: opens its auxiliary view window on the first click,
+    // then closes or shows it. Anything but a preview button does nothing.
+    void KlikPodgladPM(QObject* Nadawca);
+    // Places and sizes the auxiliary window of preview button I; nothing
+    // for a bad index or a button without its window.
+    void UstawOknoPomocnicze(int32_t I);
+    // View window I is the window of a preview button (false for I < 0).
+    bool OknoPomocnicze(int32_t I) const;
+    // Writes FKatalog + "orva.ini": the work window, the desk windows and
+    // the visible additional view windows.
+    void ZapiszUklad();
+    // Reads it back after the start panel's start.
+    void WczytajUklad() override;
+    // Applies one value to a window (a view window's index, else -1): at
+    // least four parts undock it and set the coordinates that are numbers;
+    // a fifth "max" maximises, "top" ticks a view window's "na wierzchu".
+    void ZastosujOknoUkladu(QWidget* Okno, const std::string& Wartosc, int32_t IndeksPodgladu);
+    // The preview buttons of "pmpodglad" lines on the indicator panel, in
+    // their order.
+    std::vector<QPushButton*> PrzyciskiPM;
+
     // Indicator panel of a running session.
     QWidget* pnlSymInd = nullptr;
     QLabel* lblSymCzas = nullptr;
@@ -201,6 +241,12 @@ private:
     // The work window: size, menu, indicator panel at the bottom, tab host.
     void ZbudujOknoPracy();
     void UlozOknoPracy();
+    // The module windows docked in the tab host's order, and the preview
+    // buttons on the indicator panel.
+    void ZadokujOknaSesji();
+    void UtworzPrzyciskiPM();
+    // "dokuj" or the window's bounds with its style.
+    std::string WartoscOkna(const QWidget* Okno) const;
     // The items' enabled and checked states.
     void OdswiezMenu();
     void MenuKlik(QObject* Nadawca);
@@ -217,6 +263,8 @@ private:
     std::unique_ptr<TOknoGlowne> FLogika;
     // The situation view's windows; they go before the view.
     std::unique_ptr<TPSTOknaEkranowe> FOknaPST;
+    // The extra windows of "form" lines, by their index.
+    std::vector<std::unique_ptr<QWidget>> FOknaForm;
     // The border the window was last given.
     bool FBezRamki = false;
     std::string FZakladka;

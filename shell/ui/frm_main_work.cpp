@@ -25,6 +25,7 @@
 #include "shell/ui/about_box.h"
 #include "shell/ui/frm_main.h"
 #include "shell/ui/http_client.h"
+#include "shell/window_layout.h"
 
 namespace {
 
@@ -237,10 +238,12 @@ void TfrmMain::ZbudujOknoPracy() {
     btnSymStop->setGeometry(293, 11, 54, 22);
     btnSym1x->setGeometry(347, 11, 54, 22);
 
+    UtworzPrzyciskiPM();
+
     tabGlowne = new QTabWidget(this);
     tabGlowne->setAttribute(Qt::WA_OpaquePaintEvent);
-    // The module windows of the post are docked here as they come; then
-    // the page of index 1 is selected.
+    ZadokujOknaSesji();
+    // The second page, normally the first desk window.
     if (tabGlowne->count() > 1) tabGlowne->setCurrentIndex(1);
     connect(tabGlowne, &QTabWidget::currentChanged, this, [this] { ZmianaZakladki(); });
     tabGlowne->show();
@@ -288,7 +291,9 @@ void TfrmMain::Zadokuj(QWidget* Okno, int32_t Pozycja) {
     if (!FLogika->FStartZPanelu || tabGlowne == nullptr || Okno == nullptr) return;
     Okno->setWindowState(Qt::WindowNoState);
     if (!Zadokowane(Okno)) tabGlowne->addTab(Okno, Okno->windowTitle());
-    if (Okno->isHidden()) Okno->show();
+    // The pages' stack shows only the current page; showing another would
+    // lay it over that one.
+    if (Okno->isHidden() && tabGlowne->currentWidget() == Okno) Okno->show();
     if (Pozycja < 0) return;
     for (int i = 0; i < tabGlowne->count(); ++i) {
         if (tabGlowne->tabText(i) == Okno->windowTitle()) tabGlowne->tabBar()->moveTab(i, Pozycja);
@@ -307,10 +312,33 @@ void TfrmMain::Wydokuj(QWidget* Okno, int32_t I) {
 }
 
 void TfrmMain::ZmianaZakladki() {
-    if (tabGlowne == nullptr) return;
-    // The preview buttons of the current page's group are shown when they
-    // come with the desk windows and the extra windows of the post.
+    if (tabGlowne == nullptr || !FLogika) return;
     FZakladka = S(tabGlowne->tabText(tabGlowne->currentIndex()));
+    // The preview buttons of the current page's group are shown, the
+    // others hidden with their auxiliary windows, which come back with them.
+    std::vector<std::string> pulpit;
+    for (const QWidget* w : OknaPulpitu()) pulpit.push_back(S(w->windowTitle()));
+    std::vector<std::pair<std::string, std::string>> formy;
+    for (std::size_t i = 0; i < FLogika->FFormy.size(); ++i) {
+        const QWidget* w = i < FOknaForm.size() ? FOknaForm[i].get() : nullptr;
+        formy.emplace_back(FLogika->FFormy[i].Nazwa, w != nullptr ? S(w->windowTitle()) : FLogika->FFormy[i].Podpis);
+    }
+    const std::string grupa = GrupaZakladki(FZakladka, pulpit, formy);
+    for (std::size_t i = 0; i < PrzyciskiPM.size() && i < FLogika->FPrzyciskiPM.size(); ++i) {
+        TPrzyciskPM& p = FLogika->FPrzyciskiPM[i];
+        const bool pokaz = p.Grupa == grupa;
+        if (PrzyciskiPM[i]->isHidden() != pokaz) continue;
+        PrzyciskiPM[i]->setVisible(pokaz);
+        QWidget* okno = OknoPodgladu(p.Nr);
+        if (okno == nullptr) continue;
+        if (okno->isVisible() && !pokaz) {
+            okno->close();
+            p.Flaga = true;
+        } else if (pokaz && p.Flaga && !okno->isVisible()) {
+            okno->show();
+            p.Flaga = false;
+        }
+    }
 }
 
 // ---- Platform services of the logic ----

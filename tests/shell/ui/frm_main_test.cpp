@@ -167,6 +167,12 @@ TEST_F(FrmMainTest, TheTabHostDocksAndUndocksPlainWindows) {
     TfrmMain& f = Okno({});
     f.btnPKonfigStart->click();
     ASSERT_NE(f.tabGlowne, nullptr);
+    // The session's own pages go: the plain windows are docked alone.
+    while (f.tabGlowne->count() > 0) {
+        QWidget* w = f.tabGlowne->widget(0);
+        f.tabGlowne->removeTab(0);
+        w->setParent(nullptr);
+    }
     QWidget a;
     a.setWindowTitle(QStringLiteral("A"));
     QWidget b;
