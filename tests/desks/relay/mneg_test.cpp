@@ -360,13 +360,15 @@ protected:
         srk.Tempo = 1.0f;
         srk.FOstatniTick = tick;
         for (int32_t g = 0; g < srk.LiczbaNN(); ++g) srk.WlaczNN(g);
-        d = Biurko(Post("Test", kSchemat, kUklad));
+        d = Biurko(Post("Test", Schemat(), Uklad()));
         d->Podlacz(&srk, &lbl);
         d->OdswiezOdcinki();
         z1 = G().FNrZW("1");
         e1 = U().ObjElemModelu(uzZwr, z1);
         a = G().FNrSygn("A");
     }
+    virtual TOUArrayOfString Schemat() const { return kSchemat; }
+    virtual std::string Uklad() const { return kUklad; }
     // Steps of 100 simulated ms of the model, the line blocks and the desk.
     void Krok(int32_t Razy = 1)
     {
@@ -385,6 +387,15 @@ protected:
         P().WymusPrz(b, Poz);
         Krok(Ms / 100);
         P().WymusPrz(b, 0);
+        Krok(2);
+    }
+    // The same with the points' release button pm1 held pulled.
+    void ZwrotnicaPlusZwolniona()
+    {
+        P().WymusPrz(P().NrPrz("pm1"), PozWyciagniety);
+        Krok(2);
+        ZwrotnicaPlus();
+        P().WymusPrz(P().NrPrz("pm1"), 0);
         Krok(2);
     }
     // Points 1 thrown to minus and back: detected in plus.
@@ -801,6 +812,112 @@ TEST_F(MNEG, TheRecordReadsBackAndARefusedRecordLeavesTheDeskAsItWas)
     EXPECT_EQ(s1.Bytes(), s2.Bytes());
     EXPECT_EQ(d2->GetMZG().PrzebZap.size(), 1u);
     EXPECT_TRUE(d2->Rejony()[static_cast<std::size_t>(d2->GetMZG().FNrRejonMan("R1"))].Zabieranie);
+}
+
+// ---- The route-setting panel, points release buttons, shunting release ----
+
+// The same post with the route-setting panel ("przebnast"), the shunting
+// release ("manzps"), a release button pm1 of points 1, the panel's lamps,
+// switch and track buttons, the day and night switch and a fuse button.
+class MNEGPanel : public MNEG {
+protected:
+    TOUArrayOfString Schemat() const override
+    {
+        TOUArrayOfString s = {"wlasc przebnast=1", "wlasc manzps=1"};
+        for (const std::string& l : kSchemat) s.push_back(l);
+        s[3] = M("mzw 1", {0, 2, 2, 1, 3, 1}, "it=I1 wopl=0 womi=0 pmzwr=pm1");
+        return s;
+    }
+    std::string Uklad() const override
+    {
+        return std::string(kUklad) +
+               "kn 20 1 0 0 0 pn_wl\n"
+               "kn 21 1 0 0 0 pn_zaj\n"
+               "kn 22 1 0 0 0 pm1\n"
+               "kn 23 1 0 0 0 zam\n"
+               "sz 5 3 0 0 0 pm1\n"
+               "anim 500 40 10 10 0 0 2 0 0 pn_wl\n"
+               "prz 20 12 0 0 0 0 pn_wl_pol1\n"
+               "prz 21 12 0 0 0 0 pn_wl_pol0\n"
+               "prz 22 12 0 0 0 0 pn_tor_K1\n"
+               "prz 23 12 0 0 0 0 pm1\n"
+               "prz 24 12 0 0 0 0 1_on\n"
+               "prz 25 12 0 0 0 0 1_wn\n"
+               "prz 26 12 0 0 0 0 zam\n";
+    }
+};
+
+TEST_F(MNEGPanel, ThePanelIsAttachedAndSwitchedByItsPositionButtons)
+{
+    Krok(5);
+    EXPECT_TRUE(d->PN().Aktywny);
+    EXPECT_FALSE(d->PN().Wlaczony);
+    Trzymaj("pn_wl_pol1", PozWcisniety, 200);
+    EXPECT_TRUE(d->PN().Wlaczony);
+    EXPECT_EQ(P().AnimKlatka(P().NrAnim("pn_wl")), 1);
+    EXPECT_TRUE(Kn("pn_wl"));
+    // A start button and a track button together set the route.
+    ZwrotnicaPlusZwolniona();
+    P().WymusPrz(P().NrPrz("sA"), PozWcisniety);
+    Krok(6);
+    P().WymusPrz(P().NrPrz("pn_tor_K1"), PozWcisniety);
+    Krok(2);
+    P().WymusPrz(P().NrPrz("sA"), 0);
+    P().WymusPrz(P().NrPrz("pn_tor_K1"), 0);
+    Krok(30);
+    EXPECT_EQ(Przebiegi(), (std::vector<std::string>{"A-K1"}));
+    EXPECT_TRUE(Sygnal("A").Zezwala);
+    Trzymaj("pn_wl_pol0", PozWcisniety, 200);
+    EXPECT_FALSE(d->PN().Wlaczony);
+}
+
+TEST_F(MNEGPanel, PointsWithAReleaseButtonMoveOnlyWhileItIsPulled)
+{
+    Krok(5);
+    ASSERT_EQ(d->PmZwr()[static_cast<std::size_t>(z1)], P().NrPrz("pm1"));
+    // Marked for click-latching as the desk was loaded with UprPrzShift.
+    EXPECT_TRUE(Prz("pm1").ShiftDozwWyc);
+    Trzymaj("1", PozWyciagniety, 400);
+    Krok(60);
+    EXPECT_TRUE(srk.FZwrPlus(e1));
+    // Pulled, its lamp and slot lamp light and the points move even with
+    // their circuit occupied.
+    G().UstawStanIt(G().FNrIt("I1"), true, false);
+    P().WymusPrz(P().NrPrz("pm1"), PozWyciagniety);
+    Krok(2);
+    EXPECT_TRUE(Kn("pm1"));
+    EXPECT_NE(P().OutSz(P().NrSz("pm1")), 0);
+    Trzymaj("1", PozWyciagniety, 400);
+    Krok(60);
+    EXPECT_TRUE(srk.FZwrMinus(e1));
+    P().WymusPrz(P().NrPrz("pm1"), 0);
+    Krok(2);
+    EXPECT_FALSE(Kn("pm1"));
+    EXPECT_EQ(P().OutSz(P().NrSz("pm1")), 0);
+}
+
+TEST_F(MNEGPanel, FuseButtonsSwitchThePointsFuseOffAndOn)
+{
+    Krok(5);
+    EXPECT_TRUE(d->TablNast().Klucz(z1));
+    Trzymaj("1_on", PozWcisniety, 200);
+    EXPECT_FALSE(U().ZwrOdmknieta(z1));
+    Trzymaj("1_wn", PozWyciagniety, 200);
+    EXPECT_TRUE(U().ZwrOdmknieta(z1));
+}
+
+TEST_F(MNEGPanel, PullingAShuntingStartButtonWithManzpsReleasesTheRoute)
+{
+    Krok(5);
+    ZwrotnicaPlusZwolniona();
+    EXPECT_TRUE(G().NastawPrzebZSygn(G().FModulSygn(a), true, false, false));
+    Krok(30);
+    ASSERT_EQ(Przebiegi(), (std::vector<std::string>{"A-K1"}));
+    EXPECT_TRUE(Kn("zam"));
+    Trzymaj("sAm", PozWyciagniety, 400);
+    Krok(30);
+    EXPECT_TRUE(Przebiegi().empty());
+    EXPECT_FALSE(Kn("zam"));
 }
 
 }  // namespace
