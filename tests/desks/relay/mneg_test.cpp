@@ -647,6 +647,21 @@ TEST_F(MNEG, ResetsNoNpAndTheConsoleCommand)
     EXPECT_TRUE(srk.FZwrMinus(e1));
 }
 
+TEST_F(MNEG, TheSubstituteSignalButtonSwitchesItOnWhenPulledAndOffWhenPressed)
+{
+    Krok(5);
+    const int32_t ea = U().ObjElemModelu(uzSygnSw, a);
+    ASSERT_GE(ea, 0);
+    Trzymaj("szA", PozWyciagniety, 200);
+    Krok(3);
+    EXPECT_GT(G().FCzasSzSygn(a), 0);
+    EXPECT_TRUE(srk.SzWlaczony(ea));
+    Trzymaj("szA", PozWcisniety, 200);
+    Krok(3);
+    EXPECT_EQ(G().FCzasSzSygn(a), 0);
+    EXPECT_FALSE(srk.SzWlaczony(ea));
+}
+
 // ---- Indications ----
 
 TEST_F(MNEG, PointsDetectionAlarmAndBell)
