@@ -205,6 +205,7 @@ const TOUArrayOfString kSchematNazw = {
     M("mblin Ol", {}, "typ=BLC"),
     M("mtor T7", {}, "it=I7"),
     M("mtor T8", {}, "it=I8"),
+    M("mprzej X"),
 };
 
 const char* const kUkladNazw =
@@ -231,6 +232,7 @@ const char* const kUkladNazw =
     "kn 9 2 0 0 0 9_lkp1\n"
     "kn 10 2 0 0 0 9_lkp2\n"
     "kn 11 2 0 0 0 zx\n"
+    "kn 12 2 0 0 0 X_urg\n"
     "ln 1 3 0 0 lnX\n"
     "anim 500 40 10 10 0 0 2 0 0 dzien\n";
 
@@ -346,6 +348,20 @@ TEST_F(MNEGPosty, SharedReleaseLampsStayLitWhileAnySignalHoldsThem)
     EXPECT_TRUE(Kn("zx"));
     G().OnZmianaSygn(&G(), x2, wolny);
     EXPECT_FALSE(Kn("zx"));
+}
+
+TEST_F(MNEGPosty, TheCrossingLampShowsWhileTheInterlockingHoldsIt)
+{
+    d = Biurko(Post("Nazwy", kSchematNazw, kUkladNazw));
+    const int32_t x = G().FNrPrzej("X");
+    TMZGStanPrzej s;
+    s.Utw = true;
+    G().OnZmianaPrzej(&G(), x, s);
+    EXPECT_TRUE(Kn("X_urg"));
+    s.Utw = false;
+    s.Nast = true;
+    G().OnZmianaPrzej(&G(), x, s);
+    EXPECT_FALSE(Kn("X_urg"));
 }
 
 // ---- The desk with a station model ----
