@@ -206,6 +206,8 @@ const TOUArrayOfString kSchematNazw = {
     M("mtor T7", {}, "it=I7"),
     M("mtor T8", {}, "it=I8"),
     M("mprzej X"),
+    M("mzw 11", {}, "sygwarob=12+,+"),
+    M("mzw 12"),
 };
 
 const char* const kUkladNazw =
@@ -348,6 +350,23 @@ TEST_F(MNEGPosty, SharedReleaseLampsStayLitWhileAnySignalHoldsThem)
     EXPECT_TRUE(Kn("zx"));
     G().OnZmianaSygn(&G(), x2, wolny);
     EXPECT_FALSE(Kn("zx"));
+}
+
+TEST_F(MNEGPosty, AChangeOfPointsRefreshesThePointsWhoseIndicationDependsOnThem)
+{
+    d = Biurko(Post("Nazwy", kSchematNazw, kUkladNazw));
+    const int32_t z11 = G().FNrZW("11"), z12 = G().FNrZW("12");
+    TMZGStanZW s = DomyslnyStanZW(false);
+    s.KnP = false;
+    G().TabZW[static_cast<std::size_t>(z11)].Stan = s;
+    // A change of 12 shows 11 again: its detection is worked out anew.
+    G().OnZmianaZW(&G(), z12, DomyslnyStanZW(false));
+    EXPECT_TRUE(G().FStanZW(z11).KnP);
+    // 11 has no dependent: a change of it leaves 12 alone.
+    G().TabZW[static_cast<std::size_t>(z12)].Stan = s;
+    G().OnZmianaZW(&G(), z11, DomyslnyStanZW(false));
+    EXPECT_FALSE(G().FStanZW(z12).KnP);
+    EXPECT_FALSE(d->PmZW().PwOdswPow);
 }
 
 TEST_F(MNEGPosty, TheCrossingLampShowsWhileTheInterlockingHoldsIt)
