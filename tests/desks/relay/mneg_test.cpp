@@ -208,6 +208,7 @@ const TOUArrayOfString kSchematNazw = {
     M("mprzej X"),
     M("mzw 11", {}, "sygwarob=12+,+"),
     M("mzw 12"),
+    M("mzw W", {}, "typ=wk otwpl=1"),
 };
 
 const char* const kUkladNazw =
@@ -235,6 +236,7 @@ const char* const kUkladNazw =
     "kn 10 2 0 0 0 9_lkp2\n"
     "kn 11 2 0 0 0 zx\n"
     "kn 12 2 0 0 0 X_urg\n"
+    "grsz 1 1 5 0 0 0 Ww\n"
     "ln 1 3 0 0 lnX\n"
     "anim 500 40 10 10 0 0 2 0 0 dzien\n";
 
@@ -367,6 +369,27 @@ TEST_F(MNEGPosty, AChangeOfPointsRefreshesThePointsWhoseIndicationDependsOnThem)
     G().OnZmianaZW(&G(), z11, DomyslnyStanZW(false));
     EXPECT_FALSE(G().FStanZW(z12).KnP);
     EXPECT_FALSE(d->PmZW().PwOdswPow);
+}
+
+TEST_F(MNEGPosty, ADerailerOutOfItsOpenPositionShowsNoRouteLocking)
+{
+    d = Biurko(Post("Nazwy", kSchematNazw, kUkladNazw));
+    TLBL lbl;
+    d->Podlacz(nullptr, &lbl);
+    const int32_t w = G().FNrZW("W");
+    const int32_t g = P().NrGrSz("Ww");
+    ASSERT_EQ(U().ObjListaA(uzWk, w, 0), g);
+    // Shown for a state: detected plus (open) or minus, locked or not.
+    auto pokaz = [&](bool Plus, bool Zamk) {
+        TMZGStanZW s = DomyslnyStanZW(false);
+        s.NastP = s.PolP = Plus;
+        s.NastM = s.PolM = !Plus;
+        s.It.UtwPoc = Zamk;
+        G().OnZmianaZW(&G(), w, s);
+        return std::make_pair(P().OutGrSz(g), P().MigaGrSz(g));
+    };
+    EXPECT_NE(pokaz(true, true), pokaz(true, false));
+    EXPECT_EQ(pokaz(false, true), pokaz(false, false));
 }
 
 TEST_F(MNEGPosty, TheCrossingLampShowsWhileTheInterlockingHoldsIt)
