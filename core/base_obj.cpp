@@ -159,6 +159,7 @@ TORVABaseListOfObj::~TORVABaseListOfObj()
     FOnObjAddedOrRemoved.clear();
     FWalkState->Alive = false;
     FItems.clear();
+    FMembers.clear();
     std::vector<std::unique_ptr<TORVABaseObj>> owned = std::move(FOwned);
     FOwned.clear();
     for (std::unique_ptr<TORVABaseObj>& p : owned) p.reset();
@@ -187,12 +188,26 @@ void TORVABaseListOfObj::AppendSlot(TORVABaseObj* Obj, bool Owned)
     room(FOwned);
     FItems.push_back(Obj);
     FOwned.emplace_back(Owned ? Obj : nullptr);
+    if (Obj != nullptr) Listed(Obj);
+}
+
+void TORVABaseListOfObj::Listed(const TORVABaseObj* Obj)
+{
+    FMembers.insert(Obj);
+    FHighestID = std::max(FHighestID, Obj->NrID);
+}
+
+void TORVABaseListOfObj::Unlisted(const TORVABaseObj* Obj)
+{
+    FMembers.erase(Obj);
+    if (Obj->NrID >= FHighestID) FHighestIDKnown = false;
 }
 
 std::unique_ptr<TORVABaseObj> TORVABaseListOfObj::EraseSlot(int32_t Slot)
 {
     const auto at = static_cast<size_t>(Slot);
     std::unique_ptr<TORVABaseObj> own = std::move(FOwned[at]);
+    if (FItems[at] != nullptr) Unlisted(FItems[at]);
     FOwned.erase(FOwned.begin() + Slot);
     FItems.erase(FItems.begin() + Slot);
     return own;
@@ -209,6 +224,7 @@ void TORVABaseListOfObj::Notify(int32_t ID, bool Added)
 
 int32_t TORVABaseListOfObj::IndexOfObj(const TORVABaseObj* Obj) const
 {
+    if (!FMembers.contains(Obj)) return -1;
     for (size_t i = 0; i < FItems.size(); ++i)
         if (FItems[i] == Obj) return static_cast<int32_t>(i);
     return -1;
@@ -282,9 +298,13 @@ int32_t TORVABaseListOfObj::Add(TORVABaseObj* Obj)
     if (Obj->NrID >= 0 && HasID(Obj->NrID))
         Refuse("Add", "App.Dbg.DuplicatedID", {"ID", std::to_string(Obj->NrID), "name", Obj->UName});
     if (Obj->NrID < 0) {
-        int32_t id = AllowReuseNrID ? 0 : LastID + 1;
-        for (const TORVABaseObj* o : FItems)
-            if (o != nullptr && o->NrID >= id) id = o->NrID + 1;
+        if (!FHighestIDKnown) {
+            FHighestID = -1;
+            for (const TORVABaseObj* o : FItems)
+                if (o != nullptr) FHighestID = std::max(FHighestID, o->NrID);
+            FHighestIDKnown = true;
+        }
+        const int32_t id = std::max(AllowReuseNrID ? 0 : LastID + 1, FHighestID + 1);
         Obj->NrID = id;
         LastID = id;
     }
@@ -314,6 +334,9 @@ void TORVABaseListOfObj::Clear()
     std::vector<std::unique_ptr<TORVABaseObj>> owned = std::move(FOwned);
     FItems.clear();
     FOwned.clear();
+    FMembers.clear();
+    FHighestID = -1;
+    FHighestIDKnown = true;
     for (size_t i = 0; i < items.size(); ++i) {
         if (!owned[i]) continue;
         const int32_t id = items[i]->NrID;
@@ -503,12 +526,15 @@ void TORVABaseListOfObj::LoadState(TStream& Stream, int32_t Version)
             TORVABaseObj* obj = OnObjCreateRequest ? OnObjCreateRequest(this) : nullptr;
             if (obj == nullptr) Refuse("LoadState", "App.Dbg.OnObjCreateRequestMissing", {});
             FItems[at] = obj;
+            Listed(obj);
             if (FreeObjects) FOwned[at].reset(obj);
         } else if (present == 0 && FItems[at] != nullptr) {
+            Unlisted(FItems[at]);
             FItems[at] = nullptr;
             Dispose(std::move(FOwned[at]));
         }
         if (present != 0) FItems[at]->LoadState(Stream, Version);
+        FHighestIDKnown = false;
     }
 }
 

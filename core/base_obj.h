@@ -24,6 +24,7 @@
 #include <memory>
 #include <string>
 #include <type_traits>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -78,7 +79,7 @@ public:
 
     std::string UName;          // unique within a list unless it allows duplicates
     std::string RName;          // second name, searched as an alias on request
-    int32_t NrID = -1;          // -1: none yet (a list gives one on adding)
+    int32_t NrID = -1;          // -1: none yet (a list gives one on adding); not changed while listed
     TOUAttrArray AttrArray;
     TORVABaseObj* Owner = nullptr;  // the list or object that frees this one
     bool Sel = false;
@@ -326,12 +327,20 @@ private:
     // Frees an owned object now, or when the running walks have ended.
     void Dispose(std::unique_ptr<TORVABaseObj> Obj);
     void AppendSlot(TORVABaseObj* Obj, bool Owned);
+    // An object enters or leaves a slot.
+    void Listed(const TORVABaseObj* Obj);
+    void Unlisted(const TORVABaseObj* Obj);
     // Takes the slot out of the list; returns its ownership (nullptr when the
     // slot did not own its object).
     std::unique_ptr<TORVABaseObj> EraseSlot(int32_t Slot);
 
     std::vector<TORVABaseObj*> FItems;
     std::vector<std::unique_ptr<TORVABaseObj>> FOwned;  // parallel to FItems
+    // The objects in the slots and their highest id (when known), so that an
+    // add needs no walk over the slots.
+    std::unordered_set<const TORVABaseObj*> FMembers;
+    int32_t FHighestID = -1;
+    bool FHighestIDKnown = true;
     std::vector<TORVAOnObjAddedOrRemoved> FOnObjAddedOrRemoved;
     std::shared_ptr<TORVAListWalkState> FWalkState;
 
