@@ -112,11 +112,15 @@ std::string TORVATextFileLineReader::_Read(int32_t i) const
 std::string TORVATextFileLineReader::Str(int32_t i) const
 {
     std::string s = _Read(i);
-    s = ReplaceAll(std::move(s), QuotEntity, std::string(1, QuoteChar));
-    s = ReplaceAll(std::move(s), TabEntity, "\t");
-    s = ReplaceAll(std::move(s), BrEntity, "\r\n");
-    s = ReplaceAll(std::move(s), CrEntity, "\r");
-    s = ReplaceAll(std::move(s), LfEntity, "\n");
+    // Most fields hold no entity: those are not copied five times over.
+    const auto zamien = [&s](const std::string& Encja, const std::string& Znak) {
+        if (!Encja.empty() && s.find(Encja) != std::string::npos) s = ReplaceAll(s, Encja, Znak);
+    };
+    zamien(QuotEntity, std::string(1, QuoteChar));
+    zamien(TabEntity, "\t");
+    zamien(BrEntity, "\r\n");
+    zamien(CrEntity, "\r");
+    zamien(LfEntity, "\n");
     return s;
 }
 
