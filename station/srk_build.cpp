@@ -13,6 +13,7 @@
 #include <memory>
 #include <numbers>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -262,11 +263,23 @@ void TSRK::FBudujUklad(const TOUArrayOfString& Linie)
     }
 
     // 9. Repeaters: hidden light signals named after a signal + "_powt".
+    // The hidden signals sorted by name: those of one signal lie together.
+    std::vector<std::pair<std::string_view, int32_t>> ukryte;
+    for (size_t r = 0; r < FSygnSw.size(); ++r) {
+        if (SygnSwUkryty(static_cast<int32_t>(r))) ukryte.emplace_back(FSygnSw[r]->Nazwa, static_cast<int32_t>(r));
+    }
+    std::sort(ukryte.begin(), ukryte.end());
+    std::vector<int32_t> powtarzacze;
     for (size_t s = 0; s < FSygnSw.size(); ++s) {
         const std::string przedrostek = FSygnSw[s]->Nazwa + "_powt";
-        for (size_t r = 0; r < FSygnSw.size(); ++r) {
-            if (!SygnSwUkryty(static_cast<int32_t>(r)) || !ZaczynaSie(FSygnSw[r]->Nazwa, przedrostek)) continue;
-            FSygnSw[s]->Powtarzacze.push_back(static_cast<int32_t>(r));
+        powtarzacze.clear();
+        auto u = std::lower_bound(ukryte.begin(), ukryte.end(), przedrostek,
+                                  [](const auto& a, const std::string& p) { return a.first < p; });
+        for (; u != ukryte.end() && u->first.starts_with(przedrostek); ++u) powtarzacze.push_back(u->second);
+        std::sort(powtarzacze.begin(), powtarzacze.end());
+        for (const int32_t nr : powtarzacze) {
+            const auto r = static_cast<size_t>(nr);
+            FSygnSw[s]->Powtarzacze.push_back(nr);
             if (FSygnSw[r]->Nazwa2 != FSygnSw[s]->Nazwa2) FSygnSw[r]->Nazwa2 = FSygnSw[s]->Nazwa2;
         }
     }
