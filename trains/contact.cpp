@@ -206,9 +206,12 @@ void TSRK::FStykOsi(int32_t i, int32_t k, int32_t j, int32_t l, int32_t ds)
     const auto Nj = static_cast<int32_t>(pj.osie.size());
 
     if (std::abs(static_cast<int32_t>(ok.poziom) - static_cast<int32_t>(ol.poziom)) >= 3) return;
+    // Each reach is at most 2.5 m: axles farther apart than 5 m do not
+    // touch, whatever their headings.
+    const double d = Odleglosc(ok, ol);
+    if (d > 5.0) return;
     const double ang = std::atan2(ok.y - ol.y, ok.x - ol.x);
     const double R = Zasieg(ok.kurs, ang) + Zasieg(ol.kurs, ang);
-    const double d = Odleglosc(ok, ol);
     if (!(d < R - 0.01)) return;
 
     pi.licznikUspok = kCzuwanie;
