@@ -26,9 +26,10 @@ const std::string KDefekt = " (zdefekt.)";
 // The heading for drawing: snapped to -pi, 0, pi or 2 pi when within 0.001.
 double KursRysunku(double Kurs)
 {
-    for (const double k : {-Pi, 0.0, Pi, 2.0 * Pi}) {
-        if (std::fabs(Kurs - k) < 0.001) return k;
-    }
+    if (std::fabs(Kurs + Pi) < 0.001) return -Pi;
+    if (std::fabs(Kurs) < 0.001) return 0.0;
+    if (std::fabs(Kurs - Pi) < 0.001) return Pi;
+    if (std::fabs(Kurs - 2.0 * Pi) < 0.001) return 2.0 * Pi;
     return Kurs;
 }
 

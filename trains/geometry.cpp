@@ -12,6 +12,20 @@ namespace {
 
 int32_t Zaokraglij(double v) { return static_cast<int32_t>(std::nearbyint(v)); }
 
+// The point of the cubic curve at t, both coordinates from one set of
+// weights; the products and sums in the order of NXMCubicBezier, so the
+// result is the same to the bit.
+TNXMPoint2D PunktKrzywej(const TNXMPoint2D* const p[4], double t)
+{
+    const double u = 1.0 - t;
+    const double w0 = u * u * u;
+    const double w1 = 3.0 * t * u * u;
+    const double w2 = 3.0 * t * t * u;
+    const double w3 = t * t * t;
+    return TNXMPoint2D{w0 * p[0]->x + w1 * p[1]->x + w2 * p[2]->x + w3 * p[3]->x,
+                       w0 * p[0]->y + w1 * p[1]->y + w2 * p[2]->y + w3 * p[3]->y};
+}
+
 }  // namespace
 
 void TSRK::FPolozenieNaTorze(const TSRKPolOdc& pol, double& x, double& y, double& kurs) const
@@ -38,12 +52,11 @@ void TSRK::FPolozenieNaTorze(const TSRKPolOdc& pol, double& x, double& y, double
     }
     if (p[0] != nullptr) {
         const double t = pol.T;
-        const double t2 = t + 0.01;
-        x = NXMCubicBezier(p[0]->x, p[1]->x, p[2]->x, p[3]->x, t);
-        y = NXMCubicBezier(p[0]->y, p[1]->y, p[2]->y, p[3]->y, t);
-        const double x2 = NXMCubicBezier(p[0]->x, p[1]->x, p[2]->x, p[3]->x, t2);
-        const double y2 = NXMCubicBezier(p[0]->y, p[1]->y, p[2]->y, p[3]->y, t2);
-        kurs = std::atan2(y2 - y, x2 - x);
+        const TNXMPoint2D a = PunktKrzywej(p, t);
+        const TNXMPoint2D b = PunktKrzywej(p, t + 0.01);
+        x = a.x;
+        y = a.y;
+        kurs = std::atan2(b.y - y, b.x - x);
     }
     if (pol.Odwr) kurs += std::numbers::pi;
 }
