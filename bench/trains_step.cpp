@@ -268,6 +268,7 @@ BENCHMARK(BM_KrokGenerowany)
     ->Args({2400, 100})
     ->Args({2400, 200})
     ->Args({300, 25})
+    ->Args({300, 10})
     ->Args({1200, 100})
     ->Apply(Iteracje);
 
