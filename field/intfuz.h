@@ -39,6 +39,7 @@
 
 class TIntfUZ;
 class TLBL;
+class TMKom;
 
 // Object kinds; an operation takes the kind as an int32_t. Kind 9 does not
 // exist.
@@ -182,8 +183,12 @@ public:
     // Attaches the line-block manager (Tryb unchanged); with subskrybuj one
     // relay joins each of its sixteen listener lists.
     void PodlaczLBL(TLBL* lbl, bool subskrybuj);
+    // Keeps the communication link of a networked desk (the first one given;
+    // none leaves it unset). The interface does not own it.
+    void PodlaczKom(TMKom* kom);
     TSRK* Model() const { return FModel; }
     TLBL* Blokady() const { return FBlokady; }
+    TMKom* Kom() const { return FKom; }
     // 1 once a station model is attached (or as the saved state gave it);
     // everything that reaches the model acts only in mode 1.
     int32_t Tryb() const { return FTryb; }
@@ -485,6 +490,7 @@ private:
 
     TSRK* FModel = nullptr;
     TLBL* FBlokady = nullptr;
+    TMKom* FKom = nullptr;
     int32_t FTryb = 0;
     bool FRez1 = false;
     bool FRez2 = false;

@@ -118,6 +118,11 @@ void TIntfUZ::FRelayKnSygnDrog(int32_t n, bool ok1, bool ok2, bool os1, bool os2
     }
 }
 
+void TIntfUZ::PodlaczKom(TMKom* kom)
+{
+    if (FKom == nullptr) FKom = kom;
+}
+
 void TIntfUZ::PodlaczLBL(TLBL* lbl, bool subskrybuj)
 {
     if (FBlokady != nullptr || lbl == nullptr) return;

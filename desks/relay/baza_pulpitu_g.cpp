@@ -96,12 +96,13 @@ TMNBazPG::~TMNBazPG()
 
 // ---- Attaching ----
 
-void TMNBazPG::Podlacz(TSRK* SRK, TLBL* LBL)
+void TMNBazPG::Podlacz(TSRK* SRK, TLBL* LBL, TMKom* Kom)
 {
     if (BezModelu != 0) SRK = nullptr;
     TIntfUZ& u = *FIntf;
     if (SRK != nullptr) u.PodlaczSRK(SRK, true);
     u.PodlaczLBL(LBL, true);
+    u.PodlaczKom(Kom);
     FKonfigObiekty(SRK);
     u.ObjIndeksuj(-1);
     FKonfigBLin(SRK, LBL);

@@ -38,6 +38,7 @@
 #include "field/intfuz.h"
 #include "interlocking/mzg.h"
 
+class TMKom;
 class TSRK;
 class TLBL;
 
@@ -74,8 +75,9 @@ public:
     void PrzygotujPulpit();
     // Attaches the field interface to the station model (ignored while
     // BezModelu is set) and the line-block manager and registers the
-    // schema's objects, line blocks and board items.
-    void Podlacz(TSRK* SRK, TLBL* LBL);
+    // schema's objects, line blocks and board items. Kom is the communication
+    // link of a networked desk; the session passes none.
+    void Podlacz(TSRK* SRK, TLBL* LBL, TMKom* Kom = nullptr);
     // Keeps the crossing list and couples the "uzssp_" modules with it.
     void PodlaczLSSP(TLSSP* LSSP);
 

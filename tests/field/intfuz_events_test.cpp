@@ -174,4 +174,21 @@ TEST(IntfUZEventsLifetime, AModelThatOutlivesItsInterfaceNotifiesNobody)
     EXPECT_EQ(zdarzenia, 1);
 }
 
+TEST(IntfUZAttachment, TheFirstCommunicationLinkGivenIsKept)
+{
+    // The interface only keeps the link; two distinct addresses stand for
+    // two links (never used through the pointer).
+    alignas(8) unsigned char a[8] = {};
+    alignas(8) unsigned char b[8] = {};
+    TMKom* pierwszy = reinterpret_cast<TMKom*>(a);
+    TMKom* drugi = reinterpret_cast<TMKom*>(b);
+    TIntfUZ u;
+    u.PodlaczKom(nullptr);
+    EXPECT_EQ(u.Kom(), nullptr);
+    u.PodlaczKom(pierwszy);
+    u.PodlaczKom(drugi);
+    u.PodlaczKom(nullptr);
+    EXPECT_EQ(u.Kom(), pierwszy);
+}
+
 }  // namespace

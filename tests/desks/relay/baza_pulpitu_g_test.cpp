@@ -179,6 +179,8 @@ TEST_F(MNBazPG, WithoutAModelTheSchemaBecomesObjectsBlocksAndBoardItems)
 {
     Zbuduj(nullptr);
     TIntfUZ& u = U();
+    // The session attaches no communication link.
+    EXPECT_EQ(u.Kom(), nullptr);
     // Circuits by schema index, the "postit" prefix on a track's circuit.
     for (int32_t q = 0; q < G().FLiczbaIt(); ++q) {
         EXPECT_TRUE(u.ObjIstnieje(uzIt, q));
@@ -252,6 +254,18 @@ TEST_F(MNBazPG, WithoutAModelTheSchemaBecomesObjectsBlocksAndBoardItems)
     EXPECT_EQ(d->KontrZwr.size(), static_cast<std::size_t>(G().FLiczbaZW()));
     EXPECT_EQ(d->LPit1[l], 5);
     EXPECT_EQ(d->StanBL.size(), 4u);
+}
+
+TEST_F(MNBazPG, ANetworkedDesksLinkReachesItsFieldInterface)
+{
+    alignas(8) unsigned char lacze[8] = {};
+    TMKom* kom = reinterpret_cast<TMKom*>(lacze);  // kept, never used here
+    d = std::make_unique<TMNBazPG>();
+    mzgtest::Wczytaj(d->GetMZG(), kSchemat);
+    d->PulpitNast().WczytajUklad(Linie(kUklad), "", false, false, 0, 0);
+    d->PrzygotujPulpit();
+    d->Podlacz(nullptr, &lbl, kom);
+    EXPECT_EQ(U().Kom(), kom);
 }
 
 TEST_F(MNBazPG, WithAModelTheEacLineEndsWhereItsSignalsEnd)
