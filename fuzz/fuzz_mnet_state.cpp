@@ -3,8 +3,9 @@
 // alarms and countdowns), read into the desk of the demo post attached to its
 // station model and line blocks. Only the desk's own errors may leave the
 // reader. A record read whole is written again and must read back to the
-// same bytes; the desk then steps. After any input the desk's first record
-// must read back and be written byte for byte.
+// same bytes; the desk then steps. A refused record must leave the desk
+// byte for byte as it was. After any input the desk's first record must
+// read back and be written byte for byte.
 //
 // The post is packed from its sources (layout, desk layout, dependency
 // table; no pictures) into a folder of its own.
@@ -113,12 +114,16 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, std::size_t Size)
 {
+    // Every input finds the desk holding its first record (checked at the
+    // end of the one before), which is what a refusal must leave.
     if (Czytaj(std::vector<uint8_t>(Data, Data + Size))) {
         // What was taken is written again the same and works for a step.
         const std::vector<uint8_t> zapis = FuzzStateRecord(*gDesk);
         FUZZ_CHECK(Czytaj(zapis));
         FUZZ_CHECK(FuzzStateRecord(*gDesk) == zapis);
         gDesk->Krok(300, 300, gSRK->Czas());
+    } else {
+        FUZZ_CHECK(FuzzStateRecord(*gDesk) == gRecord);
     }
     FUZZ_CHECK(Czytaj(gRecord));
     FUZZ_CHECK(FuzzStateRecord(*gDesk) == gRecord);

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 
+#include "core/log.h"
 #include "core/state_stream.h"
 #include "core/utils.h"
 #include "field/tlbl.h"
@@ -280,26 +281,48 @@ void TMNBazPG::FBazPGZapis(TStream& Strumien)
 
 bool TMNBazPG::FBazPGOdczyt(TStream& Strumien)
 {
+    // The desk's own record is kept and read back when the new one is
+    // refused, so that a refusal leaves the desk, its interlocking and its
+    // interface as they were.
+    TMemoryStream przed;
+    FBazPGZapis(przed);
+    bool wczytany = false;
     try {
-        StreamReadInt(Strumien, BezModelu);
-        StreamReadBool(Strumien, ZwolnijPrzyciski);
-        if (!PulpitNast().OdczytStanu(Strumien)) return false;
-        if (!FMZG->OdczytStanu(Strumien)) return false;
-        if (!FIntf->OdczytStanu(Strumien)) return false;
-        for (TAlarmyBloku& s : StanBL) {
-            StreamReadBool(Strumien, s.DzwBP);
-            StreamReadBool(Strumien, s.Dzw);
-            StreamReadBool(Strumien, s.Przetw);
+        wczytany = FCzytajStan(Strumien);
+        if (!wczytany) {
+            przed.SetPosition(0);
+            FCzytajStan(przed);
         }
-        for (int32_t& c : CzasPrzej) StreamReadInt(Strumien, c);
-        for (int32_t& c : KontrZwr) StreamReadInt(Strumien, c);
-        for (TUzSSP& r : UzSSP) {
-            for (bool* b : {&r.WeA, &r.WeB, &r.WeC, &r.Ostrzega, &r.Usterka}) StreamReadBool(Strumien, *b);
-            StreamReadInt(Strumien, r.CzasCzujn);
-            StreamReadInt(Strumien, r.CzasOstrz);
-        }
-        return true;
     } catch (const std::exception&) {
+        przed.SetPosition(0);
+        try {
+            FCzytajStan(przed);
+        } catch (const std::exception& e) {
+            Log("ORVA-KT", std::string("ERR! Nie można przywrócić stanu sprzed odczytu: ") + e.what());
+        }
         throw EORVAError("TMNBazPG.FBazPGOdczyt: błąd odczytu stanu");
     }
+    return wczytany;
+}
+
+bool TMNBazPG::FCzytajStan(TStream& Strumien)
+{
+    StreamReadInt(Strumien, BezModelu);
+    StreamReadBool(Strumien, ZwolnijPrzyciski);
+    if (!PulpitNast().OdczytStanu(Strumien)) return false;
+    if (!FMZG->OdczytStanu(Strumien)) return false;
+    if (!FIntf->OdczytStanu(Strumien)) return false;
+    for (TAlarmyBloku& s : StanBL) {
+        StreamReadBool(Strumien, s.DzwBP);
+        StreamReadBool(Strumien, s.Dzw);
+        StreamReadBool(Strumien, s.Przetw);
+    }
+    for (int32_t& c : CzasPrzej) StreamReadInt(Strumien, c);
+    for (int32_t& c : KontrZwr) StreamReadInt(Strumien, c);
+    for (TUzSSP& r : UzSSP) {
+        for (bool* b : {&r.WeA, &r.WeB, &r.WeC, &r.Ostrzega, &r.Usterka}) StreamReadBool(Strumien, *b);
+        StreamReadInt(Strumien, r.CzasCzujn);
+        StreamReadInt(Strumien, r.CzasOstrz);
+    }
+    return true;
 }

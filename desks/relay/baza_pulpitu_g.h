@@ -111,8 +111,8 @@ public:
     // their values (no counts: the loaded post gives them). The reader
     // answers false when the desk control, the interlocking or the
     // interface does not fit the loaded post, and raises EORVAError
-    // "TMNBazPG.FBazPGOdczyt: błąd odczytu stanu" for a broken record; the
-    // values read so far stay.
+    // "TMNBazPG.FBazPGOdczyt: błąd odczytu stanu" for a broken record; on
+    // either refusal the desk is left as it was.
     void FBazPGZapis(TStream& Strumien);
     bool FBazPGOdczyt(TStream& Strumien);
 
@@ -154,6 +154,8 @@ public:
     TLSSP* LSSP() const { return FLSSP; }
 
 private:
+    // The record's values in order, taken as they are read.
+    bool FCzytajStan(TStream& Strumien);
     void FPrzestawPartnera(int32_t n, int32_t m, bool Plus);
     void FRzucZwr(int32_t x, bool Plus);
     void FUZKnZw(int32_t nz, bool pl, bool mi, bool Wykolejnica);

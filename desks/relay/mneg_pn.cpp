@@ -167,14 +167,22 @@ void TMNEGPN::ZapisStanu(TStream& Strumien)
 bool TMNEGPN::OdczytStanu(TStream& Strumien)
 {
     if (!Aktywny) return true;
-    const bool byl = Wlaczony;
+    // Read whole before any value is taken, so a record cut short leaves
+    // the panel as it was.
+    bool wlaczony = false;
+    int32_t start = -1;
+    int32_t tor = -1;
     try {
-        StreamReadBool(Strumien, Wlaczony);
-        StreamReadInt(Strumien, AktStart);
-        StreamReadInt(Strumien, AktTor);
+        StreamReadBool(Strumien, wlaczony);
+        StreamReadInt(Strumien, start);
+        StreamReadInt(Strumien, tor);
     } catch (const std::exception&) {
         throw EORVAError("TMNEGPN.OdczytStanu: błąd odczytu stanu");
     }
+    const bool byl = Wlaczony;
+    Wlaczony = wlaczony;
+    AktStart = start;
+    AktTor = tor;
     if (Wlaczony != byl) FZatrzaski();
     return true;
 }

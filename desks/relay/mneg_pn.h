@@ -64,8 +64,8 @@ public:
     void Krok();
     // The record (attached panels only): Wlaczony (1 byte), AktStart,
     // AktTor (int32). The reader raises EORVAError "TMNEGPN.OdczytStanu:
-    // błąd odczytu stanu" for a record cut short (the values read so far
-    // stay), refreshes the start-button latching when Wlaczony changed and
+    // błąd odczytu stanu" for a record cut short (the panel stays as it
+    // was), refreshes the start-button latching when Wlaczony changed and
     // leaves the lamps alone; it answers true.
     void ZapisStanu(TStream& Strumien);
     bool OdczytStanu(TStream& Strumien);

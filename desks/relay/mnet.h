@@ -70,7 +70,8 @@ public:
     void ZapisStanu(TStream& Strumien);
     // False when a part does not fit the loaded post; raises EORVAError
     // "TMNET.OdczytStanu: niezgodny plik posterunku" for another post and
-    // "TMNET.OdczytStanu: błąd odczytu stanu" for a broken record.
+    // "TMNET.OdczytStanu: błąd odczytu stanu" for a broken record. On any
+    // refusal the desk is left as it was.
     bool OdczytStanu(TStream& Strumien);
     // The fault menu: sets (on) or clears the alarm of the points or
     // derailer object of that name (prefixed name); clearing is refused
@@ -111,6 +112,8 @@ public:
     const std::vector<TPol>& Pol() const { return FPol; }
 
 private:
+    // The record's values after the post's name, taken as they are read.
+    bool FCzytajStan(TStream& Strumien);
     // ---- Loading and linking (mnet.cpp) ----
     void ZbierzLiczniki();
     void DodajPowtarzacze(TSRK* SRK);

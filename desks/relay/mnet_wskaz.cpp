@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 
+#include "core/log.h"
 #include "core/resources.h"
 #include "core/state_stream.h"
 #include "core/utils.h"
@@ -419,54 +420,77 @@ bool TMNET::OdczytStanu(TStream& Strumien)
         throw EORVAError("TMNET.OdczytStanu: błąd odczytu stanu");
     }
     if (post != PlikPostu) throw EORVAError("TMNET.OdczytStanu: niezgodny plik posterunku");
+    // The desk's own record is kept and read back when the new one is
+    // refused, so that a refusal leaves the desk as it was.
+    TMemoryStream przed;
+    ZapisStanu(przed);
+    const auto przywroc = [&] {
+        przed.SetPosition(0);
+        std::string wlasny;
+        StreamReadStr(przed, wlasny);
+        FCzytajStan(przed);
+    };
+    bool wczytany = false;
     try {
-        StreamReadInt(Strumien, FBezModelu);
-        StreamReadBool(Strumien, ZwolnijPrzyciski);
-        if (!PulpitNast().OdczytStanu(Strumien)) return false;
-        if (!FMZT->OdczytStanu(Strumien)) return false;
-        if (!FIntf->OdczytStanu(Strumien)) return false;
-        std::vector<TStanBL> stanBL(FStanBL.size());
-        for (TStanBL& s : stanBL) {
-            StreamReadBool(Strumien, s.DzwBP);
-            StreamReadBool(Strumien, s.Dzw);
-            StreamReadBool(Strumien, s.Przetw);
-        }
-        std::vector<bool> alarm(FAlarmZW.size());
-        for (std::size_t i = 0; i < alarm.size(); ++i) {
-            bool a = false;
-            StreamReadBool(Strumien, a);
-            alarm[i] = a;
-        }
-        TOUArrayOfInteger czasPrzej(FCzasPrzej.size()), czasZW(FCzasZW.size());
-        for (int32_t& c : czasPrzej) StreamReadInt(Strumien, c);
-        for (int32_t& c : czasZW) StreamReadInt(Strumien, c);
-        uint8_t znak = 1;
-        StreamReadByte(Strumien, znak);
-        if (znak != 0) return false;
-        FStanBL = std::move(stanBL);
-        FAlarmZW = std::move(alarm);
-        FCzasPrzej = std::move(czasPrzej);
-        FCzasZW = std::move(czasZW);
-
-        TMZT& m = *FMZT;
-        TIntfUZ& u = *FIntf;
-        for (int32_t i = 0; i < m.FLiczbaZW(); ++i) {
-            if (m.FTypZW(i) == 0) FTablNast->UstawKlucz(i, u.ZwrOdmknieta(i));
-            if (m.FTypZW(i) == 1) FTablNast->UstawKlucz(i, u.WkOdmkniete(i));
-        }
-        for (int32_t k = 0; k < u.ObjLiczba(uzNN); ++k) {
-            const int32_t nz = u.ObjNr(uzNN, k);
-            FTablNast->UstawStan(nz, u.NNWlaczone(nz));
-        }
-        ObliczSygnaly();
-        ObliczDzwonek();
-        TPulpit& p = PulpitNast();
-        for (const TPol& pol : FPol)
-            if (p.NazwaAnim(pol.Anim) == "dziennoc" && p.AnimKlatka(pol.Anim) == pol.Klatka) UstawDzienNoc(pol.Klatka);
-        return true;
+        wczytany = FCzytajStan(Strumien);
+        if (!wczytany) przywroc();
     } catch (const std::exception&) {
+        try {
+            przywroc();
+        } catch (const std::exception& e) {
+            Log("ORVA-KT", std::string("ERR! Nie można przywrócić stanu sprzed odczytu: ") + e.what());
+        }
         throw EORVAError("TMNET.OdczytStanu: błąd odczytu stanu");
     }
+    return wczytany;
+}
+
+bool TMNET::FCzytajStan(TStream& Strumien)
+{
+    StreamReadInt(Strumien, FBezModelu);
+    StreamReadBool(Strumien, ZwolnijPrzyciski);
+    if (!PulpitNast().OdczytStanu(Strumien)) return false;
+    if (!FMZT->OdczytStanu(Strumien)) return false;
+    if (!FIntf->OdczytStanu(Strumien)) return false;
+    std::vector<TStanBL> stanBL(FStanBL.size());
+    for (TStanBL& s : stanBL) {
+        StreamReadBool(Strumien, s.DzwBP);
+        StreamReadBool(Strumien, s.Dzw);
+        StreamReadBool(Strumien, s.Przetw);
+    }
+    std::vector<bool> alarm(FAlarmZW.size());
+    for (std::size_t i = 0; i < alarm.size(); ++i) {
+        bool a = false;
+        StreamReadBool(Strumien, a);
+        alarm[i] = a;
+    }
+    TOUArrayOfInteger czasPrzej(FCzasPrzej.size()), czasZW(FCzasZW.size());
+    for (int32_t& c : czasPrzej) StreamReadInt(Strumien, c);
+    for (int32_t& c : czasZW) StreamReadInt(Strumien, c);
+    uint8_t znak = 1;
+    StreamReadByte(Strumien, znak);
+    if (znak != 0) return false;
+    FStanBL = std::move(stanBL);
+    FAlarmZW = std::move(alarm);
+    FCzasPrzej = std::move(czasPrzej);
+    FCzasZW = std::move(czasZW);
+
+    TMZT& m = *FMZT;
+    TIntfUZ& u = *FIntf;
+    for (int32_t i = 0; i < m.FLiczbaZW(); ++i) {
+        if (m.FTypZW(i) == 0) FTablNast->UstawKlucz(i, u.ZwrOdmknieta(i));
+        if (m.FTypZW(i) == 1) FTablNast->UstawKlucz(i, u.WkOdmkniete(i));
+    }
+    for (int32_t k = 0; k < u.ObjLiczba(uzNN); ++k) {
+        const int32_t nz = u.ObjNr(uzNN, k);
+        FTablNast->UstawStan(nz, u.NNWlaczone(nz));
+    }
+    ObliczSygnaly();
+    ObliczDzwonek();
+    TPulpit& p = PulpitNast();
+    for (const TPol& pol : FPol)
+        if (p.NazwaAnim(pol.Anim) == "dziennoc" && p.AnimKlatka(pol.Anim) == pol.Klatka) UstawDzienNoc(pol.Klatka);
+    return true;
 }
 
 void TMNET::UsterkaZwr(const std::string& Nazwa, bool on)

@@ -620,7 +620,13 @@ TEST_F(MNBazPG, TheSavedRecordReadsBackIntoADeskOfTheSamePost)
     drugi->FBazPGZapis(ponownie);
     EXPECT_EQ(zapis.Bytes(), ponownie.Bytes());
 
-    // A record cut short raises.
+    // A record cut short raises and leaves the desk as it was: its own
+    // values, which differ from the record's, stay.
+    drugi->CzasPrzej[0] = 1234;
+    drugi->StanBL[1].Dzw = false;
+    drugi->BezModelu = 7;
+    TMemoryStream przed;
+    drugi->FBazPGZapis(przed);
     TOUArrayOfByte krotki = zapis.Bytes();
     krotki.resize(krotki.size() - 3);
     TMemoryStream urwany(krotki);
@@ -630,15 +636,28 @@ TEST_F(MNBazPG, TheSavedRecordReadsBackIntoADeskOfTheSamePost)
     } catch (const EORVAError& e) {
         EXPECT_STREQ(e.what(), "TMNBazPG.FBazPGOdczyt: błąd odczytu stanu");
     }
-    // A desk whose interlocking has other elements answers false.
+    TMemoryStream po;
+    drugi->FBazPGZapis(po);
+    EXPECT_EQ(po.Bytes(), przed.Bytes());
+    EXPECT_EQ(drugi->CzasPrzej[0], 1234);
+
+    // A desk whose interlocking has other elements answers false, also as
+    // it was (the desk control's part, read before, is given back).
     TMNBazPG inny;
     mzgtest::Wczytaj(inny.GetMZG(), {M("mzw 1")});
     inny.PulpitNast().WczytajUklad(Linie(kUklad), "", false, false, 0, 0);
     inny.PrzygotujPulpit();
     TLBL lbl3;
     inny.Podlacz(nullptr, &lbl3);
+    inny.BezModelu = 7;
+    TMemoryStream innyPrzed;
+    inny.FBazPGZapis(innyPrzed);
     zapis.SetPosition(0);
     EXPECT_FALSE(inny.FBazPGOdczyt(zapis));
+    TMemoryStream innyPo;
+    inny.FBazPGZapis(innyPo);
+    EXPECT_EQ(innyPo.Bytes(), innyPrzed.Bytes());
+    EXPECT_EQ(inny.BezModelu, 7);
 }
 
 }  // namespace

@@ -346,12 +346,20 @@ TEST_F(MNEGPN, AStoredPairOutsideTheEntriesCountsAsNone)
     }
 }
 
-TEST_F(MNEGPN, BrokenRecordsRaiseAndKeepWhatWasRead)
+TEST_F(MNEGPN, BrokenRecordsRaiseAndLeaveThePanelAsItWas)
 {
     for (const size_t dlugosc : {0u, 1u, 4u, 8u}) {
         SCOPED_TRACE(dlugosc);
         Zbuduj("1");
-        TOUArrayOfByte bajty = {1, 2, 0, 0, 0, 3, 0, 0, 0};
+        // Switched on and setting S-K2 before the broken record comes.
+        pn->Wlacz(true);
+        Pole();
+        Przyciski({"S_p", "pn_tor_K2;;K1,,Z9,Brak"}, true);
+        ASSERT_EQ(pn->AktStart, 1);
+        ASSERT_EQ(pn->AktTor, 1);
+        TMemoryStream przed;
+        pn->ZapisStanu(przed);
+        TOUArrayOfByte bajty = {0, 2, 0, 0, 0, 3, 0, 0, 0};
         bajty.resize(dlugosc);
         TMemoryStream s(bajty);
         try {
@@ -360,9 +368,10 @@ TEST_F(MNEGPN, BrokenRecordsRaiseAndKeepWhatWasRead)
         } catch (const EORVAError& e) {
             EXPECT_STREQ(e.what(), "TMNEGPN.OdczytStanu: błąd odczytu stanu");
         }
-        EXPECT_EQ(pn->Wlaczony, dlugosc >= 1);
-        EXPECT_EQ(pn->AktStart, dlugosc >= 5 ? 2 : -1);
-        EXPECT_EQ(pn->AktTor, -1);
+        TMemoryStream po;
+        pn->ZapisStanu(po);
+        EXPECT_EQ(po.Bytes(), przed.Bytes());
+        EXPECT_TRUE(Zatrzask("S_p"));
     }
 }
 

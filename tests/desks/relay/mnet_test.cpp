@@ -676,12 +676,27 @@ TEST_F(MNETDemo, TheSavedStateReloadsByteForByteAndRefusesAnotherPost)
     d2.ZapisStanu(s2);
     EXPECT_EQ(s1.Bytes(), s2.Bytes());
 
-    // A broken end mark reads as false; another post raises.
+    // A broken end mark reads as false and a record cut short raises; both
+    // leave the desk as it was (its release request, set against the
+    // record's, stays).
+    d2.ZwolnijPrzyciski = !d2.ZwolnijPrzyciski;
+    TMemoryStream przed;
+    d2.ZapisStanu(przed);
     TOUArrayOfByte zly = s1.Bytes();
     ASSERT_FALSE(zly.empty());
     zly[zly.size() - 1] ^= 1;
     TMemoryStream s3(zly);
     EXPECT_FALSE(d2.OdczytStanu(s3));
+    TMemoryStream po;
+    d2.ZapisStanu(po);
+    EXPECT_EQ(po.Bytes(), przed.Bytes());
+    TOUArrayOfByte krotki = s1.Bytes();
+    krotki.resize(krotki.size() - 2);
+    TMemoryStream s5(krotki);
+    EXPECT_THROW(d2.OdczytStanu(s5), EORVAError);
+    TMemoryStream po2;
+    d2.ZapisStanu(po2);
+    EXPECT_EQ(po2.Bytes(), przed.Bytes());
     TMemoryStream s4;
     StreamWriteStr(s4, "post/Inny");
     s4.SetPosition(0);
