@@ -1,11 +1,11 @@
 // Writes the seeds of the fuzz targets that a short scripted session on the
-// demo post gives: the route-interlocking desk base (bazpg_state) and its
-// interlocking (mzg_state) at the start, with the line blocks' permissions
-// given and the crossing closed, with the route A-D1 asked for and with a
-// train placed before A; the
-// route-setting panel's record (mnegpn_state) switched off, on and idle,
-// and on while setting a route; the start catalogue's folder
-// (start_catalogue) from the demo post's description and a timetable of it.
+// demo post gives: the route-interlocking desk base (bazpg_state) with its
+// interlocking (mzg_state), and the route desk (mneg_state), at the start,
+// with the line blocks' permissions given and the crossing closed, with the
+// route A-D1 asked for and with a train placed before A; the route-setting
+// panel's record (mnegpn_state) switched off, on and idle, and on while
+// setting a route; the start catalogue's folder (start_catalogue) from the
+// demo post's description and a timetable of it.
 //
 //   write_seeds CORPUS    (CORPUS: fuzz/corpus of the repository)
 //
@@ -51,6 +51,14 @@ void Rekordy(TDemoPG& Demo, const std::string& Nazwa)
     Zapisz("mzg_state", "session_" + Nazwa, mzg.Bytes());
 }
 
+// The route desk's record.
+void Rekordy(TDemoEG& Demo, const std::string& Nazwa)
+{
+    TMemoryStream s;
+    Demo.Desk.ZapisStanu(s);
+    Zapisz("mneg_state", Nazwa, s.Bytes());
+}
+
 int32_t Odcinek(const TSRK& SRK, const std::string& Nazwa)
 {
     for (std::size_t i = 0; i < SRK.FOdc.size(); ++i) {
@@ -60,9 +68,10 @@ int32_t Odcinek(const TSRK& SRK, const std::string& Nazwa)
     std::exit(1);
 }
 
+template <typename TD>
 void SesjaPosterunku()
 {
-    TDemoPG d;
+    TD d;
     for (int32_t i = 0; i < 10; ++i) d.Krok(300);
     Rekordy(d, "start");
 
@@ -168,7 +177,8 @@ int main(int argc, char** argv)
         return 2;
     }
     gKorpus = argv[1];
-    SesjaPosterunku();
+    SesjaPosterunku<TDemoPG>();
+    SesjaPosterunku<TDemoEG>();
     Panel();
     Katalog();
     return 0;
