@@ -18,7 +18,7 @@
 #include <utility>
 #include <vector>
 
-class TSerwerTestowy {
+class TSerwerHttpTestowy {
 public:
     struct TOdpowiedz {
         TOdpowiedz(int S = 200, std::string C = {}, int Czesc = -1, bool M = false, std::string N = {})
@@ -33,7 +33,7 @@ public:
         std::string Naglowki;
     };
 
-    explicit TSerwerTestowy(std::vector<TOdpowiedz> Odpowiedzi) : odpowiedzi_(std::move(Odpowiedzi)) {
+    explicit TSerwerHttpTestowy(std::vector<TOdpowiedz> Odpowiedzi) : odpowiedzi_(std::move(Odpowiedzi)) {
         gniazdo_ = socket(AF_INET, SOCK_STREAM, 0);
         sockaddr_in a{};
         a.sin_family = AF_INET;
@@ -46,14 +46,14 @@ public:
         port_ = ntohs(a.sin_port);
         watek_ = std::thread([this] { Obsluguj(); });
     }
-    ~TSerwerTestowy() {
+    ~TSerwerHttpTestowy() {
         koniec_ = true;
         watek_.join();
         close(gniazdo_);
         for (int k : otwarte_) close(k);
     }
-    TSerwerTestowy(const TSerwerTestowy&) = delete;
-    TSerwerTestowy& operator=(const TSerwerTestowy&) = delete;
+    TSerwerHttpTestowy(const TSerwerHttpTestowy&) = delete;
+    TSerwerHttpTestowy& operator=(const TSerwerHttpTestowy&) = delete;
 
     std::string Adres() const { return "http://127.0.0.1:" + std::to_string(port_); }
     // The request lines ("GET /path HTTP/1.1") in the order they came.

@@ -52,7 +52,7 @@ TEST_F(HttpClientTest, OnlyHttpsOrThisMachineIsAsked) {
 }
 
 TEST_F(HttpClientTest, TextOfASuccessfulAnswerOnly) {
-    TSerwerTestowy serwer({{200, "ver=2025.01.15", -1, false},
+    TSerwerHttpTestowy serwer({{200, "ver=2025.01.15", -1, false},
                            {404, "ver=2025.01.15", -1, false},
                            {200, "ver=2025.01.15 i dalej", 6, false},
                            {200, std::string(100, 'x'), -1, false}});
@@ -71,8 +71,8 @@ TEST_F(HttpClientTest, TextOfASuccessfulAnswerOnly) {
 }
 
 TEST_F(HttpClientTest, ARedirectionIsFollowedOnlyToAnAddressThatMayBeAsked) {
-    TSerwerTestowy cel({{200, "ver=2025.01.15", -1, false, ""}});
-    TSerwerTestowy serwer({{302, "", -1, false, "Location: http://orva-kt.example.org/download/orva.ver\r\n"},
+    TSerwerHttpTestowy cel({{200, "ver=2025.01.15", -1, false, ""}});
+    TSerwerHttpTestowy serwer({{302, "", -1, false, "Location: http://orva-kt.example.org/download/orva.ver\r\n"},
                            {302, "", -1, false, "Location: " + cel.Adres() + "/download/orva.ver\r\n"}});
     std::string tekst = "bez zmian";
     EXPECT_FALSE(HttpPobierzTekst(serwer.Adres() + "/a", tekst)) << "plain HTTP elsewhere";
@@ -83,7 +83,7 @@ TEST_F(HttpClientTest, ARedirectionIsFollowedOnlyToAnAddressThatMayBeAsked) {
 }
 
 TEST_F(HttpClientTest, ASilentServerFailsAfterTheTimeOut) {
-    TSerwerTestowy serwer({{200, "", -1, true}});
+    TSerwerHttpTestowy serwer({{200, "", -1, true}});
     THttpUstawienia krotko;
     krotko.LimitCzasuMs = 300;
     std::string tekst;
@@ -95,7 +95,7 @@ TEST_F(HttpClientTest, AFileIsStoredOnlyWhenItCameWhole) {
     const std::string plik = k / "orva.zip";
     std::ofstream(plik, std::ios::binary) << "stare";
     const std::string archiwum(5000, 'Z');
-    TSerwerTestowy serwer({{200, archiwum, 1000, false}, {500, "blad", -1, false}, {200, archiwum, -1, false}});
+    TSerwerHttpTestowy serwer({{200, archiwum, 1000, false}, {500, "blad", -1, false}, {200, archiwum, -1, false}});
     // Cut short, then an error: the old file stays as it was.
     EXPECT_FALSE(HttpPobierzPlik(serwer.Adres() + "/download/orva.zip", plik));
     EXPECT_EQ(Tresc(plik), "stare");
