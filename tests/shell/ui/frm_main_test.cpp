@@ -111,8 +111,10 @@ TEST_F(FrmMainTest, WithoutOptionsTheStartPanelStartsTheChosenPostInTheWorkWindo
     EXPECT_FALSE(f.pnlSymUKonfig->isVisible());
     EXPECT_FALSE(f.pnlSymInd->isVisible());
     EXPECT_EQ(f.size(), QSize(580, 372));
-    ASSERT_EQ(f.lbPKonfigPost->count(), 1);
+    // The demo post and its route-interlocking variant.
+    ASSERT_EQ(f.lbPKonfigPost->count(), 2);
     EXPECT_EQ(f.lbPKonfigPost->item(0)->text(), QString::fromUtf8("Jarzębin"));
+    EXPECT_EQ(f.lbPKonfigPost->item(1)->text(), QString::fromUtf8("Jarzębin (przebiegowy)"));
     EXPECT_EQ(f.lbPKonfigPost->currentRow(), 0);
     EXPECT_EQ(f.lbPKonfigRJ->item(0)->text(), QString::fromUtf8("bez rozkładu jazdy"));
     EXPECT_TRUE(f.lblPKonfigPostOpis[0]->isVisible());

@@ -1,0 +1,203 @@
+// The route-interlocking variant of the demo post, JarzebinG_E, as the build
+// packs it: its members, and the route relay desk loaded from it, whose
+// every lookup of a desk element for the schema's elements finds one on the
+// desk layout, with the field objects and line blocks behind them.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+
+#include "core/globals.h"
+#include "core/resources.h"
+#include "core/types.h"
+#include "desks/relay/mneg.h"
+#include "field/tlbl.h"
+#include "station/srk.h"
+
+namespace {
+
+std::string Korzen() { return std::string(ORVA_BUILD_DATA) + "/"; }
+
+TEST(MNEGDemoArchive, PacksTheOwnMembersAndTheSharedOnesRenamedWithoutTheTable)
+{
+    TOUArrayOfString czlonki;
+    ASSERT_TRUE(OUORSGetFileListFrom(Korzen() + "post/JarzebinG_E.ors", czlonki));
+    std::sort(czlonki.begin(), czlonki.end());
+    EXPECT_EQ(czlonki, (TOUArrayOfString{"JarzebinG_E.cfg", "JarzebinG_E.info", "JarzebinG_E.kfp", "JarzebinG_E.mzg",
+                                         "JarzebinG_E.png", "JarzebinG_E.spp", "JarzebinG_E.utr",
+                                         "JarzebinG_E15.png"}));
+    EXPECT_EQ(OUORSReadSigFrom(Korzen() + "post/JarzebinG_E.ors"), "POST/JarzebinG_E");
+    const auto czlonek = [](const std::string& Nazwa) {
+        TOUArrayOfString linie;
+        EXPECT_TRUE(LoadResourceText(Korzen() + "post", "JarzebinG_E.ors", Nazwa, false, 0, linie)) << Nazwa;
+        return linie;
+    };
+    EXPECT_EQ(czlonek("JarzebinG_E.cfg"),
+              TOUArrayOfString{"info postID=JarzebinG_E ver=1 defDate=2024-10-07 defTime=6:00"});
+    const TOUArrayOfString info = czlonek("JarzebinG_E.info");
+    for (const char* l : {"tytul \"Jarzębin (przebiegowy)\"", "nazwa Jarzębin", "skrot JarzebinG", "usrk E"})
+        EXPECT_NE(std::find(info.begin(), info.end(), l), info.end()) << l;
+    // The layout and the schema are the demo post's.
+    for (const char* r : {".utr", ".mzg", ".kfp"}) {
+        TOUArrayOfString wzor;
+        ASSERT_TRUE(LoadResourceText(Korzen() + "post", "Jarzebin_E.ors", std::string("Jarzebin_E") + r, false, 0,
+                                     wzor));
+        EXPECT_EQ(czlonek(std::string("JarzebinG_E") + r), wzor) << r;
+    }
+}
+
+class MNEGDemo : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        appDir_ = GAppDir;
+        archiveOnly_ = OUORSArchiveOnly;
+        GAppDir = Korzen();
+        OUORSArchiveOnly = true;
+        TOUArrayOfString linie;
+        ASSERT_TRUE(LoadResourceText(Korzen() + "post", "JarzebinG_E.ors", "JarzebinG_E.utr", false, 0, linie));
+        srk.WczytajUklad(linie);
+        d = std::make_unique<TMNEG>();
+        d->SetUprPrzShift(true);
+        d->SetUprPrzCtrl(true);
+        d->WczytajPost(Korzen() + "post/JarzebinG_E");
+        d->Podlacz(&srk, &lbl);
+    }
+    void TearDown() override
+    {
+        d.reset();
+        GAppDir = appDir_;
+        OUORSArchiveOnly = archiveOnly_;
+    }
+
+    TPulpit& P() { return d->PulpitNast(); }
+    TMZG& M() { return d->GetMZG(); }
+    TIntfUZ& U() { return d->GetIntfUZ(); }
+
+    TSRK srk;
+    TLBL lbl;
+    std::unique_ptr<TMNEG> d;
+
+private:
+    std::string appDir_;
+    bool archiveOnly_ = false;
+};
+
+// Signals of the schema only: the line ends where exits end and the buffer
+// stop of siding 4 have nothing on the desk or in the field.
+bool TylkoWSchemacie(const std::string& Sygnal) { return Sygnal == "kpOl" || Sygnal == "kpBz" || Sygnal == "kz4"; }
+
+TEST_F(MNEGDemo, EverySchemaElementFindsItsDeskElementsAndFieldObject)
+{
+    TMZG& m = M();
+    TIntfUZ& u = U();
+    // Track circuits: the station model's sections.
+    for (int32_t q = 0; q < m.FLiczbaIt(); ++q) EXPECT_GE(u.ObjElemModelu(uzIt, q), 0) << m.FNazwaIt(q);
+    // Points 1, 2, 3 and the derailer wk4: three slot groups, two slot
+    // lamps, the alarm lamp; the field's element; all in group NN1.
+    const int32_t nn = u.ObjZnajdz(uzNN, "NN1");
+    ASSERT_GE(nn, 0);
+    EXPECT_EQ(u.ObjLiczba(uzNN), 1);
+    for (int32_t k = 0; k < 5; ++k) EXPECT_GE(u.ObjListaA(uzNN, nn, k), 0) << k;
+    ASSERT_EQ(m.FLiczbaZW(), 4);
+    for (int32_t z = 0; z < m.FLiczbaZW(); ++z) {
+        const int32_t rodzaj = m.FTypZW(z) == 2 ? uzWk : uzZwr;
+        for (int32_t k = 0; k < 6; ++k) EXPECT_GE(u.ObjListaA(rodzaj, z, k), 0) << m.FNazwaZW(z) << " " << k;
+        EXPECT_GE(u.ObjElemModelu(rodzaj, z), 0) << m.FNazwaZW(z);
+        EXPECT_EQ(rodzaj == uzWk ? u.NNWk(z) : u.NNZwr(z), nn) << m.FNazwaZW(z);
+    }
+    // Signals: three lamps each; the field's light signal behind A, B, C1,
+    // C2 and Tm4 (D1, D2 and the distant disc OB are semaphores, which the
+    // relay desk does not command).
+    for (int32_t s = 0; s < m.FLiczbaSygn(); ++s) {
+        if (TylkoWSchemacie(m.FNazwaSygn(s))) continue;
+        for (int32_t k = 0; k < 3; ++k) EXPECT_GE(u.ObjListaA(uzSygnSw, s, k), 0) << m.FNazwaSygn(s) << " " << k;
+    }
+    for (const char* n : {"A", "B", "C1", "C2", "Tm4"}) EXPECT_GE(u.ObjElemModelu(uzSygnSw, m.FNrSygn(n)), 0) << n;
+    // The line blocks: BLC towards Olszanka, Eac towards Brzezie with one
+    // section, each with its line section; their desk elements.
+    const int32_t ol = u.ObjZnajdzNazwa2(uzBlokada, "Ol"), bz = u.ObjZnajdzNazwa2(uzBlokada, "Bz");
+    ASSERT_GE(ol, 0);
+    ASSERT_GE(bz, 0);
+    EXPECT_EQ(u.BLTyp(ol), 0);
+    EXPECT_EQ(u.BLTyp(bz), 8);
+    EXPECT_EQ(u.ObjListaB(uzIt, u.ObjZnajdz(uzIt, "Ol_it1"), 0), ol);
+    EXPECT_EQ(u.ObjListaB(uzIt, u.ObjZnajdz(uzIt, "Bz_it1"), 0), bz);
+    EXPECT_EQ(d->LPit1.size(), 2u);
+    for (const char* n : {"Ol_po", "Ol_poz", "Ol_ko", "Ol_pwl", "Bz_ktor"}) EXPECT_GE(P().NrSz(n), 0) << n;
+    for (const char* n : {"Ol_ko", "Ol_dko", "Ol_skp", "Bz_prz", "Bz_odj", "Bz_wbl", "Bz_pzk", "Bz_zwbl"})
+        EXPECT_GE(P().NrKn(n), 0) << n;
+    EXPECT_GE(P().NrGrSz("Ol_pit"), 0);
+    EXPECT_GE(P().NrGrSz("Bz_pit1"), 0);
+    // The crossing X drives the field crossing with both barriers and its
+    // road signals; the desk has its close button, so the pre-warning
+    // starts idle, and its monitoring lamps.
+    ASSERT_EQ(u.PrzejLiczba(), 1);
+    EXPECT_EQ(d->PrzejPola(m.FNrPrzej("X")), 0);
+    EXPECT_EQ(d->CzasPrzej[0], 0);
+    for (const char* n : {"X_ks", "X_awz", "X_zrg", "X_org", "X_zrgl", "X_zrgp", "X_orgl", "X_orgp", "X_knsd", "X_urg"})
+        EXPECT_GE(P().NrKn(n), 0) << n;
+}
+
+TEST_F(MNEGDemo, EveryButtonAndLampTheSchemaNamesIsOnTheDesk)
+{
+    TMZG& m = M();
+    TPulpit& p = P();
+    // Points: the throw button ("prz", by default the name), its alarm
+    // reset and lamp "kr", the sealed override "piz".
+    for (int32_t z = 0; z < m.FLiczbaZW(); ++z) {
+        const std::string prz = m.FWlascZW(z, "prz");
+        EXPECT_EQ(prz, m.FNazwaZW(z));
+        for (const std::string& b : {prz, "kr" + prz, "piz" + prz}) EXPECT_GE(p.NrPrz(b), 0) << b;
+        EXPECT_GE(p.NrKn("kr" + prz), 0) << prz;
+    }
+    // Signals: start and release buttons of their train and shunting
+    // routes, the release buttons' lamps, the substitute signal's button
+    // and counter.
+    int32_t pociagowe = 0, manewrowe = 0, zastepcze = 0;
+    for (int32_t s = 0; s < m.FLiczbaSygn(); ++s) {
+        const TMZGSygn& r = m.FSygn(s);
+        const std::string n = m.FNazwaSygn(s);
+        const std::size_t i = static_cast<std::size_t>(s);
+        if (r.P) {
+            ++pociagowe;
+            EXPECT_GE(p.NrPrz(m.FWlascSygn(s, "przs")), 0) << n;
+            EXPECT_GE(p.NrPrz(m.FWlascSygn(s, "przz")), 0) << n;
+            EXPECT_GE(d->LampySygn()[i].Kn, 0) << n;
+        }
+        if (r.M) {
+            ++manewrowe;
+            EXPECT_GE(p.NrPrz(m.FWlascSygn(s, "przsm")), 0) << n;
+            EXPECT_GE(p.NrPrz(m.FWlascSygn(s, "przzm")), 0) << n;
+            EXPECT_GE(d->LampySygnM()[i].Kn, 0) << n;
+        }
+        if (r.Sz) {
+            ++zastepcze;
+            EXPECT_GE(p.NrPrz(m.FWlascSygn(s, "przsz")), 0) << n;
+            EXPECT_GE(p.NrLn(m.FNazwaLnSz(r.NrLnSz)), 0) << n;
+        }
+    }
+    EXPECT_EQ(pociagowe, 6);
+    EXPECT_EQ(manewrowe, 2);
+    EXPECT_EQ(zastepcze, 2);
+    EXPECT_EQ(m.FWlascSygn(m.FNrSygn("A"), "przz"), "za");
+    EXPECT_EQ(m.FWlascSygn(m.FNrSygn("Tm4"), "przzm"), "ztm4");
+    // Tracks: the slot group of their "nazwagrsz", else of their circuit.
+    for (int32_t t = 0; t < m.FLiczbaTor(); ++t) {
+        std::string g = m.FWlascTor(t, "nazwagrsz");
+        if (g.empty()) g = m.FNazwaIt(m.FItTor(t));
+        EXPECT_GE(p.NrGrSz(g), 0) << m.FNazwaTor(t) << " " << g;
+    }
+    // The desk's own elements.
+    EXPECT_GE(p.NrPrz("dzkr"), 0);
+    EXPECT_GE(p.NrLn("lnkr"), 0);
+    EXPECT_GE(p.NrKn("przetwbl"), 0);
+    EXPECT_GE(p.NrSz("przetwbl"), 0);
+    // No lamp table, areas, resets or release buttons of points here.
+    EXPECT_TRUE(d->Rejony().empty());
+    EXPECT_TRUE(d->ZerIt().empty());
+}
+
+}  // namespace
