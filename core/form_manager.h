@@ -51,6 +51,7 @@ public:
     virtual bool IsAlive() const = 0;
     // The window's own name; empty: unnamed.
     virtual std::string GetName() const = 0;
+    virtual void SetName(const std::string& Name) = 0;
     virtual std::string GetCaption() const = 0;
     virtual void SetCaption(const std::string& Caption) = 0;
 

@@ -54,6 +54,7 @@
 #include "station/srk.h"
 #include "station/vehicles.h"
 #include "view/situation_view.h"
+#include "view/view_window.h"
 
 // The version of the program, its log banner and saved states.
 inline constexpr const char* kWersjaProgramu = "2024.09.30";
@@ -195,6 +196,27 @@ public:
     virtual void MenuWidok(int32_t Tag) { (void)Tag; }
     // Reads the saved window layout and applies it to the windows.
     virtual void WczytajUklad() {}
+    // The primary screen and its work area (the screen without the task
+    // bars), in screen pixels.
+    virtual TORVAFormBounds EkranGlowny() const { return {}; }
+    virtual TORVAFormBounds ObszarRoboczyEkranu() const { return {}; }
+    // The window manager's view of the main window, of the relay desk's
+    // window and of a view window on the screen; nullptr when there is none.
+    virtual TORVAForm* FormaOknaGlownego() { return nullptr; }
+    virtual TORVAForm* FormaPulpitu(TMNBazP& Pulpit) {
+        (void)Pulpit;
+        return nullptr;
+    }
+    virtual TORVAForm* FormaPodgladu(TPSTEkranOkna& Okno) {
+        (void)Okno;
+        return nullptr;
+    }
+    // The window of the extra window entry Indeks of FFormy; nullptr when
+    // there is none.
+    virtual TORVAForm* FormaDodatkowa(int32_t Indeks) {
+        (void)Indeks;
+        return nullptr;
+    }
 };
 
 // The hourglass while the object lives; the cursor comes back unless it was
@@ -362,10 +384,28 @@ public:
     // Creates, loads and binds the session's modules in their fixed order,
     // then starts the station model's step timer. Loader exceptions pass on.
     void UruchomSymulacje();
-    // The module windows with the window manager, then the module manager
-    // takes the post (unless it initialised it from the command line) and
-    // the timetable and initialises its modules.
+    // The module windows with the window manager under their fixed names
+    // ("MNET", "PST"; a window with a name keeps it), then the module
+    // manager takes the post (unless it initialised it from the command
+    // line) and the timetable and initialises its modules.
     void ZarejestrujModuly();
+
+    // ---- Window placement (post_windows.cpp) ----
+
+    // Places one window: the size (-1 in width or height: the default
+    // size), the centre of the screen for X and Y both -1, else where given
+    // and kept in the work area; mode "F" leaves it borderless unless the
+    // default size or a correction turned it into "O".
+    void UstawOkno(TORVAForm& Okno, int32_t X, int32_t Y, int32_t Szer, int32_t Wys, const std::string& Tryb);
+    // The "okno" lines in the network mode or with the off-line panel's
+    // "pełny ekran", never after a start from the start panel: "pulpit"
+    // (the relay desk, its scale first), "pst" (the view's first window),
+    // "czas" (this window at its own size), an extra window of that name;
+    // any other line waits in FOknaOdlozone. After a start from the start
+    // panel the relay desk gets the scale 1.5.
+    void UlozOknaPosterunku();
+    // The waiting lines whose names the window manager knows.
+    void UlozOknaOdlozone();
 
     // ---- Post configuration (post_config.cpp) ----
 
@@ -756,6 +796,9 @@ public:
     TOUArrayOfString FPrzejazdyOust;
     std::vector<TObszarLadunkowy> FObszaryLad;
     std::vector<TUstawienieOkna> FOkna;
+    // "okno" lines whose window did not exist at the placement; placed after
+    // the module registration.
+    std::vector<TUstawienieOkna> FOknaOdlozone;
     std::vector<TOsadzenie> FOsadzenia;
     std::vector<TFormaDodatkowa> FFormy;
     std::vector<TPrzyciskPM> FPrzyciskiPM;
@@ -885,6 +928,9 @@ private:
     void PoleceniaKonsoli();
     void KlawiszZatrzymaniaCzasu();
     void KlawiszSymUZ();
+
+    // The view's first window on the screen; nullptr when there is none.
+    TPSTEkranOkna* PierwszeOknoPodgladu() const;
 
     // The archive of the post: FKatalog + "post/" + FPostId + ".ors".
     std::string PlikPosterunku() const;

@@ -84,11 +84,13 @@ void TOknoGlowne::UruchomSymulacje() {
     UtworzANP();
     // The objects registered with the fault list.
     UtworzKontroleTorowSzl();
-    // Window placement by the "okno" and "osadz" lines (FOkna, FOsadzenia).
+    UlozOknaPosterunku();
+    // The crossing panels of the "osadz" lines (FOsadzenia) come into their
+    // extra windows with the panel modules.
     UruchomModelStacji();
     ZarejestrujModuly();
     // The module manager's telephone module, when no switchboard exists.
-    // Deferred placement of the windows named by "okno" lines.
+    UlozOknaOdlozone();
 }
 
 void TOknoGlowne::OtworzArchiwumPosterunku() {
@@ -301,9 +303,16 @@ void TOknoGlowne::UruchomModelStacji() {
 }
 
 void TOknoGlowne::ZarejestrujModuly() {
-    // The module windows (desks "MNET", "MNEG", workstations, crossing
-    // panels, "PST", "MLTR", "WRJ", "SWDR") are named and registered with
-    // the window manager as their modules come.
+    // The windows of the route desk "MNEG", the workstations, the crossing
+    // panels, the conversations "MLTR", the timetable extract "WRJ" and the
+    // dispatcher support "SWDR" come with their modules.
+    const auto zarejestruj = [this](TORVAForm* Okno, const char* Nazwa) {
+        if (Okno == nullptr || !FMenedzerOkien) return;
+        if (Okno->GetName().empty()) Okno->SetName(Nazwa);
+        FMenedzerOkien->RegisterForm(Okno);
+    };
+    if (FMNET) zarejestruj(FWidok.FormaPulpitu(*FMNET), "MNET");
+    if (TPSTEkranOkna* podglad = PierwszeOknoPodgladu()) zarejestruj(FWidok.FormaPodgladu(*podglad), "PST");
     WybierzPosterunekWMenedzerze();
 }
 

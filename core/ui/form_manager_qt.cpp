@@ -107,6 +107,10 @@ public:
 
     bool IsAlive() const override { return !FWidget.isNull(); }
     std::string GetName() const override { return FWidget ? FromQt(FWidget->objectName()) : std::string(); }
+    void SetName(const std::string& Name) override
+    {
+        if (FWidget) FWidget->setObjectName(Utf8(Name));
+    }
     std::string GetCaption() const override { return FWidget ? FromQt(FWidget->windowTitle()) : std::string(); }
 
     void SetCaption(const std::string& Caption) override

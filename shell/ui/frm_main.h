@@ -113,6 +113,14 @@ public:
     void PokazOProgramie(const std::string& Wersja, bool Ciemny) override;
     bool PobierzTekst(const std::string& Url, std::string& Tekst) override;
     bool PobierzPlik(const std::string& Url, const std::string& Plik) override;
+    // The primary screen (frm_main_windows.cpp).
+    TORVAFormBounds EkranGlowny() const override;
+    TORVAFormBounds ObszarRoboczyEkranu() const override;
+    // The window manager's forms of this window and of the module windows.
+    TORVAForm* FormaOknaGlownego() override;
+    TORVAForm* FormaPulpitu(TMNBazP& Pulpit) override;
+    TORVAForm* FormaPodgladu(TPSTEkranOkna& Okno) override;
+    TORVAForm* FormaDodatkowa(int32_t Indeks) override;
 
     // ---- The tab host of the work window ----
     // Docks a window as a page (only after a start from the start panel):

@@ -43,6 +43,10 @@ public:
 
     bool IsAlive() const override { return Alive; }
     std::string GetName() const override { return Alive ? Name : std::string(); }
+    void SetName(const std::string& N) override
+    {
+        if (Alive) Name = N;
+    }
     std::string GetCaption() const override { return Caption; }
     void SetCaption(const std::string& C) override { Caption = C; }
     TORVAFormBounds GetBounds() const override { return Bounds; }

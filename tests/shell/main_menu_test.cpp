@@ -112,6 +112,12 @@ TEST_F(MainMenuTest, TheConfigurationsLinesEnableTheTrainItems) {
         {{"przyslij loks"}, {22}},
         {{"przyslij drez", "przyslij siec"}, {23, 24}},
         {{"Przyslij loke"}, {}},
+        // Every test is case-sensitive and the rule for 25 holds per line.
+        {{"Uruchom 1 2"}, {}},
+        {{"uruchom 1 POWR 2"}, {25}},
+        {{"uruchom 1 powr"}, {25}},
+        {{"uruchom 1 powr 2", "uruchom 3"}, {25}},
+        {{"przyslij siec x powr y"}, {24, 25}},
     };
     TOknoGlowne& o = Sesja();
     for (const TPrzypadek& p : przypadki) {
@@ -126,6 +132,14 @@ TEST_F(MainMenuTest, TheConfigurationsLinesEnableTheTrainItems) {
     o.AutoOknoWRJ = true;
     o.ZbudujMenu();
     EXPECT_TRUE(o.PozycjaMenu(56)->Wlaczona);
+
+    // The reader keeps the lines of either keyword in any case; the menu
+    // takes only the exact ones.
+    o.FWpisyUruchom.clear();
+    o.CzytajKonfiguracjePosterunku({"PRZYSLIJ loke", "przyslij loks 1", "Uruchom x"});
+    o.ZbudujMenu();
+    EXPECT_EQ(o.FWpisyUruchom.size(), 3u);
+    for (const int32_t tag : {21, 22, 23, 24, 25}) EXPECT_EQ(o.PozycjaMenu(tag)->Wlaczona, tag == 22) << tag;
 }
 
 TEST_F(MainMenuTest, LoadSaveAndSaveAs) {

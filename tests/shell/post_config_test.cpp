@@ -178,9 +178,12 @@ TEST_F(PostConfigTest, AMissingMemberChangesNothing) {
     O().WczytajKonfiguracjePosterunku();
     EXPECT_EQ(O().FOkna.size(), 1u);
 
+    // The demo's two "okno" lines replace what was there.
     O().FPostId = "Jarzebin_E";
     O().WczytajKonfiguracjePosterunku();
-    EXPECT_TRUE(O().FOkna.empty());
+    ASSERT_EQ(O().FOkna.size(), 2u);
+    EXPECT_EQ(O().FOkna[0].Nazwa, "pulpit");
+    EXPECT_EQ(O().FOkna[1].Nazwa, "pst");
     EXPECT_EQ(O().FPostOpis, "Jarzębin");
 }
 

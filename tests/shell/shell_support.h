@@ -14,6 +14,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/cmdline.h"
@@ -40,12 +41,79 @@ public:
     int32_t Pokazania = 0;
 };
 
+// A window as the window manager sees it, without widgets.
+class TFormaTestowa : public TORVAForm {
+public:
+    explicit TFormaTestowa(std::string AName = "", TORVAFormBounds B = {0, 0, 100, 100})
+        : Name(std::move(AName)), Bounds(B) {}
+    bool IsAlive() const override { return true; }
+    std::string GetName() const override { return Name; }
+    void SetName(const std::string& N) override { Name = N; }
+    std::string GetCaption() const override { return Caption; }
+    void SetCaption(const std::string& C) override { Caption = C; }
+    TORVAFormBounds GetBounds() const override { return Bounds; }
+    void SetBounds(const TORVAFormBounds& B) override { Bounds = B; }
+    bool HasParent() const override { return false; }
+    bool SameParent(const TORVAForm& /*Other*/) const override { return true; }
+    bool Contains(const TORVAForm& Other) const override { return &Other == this; }
+    void SetParentForm(TORVAForm* /*Parent*/) override {}
+    void Float(const TORVAFormBounds& B) override { Bounds = B; }
+    void SetWindowState(TORVAFormState /*State*/) override {}
+    void SetBorder(bool S) override { Sizeable = S; }
+    void SetStayOnTop(bool /*StayOnTop*/) override {}
+    void SetColor(int32_t /*Color*/) override {}
+    void SetShowInTaskBar(bool /*Show*/) override {}
+    bool IsShowing() const override { return Visible; }
+    void Show() override { Visible = true; }
+    void Hide() override { Visible = false; }
+    void Close() override { Visible = false; }
+
+    std::string Name;
+    std::string Caption;
+    TORVAFormBounds Bounds;
+    bool Sizeable = true;
+    bool Visible = false;
+};
+
+// The window manager over windows without widgets; it makes no page
+// controls or scroll boxes.
+class TMenedzerOkienTestowy : public TORVAFormManager {
+public:
+    TMenedzerOkienTestowy(TORVAForm* Glowne, TORVAFormBounds Ekran) : TORVAFormManager(Glowne), ekran_(Ekran) {}
+
+protected:
+    std::unique_ptr<TORVAForm> _NewForm(const std::string& Name) override {
+        return std::make_unique<TFormaTestowa>(Name);
+    }
+    std::unique_ptr<TORVAPageControl> _NewPageControl(TORVAForm& /*D*/) override { return nullptr; }
+    std::unique_ptr<TORVADockSite> _NewScrollBox(TORVAForm& /*D*/) override { return nullptr; }
+    std::vector<TORVAFormBounds> _Monitors() const override { return {ekran_}; }
+    void _TranslateForm(TORVAForm& /*W*/) override {}
+    std::vector<TORVAForm*> _ModuleForms(const TORVABaseSimModule& /*M*/) const override { return {}; }
+
+private:
+    TORVAFormBounds ekran_;
+};
+
+// A view window on the screen, without widgets.
+class TEkranPodgladuTestowy : public TPSTEkranOkna {
+public:
+    void Zmieniono() override {}
+    void Pokaz() override {}
+    void Rysuj(const TSRK& /*model*/, TPSTOkno& /*okno*/) override {}
+    void PokazMenu() override {}
+    void Kursor(int32_t& x, int32_t& y) const override { x = y = 0; }
+};
+
 // The window side, without widgets.
 class TWidokTestowy : public TOknoGlowneWidok {
 public:
     TColor KolorPowierzchniPrzyciskow() const override { return Kolor; }
     std::unique_ptr<TSRKTimer> NowyTimerModelu() override { return std::make_unique<TSRKTimerReczny>(); }
-    std::unique_ptr<TORVAFormManager> NowyMenedzerOkien() override { return nullptr; }
+    std::unique_ptr<TORVAFormManager> NowyMenedzerOkien() override {
+        if (!ZMenedzeremOkien) return nullptr;
+        return std::make_unique<TMenedzerOkienTestowy>(&OknoGlowne, Ekran);
+    }
     void KontrolkiZmienione() override { ++Odswiezenia; }
     void RysujZegar(int32_t Godzina, int32_t Minuta, bool Skok) override {
         Zegary.push_back({Godzina, Minuta, Skok});
@@ -74,6 +142,27 @@ public:
         return w;
     }
     void RysujBlokade(const TLBL& /*LBL*/, int32_t nb, TOUCanvas& /*Bmp*/) override { RysowaneBlokady.push_back(nb); }
+    // With OknaNaEkranie, every view window gets a screen window of its own
+    // (EkranyPodgladu, in order) and the view's first one is OknoPodgladu.
+    void PodlaczPSTeren(TPSTeren& Teren) override {
+        if (!OknaNaEkranie) return;
+        Teren.OnNoweOkno = [this](TPSTOkno& o) {
+            EkranyPodgladu.push_back(std::make_unique<TEkranPodgladuTestowy>());
+            o.Ekran = EkranyPodgladu.back().get();
+        };
+    }
+    TORVAFormBounds EkranGlowny() const override { return Ekran; }
+    TORVAFormBounds ObszarRoboczyEkranu() const override { return ObszarRoboczy; }
+    TORVAForm* FormaOknaGlownego() override { return OknaNaEkranie ? &OknoGlowne : nullptr; }
+    TORVAForm* FormaPulpitu(TMNBazP& /*Pulpit*/) override { return OknaNaEkranie ? &OknoPulpitu : nullptr; }
+    TORVAForm* FormaPodgladu(TPSTEkranOkna& Okno) override {
+        return !EkranyPodgladu.empty() && &Okno == EkranyPodgladu.front().get() ? &OknoPodgladu : nullptr;
+    }
+    TORVAForm* FormaDodatkowa(int32_t Indeks) override {
+        return Indeks >= 0 && static_cast<std::size_t>(Indeks) < OknaDodatkowe.size()
+                   ? OknaDodatkowe[static_cast<std::size_t>(Indeks)]
+                   : nullptr;
+    }
     bool Klepsydra() const override { return KlepsydraWidoczna; }
     void UstawKlepsydre(bool Wlacz) override {
         KlepsydraWidoczna = Wlacz;
@@ -157,6 +246,19 @@ public:
         std::string Cialo;
     };
     std::deque<TOdpowiedzHttp> OdpowiedziHttp;
+    // The screen of 1600 x 1000 with a task bar of 40 pixels at the bottom.
+    TORVAFormBounds Ekran{0, 0, 1600, 1000};
+    TORVAFormBounds ObszarRoboczy{0, 0, 1600, 960};
+    // The main window, the relay desk's window and the view's first window
+    // exist on the screen; the window manager is made when asked for.
+    bool OknaNaEkranie = false;
+    bool ZMenedzeremOkien = false;
+    TFormaTestowa OknoGlowne{"", {0, 0, 320, 82}};
+    TFormaTestowa OknoPulpitu;
+    TFormaTestowa OknoPodgladu;
+    std::vector<std::unique_ptr<TEkranPodgladuTestowy>> EkranyPodgladu;
+    // The windows of the extra windows entries, by their index.
+    std::vector<TORVAForm*> OknaDodatkowe;
 };
 
 // Records every box; answers with Odpowiedz; reports a modal window while

@@ -1,0 +1,69 @@
+// The session's windows placed by the post configuration's "okno" lines,
+// before the module registration and, for windows that did not exist then,
+// after it.
+
+#include "shell/main_window.h"
+#include "shell/window_placement.h"
+
+TPSTEkranOkna* TOknoGlowne::PierwszeOknoPodgladu() const {
+    const TPSTOkno* o = FPSTeren ? FPSTeren->Okno(0) : nullptr;
+    return o != nullptr ? o->Ekran : nullptr;
+}
+
+void TOknoGlowne::UstawOkno(TORVAForm& Okno, int32_t X, int32_t Y, int32_t Szer, int32_t Wys,
+                            const std::string& Tryb) {
+    const TPolozenieOkna p = PolozenieOkna(FWidok.EkranGlowny(), FWidok.ObszarRoboczyEkranu(), X, Y, Szer, Wys, Tryb);
+    Okno.SetBounds(p.Granice);
+    if (!p.BezRamki()) return;
+    // This window's border follows its controls' state.
+    if (&Okno == FWidok.FormaOknaGlownego()) {
+        FKontrolki.BezRamki = true;
+        Odswiez();
+    } else {
+        Okno.SetBorder(false);
+    }
+}
+
+void TOknoGlowne::UlozOknaPosterunku() {
+    FOknaOdlozone.clear();
+    if ((TrybSieciowy || FKontrolki.chkUKonfigPelnyEkran) && !FStartZPanelu) {
+        for (const TUstawienieOkna& o : FOkna) {
+            // A name whose module is missing is looked for among the extra
+            // windows, then waits for the deferred pass.
+            if (o.Nazwa == "pulpit" && FMNET) {
+                if (o.Skala != 1.0f) FMNET->UstawSkale(o.Skala);
+                if (TORVAForm* f = FWidok.FormaPulpitu(*FMNET)) UstawOkno(*f, o.X, o.Y, o.Szer, o.Wys, o.Tryb);
+                continue;
+            }
+            if (o.Nazwa == "pst") {
+                TPSTEkranOkna* e = PierwszeOknoPodgladu();
+                if (TORVAForm* f = e != nullptr ? FWidok.FormaPodgladu(*e) : nullptr)
+                    UstawOkno(*f, o.X, o.Y, o.Szer, o.Wys, o.Tryb);
+                continue;
+            }
+            if (o.Nazwa == "czas") {
+                if (TORVAForm* f = FWidok.FormaOknaGlownego()) {
+                    const TORVAFormBounds g = f->GetBounds();
+                    UstawOkno(*f, o.X, o.Y, g.Width, g.Height, o.Tryb);
+                }
+                continue;
+            }
+            std::size_t i = 0;
+            while (i < FFormy.size() && FFormy[i].Nazwa != o.Nazwa) ++i;
+            if (i == FFormy.size()) {
+                FOknaOdlozone.push_back(o);
+            } else if (TORVAForm* f = FWidok.FormaDodatkowa(static_cast<int32_t>(i))) {
+                UstawOkno(*f, o.X, o.Y, o.Szer, o.Wys, o.Tryb);
+            }
+        }
+    }
+    if (FStartZPanelu && FMNET) FMNET->UstawSkale(1.5f);
+}
+
+void TOknoGlowne::UlozOknaOdlozone() {
+    if (!FMenedzerOkien) return;
+    for (const TUstawienieOkna& o : FOknaOdlozone) {
+        TORVAForm* f = nullptr;
+        if (FMenedzerOkien->FindForm(o.Nazwa, f) && f != nullptr) UstawOkno(*f, o.X, o.Y, o.Szer, o.Wys, o.Tryb);
+    }
+}
