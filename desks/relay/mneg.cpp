@@ -11,6 +11,7 @@
 #include "core/resources.h"
 #include "core/text_pl.h"
 #include "core/utils.h"
+#include "desks/relay/post_pulpitu.h"
 #include "station/srk.h"
 
 namespace {
@@ -111,26 +112,8 @@ bool TMNEG::LnZW(int32_t n) const
 
 void TMNEG::WczytajPost(const std::string& Sciezka)
 {
-    std::string folder, nazwa;
-    Rozdziel(Sciezka, folder, nazwa);
-    const std::string archiwum = nazwa + ".ors";
-    auto istnieje = [](const std::string& Plik) { return !OUFindFile(Plik).empty(); };
-    if (!istnieje(Sciezka + ".ors") &&
-        (OUORSArchiveOnly || (!istnieje(Sciezka + ".bmp") && !istnieje(Sciezka + ".png")) ||
-         !istnieje(Sciezka + ".spp") || !istnieje(Sciezka + ".mzg")))
-        throw EORVAError("TMNEG.WczytajPost: Brak wymaganych plików posterunku");
-    PlikPostu = Sciezka;
-
+    TOUArrayOfString linie = WczytajPulpitPostu(*this, Sciezka, "TMNEG", ".mzg");
     TPulpit& p = PulpitNast();
-    Grafika().WczytajObraz(TPtObraz::Tlo, folder, archiwum, nazwa + ".bmp");
-    Grafika().ZnakWodny();
-    const int32_t gora = DodajDodatki("_dod");
-
-    TOUArrayOfString linie;
-    LoadResourceText(folder, archiwum, nazwa + ".spp", false, 0, linie);
-    p.WczytajUklad(linie, "", false, false, 0, gora);
-    linie.clear();
-    LoadResourceText(folder, archiwum, nazwa + ".mzg", false, 0, linie);
     TMZG& m = GetMZG();
     m.WczytajPlik(linie);
     FManZps = m.FWlasc("manzps") == "1";

@@ -8,6 +8,7 @@
 #include "core/resources.h"
 #include "core/text_pl.h"
 #include "core/utils.h"
+#include "desks/relay/post_pulpitu.h"
 #include "field/tlbl.h"
 #include "station/srk.h"
 
@@ -143,26 +144,8 @@ std::string TMNET::PrefiksPrzej(int32_t n) const { return PrefiksPost(FMZT->FWla
 
 void TMNET::WczytajPost(const std::string& Sciezka)
 {
-    std::string folder, nazwa;
-    Rozdziel(Sciezka, folder, nazwa);
-    const std::string archiwum = nazwa + ".ors";
-    auto istnieje = [](const std::string& Plik) { return !OUFindFile(Plik).empty(); };
-    if (!istnieje(Sciezka + ".ors") &&
-        (OUORSArchiveOnly || (!istnieje(Sciezka + ".bmp") && !istnieje(Sciezka + ".png")) ||
-         !istnieje(Sciezka + ".spp") || !istnieje(Sciezka + ".mzt")))
-        throw EORVAError("TMNET.WczytajPost: Brak wymaganych plików posterunku");
-    PlikPostu = Sciezka;
-
+    TOUArrayOfString linie = WczytajPulpitPostu(*this, Sciezka, "TMNET", ".mzt");
     TPulpit& p = PulpitNast();
-    Grafika().WczytajObraz(TPtObraz::Tlo, folder, archiwum, nazwa + ".bmp");
-    Grafika().ZnakWodny();
-    const int32_t gora = DodajDodatki("_dod");
-
-    TOUArrayOfString linie;
-    LoadResourceText(folder, archiwum, nazwa + ".spp", false, 0, linie);
-    p.WczytajUklad(linie, "", false, false, 0, gora);
-    linie.clear();
-    LoadResourceText(folder, archiwum, nazwa + ".mzt", false, 0, linie);
     TMZT& m = *FMZT;
     m.WczytajPlik(linie);
 
