@@ -1,7 +1,9 @@
 // The route-interlocking variant of the demo post, JarzebinG_E, as the build
 // packs it: its members, and the route relay desk loaded from it, whose
 // every lookup of a desk element for the schema's elements finds one on the
-// desk layout, with the field objects and line blocks behind them.
+// desk layout, with the field objects and line blocks behind them; an entry
+// route set and released on the desk with the station model, the line
+// blocks and the desk stepped together.
 
 #include <gtest/gtest.h>
 
@@ -9,9 +11,11 @@
 #include <memory>
 #include <string>
 
+#include "core/console.h"
 #include "core/globals.h"
 #include "core/resources.h"
 #include "core/types.h"
+#include "core/utils.h"
 #include "desks/relay/mneg.h"
 #include "field/tlbl.h"
 #include "station/srk.h"
@@ -56,26 +60,68 @@ protected:
         archiveOnly_ = OUORSArchiveOnly;
         GAppDir = Korzen();
         OUORSArchiveOnly = true;
+        SetWallClock([] { return EncodeDate(2024, 10, 7) + 0.25; });
+        RandSeed(12345);
+        SetSRKTickSource([this] { return tick; });
         TOUArrayOfString linie;
         ASSERT_TRUE(LoadResourceText(Korzen() + "post", "JarzebinG_E.ors", "JarzebinG_E.utr", false, 0, linie));
         srk.WczytajUklad(linie);
+        srk.UstawCzas(EncodeDate(2024, 10, 7) + 0.25);
+        srk.Tempo = 1.0f;
+        srk.FOstatniTick = tick;
+        std::string alt;
+        while (ConsolePopCommand("MNEG", alt)) {
+        }
         d = std::make_unique<TMNEG>();
         d->SetUprPrzShift(true);
         d->SetUprPrzCtrl(true);
         d->WczytajPost(Korzen() + "post/JarzebinG_E");
         d->Podlacz(&srk, &lbl);
+        d->OdswiezOdcinki();
     }
     void TearDown() override
     {
         d.reset();
         GAppDir = appDir_;
         OUORSArchiveOnly = archiveOnly_;
+        SetWallClock(nullptr);
+        SetSRKTickSource(nullptr);
+        SetRandomSource(nullptr);
     }
+
+    // One step of 300 simulated ms of the station model, the line blocks
+    // and the desk.
+    void Krok(int32_t Razy = 1)
+    {
+        for (int32_t i = 0; i < Razy; ++i) {
+            tick += 300;
+            srk.Krok();
+            lbl.Krok(300, 300);
+            d->Krok(300, 300, srk.Czas());
+        }
+    }
+    // A button worked as the console command does it, held for 1.2 s.
+    void Przycisk(char Jak, const std::string& Nazwa)
+    {
+        ASSERT_GE(P().NrPrz(Nazwa), 0) << Nazwa;
+        ConsoleSendCommand("MNEG", std::string(1, Jak) + " " + Nazwa);
+        Krok(4);
+        ConsoleSendCommand("MNEG", "z " + Nazwa);
+        Krok(2);
+    }
+    TSRKStanSygSw Sygnal(const std::string& Nazwa)
+    {
+        TSRKStanSygSw s;
+        srk.StanSygnSw(srk.NrSygnSw(Nazwa), s);
+        return s;
+    }
+    bool Kn(const std::string& Nazwa) { return P().OutKn(P().NrKn(Nazwa)) != 0; }
 
     TPulpit& P() { return d->PulpitNast(); }
     TMZG& M() { return d->GetMZG(); }
     TIntfUZ& U() { return d->GetIntfUZ(); }
 
+    uint64_t tick = 1000000;
     TSRK srk;
     TLBL lbl;
     std::unique_ptr<TMNEG> d;
@@ -198,6 +244,59 @@ TEST_F(MNEGDemo, EveryButtonAndLampTheSchemaNamesIsOnTheDesk)
     // No lamp table, areas, resets or release buttons of points here.
     EXPECT_TRUE(d->Rejony().empty());
     EXPECT_TRUE(d->ZerIt().empty());
+}
+
+// The dispatcher's first route on the route desk: the station model, the
+// line blocks and the desk stepped together, the field's signal A answering
+// the interlocking's command.
+TEST_F(MNEGDemo, TheStartButtonSetsTheEntryRouteAndItsReleaseButtonStopsAAndReleasesIt)
+{
+    TMZG& m = M();
+    TPulpit& p = P();
+    Krok(2);
+    const int32_t a = m.FNrSygn("A"), z1 = m.FNrZW("1");
+    const int32_t t1 = m.FNrTor("t1"), t2a = m.FNrTor("t2a"), z1a = m.FNrTor("z1a");
+    ASSERT_TRUE(m.FStanZW(z1).KnP);
+    EXPECT_TRUE(Sygnal("A").Stoj);
+    EXPECT_TRUE(Kn("Ac"));
+    const int32_t grT1 = p.OutGrSz(p.NrGrSz("it1")), grT2 = p.OutGrSz(p.NrGrSz("it2"));
+
+    // sA: the route to D1 along points 1 in plus (the points stay where
+    // they are), locked up to track 1, and A clears with its 100 km/h
+    // aspect, which the interlocking learns back from the field.
+    Przycisk('w', "sA");
+    Krok(3);
+    TMZGStanSygn s = m.FStanSygn(a);
+    EXPECT_TRUE(s.UtwP && s.UtwPoc);
+    for (const int32_t t : {z1a, t1}) EXPECT_TRUE(m.FStanTor(t).It.UtwPoc) << m.FNazwaTor(t);
+    EXPECT_FALSE(m.FStanTor(t2a).It.Utw);
+    EXPECT_TRUE(m.FStanZW(z1).KnP);
+    EXPECT_TRUE(m.FStanZW(z1).It.UtwPoc);
+    EXPECT_TRUE(Sygnal("A").Zezwala);
+    EXPECT_TRUE(Sygnal("A").GrV100);
+    EXPECT_EQ(m.TabSygn[static_cast<std::size_t>(a)].Wysw, 100);
+    EXPECT_TRUE(s.Poc);
+    EXPECT_TRUE(Kn("Az"));
+    EXPECT_FALSE(Kn("Ac"));
+    EXPECT_TRUE(Kn("za"));
+    EXPECT_NE(p.OutGrSz(p.NrGrSz("it1")), grT1);
+    EXPECT_EQ(p.OutGrSz(p.NrGrSz("it2")), grT2);
+
+    // za pulled: A back to stop and the route, unused by any train,
+    // released; the desk shows track 1 free again.
+    Przycisk('o', "za");
+    Krok(3);
+    s = m.FStanSygn(a);
+    EXPECT_FALSE(s.UtwP || s.UtwPoc);
+    for (const int32_t t : {z1a, t1}) EXPECT_FALSE(m.FStanTor(t).It.Utw) << m.FNazwaTor(t);
+    EXPECT_FALSE(m.FStanZW(z1).It.Utw);
+    EXPECT_FALSE(Sygnal("A").Zezwala);
+    EXPECT_TRUE(Sygnal("A").Stoj);
+    EXPECT_EQ(m.TabSygn[static_cast<std::size_t>(a)].Wysw, 0);
+    EXPECT_TRUE(Kn("Ac"));
+    EXPECT_FALSE(Kn("Az"));
+    EXPECT_FALSE(Kn("za"));
+    EXPECT_EQ(p.OutGrSz(p.NrGrSz("it1")), grT1);
 }
 
 }  // namespace
