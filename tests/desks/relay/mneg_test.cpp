@@ -3,8 +3,10 @@
 // tables of numbered lamps, position buttons and counter groups; with a
 // small station model the points buttons held 100 and 300 ms, a route set
 // from a start button along the present points and released by its release
-// button, the areas with their consent and its withdrawal, track-circuit
-// resets, NO and NP elements and the console command "MNEG"; the
+// button, section release buttons shared by two sections, the automatic
+// routes' button, the areas with their consent and its withdrawal,
+// track-circuit resets, NO and NP elements, the substitute signal and its
+// counter and the console command "MNEG"; the
 // indications of the interlocking and the field; the saved-state record.
 
 #include "desks/relay/mneg.h"
@@ -991,6 +993,147 @@ TEST_F(MNEGPanel, PullingAShuntingStartButtonWithManzpsReleasesTheRoute)
     Krok(30);
     EXPECT_TRUE(Przebiegi().empty());
     EXPECT_FALSE(Kn("zam"));
+}
+
+// Points 1 lead A into two sections of their own, G1 to T1 and G2 to T2,
+// which share the release button zG (and its lamp and counter lnG); A may
+// run its routes automatically ("sm") and has the substitute-signal
+// counter szA.
+class MNEGSekcje : public MNEG {
+protected:
+    TOUArrayOfString Schemat() const override
+    {
+        TOUArrayOfString s = kSchemat;
+        s[0] = M("msygn A", {-1, -1, 1, 1}, "p=1 m=1 sz=1 lnz=lnA sm=1");
+        s[1] = M("mzw 1", {0, 2, 11, 1, 12, 1}, "it=I1 wopl=0 womi=0");
+        s[2] = M("mtor T1", {11, 2, 4, 1}, "it=IT1");
+        s[3] = M("mtor T2", {12, 2, 5, 1}, "it=IT2");
+        s.push_back(M("msekc G1", {1, 2, 2, 1}, "przz=zG lnz=lnG"));
+        s.push_back(M("msekc G2", {1, 3, 3, 1}, "przz=zG lnz=lnG"));
+        return s;
+    }
+    std::string Uklad() const override
+    {
+        return std::string(kUklad) +
+               "kn 20 1 0 0 0 zG\n"
+               "sz 5 3 0 0 0 smA\n"
+               "ln 5 9 0 0 lnG\n"
+               "ln 6 9 0 0 szA\n"
+               "prz 20 12 0 0 0 0 zG\n"
+               "prz 21 12 0 0 0 0 smA\n";
+    }
+    bool Zamkniety(const char* Tor) { return G().FStanTor(G().FNrTor(Tor)).It.UtwPoc; }
+    bool Wlaczony(const std::string& n)
+    {
+        return P().Liczniki().at(static_cast<std::size_t>(P().NrLn(n))).Wlaczony;
+    }
+};
+
+TEST_F(MNEGSekcje, ASectionReleaseButtonStopsTheSignalAndReleasesItsSection)
+{
+    Krok(5);
+    const int32_t g1 = G().FNrSekc("G1"), g2 = G().FNrSekc("G2");
+    ASSERT_GE(g1, 0);
+    ASSERT_GE(g2, 0);
+    int32_t el = -1;
+    TMNEGRodzajPrz rodzaj = przBrak;
+    d->RozpoznajPrzycisk("zG", el, rodzaj);
+    EXPECT_EQ(rodzaj, przZwolnijSekc);
+    EXPECT_EQ(el, -2);
+    // Its counter is driven by the button.
+    ASSERT_EQ(d->GrLiczniki().size(), 2u);
+    EXPECT_EQ(d->GrLiczniki()[1], (TOUArrayOfInteger{P().NrLn("lnG"), P().NrPrz("zG")}));
+
+    ZwrotnicaPlus();
+    Trzymaj("sA", PozWcisniety, 600);
+    Krok(30);
+    ASSERT_EQ(Przebiegi(), (std::vector<std::string>{"A-K1"}));
+    EXPECT_TRUE(G().FStanSekc(g1).Utw && G().FStanSekc(g1).Poc);
+    EXPECT_FALSE(G().FStanSekc(g2).Utw);
+    EXPECT_TRUE(Kn("zG"));
+    EXPECT_TRUE(Sygnal("A").Zezwala);
+    const int32_t ln = Licznik("lnG");
+
+    // Pulled 300 ms, short of its 600 ms pull: nothing happens.
+    Trzymaj("zG", PozWyciagniety, 300);
+    Krok(10);
+    EXPECT_TRUE(Sygnal("A").Zezwala);
+    EXPECT_TRUE(G().FStanSekc(g1).Utw);
+    EXPECT_EQ(Licznik("lnG"), ln);
+    // With a hold delay (a negative pull delay) the hold event 100 ms into
+    // the pull puts A to stop and leaves the section locked.
+    const int32_t zG = P().NrPrz("zG");
+    P().UstawCzasyPrz(zG, 0, -600, 0, 0);
+    Trzymaj("zG", PozWyciagniety, 300);
+    Krok(10);
+    EXPECT_FALSE(Sygnal("A").Zezwala);
+    EXPECT_TRUE(G().FStanSekc(g1).Utw);
+    EXPECT_TRUE(Zamkniety("T1"));
+    EXPECT_TRUE(Kn("zG"));
+    EXPECT_EQ(Licznik("lnG"), ln);
+    // Pulled 700 ms: the section G1 and its track released, the points'
+    // section before it still locked; the lamp goes dark.
+    Trzymaj("zG", PozWyciagniety, 700);
+    Krok(30);
+    EXPECT_FALSE(G().FStanSekc(g1).Utw);
+    EXPECT_FALSE(Zamkniety("T1"));
+    EXPECT_TRUE(G().FStanZW(z1).It.UtwPoc);
+    EXPECT_FALSE(Kn("zG"));
+    EXPECT_EQ(Licznik("lnG"), ln + 1);
+}
+
+TEST_F(MNEGSekcje, TheAutomaticRouteButtonTurnsTheRouteGroupOnAndOff)
+{
+    Krok(5);
+    int32_t el = -1;
+    TMNEGRodzajPrz rodzaj = przBrak;
+    d->RozpoznajPrzycisk("smA", el, rodzaj);
+    EXPECT_EQ(rodzaj, przSamoczynny);
+    EXPECT_EQ(el, a);
+    ZwrotnicaPlus();
+    Trzymaj("sA", PozWcisniety, 600);
+    Krok(30);
+    ASSERT_EQ(Przebiegi(), (std::vector<std::string>{"A-K1"}));
+    const int32_t sm = P().NrSz("smA");
+    EXPECT_EQ(P().OutSz(sm), 0);
+    // Pressed: the route from A runs automatically; its slot lamp shows
+    // state 4, or 1 for a signal whose "smk" is "b". Pulled: back to
+    // normal, the route stays.
+    const struct {
+        const char* Smk;
+        int32_t Stan;
+    } przypadki[] = {{"", 4}, {"b", 1}};
+    for (const auto& c : przypadki) {
+        G().UstawWlascSygn(a, "smk", c.Smk);
+        Trzymaj("smA", PozWcisniety, 200);
+        Krok(5);
+        EXPECT_TRUE(G().FStanSygn(a).Grupa) << c.Smk;
+        EXPECT_EQ(P().OutSz(sm), c.Stan) << c.Smk;
+        Trzymaj("smA", PozWyciagniety, 200);
+        Krok(5);
+        EXPECT_FALSE(G().FStanSygn(a).Grupa) << c.Smk;
+        EXPECT_EQ(P().OutSz(sm), 0) << c.Smk;
+        EXPECT_EQ(Przebiegi(), (std::vector<std::string>{"A-K1"})) << c.Smk;
+    }
+}
+
+TEST_F(MNEGSekcje, TheSubstituteSignalCounterCountsEachUseWhenItEnds)
+{
+    Krok(5);
+    const int32_t ln = Licznik("szA");
+    EXPECT_FALSE(Wlaczony("szA"));
+    Trzymaj("szA", PozWyciagniety, 200);
+    Krok(3);
+    EXPECT_TRUE(Wlaczony("szA"));
+    EXPECT_EQ(Licznik("szA"), ln);
+    Trzymaj("szA", PozWcisniety, 200);
+    Krok(3);
+    EXPECT_FALSE(Wlaczony("szA"));
+    EXPECT_EQ(Licznik("szA"), ln + 1);
+    // Pressed again while off: nothing to count.
+    Trzymaj("szA", PozWcisniety, 200);
+    Krok(3);
+    EXPECT_EQ(Licznik("szA"), ln + 1);
 }
 
 }  // namespace
