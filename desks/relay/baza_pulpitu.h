@@ -21,7 +21,9 @@
 #include <initializer_list>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "core/types.h"
 #include "desks/relay/pulpit.h"
 
 class TMNBazP;
@@ -75,6 +77,14 @@ TMNBazPPlatforma& MNBazPPlatforma();
 // Folder and file name of a path ("" folder for a bare name).
 void Rozdziel(const std::string& Sciezka, std::string& Folder, std::string& Nazwa);
 
+// A position button (X + "_pol" + digit D): pressing it shows frame D of
+// animation X.
+struct TMNBazPPol {
+    int32_t Anim = -1;
+    int32_t Przycisk = -1;
+    int32_t Klatka = 0;
+};
+
 // The 29 desk metrics and the plate and cap types of a scale.
 struct TMNBazPSkala {
     float Skala;              // 0.75, 1, 1.5, 2
@@ -122,6 +132,27 @@ public:
     // The slot lamp of that name, else the lamp: blinking wins over on.
     void UstawLampe(const std::string& Nazwa, bool Wl, bool Miga);
 
+    // ---- What the relay desks of both interlocking kinds share
+    //      (post_pulpitu.cpp) ----
+    bool UprPrzShift() const { return FUprPrzShift; }
+    bool UprPrzCtrl() const { return FUprPrzCtrl; }
+    // Stored; with a post loaded passed to the desk control, and with v true
+    // the buttons marked for click-latching: pressed those ending in
+    // "_dskp", pulled those beginning with "piz" and those the desk adds
+    // (ZatrzaskWyciagniecia).
+    void SetUprPrzShift(bool v);
+    // Stored; with a post loaded passed to the desk control (sealed buttons
+    // without Ctrl).
+    void SetUprPrzCtrl(bool v);
+    const std::vector<TMNBazPPol>& Pol() const { return FPol; }
+    // Counter groups: element 0 the counter, then the buttons driving it.
+    const std::vector<TOUArrayOfInteger>& GrLiczniki() const { return FGrLiczniki; }
+    // Each group's counter counts while any of its buttons is pulled (it
+    // advances when its input goes off).
+    void OdswiezLiczniki();
+    // Time left until the buttons forced by the console command are freed.
+    int32_t CzasWymus() const { return FCzasWymus; }
+
     // ---- The window's actions ----
     void KlikMenu(int32_t Tag);
     void KlikTablicy();
@@ -145,6 +176,28 @@ public:
     TMNBazPOpis Opis;
 
 protected:
+    // Further buttons that latch pulled with a click.
+    virtual bool ZatrzaskWyciagniecia(int32_t Przycisk) const;
+    // Position button Polozenie has just shown its frame of the animation named
+    // Anim (the base has loaded the day or night picture for "dziennoc").
+    virtual void PolozenieUstawione(const std::string& Anim, const TMNBazPPol& Polozenie);
+    // The end of loading a post: the position buttons found, UprPrzShift and
+    // UprPrzCtrl applied, the gauge "bat24v" set to 0.6.
+    void ZakonczWczytywanie();
+    // Button n pressed: its position buttons show their frames.
+    void UstawPolozenia(int32_t n);
+    // After a state was read: the day or night picture of the frame that a
+    // "dziennoc" position button shows.
+    void DzienNocWgPolozen();
+    // Button Przycisk drives counter Licznik (its group made when new).
+    void DodajDoGrupyLicznika(int32_t Licznik, int32_t Przycisk);
+    // The console command Modul ("Modul w|o|z <przycisk>" forces a button
+    // pressed, pulled or released; "?" explains), then the 3 s countdown
+    // that frees the forced buttons.
+    void KomendaKonsoli(const std::string& Modul, int32_t dtSim);
+
+    std::vector<TOUArrayOfInteger> FGrLiczniki;
+
     // The post's folder and name from PlikPostu.
     void Post(std::string& Folder, std::string& Nazwa) const;
     // The post's file post name + Przyrostek with one of the extensions: a
@@ -153,6 +206,10 @@ protected:
     bool JestPlikPostu(const std::string& Przyrostek, std::initializer_list<const char*> Rozszerzenia) const;
 
 private:
+    bool FUprPrzShift = false;
+    bool FUprPrzCtrl = false;
+    int32_t FCzasWymus = 0;
+    std::vector<TMNBazPPol> FPol;
     std::unique_ptr<TPulpit> FPulpit;
     std::unique_ptr<TPulpitGrafika> FGrafika;
     std::unique_ptr<TMNBazPWidok> FOkno;

@@ -452,6 +452,47 @@ void SterujSygnalem(TIntfUZ& u, int32_t nz, int32_t v1, int32_t v2, bool w19, bo
                   v1 == -4, w19, w20, w24, 0, 0);
 }
 
+// ---- The field's reports shown alike ----
+
+int32_t WskazSygnalPola(TIntfUZ& u, TPulpit& p, int32_t nz, const TSRKStanSygSw& s, bool Powtarzacz)
+{
+    p.WskazSygn(u.ObjListaA(uzSygnSw, nz, 0), u.ObjListaA(uzSygnSw, nz, 1), u.ObjListaA(uzSygnSw, nz, 2), 0,
+                s.Stoj || s.SamoOstrz, s.Zezwala, s.Biale, s.BialeMig);
+    if ((Powtarzacz && s.SamoOstrz) || (!Powtarzacz && s.SamoP && s.GrVMax)) return -3;
+    if (s.GrVMax) return -2;
+    if (s.GrV100) return 100;
+    if (s.GrV60) return 60;
+    if (s.GrV40) return 40;
+    if (s.Stoj) return 0;
+    if (s.Biale && !Powtarzacz) return -4;
+    return -1;
+}
+
+void WskazNapiecieNN(TIntfUZ& u, TPulpit& p, int32_t nz, int32_t i)
+{
+    const int32_t kn = u.ObjListaA(uzNN, nz, 1), sz = u.ObjListaA(uzNN, nz, 2);
+    if (i > 0) {
+        p.KnWlacz(kn);
+        p.SzWlacz(sz);
+    } else {
+        p.KnWylacz(kn);
+        p.SzWylacz(sz);
+    }
+    p.MierUstaw(u.ObjListaA(uzNN, nz, 3), std::clamp(static_cast<float>(i) / 40.0f, 0.0f, 1.0f));
+}
+
+void WskazWlaczenieNN(TIntfUZ& u, TPulpit& p, TTablNast& t, int32_t nz, bool nn)
+{
+    if (nn) {
+        p.KnWylacz(u.ObjListaA(uzNN, nz, 0));
+        p.KnWlacz(u.ObjListaA(uzNN, nz, 4));
+    } else {
+        p.KnWlacz(u.ObjListaA(uzNN, nz, 0));
+        p.KnWylacz(u.ObjListaA(uzNN, nz, 4));
+    }
+    t.UstawStan(nz, nn);
+}
+
 // ---- Naming conventions of the desk's other elements ----
 
 std::string PierwszaLampaSygnalu(const std::string& N)

@@ -121,6 +121,25 @@ void RejestrujOdcinkiBLC(TIntfUZ& u, const TSRK* SRK, int32_t i, const std::stri
 // 60 (above 60) or 40.
 void SterujSygnalem(TIntfUZ& u, int32_t nz, int32_t v1, int32_t v2, bool w19, bool w20, bool w24);
 
+// ---- The field's reports shown alike ----
+
+// Field signal nz's lamps on the desk (its object's list A entries 0 to 2:
+// the first on at stop or on its own warning, the second on a proceed
+// aspect, the third blinking with the white lamp's blinking, else on with
+// it) and the aspect code the interlocking learns, speeds before stop: -3
+// the second proceed form (a distant or repeater signal's own warning,
+// another signal's SamoP at line speed), -2 line speed, 100, 60, 40, 0
+// stop, -4 the shunting aspect (not of a distant or repeater signal), -1
+// none of these.
+int32_t WskazSygnalPola(TIntfUZ& u, TPulpit& p, int32_t nz, const TSRKStanSygSw& s, bool Powtarzacz);
+// The voltage i of the points' setting-voltage group nz (list A): the lamp
+// of entry 1 and the slot lamp of entry 2 lit above 0, the gauge of entry
+// 3 at i / 40 within 0..1.
+void WskazNapiecieNN(TIntfUZ& u, TPulpit& p, int32_t nz, int32_t i);
+// The group switched on (nn) or off: the lamp of entry 0 lit while off,
+// that of entry 4 while on, the board's item nz following it.
+void WskazWlaczenieNN(TIntfUZ& u, TPulpit& p, TTablNast& t, int32_t nz, bool nn);
+
 // ---- Naming conventions of the desk's other elements ----
 
 // The first lamp of signal N: N + "n" for a shunting signal ("Tm..."),

@@ -16,16 +16,6 @@
 
 namespace {
 
-bool ZaczynaSie(const std::string& Tekst, const std::string& Poczatek)
-{
-    return Tekst.compare(0, Poczatek.size(), Poczatek) == 0;
-}
-
-bool KonczySie(const std::string& Tekst, const std::string& Koniec)
-{
-    return Tekst.size() >= Koniec.size() && Tekst.compare(Tekst.size() - Koniec.size(), Koniec.size(), Koniec) == 0;
-}
-
 // The suffixes of the numbered field lamps, in the order of their rows.
 const char* const kPrzyrostkiKn[6] = {"_lz", "_ln", "_lu", "_lnb", "_lnu", "_lk"};
 
@@ -74,24 +64,7 @@ TMNEG::~TMNEG()
     GetIntfUZ().OnZmianaNN = nullptr;
 }
 
-void TMNEG::SetUprPrzShift(bool v)
-{
-    FUprPrzShift = v;
-    if (PlikPostu.empty()) return;
-    TPulpit& p = PulpitNast();
-    p.UprPrzShift = v;
-    if (!v) return;
-    for (int32_t i = 0; i < p.LiczbaPrz(); ++i) {
-        const std::string nazwa = p.NazwaPrz(i);
-        p.ZnacznikShift(i, KonczySie(nazwa, "_dskp"), ZaczynaSie(nazwa, "piz") || JestPmZwr(i));
-    }
-}
-
-void TMNEG::SetUprPrzCtrl(bool v)
-{
-    FUprPrzCtrl = v;
-    if (!PlikPostu.empty()) PulpitNast().UprPrzCtrl = v;
-}
+bool TMNEG::ZatrzaskWyciagniecia(int32_t Przycisk) const { return JestPmZwr(Przycisk); }
 
 bool TMNEG::JestPmZwr(int32_t Przycisk) const
 {
@@ -129,24 +102,11 @@ void TMNEG::WczytajPost(const std::string& Sciezka)
     FPrzDzkr = p.NrPrz("dzkr");
     FLnKr = p.NrLn("lnkr");
 
-    FPol.clear();
-    for (int32_t i = 0; i < p.LiczbaPrz(); ++i) {
-        const std::string n = p.NazwaPrz(i);
-        const std::size_t poz = n.find("_pol");
-        if (poz == std::string::npos || poz == 0 || n.size() != poz + 5) continue;
-        const char c = n.back();
-        if (c < '0' || c > '9') continue;
-        const int32_t a = p.NrAnim(n.substr(0, poz));
-        if (a >= 0) FPol.push_back({a, i, c - '0'});
-    }
     ZbierzLiczniki();
     ZbierzRejony();
     ZbierzZerowanieIt();
     ZbierzPmZwr();
-    if (FUprPrzShift) SetUprPrzShift(true);
-    if (FUprPrzCtrl) SetUprPrzCtrl(true);
-    const int32_t bat = p.NrMier("bat24v");
-    if (bat >= 0) p.MierUstaw(bat, 0.6f);
+    ZakonczWczytywanie();
     if (!m.FWlasc("przebnast").empty()) FPN->Podlacz(&m, &p);
     FPmZW->Podlacz(&m);
 }
@@ -192,7 +152,7 @@ void TMNEG::UstalPrzyciski()
     for (int32_t s = 0; s < m.FLiczbaSygn(); ++s) {
         const std::string N = m.FNazwaSygn(s);
         const std::string n = LowerCasePL(N);
-        const bool tm = ZaczynaSie(N, "Tm");
+        const bool tm = N.starts_with("Tm");
         const TMZGSygn r = m.FSygn(s);
         auto ustaw = [&m, s, &domyslna](const char* Klucz, const std::string& Domyslna) {
             m.UstawWlascSygn(s, Klucz, domyslna(m.FWlascSygn(s, Klucz), Domyslna));
@@ -296,14 +256,7 @@ void TMNEG::ZbierzLiczniki()
         });
         if (licznik.empty()) continue;
         const int32_t ln = p.NrLn(licznik);
-        if (ln < 0) continue;
-        auto g = std::find_if(FGrLiczniki.begin(), FGrLiczniki.end(),
-                              [ln](const TOUArrayOfInteger& G) { return G.front() == ln; });
-        if (g == FGrLiczniki.end()) {
-            FGrLiczniki.push_back({ln});
-            g = FGrLiczniki.end() - 1;
-        }
-        g->push_back(b);
+        if (ln >= 0) DodajDoGrupyLicznika(ln, b);
     }
 }
 

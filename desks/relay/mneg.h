@@ -42,11 +42,7 @@ struct TMNEGLampaZ {
 };
 
 // A position button: pressing it shows frame Klatka of animation Anim.
-struct TMNEGPol {
-    int32_t Anim = -1;
-    int32_t Przycisk = -1;
-    int32_t Klatka = 0;
-};
+using TMNEGPol = TMNBazPPol;
 
 // One shunting or local-control area of the schema.
 struct TMNEGRejon {
@@ -109,11 +105,6 @@ public:
     // changes, so a fresh session calls this once after Podlacz.
     void OdswiezOdcinki();
 
-    bool UprPrzShift() const { return FUprPrzShift; }
-    bool UprPrzCtrl() const { return FUprPrzCtrl; }
-    void SetUprPrzShift(bool v);
-    void SetUprPrzCtrl(bool v);
-
     // The panel's step when the base is to replay the buttons, the base's
     // step, the console command "MNEG", the bell and the sounds, the
     // summary lamps and counter, the areas' withdrawals.
@@ -142,7 +133,6 @@ public:
     // several signals or sections share a release button.
     void RozpoznajPrzycisk(const std::string& Nazwa, int32_t& Element, TMNEGRodzajPrz& Rodzaj) const;
     void ObliczDzwonek();
-    void OdswiezLiczniki();
 
     // ---- The desk's tables and state shown to the tests ----
     TMNEGPN& PN() { return *FPN; }
@@ -151,10 +141,8 @@ public:
     const std::vector<TMNEGLampaZ>& LampySygn() const { return FLampySygn; }
     const std::vector<TMNEGLampaZ>& LampySygnM() const { return FLampySygnM; }
     const std::vector<TMNEGLampaZ>& LampySekc() const { return FLampySekc; }
-    const std::vector<TOUArrayOfInteger>& GrLiczniki() const { return FGrLiczniki; }
     const std::vector<TMNEGRejon>& Rejony() const { return FRejony; }
     const std::vector<TMNEGZerIt>& ZerIt() const { return FZerIt; }
-    const std::vector<TMNEGPol>& Pol() const { return FPol; }
     const TOUArrayOfInteger& PmZwr() const { return FPmZwr; }
     bool AlarmZW(int32_t n) const;
     bool LnZW(int32_t n) const;
@@ -162,7 +150,12 @@ public:
     bool JestAlarm() const { return FJestAlarm; }
     bool JestKnTor() const { return FJestKnTor; }
     bool JestKnZW() const { return FJestKnZW; }
-    int32_t CzasWymus() const { return FCzasWymus; }
+
+protected:
+    // The points release buttons latch pulled with a click.
+    bool ZatrzaskWyciagniecia(int32_t Przycisk) const override;
+    // "pn_wl": the route-setting panel on (frame 1) or off.
+    void PolozenieUstawione(const std::string& Anim, const TMNEGPol& Polozenie) override;
 
 private:
     // ---- Loading (mneg.cpp) ----
@@ -190,7 +183,6 @@ private:
     bool JestPmZwr(int32_t Przycisk) const;
     bool ZerujItWyc(const std::string& Nazwa);
     bool ZerujItZwoln(const std::string& Nazwa);
-    void KomendaKonsoli();
     void Dzwieki();
 
     // ---- Indications (mneg_wskaz.cpp) ----
@@ -215,9 +207,6 @@ private:
     // fit or the last end mark is not 0; raises for a record cut short.
     bool FCzytaj(TStream& Strumien);
 
-    bool FUprPrzShift = false;
-    bool FUprPrzCtrl = false;
-    int32_t FCzasWymus = 0;
     bool FManZps = false;
     std::vector<bool> FAlarmZW;
     bool FDzwAlarm = false;
@@ -232,11 +221,9 @@ private:
     int32_t FPrzDzkr = -1;
     int32_t FLnKr = -1;
     bool FBuzzer = false;
-    std::vector<TMNEGPol> FPol;
     std::vector<TMNEGLampaZ> FLampySygn;
     std::vector<TMNEGLampaZ> FLampySygnM;
     std::vector<TMNEGLampaZ> FLampySekc;
-    std::vector<TOUArrayOfInteger> FGrLiczniki;
     std::vector<TMNEGRejon> FRejony;
     std::vector<TMNEGZerIt> FZerIt;
     std::vector<bool> FLnZW;

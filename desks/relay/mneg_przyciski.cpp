@@ -6,20 +6,9 @@
 
 #include <algorithm>
 
-#include "core/console.h"
-#include "core/log.h"
 #include "core/resources.h"
 #include "core/utils.h"
 #include "desks/relay/mneg.h"
-
-namespace {
-
-bool KonczySie(const std::string& Tekst, const std::string& Koniec)
-{
-    return Tekst.size() >= Koniec.size() && Tekst.compare(Tekst.size() - Koniec.size(), Koniec.size(), Koniec) == 0;
-}
-
-}  // namespace
 
 // ---- Classification ----
 
@@ -227,14 +216,13 @@ void TMNEG::PulpitWcisn(int32_t n)
     if (rodzaj == przBrak) FPN->Wcisniecie();
     if (n == FPrzDzkr) ObliczDzwonek();
 
-    for (const TMNEGPol& pol : FPol) {
-        if (pol.Przycisk != n || p.AnimKlatka(pol.Anim) == pol.Klatka) continue;
-        p.AnimUstaw(pol.Anim, pol.Klatka);
-        const std::string a = p.NazwaAnim(pol.Anim);
-        if (a == "dziennoc") UstawDzienNoc(pol.Klatka);
-        if (a == "pn_wl") FPN->Wlacz(pol.Klatka == 1);
-    }
-    if (rodzaj == przBrak && KonczySie(N, "_on")) TablNast().UstawBNWgNazwy(N.substr(0, N.size() - 3), false);
+    UstawPolozenia(n);
+    if (rodzaj == przBrak && N.ends_with("_on")) TablNast().UstawBNWgNazwy(N.substr(0, N.size() - 3), false);
+}
+
+void TMNEG::PolozenieUstawione(const std::string& Anim, const TMNEGPol& Polozenie)
+{
+    if (Anim == "pn_wl") FPN->Wlacz(Polozenie.Klatka == 1);
 }
 
 void TMNEG::PulpitWcisnS(int32_t n)
@@ -323,7 +311,7 @@ void TMNEG::PulpitWyc(int32_t n)
     case przSamoczynny: m.ZwolnijOdSygn(m.FModulSygn(el), false, true, false, true, false); break;
     default: break;
     }
-    if (rodzaj == przBrak && KonczySie(N, "_wn")) TablNast().UstawBNWgNazwy(N.substr(0, N.size() - 3), true);
+    if (rodzaj == przBrak && N.ends_with("_wn")) TablNast().UstawBNWgNazwy(N.substr(0, N.size() - 3), true);
     if (n == FPrzDzkr) ObliczDzwonek();
     OdswiezLiczniki();
 }
@@ -387,39 +375,7 @@ void TMNEG::ObliczDzwonek()
     if (DzwPrzej) FDzwAlarm = true;
 }
 
-void TMNEG::OdswiezLiczniki()
-{
-    TPulpit& p = PulpitNast();
-    for (const TOUArrayOfInteger& g : FGrLiczniki) {
-        const bool wyc = std::any_of(g.begin() + 1, g.end(), [&p](int32_t b) { return p.PrzWyciagniety(b); });
-        if (wyc)
-            p.LnWlacz(g.front());
-        else
-            p.LnWylacz(g.front());
-    }
-}
-
 // ---- The step ----
-
-void TMNEG::KomendaKonsoli()
-{
-    TPulpit& p = PulpitNast();
-    std::string k;
-    while (ConsolePopCommand("MNEG", k)) {
-        if (k == "?") {
-            Log("MNEG", "\"MNEG w <przycisk>\" - wciśnięcie przycisku");
-            Log("MNEG", "\"MNEG o <przycisk>\" - wyciśgnięcie przycisku");
-            Log("MNEG", "\"MNEG z <przycisk>\" - zwolnienie przycisku (lub samoczynnie po 3 s)");
-        } else if (k.size() >= 2 && (k[0] == 'w' || k[0] == 'o' || k[0] == 'z') && k[1] == ' ') {
-            const int8_t poz = k[0] == 'w' ? PozWcisniety : k[0] == 'o' ? PozWyciagniety : 0;
-            const int32_t b = p.NrPrz(k.substr(2));
-            if (b >= 0) {
-                p.WymusPrz(b, poz);
-                FCzasWymus = 3000;
-            }
-        }
-    }
-}
 
 void TMNEG::Dzwieki()
 {
@@ -456,15 +412,7 @@ void TMNEG::Krok(int32_t dtSim, int32_t dtReal, double Czas)
     if (ZwolnijPrzyciski) FPN->Krok();
     TMNBazPG::Krok(dtSim, dtReal, Czas);
 
-    KomendaKonsoli();
-    TPulpit& p = PulpitNast();
-    if (FCzasWymus > 0) {
-        FCzasWymus = std::max(0, FCzasWymus - dtSim);
-        if (FCzasWymus == 0) {
-            for (int32_t i = 0; i < p.LiczbaPrz(); ++i)
-                if (p.StanZdalny(i) != 0) p.WymusPrz(i, 0);
-        }
-    }
+    KomendaKonsoli("MNEG", dtSim);
     if (DzwPrzejZmiana) {
         ObliczDzwonek();
         DzwPrzejZmiana = false;

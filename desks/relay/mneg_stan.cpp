@@ -102,9 +102,7 @@ bool TMNEG::OdczytStanu(TStream& Strumien)
         }
         FAlarmyBL();
         ObliczDzwonek();
-        TPulpit& p = PulpitNast();
-        for (const TMNEGPol& pol : FPol)
-            if (p.NazwaAnim(pol.Anim) == "dziennoc" && p.AnimKlatka(pol.Anim) == pol.Klatka) UstawDzienNoc(pol.Klatka);
+        DzienNocWgPolozen();
         return true;
     } catch (const std::exception&) {
         przywroc();

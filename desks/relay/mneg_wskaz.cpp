@@ -211,55 +211,12 @@ void TMNEG::UZKnSygnSw(int32_t nz, const TSRKStanSygSw& s)
     }
     TMZG& m = GetMZG();
     if (nz < 0 || nz >= m.FLiczbaSygn()) return;
-    PulpitNast().WskazSygn(u.ObjListaA(uzSygnSw, nz, 0), u.ObjListaA(uzSygnSw, nz, 1), u.ObjListaA(uzSygnSw, nz, 2), 0,
-                           s.Stoj || s.SamoOstrz, s.Zezwala, s.Biale, s.BialeMig);
-    // The aspect code the interlocking learns: speed flags before stop.
-    const bool R = m.FSygnToSp(nz);
-    int32_t kod = -1;
-    if ((R && s.SamoOstrz) || (!R && s.SamoP && s.GrVMax))
-        kod = -3;
-    else if (s.GrVMax)
-        kod = -2;
-    else if (s.GrV100)
-        kod = 100;
-    else if (s.GrV60)
-        kod = 60;
-    else if (s.GrV40)
-        kod = 40;
-    else if (s.Stoj)
-        kod = 0;
-    else if (s.Biale && !R)
-        kod = -4;
+    const int32_t kod = WskazSygnalPola(u, PulpitNast(), nz, s, m.FSygnToSp(nz));
     m.UstawSygnZewn(nz, s.BialeMig);
     m.UstawSygnWysw(nz, kod);
     ZwolnijPrzyciski = true;
 }
 
-void TMNEG::UZZmianaPN(int32_t nz, int32_t i)
-{
-    TIntfUZ& u = GetIntfUZ();
-    TPulpit& p = PulpitNast();
-    const int32_t kn = u.ObjListaA(uzNN, nz, 1), sz = u.ObjListaA(uzNN, nz, 2);
-    if (i > 0) {
-        p.KnWlacz(kn);
-        p.SzWlacz(sz);
-    } else {
-        p.KnWylacz(kn);
-        p.SzWylacz(sz);
-    }
-    p.MierUstaw(u.ObjListaA(uzNN, nz, 3), std::clamp(static_cast<float>(i) / 40.0f, 0.0f, 1.0f));
-}
+void TMNEG::UZZmianaPN(int32_t nz, int32_t i) { WskazNapiecieNN(GetIntfUZ(), PulpitNast(), nz, i); }
 
-void TMNEG::UZZmianaNN(int32_t nz, bool nn)
-{
-    TIntfUZ& u = GetIntfUZ();
-    TPulpit& p = PulpitNast();
-    if (nn) {
-        p.KnWylacz(u.ObjListaA(uzNN, nz, 0));
-        p.KnWlacz(u.ObjListaA(uzNN, nz, 4));
-    } else {
-        p.KnWlacz(u.ObjListaA(uzNN, nz, 0));
-        p.KnWylacz(u.ObjListaA(uzNN, nz, 4));
-    }
-    TablNast().UstawStan(nz, nn);
-}
+void TMNEG::UZZmianaNN(int32_t nz, bool nn) { WskazWlaczenieNN(GetIntfUZ(), PulpitNast(), TablNast(), nz, nn); }

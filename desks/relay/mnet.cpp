@@ -12,20 +12,6 @@
 #include "field/tlbl.h"
 #include "station/srk.h"
 
-namespace {
-
-bool ZaczynaSie(const std::string& Tekst, const std::string& Poczatek)
-{
-    return Tekst.compare(0, Poczatek.size(), Poczatek) == 0;
-}
-
-bool KonczySie(const std::string& Tekst, const std::string& Koniec)
-{
-    return Tekst.size() >= Koniec.size() && Tekst.compare(Tekst.size() - Koniec.size(), Koniec.size(), Koniec) == 0;
-}
-
-}  // namespace
-
 TMNET::TMNET() : FMZT(std::make_unique<TMZT>()), FIntf(std::make_unique<TIntfUZ>()), FTablNast(std::make_unique<TTablNast>())
 {
     FMZT->StartBezKn = true;
@@ -106,25 +92,6 @@ TMNET::~TMNET()
     FMZT.reset();
 }
 
-void TMNET::SetUprPrzShift(bool v)
-{
-    FUprPrzShift = v;
-    if (PlikPostu.empty()) return;
-    TPulpit& p = PulpitNast();
-    p.UprPrzShift = v;
-    if (!v) return;
-    for (int32_t i = 0; i < p.LiczbaPrz(); ++i) {
-        const std::string nazwa = p.NazwaPrz(i);
-        p.ZnacznikShift(i, KonczySie(nazwa, "_dskp"), ZaczynaSie(nazwa, "piz"));
-    }
-}
-
-void TMNET::SetUprPrzCtrl(bool v)
-{
-    FUprPrzCtrl = v;
-    if (!PlikPostu.empty()) PulpitNast().UprPrzCtrl = v;
-}
-
 // ---- Names ----
 
 std::string TMNET::PrefiksPost(const std::string& PostElementu) const
@@ -160,21 +127,8 @@ void TMNET::WczytajPost(const std::string& Sciezka)
     FLnKr = p.NrLn("lnkr");
     FCzasZW.assign(static_cast<std::size_t>(m.FLiczbaZW()), 0);
 
-    FPol.clear();
-    for (int32_t i = 0; i < p.LiczbaPrz(); ++i) {
-        const std::string n = p.NazwaPrz(i);
-        const std::size_t poz = n.find("_pol");
-        if (poz == std::string::npos || poz == 0 || n.size() != poz + 5) continue;
-        const char c = n.back();
-        if (c < '0' || c > '9') continue;
-        const int32_t a = p.NrAnim(n.substr(0, poz));
-        if (a >= 0) FPol.push_back({a, i, c - '0'});
-    }
     ZbierzLiczniki();
-    if (FUprPrzShift) SetUprPrzShift(true);
-    if (FUprPrzCtrl) SetUprPrzCtrl(true);
-    const int32_t bat = p.NrMier("bat24v");
-    if (bat >= 0) p.MierUstaw(bat, 0.6f);
+    ZakonczWczytywanie();
 
     FCzasPrzej.assign(static_cast<std::size_t>(m.FLiczbaPrzej()), 0);
     for (int32_t c = 0; c < m.FLiczbaPrzej(); ++c)
@@ -203,14 +157,7 @@ void TMNET::ZbierzLiczniki()
         }
         if (licznik.empty()) continue;
         const int32_t ln = p.NrLn(licznik);
-        if (ln < 0) continue;
-        auto g = std::find_if(FGrLiczniki.begin(), FGrLiczniki.end(),
-                              [ln](const TOUArrayOfInteger& G) { return G.front() == ln; });
-        if (g == FGrLiczniki.end()) {
-            FGrLiczniki.push_back({ln});
-            g = FGrLiczniki.end() - 1;
-        }
-        g->push_back(b);
+        if (ln >= 0) DodajDoGrupyLicznika(ln, b);
     }
 }
 

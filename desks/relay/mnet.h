@@ -54,11 +54,6 @@ public:
     // fresh session calls this once after Podlacz.
     void OdswiezOdcinki();
 
-    bool UprPrzShift() const { return FUprPrzShift; }
-    bool UprPrzCtrl() const { return FUprPrzCtrl; }
-    void SetUprPrzShift(bool v);
-    void SetUprPrzCtrl(bool v);
-
     TMZT& GetMZT() { return *FMZT; }
     TIntfUZ& GetIntfUZ() { return *FIntf; }
     TTablNast& TablNast() { return *FTablNast; }
@@ -81,7 +76,6 @@ public:
     // ---- Recomputations and points operations (also used by the tests) ----
     void ObliczSygnaly();
     void ObliczDzwonek();
-    void OdswiezLiczniki();
     void UzbrojAlarmZW(int32_t n);
     bool ZwrBezKontroli(int32_t n) const;
     void PrzestawZwr(int32_t n, bool plus, bool override, bool drive, bool minus);
@@ -98,18 +92,9 @@ public:
     bool DzwBL() const { return FDzwBL; }
     int32_t CzasPrzej(int32_t c) const;
     int32_t CzasZW(int32_t n) const;
-    int32_t CzasWymus() const { return FCzasWymus; }
     bool AlarmZW(int32_t n) const;
     using TStanBL = TAlarmyBloku;
     const std::vector<TStanBL>& StanBL() const { return FStanBL; }
-    // Route counter groups: element 0 the counter, then its buttons.
-    const std::vector<TOUArrayOfInteger>& GrLiczniki() const { return FGrLiczniki; }
-    struct TPol {
-        int32_t Anim = -1;
-        int32_t Przycisk = -1;
-        int32_t Klatka = 0;
-    };
-    const std::vector<TPol>& Pol() const { return FPol; }
 
 private:
     // The record's values after the post's name, taken as they are read.
@@ -136,7 +121,6 @@ private:
     // true when a block or a crossing took the button.
     bool KlawiszBlokady(const std::string& Nazwa, TRuchPrzycisku Ruch);
     bool KlawiszPrzejazdu(const std::string& Nazwa, TRuchPrzycisku Ruch);
-    void PolozeniaPrzycisku(int32_t n);
     void RzucZwr(int32_t x, bool plus);
     int32_t CzasOstrzezenia(int32_t c) const;
     bool PrzWcisn(const std::string& Nazwa) const;
@@ -144,7 +128,6 @@ private:
     void TablUstawBN(int32_t n, bool wl);
     void TablUstawNN(int32_t n, bool wl);
     bool UZSpr(int32_t nz, int32_t ns, const std::string& Klawisz, bool Wyciagniety);
-    void KomendaKonsoli();
 
     // ---- Indications (mnet_wskaz.cpp) ----
     void MZTZmianaZW(int32_t n, const TMZTStanZW& stan);
@@ -175,9 +158,6 @@ private:
     std::unique_ptr<TTablNast> FTablNast;
     int32_t FBezModelu = 0;
     bool FPods = false;
-    int32_t FCzasWymus = 0;
-    bool FUprPrzShift = false;
-    bool FUprPrzCtrl = false;
     std::vector<TStanBL> FStanBL;
     std::vector<bool> FAlarmZW;
     bool FDzwBL = false;
@@ -193,9 +173,7 @@ private:
     int32_t FPrzDzkr = -1;
     int32_t FLnKr = -1;
     int32_t FOdlDzwPrzej = 0;
-    std::vector<TPol> FPol;
     TOUArrayOfInteger FLPit1;
-    std::vector<TOUArrayOfInteger> FGrLiczniki;
     TOUArrayOfInteger FCzasZW;
     TOUArrayOfInteger FCzasPrzej;
 };

@@ -2,8 +2,6 @@
 // points, routes, substitute signals, NO and NP elements, position buttons,
 // the board, the line blocks' questions and the console command "MNET".
 
-#include "core/console.h"
-#include "core/log.h"
 #include "core/utils.h"
 #include "desks/relay/mnet.h"
 #include "field/tlbl.h"
@@ -96,16 +94,6 @@ void TMNET::PrzestawPare(int32_t a, int32_t b, bool plus)
 
 // ---- Button events ----
 
-void TMNET::PolozeniaPrzycisku(int32_t n)
-{
-    TPulpit& p = PulpitNast();
-    for (const TPol& pol : FPol) {
-        if (pol.Przycisk != n || p.AnimKlatka(pol.Anim) == pol.Klatka) continue;
-        p.AnimUstaw(pol.Anim, pol.Klatka);
-        if (p.NazwaAnim(pol.Anim) == "dziennoc") UstawDzienNoc(pol.Klatka);
-    }
-}
-
 void TMNET::PulpitWcisn(int32_t n)
 {
     TMZT& m = *FMZT;
@@ -139,7 +127,7 @@ void TMNET::PulpitWcisn(int32_t n)
         }
     }
     if (N == "dzkr") ObliczDzwonek();
-    PolozeniaPrzycisku(n);
+    UstawPolozenia(n);
 }
 
 void TMNET::PulpitWcisnS(int32_t n)
@@ -261,24 +249,3 @@ bool TMNET::UZSpr(int32_t nz, int32_t ns, const std::string& Klawisz, bool Wycia
     return Wyciagniety ? PrzWyc(B + Klawisz) : PrzWcisn(B + Klawisz);
 }
 
-// ---- The console command ----
-
-void TMNET::KomendaKonsoli()
-{
-    TPulpit& p = PulpitNast();
-    std::string k;
-    while (ConsolePopCommand("MNET", k)) {
-        if (k == "?") {
-            Log("MNET", "\"MNET w <przycisk>\" - wciśnięcie przycisku");
-            Log("MNET", "\"MNET o <przycisk>\" - wyciśgnięcie przycisku");
-            Log("MNET", "\"MNET z <przycisk>\" - zwolnienie przycisku (lub samoczynnie po 3 s)");
-        } else if (k.size() >= 2 && (k[0] == 'w' || k[0] == 'o' || k[0] == 'z') && k[1] == ' ') {
-            const int8_t poz = k[0] == 'w' ? 1 : k[0] == 'o' ? -1 : 0;
-            const int32_t b = p.NrPrz(k.substr(2));
-            if (b >= 0) {
-                p.WymusPrz(b, poz);
-                FCzasWymus = 3000;
-            }
-        }
-    }
-}

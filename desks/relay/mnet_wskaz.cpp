@@ -33,15 +33,8 @@ void TMNET::Krok(int32_t dtSim, int32_t dtReal, double Czas)
     FMZT->Krok(dtSim);
     FIntf->Krok(dtSim);
 
-    KomendaKonsoli();
+    KomendaKonsoli("MNET", dtSim);
     TPulpit& p = PulpitNast();
-    if (FCzasWymus > 0) {
-        FCzasWymus = std::max(0, FCzasWymus - dtSim);
-        if (FCzasWymus == 0) {
-            for (int32_t i = 0; i < p.LiczbaPrz(); ++i)
-                if (p.StanZdalny(i) != 0) p.WymusPrz(i, 0);
-        }
-    }
 
     const bool dzw = FDzwBL || FDzwAlarm;
     if (dzw != FDzwJest) {
@@ -101,18 +94,6 @@ void TMNET::ObliczDzwonek()
         if (!zmk && !otw && CountdownIsZero(FOdlDzwPrzej) &&
             FMZT->FWlascPrzej(FMZT->FNrPrzej(u.PrzejNazwa(i)), "dzw") == "1")
             FDzwAlarm = true;
-    }
-}
-
-void TMNET::OdswiezLiczniki()
-{
-    TPulpit& p = PulpitNast();
-    for (const TOUArrayOfInteger& g : FGrLiczniki) {
-        const bool wyc = std::any_of(g.begin() + 1, g.end(), [&p](int32_t b) { return p.PrzWyciagniety(b); });
-        if (wyc)
-            p.LnWlacz(g.front());
-        else
-            p.LnWylacz(g.front());
     }
 }
 
@@ -250,25 +231,9 @@ void TMNET::UZKnSygnSw(int32_t nz, const TSRKStanSygSw& s)
     }
     TMZT& m = *FMZT;
     if (nz < 0 || nz >= m.FLiczbaSygn()) return;
-    PulpitNast().WskazSygn(u.ObjListaA(uzSygnSw, nz, 0), u.ObjListaA(uzSygnSw, nz, 1), u.ObjListaA(uzSygnSw, nz, 2), 0,
-                           s.Stoj || s.SamoOstrz, s.Zezwala, s.Biale, s.BialeMig);
-    const bool R = m.FJestToSp(nz);
-    int32_t w = 255;
-    if ((R && s.SamoOstrz) || (!R && s.SamoP && s.GrVMax))
-        w = 253;
-    else if (s.GrVMax)
-        w = 254;
-    else if (s.GrV100)
-        w = 100;
-    else if (s.GrV60)
-        w = 60;
-    else if (s.GrV40)
-        w = 40;
-    else if (s.Stoj)
-        w = 0;
-    else if (s.Biale && !R)
-        w = 252;
-    m.UstawSygnWysw(nz, w);
+    // The table takes the codes below 0 as bytes (252 to 255).
+    const int32_t kod = WskazSygnalPola(u, PulpitNast(), nz, s, m.FJestToSp(nz));
+    m.UstawSygnWysw(nz, kod < 0 ? kod + 256 : kod);
     ZwolnijPrzyciski = true;
 }
 
@@ -284,34 +249,9 @@ void TMNET::UZZmianaIt(int32_t nz, bool wolny)
         if (m.FZWPowiaz(n) == nz) UzbrojAlarmZW(n);
 }
 
-void TMNET::UZZmianaPN(int32_t nz, int32_t i)
-{
-    TIntfUZ& u = *FIntf;
-    TPulpit& p = PulpitNast();
-    const int32_t kn = u.ObjListaA(uzNN, nz, 1), sz = u.ObjListaA(uzNN, nz, 2);
-    if (i > 0) {
-        p.KnWlacz(kn);
-        p.SzWlacz(sz);
-    } else {
-        p.KnWylacz(kn);
-        p.SzWylacz(sz);
-    }
-    p.MierUstaw(u.ObjListaA(uzNN, nz, 3), std::clamp(static_cast<float>(i) / 40.0f, 0.0f, 1.0f));
-}
+void TMNET::UZZmianaPN(int32_t nz, int32_t i) { WskazNapiecieNN(*FIntf, PulpitNast(), nz, i); }
 
-void TMNET::UZZmianaNN(int32_t nz, bool nn)
-{
-    TIntfUZ& u = *FIntf;
-    TPulpit& p = PulpitNast();
-    if (nn) {
-        p.KnWylacz(u.ObjListaA(uzNN, nz, 0));
-        p.KnWlacz(u.ObjListaA(uzNN, nz, 4));
-    } else {
-        p.KnWlacz(u.ObjListaA(uzNN, nz, 0));
-        p.KnWylacz(u.ObjListaA(uzNN, nz, 4));
-    }
-    FTablNast->UstawStan(nz, nn);
-}
+void TMNET::UZZmianaNN(int32_t nz, bool nn) { WskazWlaczenieNN(*FIntf, PulpitNast(), *FTablNast, nz, nn); }
 
 void TMNET::UZPrzejKnRg(int32_t n, bool zmkl, bool zmkp, bool otwl, bool otwp)
 {
@@ -487,9 +427,7 @@ bool TMNET::FCzytajStan(TStream& Strumien)
     }
     ObliczSygnaly();
     ObliczDzwonek();
-    TPulpit& p = PulpitNast();
-    for (const TPol& pol : FPol)
-        if (p.NazwaAnim(pol.Anim) == "dziennoc" && p.AnimKlatka(pol.Anim) == pol.Klatka) UstawDzienNoc(pol.Klatka);
+    DzienNocWgPolozen();
     return true;
 }
 

@@ -1,5 +1,8 @@
 #pragma once
-// Loading shared by the relay desks of both interlocking kinds.
+// Loading shared by the relay desks of both interlocking kinds. The desk
+// base's other members that both share (click-latching, position buttons,
+// counter groups, the console command; declared in baza_pulpitu.h) are
+// defined in post_pulpitu.cpp.
 
 #include <string>
 
