@@ -43,6 +43,9 @@ uint64_t Bity(double v)
 
 bool TenSamPunkt(double x, double y, const TNXMPoint2D& p) { return x == p.x && y == p.y; }
 
+// No position.
+constexpr std::size_t Zaden = static_cast<std::size_t>(-1);
+
 }  // namespace
 
 // ---- The layout part ----
@@ -231,6 +234,19 @@ void TSRKIndeksUkladu::Zbuduj(const TSRK& M)
         sasiedzi_.insert(sasiedzi_.end(), bufor.begin(), bufor.begin() + static_cast<std::ptrdiff_t>(ile));
     }
     sasiedziPocz_[liczbaKoncow] = static_cast<uint32_t>(sasiedzi_.size());
+    kolejny_.assign(liczbaKoncow, BrakKolejnego);
+    dotkniety_.assign(liczbaKoncow, 0);
+    dotkniete_.clear();
+    mostyKonce_.clear();
+    for (std::size_t e = 0; e < liczbaKoncow; ++e) {
+        const bool zwr = e >= 2 * nOdc;
+        const auto nr = static_cast<int32_t>(zwr ? (e - 2 * nOdc) / 3 : e / 2);
+        for (uint32_t k = sasiedziPocz_[e]; k < sasiedziPocz_[e + 1]; ++k) {
+            if (sasiedzi_[k].Zwr == zwr && sasiedzi_[k].Nr == nr) continue;
+            kolejny_[e] = k;
+            break;
+        }
+    }
 
     Rozloz(wsk_, nOdc, M.FWsk.size(), [&M](std::size_t k) { return OdcinekMiejsca(*M.FWsk[k]); });
     Rozloz(sygnKs_, nOdc, M.FSygnKs.size(), [&M](std::size_t k) { return OdcinekMiejsca(*M.FSygnKs[k]); });
@@ -241,6 +257,12 @@ void TSRKIndeksUkladu::Zbuduj(const TSRK& M)
     Rozloz(radar_, nOdc, M.FRadar.size(), [&M](std::size_t k) { return OdcinekWlasny(*M.FRadar[k]); });
     Rozloz(obwTorK_, nOdc, M.FObwTorK.size(), [&M](std::size_t k) { return OdcinekWlasny(*M.FObwTorK[k]); });
     Rozloz(styk_, nOdc, M.FStyk.size(), [&M](std::size_t k) { return OdcinekWlasny(*M.FStyk[k]); });
+    obiekty_.assign(nOdc, 0);
+    for (std::size_t o = 0; o < nOdc; ++o) {
+        for (const TPoOdcinkach* l : {&wsk_, &sygnKs_, &sygnSw_, &wk_}) {
+            if (l->Pocz[o + 1] != l->Pocz[o]) obiekty_[o] = 1;
+        }
+    }
     zbudowany_ = true;
 }
 
@@ -258,26 +280,84 @@ std::size_t TSRKIndeksUkladu::StaleKonce(const TNXMPoint2D& P, std::vector<TSRKK
     return n;
 }
 
-TSRKKonce TSRKIndeksUkladu::KonceUKonca(const TSRK& M, bool Zwr, int32_t Nr, uint8_t Koniec, const TNXMPoint2D& P,
-                                        std::vector<TSRKKoniecToru>& Bufor) const
+std::size_t TSRKIndeksUkladu::StalyKoniec(const TSRK& M, bool Zwr, int32_t Nr, uint8_t Koniec,
+                                          const TNXMPoint2D& P) const
 {
     // A fixed end whose point no moving piece touches now has the ends
     // found when the index was built.
     const auto nr = static_cast<std::size_t>(Nr);
     const bool stale = Nr >= 0 && (Zwr || (nr < jestMostem_.size() && !jestMostem_[nr]));
+    if (!stale) return Zaden;
     const bool most = std::any_of(mosty_.begin(), mosty_.end(), [&](int32_t m) {
         const TSRKOdc& o = *M.FOdc[static_cast<std::size_t>(m)];
         return TenSamPunkt(P.x, P.y, o.P0) || TenSamPunkt(P.x, P.y, o.P3);
     });
-    if (stale && !most) {
-        const std::size_t e = Zwr ? 2 * liczbaOdc_ + 3 * nr + Koniec : 2 * nr + Koniec;
-        if (e + 1 < sasiedziPocz_.size()) {
-            const TSRKKoniecToru* p = sasiedzi_.data();
-            return {p + sasiedziPocz_[e], p + sasiedziPocz_[e + 1]};
-        }
+    if (most) return Zaden;
+    const std::size_t e = Zwr ? 2 * liczbaOdc_ + 3 * nr + Koniec : 2 * nr + Koniec;
+    return e + 1 < sasiedziPocz_.size() ? e : Zaden;
+}
+
+TSRKKonce TSRKIndeksUkladu::KonceUKonca(const TSRK& M, bool Zwr, int32_t Nr, uint8_t Koniec, const TNXMPoint2D& P,
+                                        std::vector<TSRKKoniecToru>& Bufor) const
+{
+    const std::size_t e = StalyKoniec(M, Zwr, Nr, Koniec, P);
+    if (e != Zaden) {
+        const TSRKKoniecToru* p = sasiedzi_.data();
+        return {p + sasiedziPocz_[e], p + sasiedziPocz_[e + 1]};
     }
     const std::size_t n = KonceWPunkcie(M, P, Bufor);
     return {Bufor.data(), Bufor.data() + n};
+}
+
+void TSRKIndeksUkladu::SprawdzMosty(const TSRK& M) const
+{
+    bool zmiana = mostyKonce_.size() != 4 * mosty_.size();
+    for (std::size_t i = 0; i < mosty_.size() && !zmiana; ++i) {
+        const TSRKOdc& o = *M.FOdc[static_cast<std::size_t>(mosty_[i])];
+        const uint64_t* b = mostyKonce_.data() + 4 * i;
+        zmiana = std::bit_cast<uint64_t>(o.P0.x) != b[0] || std::bit_cast<uint64_t>(o.P0.y) != b[1] ||
+                 std::bit_cast<uint64_t>(o.P3.x) != b[2] || std::bit_cast<uint64_t>(o.P3.y) != b[3];
+    }
+    if (!zmiana) return;
+    for (const uint32_t e : dotkniete_) dotkniety_[e] = 0;
+    dotkniete_.clear();
+    mostyKonce_.clear();
+    for (const int32_t m : mosty_) {
+        const TSRKOdc& o = *M.FOdc[static_cast<std::size_t>(m)];
+        for (const TNXMPoint2D* p : {&o.P0, &o.P3}) {
+            mostyKonce_.push_back(std::bit_cast<uint64_t>(p->x));
+            mostyKonce_.push_back(std::bit_cast<uint64_t>(p->y));
+            // The fixed ends at exactly this point, as the look-up compares them.
+            const std::size_t n = StaleKonce(*p, mostyBufor_);
+            for (std::size_t k = 0; k < n; ++k) {
+                const TSRKKoniecToru& k0 = mostyBufor_[k];
+                const auto nr = static_cast<std::size_t>(k0.Nr);
+                const std::size_t e = k0.Zwr ? 2 * liczbaOdc_ + 3 * nr + k0.Koniec : 2 * nr + k0.Koniec;
+                if (e >= dotkniety_.size() || dotkniety_[e] != 0) continue;
+                dotkniety_[e] = 1;
+                dotkniete_.push_back(static_cast<uint32_t>(e));
+            }
+        }
+    }
+}
+
+TSRKKoniecToru TSRKIndeksUkladu::KolejnyKoniec(const TSRK& M, bool Zwr, int32_t Nr, uint8_t Koniec,
+                                               const TNXMPoint2D& P, std::vector<TSRKKoniecToru>& Bufor) const
+{
+    // A fixed end that no moving piece touches (by the marks) has the ends
+    // found when the index was built.
+    const auto nr = static_cast<std::size_t>(Nr);
+    const bool stale = Nr >= 0 && (Zwr || (nr < jestMostem_.size() && !jestMostem_[nr]));
+    const std::size_t e = Zwr ? 2 * liczbaOdc_ + 3 * nr + Koniec : 2 * nr + Koniec;
+    if (stale && e < kolejny_.size() && dotkniety_[e] == 0) {
+        const uint32_t k = kolejny_[e];
+        return k == BrakKolejnego ? TSRKKoniecToru{} : sasiedzi_[k];
+    }
+    const std::size_t n = KonceWPunkcie(M, P, Bufor);
+    for (std::size_t k = 0; k < n; ++k) {
+        if (!(Bufor[k].Zwr == Zwr && Bufor[k].Nr == Nr)) return Bufor[k];
+    }
+    return {};
 }
 
 std::size_t TSRKIndeksUkladu::KonceWPunkcie(const TSRK& M, const TNXMPoint2D& P,

@@ -76,6 +76,22 @@ public:
     // moving pieces' ends at P put in (then in Bufor).
     TSRKKonce KonceUKonca(const TSRK& M, bool Zwr, int32_t Nr, uint8_t Koniec, const TNXMPoint2D& P,
                           std::vector<TSRKKoniecToru>& Bufor) const;
+    // The first of those ends that belongs to another element than the one
+    // whose end it is (Nr -1 when there is none): for a fixed end that no
+    // moving piece touches, found once when the index was built. Which
+    // fixed ends the moving pieces touch is read from the marks of
+    // SprawdzMosty, to be called before a run of these look-ups.
+    TSRKKoniecToru KolejnyKoniec(const TSRK& M, bool Zwr, int32_t Nr, uint8_t Koniec, const TNXMPoint2D& P,
+                                 std::vector<TSRKKoniecToru>& Bufor) const;
+    // Marks the fixed ends at which an end of a moving piece lies now, when
+    // the moving pieces' ends differ from those last marked.
+    void SprawdzMosty(const TSRK& M) const;
+    // Whether track piece Odc has a board, semaphore, light signal or
+    // derailer on it (any of their lists is not empty).
+    bool ObiektyPrzy(int32_t Odc) const
+    {
+        return Odc >= 0 && static_cast<std::size_t>(Odc) < obiekty_.size() && obiekty_[static_cast<std::size_t>(Odc)] != 0;
+    }
 
     // Objects of track piece Odc, in array order: those whose place is on
     // the piece (kind 1), and those that belong to it (NrOdc).
@@ -114,6 +130,10 @@ private:
 
     // The fixed ends at P in scan order, into Wynik; how many.
     std::size_t StaleKonce(const TNXMPoint2D& P, std::vector<TSRKKoniecToru>& Wynik) const;
+    // The position of end Koniec of the element among the fixed ends when
+    // the ends found for it at build time hold (it does not move and no
+    // moving piece touches its point P now), else SIZE_MAX.
+    std::size_t StalyKoniec(const TSRK& M, bool Zwr, int32_t Nr, uint8_t Koniec, const TNXMPoint2D& P) const;
     bool Zgodny(const TSRK& M) const;
     void Zbuduj(const TSRK& M);
 
@@ -130,6 +150,19 @@ private:
     // its point: sasiedzi_[sasiedziPocz_[e] .. sasiedziPocz_[e + 1]].
     std::vector<uint32_t> sasiedziPocz_;
     std::vector<TSRKKoniecToru> sasiedzi_;
+    // Per end of a fixed element the position in sasiedzi_ of the first end
+    // of another element, BrakKolejnego when none.
+    static constexpr uint32_t BrakKolejnego = 0xffffffffu;
+    std::vector<uint32_t> kolejny_;
+    // Per track piece 1 when it has objects of the look-ahead's lists.
+    std::vector<uint8_t> obiekty_;
+    // The marks of SprawdzMosty: per end of a fixed element 1 when an end of
+    // a moving piece lies at its point, the ends marked, and the bits of the
+    // moving pieces' ends (P0 x, y, P3 x, y per piece) they were marked for.
+    mutable std::vector<uint8_t> dotkniety_;
+    mutable std::vector<uint32_t> dotkniete_;
+    mutable std::vector<uint64_t> mostyKonce_;
+    mutable std::vector<TSRKKoniecToru> mostyBufor_;
     std::size_t liczbaOdc_ = 0;
     // Track pieces that move, in index order.
     std::vector<int32_t> mosty_;

@@ -279,18 +279,23 @@ void TSlad::Element(uint8_t rodzaj, float odlDotad, float t, uint16_t nr, bool o
         if (!Poprawny(M.FOdc, nr)) return;
         dl = M.FOdc[nr]->Dlugosc;
         elektr = M.FOdc[nr]->Elektr;
-        Wskazniki(odlDotad, t, nr, odwr, slepy, dl);
-        Semafory(odlDotad, t, nr, odwr, slepy, dl);
-        SygnalySw(odlDotad, t, nr, odwr, slepy, dl);
-        Ograniczenia(rodzaj, odlDotad, t, nr, odwr, dl);
-        Wykolejnice(odlDotad, t, nr, odwr, dl);
-        Pociagi(rodzaj, odlDotad, t, nr, odwr, slepy, dl);
+        // Most elements carry no objects, lie in no section and hold no
+        // train end: the passes that would find nothing are not entered.
+        const bool obiekty = Uklad.ObiektyPrzy(nr);
+        if (obiekty) {
+            Wskazniki(odlDotad, t, nr, odwr, slepy, dl);
+            Semafory(odlDotad, t, nr, odwr, slepy, dl);
+            SygnalySw(odlDotad, t, nr, odwr, slepy, dl);
+        }
+        if (Ogr && !M.FOdc[nr]->Sekcje.empty()) Ograniczenia(rodzaj, odlDotad, t, nr, odwr, dl);
+        if (obiekty) Wykolejnice(odlDotad, t, nr, odwr, dl);
+        if (!TylkoSyg && !Poc.KonceNaOdc(nr).empty()) Pociagi(rodzaj, odlDotad, t, nr, odwr, slepy, dl);
     } else if (rodzaj == 2 || rodzaj == 3) {
         if (!Poprawny(M.FZwr, nr)) return;
         dl = M.FZwr[nr]->Dlugosc;
         elektr = M.FZwr[nr]->Elektr;
-        Ograniczenia(rodzaj, odlDotad, t, nr, odwr, dl);
-        Pociagi(rodzaj, odlDotad, t, nr, odwr, slepy, dl);
+        if (Ogr && !M.FZwr[nr]->Sekcje.empty()) Ograniczenia(rodzaj, odlDotad, t, nr, odwr, dl);
+        if (!TylkoSyg && !Poc.KonceNaZwr(nr).empty()) Pociagi(rodzaj, odlDotad, t, nr, odwr, slepy, dl);
     } else {
         return;
     }
@@ -315,17 +320,15 @@ void TSlad::Element(uint8_t rodzaj, float odlDotad, float t, uint16_t nr, bool o
     // there (not the piece itself), else the first switch (not the switch
     // itself), as a scan of the pieces and then the switches meets them.
     const uint8_t ktory = odwr ? 0 : (rodzaj == 3 ? 2 : 1);
-    for (const TSRKKoniecToru& koniecToru : Uklad.KonceUKonca(M, rodzaj != 1, nr, ktory, koniec, Konce)) {
-        const TSRKKoniecToru e = koniecToru;
+    const TSRKKoniecToru e = Uklad.KolejnyKoniec(M, rodzaj != 1, nr, ktory, koniec, Konce);
+    if (e.Nr >= 0) {
         if (!e.Zwr) {
-            if (rodzaj == 1 && e.Nr == nr) continue;
             const TSRKOdc& o = *M.FOdc[static_cast<std::size_t>(e.Nr)];
             const bool pocz = e.Koniec == 0;
             sieciKoniec(o.Elektr);
             Element(1, odlKonca, pocz ? 0.0f : 1.0f, static_cast<uint16_t>(e.Nr), !pocz, slepy, glebokosc + 1);
             return;
         }
-        if (rodzaj != 1 && e.Nr == nr) continue;
         const auto i = static_cast<std::size_t>(e.Nr);
         const TSRKZwr& z = *M.FZwr[i];
         Znacznik("ZWR", KodBrak, odlKonca);
@@ -358,6 +361,8 @@ void TSRK::FCoPrzed(TSRKTablRekordSyg& lista, uint8_t rodzajEl, float odlDotad, 
     if (tylkoPoc && FSklady.empty()) return;
     TSlad slad{*this, FIndeksUkladu(), FIndeksPociagow(), FIndeksy->Konce, lista, maxOdl, przeciwne,
                tylkoSyg, tylkoPoc, poc, ogr};
+    // Nothing moves a piece while the trace runs.
+    slad.Uklad.SprawdzMosty(*this);
     slad.Element(rodzajEl, odlDotad, t, nr, odwr, slepy, 0);
 }
 

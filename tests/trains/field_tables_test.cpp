@@ -258,6 +258,43 @@ TEST_F(FieldBridgeRun, TrainRunsOverATurnedTurntable)
     EXPECT_FALSE(m.FSklady[static_cast<std::size_t>(k)].wykolejony);
 }
 
+// The look-ahead from W towards the bridge, 400 m: the distance of the end
+// of track it meets (0 when it meets none).
+float KoniecToruPrzed(TSRK& m, int32_t W)
+{
+    TSRKTablRekordSyg l;
+    m.FCoPrzed(l, 1, 0.0f, 400.0f, 0.5f, static_cast<uint16_t>(W), false, false, false, false, false, -1, false);
+    for (const TSRKRekordSyg& r : l) {
+        if (r.Rodzaj == "ENDTR") return r.Odl;
+    }
+    return 0.0f;
+}
+
+TEST_F(FieldBridgeRun, LookAheadFollowsTheTurningBridge)
+{
+    Uklad({"odc T -10 0 0 -3.333 0 0 3.333 0 0 10 0 0 obrotn=OBR",
+           "odc W -110 0 0 -76.667 0 0 -43.333 0 0 -10 0 0",
+           "odc E 10 0 0 43.333 0 0 76.667 0 0 110 0 0",
+           "odc S 0 -110 0 0 -76.667 0 0 -43.333 0 0 -10 0",
+           "odc N 0 10 0 0 43.333 0 0 76.667 0 0 110 0"});
+    TSRKObrotn& o = *m.FObrotn[0];
+    const int32_t w = trains_test::Odc(m, "W");
+    // Over the bridge onto E, to E's far end: 50 + 20 + 100 m.
+    EXPECT_NEAR(KoniecToruPrzed(m, w), 170.0f, 0.01f);
+
+    // Turning, the bridge leaves W's end: the track ends there.
+    o.StanA = 90.0f;
+    ASSERT_TRUE(Kroki(200, [&o] { return o.Pol > 10.0f; }));
+    EXPECT_NEAR(KoniecToruPrzed(m, w), 50.0f, 0.01f);
+    ASSERT_TRUE(Kroki(200, [&o] { return o.Pol == 90.0f && o.StanB == 0.0f; }));
+    EXPECT_NEAR(KoniecToruPrzed(m, w), 50.0f, 0.01f);
+
+    // Turned back, the trace runs over it again.
+    o.StanA = 0.0f;
+    ASSERT_TRUE(Kroki(200, [&o] { return o.Pol == 0.0f && o.StanB == 0.0f; }));
+    EXPECT_NEAR(KoniecToruPrzed(m, w), 170.0f, 0.01f);
+}
+
 TEST_F(FieldBridgeRun, TrainRunsOverAMovedTransferTable)
 {
     Uklad({"odc T -10 0 0 -3.333 0 0 3.333 0 0 10 0 0 przes=P przes.dp=5",
