@@ -58,8 +58,12 @@ int32_t Przeciwna(int32_t v)
 }
 
 // Calls the handler, then the listeners present when the dispatch began.
+// The arguments are read at each call: an element's state reaches the
+// listeners as the handler left it (a desk writes the points' detection
+// back from its handler, and the listeners must see it: the element's
+// change flag is cleared after them).
 template <class H, class L, class... A>
-void Zglos(const H& Handler, const L& Lista, A... Arg)
+void Zglos(const H& Handler, const L& Lista, const A&... Arg)
 {
     if (Handler) Handler(Arg...);
     const size_t n = Lista.size();

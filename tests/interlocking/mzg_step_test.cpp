@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/console.h"
@@ -176,6 +177,29 @@ TEST(MZGStep, ANewModelReportsEveryElementOnceOnTheFirstTimedStep)
     zgl.clear();
     mzg.Krok(10);
     EXPECT_TRUE(zgl.empty());
+}
+
+TEST(MZGStep, ListenersSeeTheStateAsTheSingleHandlerLeftIt)
+{
+    // A desk's handler writes the detection back while the points' change
+    // is reported; the listeners (the recorder) must see it, for the flag
+    // it raises again is cleared after them.
+    TMZG mzg;
+    mzgtest::WczytajDemo(mzg);
+    const int32_t z = mzg.FNrZW("1");
+    mzg.Krok(10);
+    mzg.OnZmianaZW = [&](TMZG* m, int32_t n, TMZGStanZW s) {
+        if (n == z && s.PolM && !s.KnM) m->UstawKontrZW(n, false, true);
+    };
+    std::vector<std::pair<bool, bool>> sluchacz;
+    mzg.DodajOnZmianaZW([&](TMZG*, int32_t n, TMZGStanZW s) {
+        if (n == z) sluchacz.emplace_back(s.KnP, s.KnM);
+    });
+    mzg.UstawPolozZW(z, false, true);
+    mzg.Krok(10);
+    EXPECT_EQ(sluchacz, (std::vector<std::pair<bool, bool>>{{false, true}}));
+    mzg.Krok(10);
+    EXPECT_EQ(sluchacz.size(), 1u);
 }
 
 TEST(MZGStep, ConsoleHelpAndCommandsThatAreDropped)
