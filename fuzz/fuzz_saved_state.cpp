@@ -5,9 +5,9 @@
 // file that loads is then replaced by the session's first state, which must
 // come back byte for byte.
 //
-// The session runs on the demo post packed from its sources (layout, route
-// interlocking schema, desk layout, configuration; without the relay desk's
-// table, so no desk) with the vehicle list, in a folder of the target's own.
+// The session runs on the demo post packed from its sources (layout, desk
+// layout, configuration; without the relay desks' table and schema, so no
+// desk) with the vehicle list, in a folder of the target's own.
 
 #include <unistd.h>
 
@@ -77,7 +77,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
     };
     archiwum(katalog / "app/tsrk.ors", OUORSMembersFromFolder((dane / "tsrk").string()), "TSRK/ORVA-KT");
     std::vector<TOUORSMember> post;
-    for (const char* r : {".utr", ".mzg", ".spp", ".kfp", ".cfg"})
+    for (const char* r : {".utr", ".spp", ".kfp", ".cfg"})
         post.push_back(czlonek(dane / "post/Jarzebin_E" / (std::string("Jarzebin_E") + r)));
     archiwum(katalog / "post/Jarzebin_E.ors", post, "POST/Jarzebin_E");
     gPlik = (katalog / "stan.sav").string();

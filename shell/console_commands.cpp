@@ -110,8 +110,10 @@ void TOknoGlowne::PolecenieAPP(const std::string& Tekst) {
             if (szer > 640) e->UstawGranice(lewo + 100, gora + 100, 640, 480);
         }
     } else if (Tekst == "zprzej") {
-        // Presses the close buttons of the category-A crossings and of the
-        // route desk; the step handler releases them when this runs out.
+        // Presses the close buttons of the route desk (the category-A
+        // crossing panel's with its module); the step handler releases them
+        // when this runs out.
+        PrzyciskiZamknieciaPrzejazdow(1);
         OdliczanieZrg = 32000;
     } else if (ZaczynaSie(Tekst, "pstn=")) {
         if (FPSTeren) FPSTeren->UstawOpcjeOkna(0, false, true, Tekst == "pstn=1", true, true, true, true, false);

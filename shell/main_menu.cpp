@@ -103,7 +103,7 @@ void TOknoGlowne::MenuKlik(int32_t Tag) {
         case 51:
         case 52:
         case 53:
-            if (FMNET) FMNET->UstawSkale(Tag == 51 ? 0.75f : Tag == 52 ? 1.0f : 1.5f);
+            if (TMNBazP* pulpit = ModulPulpitu()) pulpit->UstawSkale(Tag == 51 ? 0.75f : Tag == 52 ? 1.0f : 1.5f);
             break;
         case 41:
             if (FPUstaw) FPUstaw->Pokaz();

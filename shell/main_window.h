@@ -40,6 +40,7 @@
 #include "core/sim_manager.h"
 #include "core/timeouts.h"
 #include "core/types.h"
+#include "desks/relay/mneg.h"
 #include "desks/relay/mnet.h"
 #include "field/adjacent_tracks.h"
 #include "field/tlbl.h"
@@ -168,6 +169,17 @@ public:
         (void)LBL;
         (void)nb;
         (void)Bmp;
+    }
+    // Draws the route desk's interlocking schema on the console's state
+    // view: grid point (X0, Y0) at the view's centre, Komorka pixels per
+    // cell, flashing states lit while Miganie holds.
+    virtual void RysujMZG(TMNBazPG& Pulpit, TOUCanvas& Bmp, int32_t X0, int32_t Y0, int32_t Komorka, bool Miganie) {
+        (void)Pulpit;
+        (void)Bmp;
+        (void)X0;
+        (void)Y0;
+        (void)Komorka;
+        (void)Miganie;
     }
     // The window of the adjacent-track dialog, made on its first showing;
     // nullptr: the dialog works without one.
@@ -385,7 +397,7 @@ public:
     // then starts the station model's step timer. Loader exceptions pass on.
     void UruchomSymulacje();
     // The module windows with the window manager under their fixed names
-    // ("MNET", "PST"; a window with a name keeps it), then the module
+    // ("MNET" or "MNEG", "PST"; a window with a name keeps it), then the module
     // manager takes the post (unless it initialised it from the command
     // line) and the timetable and initialises its modules.
     void ZarejestrujModuly();
@@ -583,9 +595,23 @@ public:
     // up to 600000 ms; in the network mode the server hears of one closed
     // over 5 and over 10 minutes.
     void CzasyZamknieciaPrzejazdow(int32_t dt);
+    // The relay desk of either kind; nullptr without one.
+    TMNBazP* ModulPulpitu() const;
     // The desk control of the relay desk; nullptr without one.
     TPulpit* PulpitPrzekaznikowy();
     const TPulpit* PulpitPrzekaznikowy() const;
+    // The route interlocking of the route relay desk; nullptr without one.
+    TMZG* MZGPulpitu() const;
+    // Points n of the route desk entered (lns) or left a switched-on
+    // local-control area: the station model's points of the same name, else
+    // its derailer of that name, show it. Another desk's event does nothing.
+    void sMNEGZWZmianaLn(TMNEG* Sender, int32_t n, bool lns);
+    // The view's local control of points n (a derailer with wk) reaches the
+    // route desk's points of the same name; nothing without them.
+    void sPSTerenZWSterLn(int32_t n, bool wk, bool pl, bool mi);
+    // Every button of the route desk whose name holds "_zrg" forced into
+    // Pozycja (1 pressed, 0 released).
+    void PrzyciskiZamknieciaPrzejazdow(int8_t Pozycja);
     // The console's state views: a line block by its name, "BLin" for all
     // of them, otherwise the module manager's module of that name.
     void sDebugConsoleDrawRequest(const std::string& Nazwa, TOUCanvas& Bmp, int32_t cx, int32_t cy, bool imp);
@@ -747,10 +773,12 @@ public:
     std::unique_ptr<TRejStat> FRejStat;
     // The outdoor-device test window's logic, made on the first Shift+Alt+U.
     std::unique_ptr<TSymUZ> FSymUZModul;
-    // The line blocks, and the relay desk of a table interlocking (post kind
-    // "E"), which refers to them and to the station model and goes first.
+    // The line blocks, and the relay desk of a post of kind "E" (of a table
+    // interlocking, else of a route interlocking; at most one of the two),
+    // which refers to them and to the station model and goes first.
     std::unique_ptr<TLBL> FLBL;
     std::unique_ptr<TMNET> FMNET;
+    std::unique_ptr<TMNEG> FMNEG;
     // The desk's field interface (owned by the desk); nullptr without one.
     TIntfUZ* FIntfUZ = nullptr;
     // The automatic route setting, with the line blocks as it asks them.

@@ -65,6 +65,7 @@ void TOknoGlowne::sPUstawZmiana() {
     // UzupGodz, WylKoniec, NiePowtTel, SygnRadio);
     // the relay desks' sealed buttons want Ctrl unless PrzCtrl;
     if (FMNET) FMNET->SetUprPrzCtrl(!u.PrzCtrl);
+    if (FMNEG) FMNEG->SetUprPrzCtrl(!u.PrzCtrl);
     // the workstations' operator;
     if (FPSTeren) FPSTeren->UstawCiemneTlo(u.CiemneTlo);
 }
@@ -76,8 +77,8 @@ void TOknoGlowne::btnPodgladClick() {
 }
 
 void TOknoGlowne::btnPulpitClick() {
-    // The route relay desk and the workstations come with their modules.
-    if (FMNET && FMNET->Okno() != nullptr) FMNET->Okno()->Pokaz();
+    // The workstations come with their modules.
+    if (TMNBazP* pulpit = ModulPulpitu(); pulpit != nullptr && pulpit->Okno() != nullptr) pulpit->Okno()->Pokaz();
 }
 
 void TOknoGlowne::btnTorySzlClick() {

@@ -30,9 +30,9 @@ void TOknoGlowne::UlozOknaPosterunku() {
         for (const TUstawienieOkna& o : FOkna) {
             // A name whose module is missing is looked for among the extra
             // windows, then waits for the deferred pass.
-            if (o.Nazwa == "pulpit" && FMNET) {
-                if (o.Skala != 1.0f) FMNET->UstawSkale(o.Skala);
-                if (TORVAForm* f = FWidok.FormaPulpitu(*FMNET)) UstawOkno(*f, o.X, o.Y, o.Szer, o.Wys, o.Tryb);
+            if (TMNBazP* pulpit = ModulPulpitu(); o.Nazwa == "pulpit" && pulpit != nullptr) {
+                if (o.Skala != 1.0f) pulpit->UstawSkale(o.Skala);
+                if (TORVAForm* f = FWidok.FormaPulpitu(*pulpit)) UstawOkno(*f, o.X, o.Y, o.Szer, o.Wys, o.Tryb);
                 continue;
             }
             if (o.Nazwa == "pst") {
@@ -57,7 +57,7 @@ void TOknoGlowne::UlozOknaPosterunku() {
             }
         }
     }
-    if (FStartZPanelu && FMNET) FMNET->UstawSkale(1.5f);
+    if (TMNBazP* pulpit = ModulPulpitu(); FStartZPanelu && pulpit != nullptr) pulpit->UstawSkale(1.5f);
 }
 
 void TOknoGlowne::UlozOknaOdlozone() {

@@ -79,9 +79,10 @@ void ZastosujUstawienia(TOknoGlowne& O) { O.sPUstawZmiana(); }
 // keeps its place as a comment.
 const TRekordStanu kRekordy[] = {
     TModulStanu<&TOknoGlowne::FSRK>::Rekord("TSRK"),
-    // The desk: the table relay desk, or else (with their modules) the route
-    // relay desk or the EB3, EB300 or C900 workstation, the one that exists.
+    // The desk: the table or the route relay desk, or else (with their
+    // modules) the EB3, EB300 or C900 workstation, the one that exists.
     TModulStanu<&TOknoGlowne::FMNET>::Rekord("TMNET"),
+    TModulStanu<&TOknoGlowne::FMNEG>::Rekord("TMNEG"),
     TModulStanu<&TOknoGlowne::FLBL>::Rekord("TLBL"),
     // The crossing list TLSSP.
     // The ERP panels, the ERP-6 terminals, the remote crossing panel and the

@@ -130,12 +130,55 @@ void TOknoGlowne::CzasyZamknieciaPrzejazdow(int32_t dt) {
     }
 }
 
-TPulpit* TOknoGlowne::PulpitPrzekaznikowy() {
-    // The route relay desk comes first when it exists.
-    return FMNET ? &FMNET->PulpitNast() : nullptr;
+TMNBazP* TOknoGlowne::ModulPulpitu() const {
+    if (FMNEG) return FMNEG.get();
+    return FMNET.get();
 }
 
-const TPulpit* TOknoGlowne::PulpitPrzekaznikowy() const { return FMNET ? &FMNET->PulpitNast() : nullptr; }
+TPulpit* TOknoGlowne::PulpitPrzekaznikowy() {
+    TMNBazP* d = ModulPulpitu();
+    return d != nullptr ? &d->PulpitNast() : nullptr;
+}
+
+const TPulpit* TOknoGlowne::PulpitPrzekaznikowy() const {
+    TMNBazP* d = ModulPulpitu();
+    return d != nullptr ? &d->PulpitNast() : nullptr;
+}
+
+TMZG* TOknoGlowne::MZGPulpitu() const {
+    // The workstations' route interlockings come with their modules.
+    return FMNEG ? &FMNEG->GetMZG() : nullptr;
+}
+
+void TOknoGlowne::sMNEGZWZmianaLn(TMNEG* Sender, int32_t n, bool lns) {
+    if (Sender == nullptr || Sender != FMNEG.get() || !FSRK) return;
+    const std::string nazwa = FMNEG->GetMZG().FNazwaZW(n);
+    if (nazwa.empty()) return;
+    const int32_t z = FSRK->NrZwr(nazwa);
+    if (z >= 0) {
+        FSRK->UstawLnZwr(z, lns);
+        return;
+    }
+    const int32_t w = FSRK->NrWk(nazwa);
+    if (w >= 0) FSRK->UstawLnWk(w, lns);
+}
+
+void TOknoGlowne::sPSTerenZWSterLn(int32_t n, bool wk, bool pl, bool mi) {
+    if (!FSRK || !FMNEG) return;
+    const std::string nazwa = wk ? FSRK->NazwaWk(n) : FSRK->NazwaZwr(n);
+    if (nazwa.empty()) return;
+    const int32_t z = FMNEG->GetMZG().FNrZW(nazwa);
+    if (z >= 0) FMNEG->PrzestawZwr(z, pl, mi);
+}
+
+void TOknoGlowne::PrzyciskiZamknieciaPrzejazdow(int8_t Pozycja) {
+    // The category-A crossing panel's "zrg" buttons come with its module.
+    if (!FMNEG) return;
+    TPulpit& p = FMNEG->PulpitNast();
+    for (int32_t b = 0; b < p.LiczbaPrz(); ++b) {
+        if (p.NazwaPrz(b).find("_zrg") != std::string::npos) p.WymusPrz(b, Pozycja);
+    }
+}
 
 bool TOknoGlowne::WarunekAuto(const std::string& Nazwa, const std::string& Stan) const {
     const TPulpit* p = PulpitPrzekaznikowy();
@@ -200,18 +243,24 @@ void TOknoGlowne::sKnTorSzlBLin(const TKTSTor& tor, const std::string& pol) {
 
 void TOknoGlowne::sDebugConsoleDrawRequest(const std::string& Nazwa, TOUCanvas& Bmp, int32_t cx, int32_t cy,
                                            bool imp) {
-    // The neighbour lines, the crossing list, the route interlocking's
-    // schema and the hook-switch detector draw theirs with their modules.
+    // The neighbour lines, the crossing list, the workstations' schemas and
+    // the hook-switch detector draw theirs with their modules.
     if (FLBL) {
         const int32_t nb = FLBL->BlokZnajdz(Nazwa);
         if (nb >= 0) {
             FWidok.RysujBlokade(*FLBL, nb, Bmp);
             return;
         }
-        if (Nazwa == "BLin") {
-            FWidok.RysujBlokade(*FLBL, -1, Bmp);
-            return;
-        }
+    }
+    // The schema on a grid of 24 pixels, moved with the view.
+    if (Nazwa == "MZG" && FMNEG) {
+        constexpr int32_t kKomorka = 24;
+        FWidok.RysujMZG(*FMNEG, Bmp, cx / kKomorka, cy / kKomorka, kKomorka, imp);
+        return;
+    }
+    if (FLBL && Nazwa == "BLin") {
+        FWidok.RysujBlokade(*FLBL, -1, Bmp);
+        return;
     }
     if (FMenedzerSym) FMenedzerSym->DrawModuleState(Nazwa, Bmp, cx, cy, imp);
 }

@@ -31,6 +31,27 @@ void FiltrujUklad(TOUArrayOfString& Linie, bool Sieciowy) {
     }
 }
 
+// A relay desk of either kind joined to the session the same way: the
+// buttons' Shift and Ctrl rules on, the post loaded, this instance's line
+// blocks without a post part of their own, attached to the station model
+// and the line blocks, its counters and seals to the recorder, its window
+// shown unless the work window docks it as a page after the start panel;
+// the field interface is the desk's. m is the desk's interlocking.
+template <class TPulpitPrz, class TModel>
+void PodlaczPulpit(TOknoGlowne& O, TPulpitPrz& Pulpit, TModel& m, const std::string& Sciezka) {
+    Pulpit.SetUprPrzShift(true);
+    Pulpit.SetUprPrzCtrl(true);
+    Pulpit.WczytajPost(Sciezka);
+    for (int32_t i = 0; i < m.FLiczbaBLin(); ++i) {
+        if (O.OdcinekLokalny(m.FNazwaBLin(i))) m.UstawWlascBLin(i, "lpodss", "0");
+    }
+    Pulpit.Podlacz(O.FSRK.get(), O.FLBL.get());
+    Pulpit.PulpitNast().OnStatLn = [&O](TPulpit*) { O.sPulpitStatLn(); };
+    Pulpit.PulpitNast().OnStatPl = [&O](TPulpit*) { O.sPulpitStatPl(); };
+    if (Pulpit.Okno() != nullptr && !O.FStartZPanelu) Pulpit.Okno()->Pokaz();
+    O.FIntfUZ = &Pulpit.GetIntfUZ();
+}
+
 bool KonczySie(const std::string& Nazwa, const char* Rozszerzenie) {
     const std::string r(Rozszerzenie);
     return Nazwa.size() >= r.size() && LowerCasePL(Nazwa.substr(Nazwa.size() - r.size())) == r;
@@ -171,7 +192,8 @@ void TOknoGlowne::UtworzPodgladSytuacji() {
     FPSTeren->PodlaczSRK(FSRK.get());
     FPSTeren->DodajObszar("Nastawnia dysp.", TOUWidok());
     FWidok.PodlaczPSTeren(*FPSTeren);
-    // OnUstawiono and OnZWSterLn come with the desks.
+    // OnUstawiono comes with the workstations.
+    FPSTeren->OnZWSterLn = [this](TPSTeren*, int32_t n, bool wk, bool pl, bool mi) { sPSTerenZWSterLn(n, wk, pl, mi); };
 }
 
 void TOknoGlowne::UtworzPulpit() {
@@ -180,24 +202,19 @@ void TOknoGlowne::UtworzPulpit() {
     if (rodzaj.empty() && FPostId.rfind('_') != std::string::npos) rodzaj = FPostId.substr(FPostId.rfind('_') + 1);
     if (rodzaj != "E" || !OUIsPlainName(FPostId)) return;
     const std::string sciezka = FKatalog + "post/" + FPostId;
-    if (!OUORSHasFileFrom(sciezka + ".ors", FPostId + ".mzt", false) &&
-        (OUORSArchiveOnly || OUFindFile(sciezka + ".mzt").empty()))
-        return;
-    FMNET = std::make_unique<TMNET>();
-    FMNET->SetUprPrzShift(true);
-    FMNET->SetUprPrzCtrl(true);
-    FMNET->WczytajPost(sciezka);
-    // The line blocks of this instance have no post part of their own.
-    TMZT& mzt = FMNET->GetMZT();
-    for (int32_t i = 0; i < mzt.FLiczbaBLin(); ++i) {
-        if (OdcinekLokalny(mzt.FNazwaBLin(i))) mzt.UstawWlascBLin(i, "lpodss", "0");
+    const auto jest = [&](const char* Rozszerzenie) {
+        return OUORSHasFileFrom(sciezka + ".ors", FPostId + Rozszerzenie, false) ||
+               (!OUORSArchiveOnly && !OUFindFile(sciezka + Rozszerzenie).empty());
+    };
+    // The table interlocking wins when the post has both.
+    if (jest(".mzt")) {
+        FMNET = std::make_unique<TMNET>();
+        PodlaczPulpit(*this, *FMNET, FMNET->GetMZT(), sciezka);
+    } else if (jest(".mzg")) {
+        FMNEG = std::make_unique<TMNEG>();
+        FMNEG->OnZWZmianaLn = [this](TMNEG* Sender, int32_t n, bool lns) { sMNEGZWZmianaLn(Sender, n, lns); };
+        PodlaczPulpit(*this, *FMNEG, FMNEG->GetMZG(), sciezka);
     }
-    FMNET->Podlacz(FSRK.get(), FLBL.get());
-    FMNET->PulpitNast().OnStatLn = [this](TPulpit*) { sPulpitStatLn(); };
-    FMNET->PulpitNast().OnStatPl = [this](TPulpit*) { sPulpitStatPl(); };
-    // After the start panel the work window docks it as a page.
-    if (FMNET->Okno() != nullptr && !FStartZPanelu) FMNET->Okno()->Pokaz();
-    FIntfUZ = &FMNET->GetIntfUZ();
 }
 
 void TOknoGlowne::PodlaczSluchaczyPrzejazdow() {
@@ -218,7 +235,10 @@ void TOknoGlowne::UtworzTabliceStanow() {
                   zera(FIntfUZ != nullptr ? FIntfUZ->PrzejLiczba() : 0)};
     // One "urg" state per crossing of the desk's interlocking.
     UrgPrzej.clear();
-    if (FMNET) UrgPrzej.assign(static_cast<std::size_t>(std::max(FMNET->GetMZT().FLiczbaPrzej(), 0)), 0);
+    int32_t przejazdy = 0;
+    if (FMNET) przejazdy = FMNET->GetMZT().FLiczbaPrzej();
+    if (TMZG* m = MZGPulpitu()) przejazdy = m->FLiczbaPrzej();
+    UrgPrzej.assign(static_cast<std::size_t>(std::max(przejazdy, 0)), 0);
     CzasZamknieciaPrzej = zera(FIntfUZ != nullptr ? FIntfUZ->PrzejLiczba() : 0);
 }
 
@@ -279,16 +299,16 @@ void TOknoGlowne::UtworzRejestrator() {
 
 void TOknoGlowne::ZerujStanyRejestratora() {
     ZwrAlarm.clear();
-    // Points and signals are counted by the desk's route interlocking,
-    // which sizes its two lists when it comes.
+    // Points and signals are counted for the route desk's interlocking:
+    // PodlaczRejestratorMZG sizes their two lists.
     ZwrPolozenie.clear();
     SygnStan.clear();
     ItStan.assign(static_cast<std::size_t>(FSRK->LiczbaIt()), 0);
 }
 
 void TOknoGlowne::PodlaczSluchaczyRejestratora() {
-    // The route interlocking's points, routes and signals come with the
-    // desk; the relay desk's counters and seals with its desk control.
+    // The relay desk's counters and seals were bound with its desk control.
+    if (TMZG* m = MZGPulpitu()) PodlaczRejestratorMZG(*m);
     FSRK->DodajOnZmianaIt([this](TSRK*, int32_t n, bool wolny, bool poWyzer) { sSRKZmianaIt(n, wolny, poWyzer); });
     FSRK->DodajOnZmianaNN([this](TSRK*, int32_t n, bool nn) { sSRKZmianaNN(n, nn); });
 }
@@ -299,19 +319,19 @@ void TOknoGlowne::UruchomModelStacji() {
     // The station model reports a section only when it changes: the desk is
     // given every section's state once.
     if (FMNET) FMNET->OdswiezOdcinki();
+    if (FMNEG) FMNEG->OdswiezOdcinki();
     FNazwiska.clear();
 }
 
 void TOknoGlowne::ZarejestrujModuly() {
-    // The windows of the route desk "MNEG", the workstations, the crossing
-    // panels, the conversations "MLTR", the timetable extract "WRJ" and the
+    // The windows of the workstations, the crossing panels, the conversations "MLTR", the timetable extract "WRJ" and the
     // dispatcher support "SWDR" come with their modules.
     const auto zarejestruj = [this](TORVAForm* Okno, const char* Nazwa) {
         if (Okno == nullptr || !FMenedzerOkien) return;
         if (Okno->GetName().empty()) Okno->SetName(Nazwa);
         FMenedzerOkien->RegisterForm(Okno);
     };
-    if (FMNET) zarejestruj(FWidok.FormaPulpitu(*FMNET), "MNET");
+    if (TMNBazP* pulpit = ModulPulpitu()) zarejestruj(FWidok.FormaPulpitu(*pulpit), FMNET ? "MNET" : "MNEG");
     if (TPSTEkranOkna* podglad = PierwszeOknoPodgladu()) zarejestruj(FWidok.FormaPodgladu(*podglad), "PST");
     WybierzPosterunekWMenedzerze();
 }

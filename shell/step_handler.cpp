@@ -50,9 +50,9 @@ void TOknoGlowne::sSRKTimer(TSRK* /*Sender*/, int32_t dt, int32_t dtr, double cz
     CzasyZamknieciaPrzejazdow(dt);
     // the timetable-state poll; the train supervision (NadzorPociagow);
     PoleceniaAutomatyczne(dt);
-    // The close buttons of the category-A crossings and of the route relay
-    // desk are released with their modules when this runs out.
-    CountdownDec(OdliczanieZrg, dt);
+    // The close buttons pressed by "APP zprzej" are released when this runs
+    // out (the category-A crossing panel's with its module).
+    if (CountdownTick(OdliczanieZrg, dt, 0)) PrzyciskiZamknieciaPrzejazdow(0);
     AutomatycznyZapis();
     if (TrybSieciowy) LaczeSerwera(dtr, czas);
     WDExecAddr = 13;
@@ -122,7 +122,7 @@ void TOknoGlowne::KrokiModulow(int32_t dt, int32_t dtr, double czas) {
         WDExecAddr = 4;
         if (FPSTeren) FPSTeren->Krok(dt, dtr, czas);
         WDExecAddr = 5;
-        if (FMNET) FMNET->Krok(dt, dtr, czas);
+        if (TMNBazP* pulpit = ModulPulpitu()) pulpit->Krok(dt, dtr, czas);
         if (FANP) FANP->Krok(dt, dtr, czas);
         WDExecAddr = 6;
         // The fault list and the repair crews.

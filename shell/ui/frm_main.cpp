@@ -23,6 +23,7 @@
 #include "core/draw/canvas.h"
 #include "core/messages.h"
 #include "core/ui/form_manager_qt.h"
+#include "desks/relay/draw/baza_pulpitu_g_rysunek.h"
 #include "field/draw/tlbl_draw.h"
 #include "field/ui/adjacent_tracks_window.h"
 #include "shell/draw/clock.h"
@@ -308,6 +309,10 @@ std::unique_ptr<TKnTorSzlWidok> TfrmMain::NoweOknoTorowSzl(TKnTorSzl& Dialog) {
 }
 
 void TfrmMain::RysujBlokade(const TLBL& LBL, int32_t nb, TOUCanvas& Bmp) { ::RysujBlokade(LBL, nb, Bmp); }
+
+void TfrmMain::RysujMZG(TMNBazPG& Pulpit, TOUCanvas& Bmp, int32_t X0, int32_t Y0, int32_t Komorka, bool Miganie) {
+    ::RysujMZG(Pulpit, Bmp, X0, Y0, Komorka, Miganie);
+}
 
 std::unique_ptr<TPUstawWidok> TfrmMain::NoweOknoUstawien(TPUstaw& Ustawienia) {
     return std::make_unique<TfrmUstawienia>(Ustawienia, this);

@@ -24,8 +24,8 @@ constexpr const char* kPodpisPodgladu = "Podgląd sytuacji w terenie";
 
 std::vector<QWidget*> TfrmMain::OknaPulpitu() const {
     std::vector<QWidget*> okna;
-    if (FLogika && FLogika->FMNET) {
-        if (auto* w = dynamic_cast<QWidget*>(FLogika->FMNET->Okno())) okna.push_back(w);
+    if (TMNBazP* pulpit = FLogika ? FLogika->ModulPulpitu() : nullptr) {
+        if (auto* w = dynamic_cast<QWidget*>(pulpit->Okno())) okna.push_back(w);
     }
     return okna;
 }

@@ -142,6 +142,9 @@ public:
         return w;
     }
     void RysujBlokade(const TLBL& /*LBL*/, int32_t nb, TOUCanvas& /*Bmp*/) override { RysowaneBlokady.push_back(nb); }
+    void RysujMZG(TMNBazPG& Pulpit, TOUCanvas& /*Bmp*/, int32_t X0, int32_t Y0, int32_t Komorka, bool Miganie) override {
+        RysowaneMZG.push_back({&Pulpit, X0, Y0, Komorka, Miganie});
+    }
     // With OknaNaEkranie, every view window gets a screen window of its own
     // (EkranyPodgladu, in order) and the view's first one is OknoPodgladu.
     void PodlaczPSTeren(TPSTeren& Teren) override {
@@ -232,8 +235,16 @@ public:
     std::vector<TRejStat*> PokazaneRejStat;
     // The adjacent-track dialog's window once made (owned by the dialog).
     TOknoTorowTestowe* OknoTorow = nullptr;
-    // The line blocks drawn on the console's state view.
+    // The line blocks and route interlocking schemas drawn on the console's
+    // state view.
     std::vector<int32_t> RysowaneBlokady;
+    struct TRysunekMZG {
+        TMNBazPG* Pulpit;
+        int32_t X0, Y0, Komorka;
+        bool Miganie;
+        bool operator==(const TRysunekMZG&) const = default;
+    };
+    std::vector<TRysunekMZG> RysowaneMZG;
     std::vector<std::string> Pytania;
     std::optional<std::string> OdpowiedzTekst;
     std::vector<std::string> Dialogi;
