@@ -9,12 +9,14 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTabWidget>
 
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <string>
 
@@ -129,6 +131,41 @@ TEST_F(WorkWindowViewsTest, FromTheCommandLineTheDeskAndTheViewAreWindowsOfTheir
         EXPECT_TRUE(w->isVisible());
     }
     EXPECT_TRUE(f.PrzyciskiPM.empty());
+}
+
+TEST_F(WorkWindowViewsTest, TheRouteDesksWindowIsDockedAsTheDeskPageOrIsAWindowOfItsOwn) {
+    std::filesystem::copy_file(DaneDemo() + "post/JarzebinG_E.ors", katalog / "post/JarzebinG_E.ors");
+    // Chosen on the start panel: the desk's page is current.
+    TfrmMain& f = Okno({});
+    const QList<QListWidgetItem*> wpisy =
+        f.lbPKonfigPost->findItems(QString::fromUtf8("Jarzębin (przebiegowy)"), Qt::MatchExactly);
+    ASSERT_EQ(wpisy.size(), 1);
+    f.lbPKonfigPost->setCurrentItem(wpisy[0]);
+    f.btnPKonfigStart->click();
+    ASSERT_NE(f.Logika().FMNEG, nullptr);
+    EXPECT_EQ(f.Logika().FMNET, nullptr);
+    ASSERT_NE(f.tabGlowne, nullptr);
+    EXPECT_EQ(Strony(), (QStringList{kPodglad, kPulpit, kUwagi}));
+    EXPECT_EQ(f.tabGlowne->currentIndex(), 1);
+    ASSERT_EQ(f.OknaPulpitu().size(), 1u);
+    QWidget* pulpit = f.OknaPulpitu()[0];
+    EXPECT_EQ(pulpit, dynamic_cast<QWidget*>(f.Logika().FMNEG->Okno()));
+    EXPECT_EQ(f.tabGlowne->currentWidget(), pulpit);
+    EXPECT_FALSE(pulpit->isWindow());
+    EXPECT_TRUE(pulpit->isVisible());
+    EXPECT_EQ(f.Logika().FMNEG->PulpitNast().Skala, 1.5f);
+    frm.reset();
+    WatchDogStop();
+    OUORSCloseAll();
+
+    // From the command line: a window of its own, shown.
+    TfrmMain& g = Okno({"-p", "JarzebinG_E"});
+    ASSERT_NE(g.Logika().FMNEG, nullptr);
+    EXPECT_EQ(g.tabGlowne, nullptr);
+    ASSERT_EQ(g.OknaPulpitu().size(), 1u);
+    EXPECT_TRUE(g.OknaPulpitu()[0]->isWindow());
+    EXPECT_TRUE(g.OknaPulpitu()[0]->isVisible());
+    EXPECT_EQ(g.OknaPulpitu()[0]->windowTitle(), kPulpit);
 }
 
 TEST_F(WorkWindowViewsTest, TheDeskIsUndockedBesideTheWorkWindowAndDockedBackAtItsPage) {
