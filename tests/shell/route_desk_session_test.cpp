@@ -183,6 +183,14 @@ TEST_F(RouteDeskSessionTest, APostWithASchemaAndNoTableGetsTheRouteDeskJoinedToT
     p.OnStatPl(&p);
     EXPECT_EQ(o.FRejStat->Liczba(73), 1);
     EXPECT_EQ(o.FRejStat->Liczba(72), 1);
+    // Every section's state was given to the desk once it was attached:
+    // the line sections, which the field takes as occupied until told, are
+    // free on the desk as in the station model.
+    Kroki(600);
+    for (int32_t i = 0; i < m.FLiczbaIt(); ++i) {
+        EXPECT_FALSE(m.TabIt[static_cast<std::size_t>(i)].Zaj) << m.FNazwaIt(i);
+    }
+    for (const char* g : {"it1", "sOl", "sBz"}) EXPECT_EQ(p.OutGrSz(p.NrGrSz(g)), 0) << g;
     // The setting "sealed buttons without Ctrl" reaches it.
     o.FPUstaw->PrzCtrl = true;
     o.sPUstawZmiana();
