@@ -21,20 +21,9 @@
 #include "desks/relay/pulpit.h"
 #include "fuzz/fuzz_common.h"
 #include "interlocking/mzg.h"
+#include "tests/desks/relay/mneg_pn_schemat.h"
 
 namespace {
-
-// Signal S leads over points Z9 to K1 (plus) or K2 (minus); R leads
-// nowhere; U's train start button is twice on the desk and its shunting one
-// missing.
-const char* const kSchemat =
-    "wlasc przebnast=1\n"
-    "msygn R -1 -1 -1 -1 -1 -1 -1 -1 0 0 0 0 0 p=1 przs=R_p\n"
-    "msygn S -1 -1 2 1 -1 -1 -1 -1 0 0 0 0 0 p=1 m=1 przs=S_p przsm=S_m\n"
-    "mzw Z9 1 2 3 1 4 1 -1 -1 0 0 0 0 0 wopl=0 womi=0\n"
-    "msygn K1 2 2 -1 -1 -1 -1 -1 -1 0 0 0 0 0 kp=1 km=1\n"
-    "msygn K2 2 3 -1 -1 -1 -1 -1 -1 0 0 0 0 0 kp=1 km=1\n"
-    "msygn U -1 -1 -1 -1 -1 -1 -1 -1 0 0 0 0 0 przs=Dwa przsm=Brak_m\n";
 
 const char* const kUklad =
     "kn 1 1 0 0 0 pn_wl\n"
@@ -54,7 +43,8 @@ const char* const kUklad =
 struct TPanel {
     TPanel()
     {
-        TOUArrayOfString schemat = SplitStr(kSchemat, "\n", false);
+        // The schema of the panel's tests.
+        TOUArrayOfString schemat = mnegpntest::Schemat();
         Mzg.WczytajPlik(schemat);
         Mzg.OnSterPrzebZW = [](TMZG* m, int32_t n, bool Plus, bool Minus) { m->UstawKontrZW(n, Plus, Minus); };
         Pulpit.WczytajUklad(SplitStr(kUklad, "\n", false), "", false, false, 0, 0);

@@ -17,6 +17,7 @@
 #include "core/stream.h"
 #include "field/tlbl.h"
 #include "station/srk.h"
+#include "tests/desks/relay/pulpit_stacja.h"
 #include "tests/desks/relay/pulpit_wspolne.h"
 #include "tests/interlocking/support/mzg_support.h"
 #include "tests/trains/support/trains_support.h"
@@ -131,7 +132,7 @@ const std::vector<std::string> kModel = {
     "objt sygnsw L_P2 L2 10 1 typ=sem uk=zpcpb",
 };
 
-class MNBazPG : public ::testing::Test {
+class MNBazPG : public pulpittest::TPulpitZeStacja {
 protected:
     // A desk on the schema, prepared, attached to the model (or none).
     void Zbuduj(TSRK* Model)
@@ -141,6 +142,8 @@ protected:
         d->PulpitNast().WczytajUklad(Linie(kUklad), "", false, false, 0, 0);
         d->PrzygotujPulpit();
         d->Podlacz(Model, &lbl);
+        // Steps of 100 simulated ms.
+        Pulpit(*d, 100, false);
     }
     TMZG& G() { return d->GetMZG(); }
     TIntfUZ& U() { return d->GetIntfUZ(); }
@@ -148,30 +151,10 @@ protected:
     int32_t ZW(const std::string& n) { return G().FNrZW(n); }
     bool Kn(const std::string& n) { return P().OutKn(P().NrKn(n)) != 0; }
 
-    // The model loaded with its NN groups on and a hand-driven clock.
-    void Model()
-    {
-        SetSRKTickSource([this] { return tick; });
-        trains_test::Wczytaj(srk, kModel);
-        srk.Tempo = 1.0f;
-        srk.FOstatniTick = tick;
-        for (int32_t g = 0; g < srk.LiczbaNN(); ++g) srk.WlaczNN(g);
-    }
-    void TearDown() override { SetSRKTickSource(nullptr); }
-    void Krok(int32_t Razy = 1)
-    {
-        for (int32_t i = 0; i < Razy; ++i) {
-            tick += 100;
-            srk.Krok();
-            lbl.Krok(100, 100);
-            d->Krok(100, 100, 0.0);
-        }
-    }
+    // The model loaded with its NN groups on.
+    void Model() { ModelProbny(kModel); }
 
     trains_test::TDaneBudowy dane;
-    uint64_t tick = 1000000;
-    TSRK srk;
-    TLBL lbl;
     std::unique_ptr<TMNBazPG> d;
 };
 

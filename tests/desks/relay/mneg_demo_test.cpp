@@ -11,18 +11,16 @@
 #include <memory>
 #include <string>
 
-#include "core/console.h"
-#include "core/globals.h"
 #include "core/resources.h"
 #include "core/types.h"
-#include "core/utils.h"
 #include "desks/relay/mneg.h"
 #include "field/tlbl.h"
 #include "station/srk.h"
+#include "tests/desks/relay/pulpit_stacja.h"
 
 namespace {
 
-std::string Korzen() { return std::string(ORVA_BUILD_DATA) + "/"; }
+using pulpittest::Korzen;
 
 TEST(MNEGDemoArchive, PacksTheOwnMembersAndTheSharedOnesRenamedWithoutTheTable)
 {
@@ -52,83 +50,28 @@ TEST(MNEGDemoArchive, PacksTheOwnMembersAndTheSharedOnesRenamedWithoutTheTable)
     }
 }
 
-class MNEGDemo : public ::testing::Test {
+class MNEGDemo : public pulpittest::TPulpitZeStacja {
 protected:
     void SetUp() override
     {
-        appDir_ = GAppDir;
-        archiveOnly_ = OUORSArchiveOnly;
-        GAppDir = Korzen();
-        OUORSArchiveOnly = true;
-        SetWallClock([] { return EncodeDate(2024, 10, 7) + 0.25; });
-        RandSeed(12345);
-        SetSRKTickSource([this] { return tick; });
-        TOUArrayOfString linie;
-        ASSERT_TRUE(LoadResourceText(Korzen() + "post", "JarzebinG_E.ors", "JarzebinG_E.utr", false, 0, linie));
-        srk.WczytajUklad(linie);
-        srk.UstawCzas(EncodeDate(2024, 10, 7) + 0.25);
-        srk.Tempo = 1.0f;
-        srk.FOstatniTick = tick;
-        std::string alt;
-        while (ConsolePopCommand("MNEG", alt)) {
-        }
+        ModelDemo("JarzebinG_E", "MNEG");
         d = std::make_unique<TMNEG>();
         d->SetUprPrzShift(true);
         d->SetUprPrzCtrl(true);
         d->WczytajPost(Korzen() + "post/JarzebinG_E");
         d->Podlacz(&srk, &lbl);
         d->OdswiezOdcinki();
-    }
-    void TearDown() override
-    {
-        d.reset();
-        GAppDir = appDir_;
-        OUORSArchiveOnly = archiveOnly_;
-        SetWallClock(nullptr);
-        SetSRKTickSource(nullptr);
-        SetRandomSource(nullptr);
+        // Steps of 300 simulated ms.
+        Pulpit(*d, 300, true);
     }
 
-    // One step of 300 simulated ms of the station model, the line blocks
-    // and the desk.
-    void Krok(int32_t Razy = 1)
-    {
-        for (int32_t i = 0; i < Razy; ++i) {
-            tick += 300;
-            srk.Krok();
-            lbl.Krok(300, 300);
-            d->Krok(300, 300, srk.Czas());
-        }
-    }
     // A button worked as the console command does it, held for 1.2 s.
-    void Przycisk(char Jak, const std::string& Nazwa)
-    {
-        ASSERT_GE(P().NrPrz(Nazwa), 0) << Nazwa;
-        ConsoleSendCommand("MNEG", std::string(1, Jak) + " " + Nazwa);
-        Krok(4);
-        ConsoleSendCommand("MNEG", "z " + Nazwa);
-        Krok(2);
-    }
-    TSRKStanSygSw Sygnal(const std::string& Nazwa)
-    {
-        TSRKStanSygSw s;
-        srk.StanSygnSw(srk.NrSygnSw(Nazwa), s);
-        return s;
-    }
-    bool Kn(const std::string& Nazwa) { return P().OutKn(P().NrKn(Nazwa)) != 0; }
-
+    void Przycisk(char Jak, const std::string& Nazwa) { PrzyciskKonsoli(Jak, Nazwa); }
     TPulpit& P() { return d->PulpitNast(); }
     TMZG& M() { return d->GetMZG(); }
     TIntfUZ& U() { return d->GetIntfUZ(); }
 
-    uint64_t tick = 1000000;
-    TSRK srk;
-    TLBL lbl;
     std::unique_ptr<TMNEG> d;
-
-private:
-    std::string appDir_;
-    bool archiveOnly_ = false;
 };
 
 // Signals of the schema only: the line ends where exits end and the buffer

@@ -15,28 +15,13 @@
 #include "core/stream.h"
 #include "desks/relay/pulpit.h"
 #include "interlocking/mzg.h"
+#include "tests/desks/relay/mneg_pn_schemat.h"
 #include "tests/desks/relay/pulpit_wspolne.h"
 #include "tests/interlocking/support/mzg_support.h"
 
 namespace {
 
-using mzgtest::M;
-
-// Signal S leads over points Z9 to K1 (plus) or K2 (minus); R and U lead
-// nowhere. U's train start button is twice on the desk and its shunting one
-// missing.
-TOUArrayOfString Schemat(const std::string& Przebnast = "1")
-{
-    return {
-        "wlasc przebnast=" + Przebnast,
-        M("msygn R", {}, "p=1 przs=R_p"),
-        M("msygn S", {-1, -1, 2, 1}, "p=1 m=1 przs=S_p przsm=S_m"),
-        M("mzw Z9", {1, 2, 3, 1, 4, 1}, "wopl=0 womi=0"),
-        M("msygn K1", {2, 2}, "kp=1 km=1"),
-        M("msygn K2", {2, 3}, "kp=1 km=1"),
-        M("msygn U", {}, "przs=Dwa przsm=Brak_m"),
-    };
-}
+using mnegpntest::Schemat;
 
 // Track buttons: K1; K2 or K1 over Z9 (an unknown name dropped); an
 // alternative of unknown names only (dropped) and K2; R or K1 over Z9; no

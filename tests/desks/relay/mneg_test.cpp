@@ -29,6 +29,7 @@
 #include "core/utils.h"
 #include "field/tlbl.h"
 #include "station/srk.h"
+#include "tests/desks/relay/pulpit_stacja.h"
 #include "tests/desks/relay/pulpit_wspolne.h"
 #include "tests/interlocking/support/mzg_support.h"
 #include "tests/support/temp_dir.h"
@@ -128,7 +129,7 @@ const std::vector<std::string> kModel = {
 
 // Posts in a temporary data root: each a station archive with a desk
 // picture, a layout and a schema.
-class MNEGPosty : public ::testing::Test {
+class MNEGPosty : public pulpittest::TPulpitZeStacja {
 protected:
     void SetUp() override
     {
@@ -146,8 +147,6 @@ protected:
         d.reset();
         GAppDir = appDir_;
         OUORSArchiveOnly = archiveOnly_;
-        SetSRKTickSource(nullptr);
-        SetRandomSource(nullptr);
     }
     std::string Post(const std::string& Nazwa, const TOUArrayOfString& Schemat, const std::string& Uklad)
     {
@@ -415,30 +414,18 @@ protected:
     void SetUp() override
     {
         MNEGPosty::SetUp();
-        SetSRKTickSource([this] { return tick; });
-        trains_test::Wczytaj(srk, kModel);
-        srk.Tempo = 1.0f;
-        srk.FOstatniTick = tick;
-        for (int32_t g = 0; g < srk.LiczbaNN(); ++g) srk.WlaczNN(g);
+        ModelProbny(kModel);
         d = Biurko(Post("Test", Schemat(), Uklad()));
         d->Podlacz(&srk, &lbl);
         d->OdswiezOdcinki();
+        // Steps of 100 simulated ms.
+        Pulpit(*d, 100, false);
         z1 = G().FNrZW("1");
         e1 = U().ObjElemModelu(uzZwr, z1);
         a = G().FNrSygn("A");
     }
     virtual TOUArrayOfString Schemat() const { return kSchemat; }
     virtual std::string Uklad() const { return kUklad; }
-    // Steps of 100 simulated ms of the model, the line blocks and the desk.
-    void Krok(int32_t Razy = 1)
-    {
-        for (int32_t i = 0; i < Razy; ++i) {
-            tick += 100;
-            srk.Krok();
-            lbl.Krok(100, 100);
-            d->Krok(100, 100, 0.0);
-        }
-    }
     // Button Nazwa held in position Poz for Ms simulated ms, then let go.
     void Trzymaj(const std::string& Nazwa, int8_t Poz, int32_t Ms)
     {
@@ -466,12 +453,6 @@ protected:
         Trzymaj("1", PozWcisniety, 400);
         Krok(60);
     }
-    TSRKStanSygSw Sygnal(const std::string& Nazwa)
-    {
-        TSRKStanSygSw s;
-        srk.StanSygnSw(srk.NrSygnSw(Nazwa), s);
-        return s;
-    }
     std::vector<std::string> Przebiegi()
     {
         std::vector<std::string> w;
@@ -479,9 +460,6 @@ protected:
         return w;
     }
 
-    uint64_t tick = 1000000;
-    TSRK srk;
-    TLBL lbl;
     int32_t z1 = -1, e1 = -1, a = -1;
 };
 

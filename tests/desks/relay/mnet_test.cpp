@@ -22,30 +22,15 @@
 #include "core/utils.h"
 #include "field/tlbl.h"
 #include "station/srk.h"
+#include "tests/desks/relay/pulpit_stacja.h"
 
 namespace {
 
-class MNETDemo : public ::testing::Test {
+class MNETDemo : public pulpittest::TPulpitZeStacja {
 protected:
     void SetUp() override
     {
-        appDir_ = GAppDir;
-        archiveOnly_ = OUORSArchiveOnly;
-        GAppDir = Korzen();
-        OUORSArchiveOnly = true;
-        SetWallClock([] { return EncodeDate(2024, 10, 7) + 0.25; });
-        RandSeed(12345);
-        SetSRKTickSource([this] { return tick; });
-        TOUArrayOfString linie;
-        ASSERT_TRUE(LoadResourceText(Korzen() + "post", "Jarzebin_E.ors", "Jarzebin_E.utr", false, 0, linie));
-        srk.WczytajUklad(linie);
-        srk.UstawCzas(EncodeDate(2024, 10, 7) + 0.25);
-        srk.Tempo = 1.0f;
-        srk.FOstatniTick = tick;
-        std::string alt;
-        while (ConsolePopCommand("MNET", alt)) {
-        }
-
+        ModelDemo("Jarzebin_E", "MNET");
         d = std::make_unique<TMNET>();
         d->SetUprPrzShift(true);
         d->SetUprPrzCtrl(true);
@@ -54,38 +39,13 @@ protected:
         d->OdswiezOdcinki();
         // The dispatcher switches the points' supply on at the board.
         d->TablNast().KlikNN(U().ObjZnajdz(uzNN, "NN1"), true);
-    }
-    void TearDown() override
-    {
-        d.reset();
-        GAppDir = appDir_;
-        OUORSArchiveOnly = archiveOnly_;
-        SetWallClock(nullptr);
-        SetSRKTickSource(nullptr);
-        SetRandomSource(nullptr);
+        // Steps of 300 simulated ms.
+        Pulpit(*d, 300, true);
     }
 
-    static std::string Korzen() { return std::string(ORVA_BUILD_DATA) + "/"; }
-
-    // One step of 300 simulated ms of the model, the line blocks and the desk.
-    void Krok(int32_t Razy = 1)
-    {
-        for (int32_t i = 0; i < Razy; ++i) {
-            tick += 300;
-            srk.Krok();
-            lbl.Krok(300, 300);
-            d->Krok(300, 300, srk.Czas());
-        }
-    }
-    // A button worked as the console command does it, held for a second.
-    void Przycisk(char Jak, const std::string& Nazwa)
-    {
-        ASSERT_GE(P().NrPrz(Nazwa), 0) << Nazwa;
-        ConsoleSendCommand("MNET", std::string(1, Jak) + " " + Nazwa);
-        Krok(4);
-        ConsoleSendCommand("MNET", "z " + Nazwa);
-        Krok(2);
-    }
+    static std::string Korzen() { return pulpittest::Korzen(); }
+    // A button worked as the console command does it, held for 1.2 s.
+    void Przycisk(char Jak, const std::string& Nazwa) { PrzyciskKonsoli(Jak, Nazwa); }
 
     // Points 1 and 2 thrown to minus and back: detected in plus.
     void ZwrotnicePlus()
@@ -112,7 +72,6 @@ protected:
     TPulpit& P() { return d->PulpitNast(); }
     TMZT& M() { return d->GetMZT(); }
     TIntfUZ& U() { return d->GetIntfUZ(); }
-    bool Kn(const std::string& Nazwa) { return P().OutKn(P().NrKn(Nazwa)) != 0; }
     int32_t Przeb(const std::string& Nazwa)
     {
         for (int32_t i = 0; i < M().FLiczbaPrzeb(); ++i)
@@ -127,21 +86,8 @@ protected:
         ADD_FAILURE() << "no switch " << Nazwa;
         return -1;
     }
-    TSRKStanSygSw Sygnal(const std::string& Nazwa)
-    {
-        TSRKStanSygSw s;
-        srk.StanSygnSw(srk.NrSygnSw(Nazwa), s);
-        return s;
-    }
 
-    uint64_t tick = 1000000;
-    TSRK srk;
-    TLBL lbl;
     std::unique_ptr<TMNET> d;
-
-private:
-    std::string appDir_;
-    bool archiveOnly_ = false;
 };
 
 TEST_F(MNETDemo, TheDeskFindsEveryElementTheConventionsName)
