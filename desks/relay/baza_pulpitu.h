@@ -27,6 +27,7 @@
 #include "desks/relay/pulpit.h"
 
 class TMNBazP;
+class TStream;
 
 // The contents of the text dialog, kept for the next label. Lines of Tekst
 // are separated by CR LF.
@@ -195,6 +196,11 @@ protected:
     // pressed, pulled or released; "?" explains), then the 3 s countdown
     // that frees the forced buttons.
     void KomendaKonsoli(const std::string& Modul, int32_t dtSim);
+    // The post path at the head of a saved-state record: EORVAError
+    // Klasa + ".OdczytStanu: niezgodny plik posterunku" when it is not the
+    // loaded post's, Klasa + ".OdczytStanu: błąd odczytu stanu" when the
+    // record is too short for it.
+    void CzytajPlikPostu(TStream& Strumien, const std::string& Klasa) const;
 
     std::vector<TOUArrayOfInteger> FGrLiczniki;
 

@@ -240,20 +240,8 @@ void TMNBazPG::FTablUstawBN(int32_t n, bool wl)
 {
     TMZG& m = *FMZG;
     TIntfUZ& u = *FIntf;
-    for (int32_t x : {n, m.FZWSprz(n)}) {
-        if (x < 0) continue;
-        if (m.FTypZW(x) == 1) {
-            if (wl)
-                u.ZwrOdmknij(x);
-            else
-                u.ZwrZamknij(x);
-        } else if (m.FTypZW(x) == 2) {
-            if (wl)
-                u.WkOdmknij(x);
-            else
-                u.WkZamknij(x);
-        }
-    }
+    for (int32_t x : {n, m.FZWSprz(n)})
+        if (x >= 0 && (m.FTypZW(x) == 1 || m.FTypZW(x) == 2)) KluczZwrotnicy(u, x, m.FTypZW(x) == 2, wl);
 }
 
 // ---- Saved state ----

@@ -576,6 +576,21 @@ void RzucZwrotnice(TIntfUZ& u, int32_t x, bool Wykolejnica, bool Plus)
     }
 }
 
+void KluczZwrotnicy(TIntfUZ& u, int32_t x, bool Wykolejnica, bool Odmknij)
+{
+    if (Wykolejnica) {
+        if (Odmknij)
+            u.WkOdmknij(x);
+        else
+            u.WkZamknij(x);
+    } else {
+        if (Odmknij)
+            u.ZwrOdmknij(x);
+        else
+            u.ZwrZamknij(x);
+    }
+}
+
 bool PierwszaWParze(int32_t n, bool WkN, bool OtwPlusN, int32_t m, bool WkM, bool OtwPlusM, bool Plus)
 {
     if (WkN && !WkM) return Plus == OtwPlusN;

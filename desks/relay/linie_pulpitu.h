@@ -168,6 +168,9 @@ int32_t PrzygotujPrzejazd(TPulpit& p, const std::string& C);
 // Points x thrown in the field: a derailer (Wykolejnica) by its own
 // commands, other points by theirs.
 void RzucZwrotnice(TIntfUZ& u, int32_t x, bool Wykolejnica, bool Plus);
+// The board's key of points x (a derailer when Wykolejnica) unlocked
+// (Odmknij) or locked in the field.
+void KluczZwrotnicy(TIntfUZ& u, int32_t x, bool Wykolejnica, bool Odmknij);
 // Whether n, and not its coupled element m, takes the field command of a
 // pair for a request of plus (else minus): a derailer coupled with points
 // opens first and closes last (its open position is plus when OtwPlus);

@@ -64,14 +64,7 @@ void TMNEG::ZapisStanu(TStream& Strumien)
 
 bool TMNEG::OdczytStanu(TStream& Strumien)
 {
-    // A record too short for the post's name is a broken record too.
-    std::string post;
-    try {
-        StreamReadStr(Strumien, post);
-    } catch (const std::exception&) {
-        throw EORVAError("TMNEG.OdczytStanu: błąd odczytu stanu");
-    }
-    if (post != PlikPostu) throw EORVAError("TMNEG.OdczytStanu: niezgodny plik posterunku");
+    CzytajPlikPostu(Strumien, "TMNEG");
 
     TMemoryStream kopia;
     ZapisStanu(kopia);

@@ -215,20 +215,8 @@ void TMNET::TablUstawBN(int32_t n, bool wl)
 {
     TMZT& m = *FMZT;
     TIntfUZ& u = *FIntf;
-    for (int32_t x : {n, m.FZWPara(n)}) {
-        if (x < 0) continue;
-        if (m.FTypZW(x) == 1) {
-            if (wl)
-                u.WkOdmknij(x);
-            else
-                u.WkZamknij(x);
-        } else if (m.FTypZW(x) == 0) {
-            if (wl)
-                u.ZwrOdmknij(x);
-            else
-                u.ZwrZamknij(x);
-        }
-    }
+    for (int32_t x : {n, m.FZWPara(n)})
+        if (x >= 0 && (m.FTypZW(x) == 0 || m.FTypZW(x) == 1)) KluczZwrotnicy(u, x, m.FTypZW(x) == 1, wl);
 }
 
 void TMNET::TablUstawNN(int32_t n, bool wl)

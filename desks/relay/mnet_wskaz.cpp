@@ -352,14 +352,7 @@ void TMNET::ZapisStanu(TStream& Strumien)
 
 bool TMNET::OdczytStanu(TStream& Strumien)
 {
-    // A record too short for the post's name is a broken record too.
-    std::string post;
-    try {
-        StreamReadStr(Strumien, post);
-    } catch (const std::exception&) {
-        throw EORVAError("TMNET.OdczytStanu: błąd odczytu stanu");
-    }
-    if (post != PlikPostu) throw EORVAError("TMNET.OdczytStanu: niezgodny plik posterunku");
+    CzytajPlikPostu(Strumien, "TMNET");
     // The desk's own record is kept and read back when the new one is
     // refused, so that a refusal leaves the desk as it was.
     TMemoryStream przed;

@@ -1,14 +1,17 @@
 // What the relay desks of both interlocking kinds share: the loading of a
 // post and its end (position buttons, click-latching, the battery gauge),
-// the counter groups, the position buttons' frames and the console command.
+// the counter groups, the position buttons' frames, the console command and
+// the post path of a saved state.
 
 #include "desks/relay/post_pulpitu.h"
 
 #include <algorithm>
+#include <exception>
 
 #include "core/console.h"
 #include "core/log.h"
 #include "core/resources.h"
+#include "core/state_stream.h"
 #include "core/utils.h"
 #include "desks/relay/baza_pulpitu.h"
 
@@ -158,4 +161,17 @@ void TMNBazP::KomendaKonsoli(const std::string& Modul, int32_t dtSim)
                 if (p.StanZdalny(i) != 0) p.WymusPrz(i, 0);
         }
     }
+}
+
+// ---- Saved state ----
+
+void TMNBazP::CzytajPlikPostu(TStream& Strumien, const std::string& Klasa) const
+{
+    std::string post;
+    try {
+        StreamReadStr(Strumien, post);
+    } catch (const std::exception&) {
+        throw EORVAError(Klasa + ".OdczytStanu: błąd odczytu stanu");
+    }
+    if (post != PlikPostu) throw EORVAError(Klasa + ".OdczytStanu: niezgodny plik posterunku");
 }
