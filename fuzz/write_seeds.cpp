@@ -25,6 +25,7 @@
 #include "desks/relay/pulpit.h"
 #include "fuzz/demo_desk.h"
 #include "interlocking/mzg.h"
+#include "tests/desks/relay/mneg_pn_schemat.h"
 
 namespace {
 
@@ -106,24 +107,15 @@ void SesjaPosterunku()
     Rekordy(d, "train_placed");
 }
 
-// The route-setting panel on a small schema: off, on and idle, on and
-// setting S to K2.
+// The route-setting panel on the small schema of its tests: off, on and
+// idle, on and setting S to K2.
 void Panel()
 {
-    const TOUArrayOfString schemat = {
-        "wlasc przebnast=1",
-        "msygn R -1 -1 -1 -1 -1 -1 -1 -1 0 0 0 0 0 p=1 przs=R_p",
-        "msygn S -1 -1 2 1 -1 -1 -1 -1 0 0 0 0 0 p=1 m=1 przs=S_p przsm=S_m",
-        "mzw Z9 1 2 3 1 4 1 -1 -1 0 0 0 0 0 wopl=0 womi=0",
-        "msygn K1 2 2 -1 -1 -1 -1 -1 -1 0 0 0 0 0 kp=1 km=1",
-        "msygn K2 2 3 -1 -1 -1 -1 -1 -1 0 0 0 0 0 kp=1 km=1",
-        "msygn U -1 -1 -1 -1 -1 -1 -1 -1 0 0 0 0 0 przs=Dwa przsm=Brak_m",
-    };
     const TOUArrayOfString uklad = {"kn 1 1 0 0 0 pn_wl", "kn 2 1 0 0 0 pn_zaj", "prz 1 3 1 0 0 0 pn_kas",
                                     "prz 2 3 1 0 0 0 R_p",         "prz 3 3 1 0 0 0 S_p", "prz 4 3 1 0 0 0 S_m", "prz 7 3 1 0 0 0 pn_tor_K1",
                                     "prz 8 3 1 0 0 0 pn_tor_K2;K1,Z9"};
     TMZG mzg;
-    TOUArrayOfString linie = schemat;
+    TOUArrayOfString linie = mnegpntest::Schemat();
     mzg.WczytajPlik(linie);
     TPulpit p;
     p.WczytajUklad(uklad, "", false, false, 0, 0);
