@@ -529,6 +529,21 @@ TEST_F(MNETDemo, TheBarriersOfTheCrossingCloseAfterTheWarningAndOpenAgain)
     EXPECT_EQ(d->CzasPrzej(0), 0);
 }
 
+// The table's entry from Brzezie runs at 100 km/h: B shows it with the
+// green stripe below its head.
+TEST_F(MNETDemo, TheEntryFromBrzezieAt100ClearsBWithItsStripe)
+{
+    Krok(2);
+    ZwrotnicePlus();
+    const int32_t r = Przeb("B_C1");
+    ASSERT_TRUE(M().FWarunkiPrzeb(r));
+    Przycisk('w', M().FPrzsPrzeb(r));
+    Krok(3);
+    EXPECT_TRUE(M().FSygnPrzeb(r));
+    EXPECT_TRUE(Sygnal("B").Zezwala);
+    EXPECT_TRUE(Sygnal("B").GrV100);
+}
+
 TEST_F(MNETDemo, SignalCommandsRoundSpeedsAndSetTheIndicator)
 {
     struct Przypadek {
