@@ -656,11 +656,18 @@ public:
     void FP1Ciemny(int32_t n, const TSRKTablRekordSyg& L);
     // Sorts by code class (codes 400 to 760 count 400 less), stable.
     static void FP1SortujKod(TSRKTablRekordSyg& L);
-    // One log line per item with a code.
+    // The places of L's items in the order FP1SortujKod gives them, into
+    // Kolejnosc; the items stay where they are.
+    static void FP1KolejnoscKod(const TSRKTablRekordSyg& L, std::vector<int32_t>& Kolejnosc);
+    // One log line per item with a code; with Kolejnosc, the items taken in
+    // that order.
     void FP1Log(int32_t n, const TPrzebieg1Stan& S, const TSRKTablRekordSyg& L);
+    void FP1Log(int32_t n, const TPrzebieg1Stan& S, const TSRKTablRekordSyg& L, const std::vector<int32_t>& Kolejnosc);
     // Departures, starts, the left-track countdown and the braking targets
-    // from the weighed list sorted by code.
+    // from the weighed list sorted by code; with Kolejnosc, the items taken
+    // in that order instead of sorted.
     void FP1Cele(int32_t n, TPrzebieg1Stan& S, TSRKTablRekordSyg& L);
+    void FP1Cele(int32_t n, TPrzebieg1Stan& S, TSRKTablRekordSyg& L, const std::vector<int32_t>& Kolejnosc);
     // The end of pass 1 after both directions: the Sz request, the
     // stop-reason hold and the passed signals, the readiness report.
     void FP1KoniecSz(int32_t n, const TPrzebieg1Stan& S);

@@ -215,9 +215,12 @@ void TSRK::FP1Kierunek(int32_t n, TPrzebieg1Stan& S, TSRKTablRekordSyg& L)
     FP1Wygasl(n, L);
     FP1Ciemny(n, L);
     if (static_cast<std::size_t>(n) >= FSklady.size()) return;  // removed by a report's handler
-    FP1SortujKod(L);
-    FP1Log(n, S, L);
-    FP1Cele(n, S, L);
+    // The log and the targets take the items in the order of their code
+    // classes; nothing reads the list after them, so it is not sorted.
+    const auto kolejnosc = FIndeksy->Liczby.Wez();
+    FP1KolejnoscKod(L, *kolejnosc);
+    FP1Log(n, S, L, *kolejnosc);
+    FP1Cele(n, S, L, *kolejnosc);
 }
 
 void TSRK::FPrzebieg1(int32_t n, int32_t ds)

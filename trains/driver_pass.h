@@ -97,25 +97,22 @@ inline int32_t Znak(double x)
     return (x > 0.0) - (x < 0.0);
 }
 
-// Sorts L by the key Klucz(item) keeping the order of items with equal
-// keys, as std::stable_sort does: the keys are sorted by insertion with the
-// items' places, then the items move along the cycles of that order, so
-// that an item already in its place does not move and every other moves
-// once. The key buffer stays for the next sort (the model runs on one
-// thread), so sorting allocates nothing.
+// The keys of L's items with their places, sorted by key and stable (by
+// insertion), in a buffer that stays for the next sort; false when L was
+// in order already (the buffer then in L's order).
 template <class F>
-void SortujStabilnie(TSRKTablRekordSyg& L, F Klucz)
+auto& KluczePosortowane(const TSRKTablRekordSyg& L, F Klucz, bool& Posortowane)
 {
     using K = decltype(Klucz(L.front()));
     thread_local std::vector<std::pair<K, std::size_t>> klucze;
     klucze.clear();
-    bool posortowane = true;
+    Posortowane = true;
     for (std::size_t i = 0; i < L.size(); ++i) {
         const K k = Klucz(L[i]);
-        if (i > 0 && k < klucze.back().first) posortowane = false;
+        if (i > 0 && k < klucze.back().first) Posortowane = false;
         klucze.emplace_back(k, i);
     }
-    if (posortowane) return;
+    if (Posortowane) return klucze;
     for (std::size_t i = 1; i < klucze.size(); ++i) {
         if (!(klucze[i].first < klucze[i - 1].first)) continue;
         const auto k = klucze[i];
@@ -126,6 +123,31 @@ void SortujStabilnie(TSRKTablRekordSyg& L, F Klucz)
         } while (j > 0 && k.first < klucze[j - 1].first);
         klucze[j] = k;
     }
+    return klucze;
+}
+
+// The places of L's items in the order SortujStabilnie would put them in.
+template <class F>
+void KolejnoscStabilna(const TSRKTablRekordSyg& L, F Klucz, std::vector<int32_t>& Kolejnosc)
+{
+    bool posortowane = true;
+    const auto& klucze = KluczePosortowane(L, Klucz, posortowane);
+    Kolejnosc.resize(klucze.size());
+    for (std::size_t i = 0; i < klucze.size(); ++i) Kolejnosc[i] = static_cast<int32_t>(klucze[i].second);
+}
+
+// Sorts L by the key Klucz(item) keeping the order of items with equal
+// keys, as std::stable_sort does: the keys are sorted by insertion with the
+// items' places, then the items move along the cycles of that order, so
+// that an item already in its place does not move and every other moves
+// once. The key buffer stays for the next sort (the model runs on one
+// thread), so sorting allocates nothing.
+template <class F>
+void SortujStabilnie(TSRKTablRekordSyg& L, F Klucz)
+{
+    bool posortowane = true;
+    auto& klucze = KluczePosortowane(L, Klucz, posortowane);
+    if (posortowane) return;
     // Place i takes the item from place klucze[i].second; a place done is
     // marked as taking its own.
     for (std::size_t i = 0; i < klucze.size(); ++i) {

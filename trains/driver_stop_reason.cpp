@@ -118,6 +118,15 @@ void TSRK::FP1Log(int32_t n, const TPrzebieg1Stan& S, const TSRKTablRekordSyg& L
     }
 }
 
+void TSRK::FP1Log(int32_t n, const TPrzebieg1Stan& S, const TSRKTablRekordSyg& L, const std::vector<int32_t>& Kolejnosc)
+{
+    TSRKLogPoc& log = FSklady[static_cast<std::size_t>(n)].log;
+    for (const int32_t i : Kolejnosc) {
+        const TSRKRekordSyg& r = L[static_cast<std::size_t>(i)];
+        if (r.Kod != -1) log.DodajPrzed(S.d, r.Rodzaj, r.Kod, r.Odl, r.Par1, r.Par2);
+    }
+}
+
 // ---- The train's debug lines ----
 
 TSRKLogPoc& TSRKLogPoc::operator=(std::vector<std::string> Linie)

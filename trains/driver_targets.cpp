@@ -4,9 +4,12 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <numeric>
+#include <vector>
 
 #include "core/utils.h"
 #include "station/srk.h"
+#include "station/srk_indeksy.h"
 #include "trains/driver_pass.h"
 
 using namespace przebieg1;
@@ -48,8 +51,23 @@ void TSRK::FP1SortujKod(TSRKTablRekordSyg& L)
     SortujStabilnie(L, [](const TSRKRekordSyg& r) { return KlasaKodu(r.Kod); });
 }
 
+void TSRK::FP1KolejnoscKod(const TSRKTablRekordSyg& L, std::vector<int32_t>& Kolejnosc)
+{
+    KolejnoscStabilna(L, [](const TSRKRekordSyg& r) { return KlasaKodu(r.Kod); }, Kolejnosc);
+}
+
 void TSRK::FP1Cele(int32_t n, TPrzebieg1Stan& S, TSRKTablRekordSyg& L)
 {
+    const auto kolejnosc = FIndeksy->Liczby.Wez();
+    kolejnosc->resize(L.size());
+    std::iota(kolejnosc->begin(), kolejnosc->end(), 0);
+    FP1Cele(n, S, L, *kolejnosc);
+}
+
+void TSRK::FP1Cele(int32_t n, TPrzebieg1Stan& S, TSRKTablRekordSyg& L, const std::vector<int32_t>& Kolejnosc)
+{
+    // The i-th item in the order.
+    const auto R = [&](std::size_t i) -> TSRKRekordSyg& { return L[static_cast<std::size_t>(Kolejnosc[i])]; };
     TSRKSklad& p = FSklady[static_cast<std::size_t>(n)];
     const int8_t d = S.d;
     const float fd = d;
@@ -58,7 +76,8 @@ void TSRK::FP1Cele(int32_t n, TPrzebieg1Stan& S, TSRKTablRekordSyg& L)
     // X. Departure from the stop's W4 board at its departure speed.
     if (p.minW4 && p.vPolec == 0.0f && d + p.kier != 0 && !S.PostojAktywny && p.stopr == 0 && !p.STOP) {
         float s = 0.0f;
-        for (const TSRKRekordSyg& r : L) {
+        for (std::size_t k = 0; k < Kolejnosc.size(); ++k) {
+            const TSRKRekordSyg& r = R(k);
             if (r.Rodzaj == "wW4"sv && r.Odl < 500.0f && (NaLiscie(ZaokrTekst(r.Par1), p.idw4) || r.Par1 == 0.0f)) {
                 s = r.Par2;
             }
@@ -73,7 +92,8 @@ void TSRK::FP1Cele(int32_t n, TPrzebieg1Stan& S, TSRKTablRekordSyg& L)
     bool stopBlisko = false;
     bool koniecBlisko = false;
     bool koniecDaleko = false;
-    for (const TSRKRekordSyg& r : L) {
+    for (std::size_t k = 0; k < Kolejnosc.size(); ++k) {
+        const TSRKRekordSyg& r = R(k);
         if ((r.Kod == 390 || r.Kod == 790) && r.Odl < 40.0f) stopBlisko = true;
         if (r.Kod == 390 && r.Odl < 500.0f) koniecBlisko = true;
         if (r.Kod == 390 && r.Odl >= 500.0f) koniecDaleko = true;
@@ -82,8 +102,8 @@ void TSRK::FP1Cele(int32_t n, TPrzebieg1Stan& S, TSRKTablRekordSyg& L)
     for (const TSRKOs& os : p.osie) {
         if (os.Rodzaj == 2 || os.Rodzaj == 3) naRozjezdzie = true;
     }
-    for (std::size_t k = L.size(); k-- > 0;) {
-        TSRKRekordSyg& r = L[k];
+    for (std::size_t k = Kolejnosc.size(); k-- > 0;) {
+        TSRKRekordSyg& r = R(k);
         if (r.Kod == 380 && r.Odl < 20.0f) {
             // The crossing's warning disc passed at Osp1.
             FUstawBit(p.maskaPrzejazdow, static_cast<uint8_t>(std::clamp<int64_t>(Zaokr(r.Par1), 0, 255)));
@@ -131,7 +151,8 @@ void TSRK::FP1Cele(int32_t n, TPrzebieg1Stan& S, TSRKTablRekordSyg& L)
             int32_t mies = 0;
             int32_t dzien = 0;
             if (DataP != -1.0) DecodeDate(DataP, rok, mies, dzien);
-            for (const TSRKRekordSyg& r : L) {
+            for (std::size_t k = 0; k < Kolejnosc.size(); ++k) {
+                const TSRKRekordSyg& r = R(k);
                 if (r.Rodzaj != "wW5"sv) continue;
                 const int64_t par2 = Zaokr(r.Par2);
                 if (par2 <= 0 || par2 % 2 == 0) continue;
@@ -166,8 +187,8 @@ void TSRK::FP1Cele(int32_t n, TPrzebieg1Stan& S, TSRKTablRekordSyg& L)
     auto B = [&](float vDo) { return FP1DrogaHam(n, S, p.v, vDo); };
     const float e = static_cast<float>(Znak(std::fabs(p.v) - 7.5f) + 1);
     const float dv = fd * p.v;
-    for (std::size_t k = L.size(); k-- > 0;) {
-        TSRKRekordSyg& r = L[k];
+    for (std::size_t k = Kolejnosc.size(); k-- > 0;) {
+        TSRKRekordSyg& r = R(k);
         if (KodMiedzy(r, 0, 360) || (r.Kod == 390 && !p.minp && !p.minm)) {
             if (JestPociagiem(r)) {
                 p.zaj20 = false;

@@ -285,7 +285,8 @@ TEST_F(DriverPassTest, SortByDistanceKeepsTheOrderOfEqualDistances)
 // The pass's stable sort moves the items along the cycles of their order;
 // on lists of every length up to 40 with few or many equal keys, in order,
 // reversed or mixed, it must give what std::stable_sort gives, whole items
-// included (long tags that live outside the text object too).
+// included (long tags that live outside the text object too); the order by
+// code without moving the items names the same items.
 TEST(DriverPassSort, StableSortEqualsTheLibrarySort)
 {
     uint32_t los = 12345;
@@ -326,6 +327,16 @@ TEST(DriverPassSort, StableSortEqualsTheLibrarySort)
                 ASSERT_EQ(wynik[i].Wartosc, wzor[i].Wartosc);
                 ASSERT_EQ(wynik[i].Kod, wzor[i].Kod);
                 ASSERT_EQ(wynik[i].Odl, wzor[i].Odl);
+            }
+            if (!poKodzie) continue;
+            // The order without moving the items: the places of the same
+            // items (their tags tell them apart).
+            std::vector<int32_t> kolejnosc{7};
+            TSRK::FP1KolejnoscKod(L, kolejnosc);
+            ASSERT_EQ(kolejnosc.size(), n);
+            for (std::size_t i = 0; i < n; ++i) {
+                ASSERT_EQ(L[static_cast<std::size_t>(kolejnosc[i])].Rodzaj, wzor[i].Rodzaj)
+                    << "proba " << proba << " item " << i;
             }
         }
     }
