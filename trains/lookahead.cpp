@@ -50,6 +50,16 @@ bool PocPoprawny(const std::vector<TSRKSklad>& Sklady, int32_t n)
     return n >= 0 && static_cast<std::size_t>(n) < Sklady.size();
 }
 
+// Whether section s applies to a train Dlugosc metres long whose shunting
+// indicator stands at plus (WskmPlus).
+bool SekcjaDotyczy(const TSRKSekc& s, bool WskmPlus, float Dlugosc)
+{
+    if (s.Man && !WskmPlus) return false;
+    if (s.LMin != 0 && static_cast<float>(s.LMin) >= Dlugosc) return false;
+    if (s.LMax != 0 && static_cast<float>(s.LMax) < Dlugosc) return false;
+    return true;
+}
+
 // One trace; the parameters that every continuation passes on unchanged.
 struct TSlad {
     TSRK& M;
@@ -63,6 +73,11 @@ struct TSlad {
     bool TylkoPoc;
     int32_t NrPoc;
     bool Ogr;
+    // What the sections' applicability reads of the train, taken at the
+    // first section: nothing the trace does changes it.
+    bool PocZnany = false;
+    bool WskmPlus = false;
+    float DlugoscPoc = 0.0f;
 
     void Element(uint8_t rodzaj, float odlDotad, float t, uint16_t nr, bool odwr, bool slepy, int32_t glebokosc);
 
@@ -112,7 +127,8 @@ void TSlad::Wskazniki(float odlDotad, float t, uint16_t nr, bool odwr, bool slep
     for (const int32_t i : Uklad.Wskazniki(nr)) {
         const TSRKWsk& w = *M.FWsk[static_cast<std::size_t>(i)];
         if (w.PolOdc.Rodzaj != 1 || w.PolOdc.Nr != static_cast<int32_t>(nr)) continue;
-        if (!M.FWskDotyczyPoc(i, NrPoc)) continue;
+        // A board without length limits applies to every train.
+        if ((w.LMin != 0 || w.LMax != 0) && !M.FWskDotyczyPoc(i, NrPoc)) continue;
         if (!Przed(w.PolOdc.T, t, odwr)) continue;
         const bool obojetny = w.KodSyg == KodPrzejazd || w.KodSyg == KodKm || w.Typ == TypD1;
         if (!obojetny && !Widoczny(w.PolOdc.Odwr, odwr, Przeciwne)) continue;
@@ -250,7 +266,13 @@ void TSlad::Ograniczenia(uint8_t rodzaj, float odlDotad, float t, uint16_t nr, b
     for (const int32_t ns : sekcje) {
         if (!Poprawny(M.FSekc, ns)) continue;
         const TSRKSekc& s = *M.FSekc[static_cast<std::size_t>(ns)];
-        if (s.VOgr <= 0 || !M.FSekcDotyczyPoc(ns, NrPoc)) continue;
+        if (s.VOgr <= 0) continue;
+        if (!PocZnany) {
+            PocZnany = true;
+            WskmPlus = M.PocWskmPlus(NrPoc);
+            DlugoscPoc = MetryNaOs * static_cast<float>(M.LiczbaOsiPoc(NrPoc));
+        }
+        if (!SekcjaDotyczy(s, WskmPlus, DlugoscPoc)) continue;
         const float v = static_cast<float>(s.VOgr);
         for (const TSRKSekcSegm& g : s.Segm) {
             if (g.Od.Rodzaj != rodzaj || g.Od.Nr != static_cast<int32_t>(nr)) continue;
@@ -379,12 +401,8 @@ bool TSRK::FWskDotyczyPoc(int32_t w, int32_t n) const
 bool TSRK::FSekcDotyczyPoc(int32_t s, int32_t n) const
 {
     if (!Poprawny(FSekc, s) || !PocPoprawny(FSklady, n)) return true;
-    const TSRKSekc& sekc = *FSekc[static_cast<std::size_t>(s)];
-    if (sekc.Man && !PocWskmPlus(n)) return false;
-    const float dlugosc = MetryNaOs * static_cast<float>(LiczbaOsiPoc(n));
-    if (sekc.LMin != 0 && static_cast<float>(sekc.LMin) >= dlugosc) return false;
-    if (sekc.LMax != 0 && static_cast<float>(sekc.LMax) < dlugosc) return false;
-    return true;
+    return SekcjaDotyczy(*FSekc[static_cast<std::size_t>(s)], PocWskmPlus(n),
+                         MetryNaOs * static_cast<float>(LiczbaOsiPoc(n)));
 }
 
 void TSRK::FUwzglednijStojWOdl(TSRKTablRekordSyg& lista, int32_t n)
