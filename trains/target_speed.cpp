@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "station/srk.h"
+#include "station/srk_indeksy.h"
 
 namespace {
 
@@ -139,8 +140,12 @@ int32_t TSRK::FOgrSekcjiPoc(int32_t n)
     const TSRKSklad& p = FSklady[static_cast<std::size_t>(n)];
     if (p.osie.empty()) return 0;
 
-    std::vector<int32_t> odcinki;
-    std::vector<int32_t> zwrotnice;
+    // The lists live in the step's reused buffers: no allocation per substep.
+    const auto dOdcinki = FIndeksy->Liczby.Wez();
+    const auto dZwrotnice = FIndeksy->Liczby.Wez();
+    const auto dKandydaci = FIndeksy->Liczby.Wez();
+    std::vector<int32_t>& odcinki = *dOdcinki;
+    std::vector<int32_t>& zwrotnice = *dZwrotnice;
     for (const TSRKOs& o : p.osie) {
         if (o.Rodzaj == 1 && o.Nr >= 0 && o.Nr < static_cast<int32_t>(FOdc.size())) {
             if (!FOdc[static_cast<std::size_t>(o.Nr)]->Sekcje.empty() &&
@@ -153,7 +158,7 @@ int32_t TSRK::FOgrSekcjiPoc(int32_t n)
         }
     }
 
-    std::vector<int32_t> kandydaci;
+    std::vector<int32_t>& kandydaci = *dKandydaci;
     bool caloscPoc = false;  // some candidate holds until the last axle has left
     int32_t m = 0;
     const auto rozwaz = [&](const TOUArrayOfInteger& sekcje) {
