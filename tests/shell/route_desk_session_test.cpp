@@ -11,7 +11,6 @@
 #include <cstring>
 #include <filesystem>
 #include <functional>
-#include <map>
 #include <string>
 #include <vector>
 
@@ -97,54 +96,6 @@ protected:
         const int32_t z = okno->FSRK->NrZwr(Nazwa);
         EXPECT_GE(z, 0) << Nazwa;
         return z >= 0 && okno->FSRK->FZwrMinus(z);
-    }
-
-    bool Zajety(const std::string& It) {
-        const TMZG& m = okno->FMNEG->GetMZG();
-        const int32_t i = m.FNrIt(It);
-        EXPECT_GE(i, 0) << It;
-        return i >= 0 && m.TabIt[static_cast<std::size_t>(i)].Zaj;
-    }
-
-    // What the user sees: the first train's name, place and speed, the
-    // entry route at A and the field signal A, and every lamp, slot lamp
-    // and slot group of the desk layout by name.
-    struct TScena {
-        std::string Pociag;
-        double X = 0.0;
-        float V = 0.0f;
-        bool Przebieg = false;
-        bool SygnalA = false;
-        std::map<std::string, int32_t> Pulpit;
-        bool operator==(const TScena&) const = default;
-    };
-    TScena Scena() {
-        TOknoGlowne& o = *okno;
-        TScena s;
-        EXPECT_EQ(o.FSRK->LiczbaPoc(), 1);
-        if (o.FSRK->LiczbaPoc() < 1) return s;
-        s.Pociag = o.FSRK->FSklady[0].nazwa;
-        s.X = o.FSRK->FSklady[0].osie[0].x;
-        s.V = o.FSRK->FSklady[0].v;
-        const TMZG& m = o.FMNEG->GetMZG();
-        const TMZGStanSygn a = m.FStanSygn(m.FNrSygn("A"));
-        s.Przebieg = a.UtwP && a.UtwPoc;
-        TSRKStanSygSw pole;
-        o.FSRK->StanSygnSw(o.FSRK->NrSygnSw("A"), pole);
-        s.SygnalA = pole.Zezwala;
-        TPulpit& p = o.FMNEG->PulpitNast();
-        TOUArrayOfString uklad;
-        EXPECT_TRUE(LoadResourceText(DaneDemo() + "post", std::string(kPost) + ".ors", std::string(kPost) + ".spp",
-                                     false, 2, uklad));
-        for (const std::string& l : uklad) {
-            const TOUArrayOfString pola = SplitStr(l, " ", false);
-            if (pola.size() < 2) continue;
-            const std::string& nazwa = pola.back();
-            if (pola[0] == "kn") s.Pulpit["kn " + nazwa] = p.OutKn(p.NrKn(nazwa));
-            if (pola[0] == "sz") s.Pulpit["sz " + nazwa] = p.OutSz(p.NrSz(nazwa));
-            if (pola[0] == "grsz") s.Pulpit["grsz " + nazwa] = p.OutGrSz(p.NrGrSz(nazwa));
-        }
-        return s;
     }
 
     TempDir k;
@@ -463,83 +414,6 @@ TEST_F(RouteDeskSessionTest, AppZprzejHoldsTheCrossingClosedFor32SecondsOfSimula
     Kroki(600);
     for (const int32_t b : zrg) EXPECT_EQ(p.StanZdalny(b), 0) << p.NazwaPrz(b);
     EXPECT_EQ(o.OdliczanieZrg, 0);
-}
-
-TEST_F(RouteDeskSessionTest, ATrainEnteringOnTheEntryRouteComesBackAfterSaveCloseStartAndLoad) {
-    Katalog();
-    TOknoGlowne& o = Uruchom(k.Path(), {"-p", kPost});
-    ASSERT_NE(o.FMNEG, nullptr);
-    o.FSRK->FOstatniTick = tick;
-    Kroki(600);
-    // The train 60 m before A on the line from Olszanka, standing.
-    int32_t odc = -1;
-    for (std::size_t i = 0; i < o.FSRK->FOdc.size(); ++i)
-        if (o.FSRK->FOdc[i]->Nazwa == "Ol_szl") odc = static_cast<int32_t>(i);
-    ASSERT_EQ(o.FSRK->FUtworzPoc("IR 1234", "EU07,4,2,wagony pas.,8,0", "", "", odc, 297.0f, false, false, false,
-                                 0.0f, 0.0f, -1.0f),
-              0);
-    Kroki(6000);
-    EXPECT_EQ(o.FSRK->FSklady[0].v, 0.0f);
-    const double x0 = o.FSRK->FSklady[0].osie[0].x;
-
-    // The entry route from A along the points set on the desk, its start
-    // button pressed as the console does it: A clears and the train runs in
-    // until it has passed A and stands on the points.
-    ConsoleSendCommand("MNEG", "w sA");
-    Kroki(1200);
-    ConsoleSendCommand("MNEG", "z sA");
-    Kroki(600);
-    bool wjechal = false;
-    for (int32_t i = 0; i < 2000 && !wjechal; ++i) {
-        Krok(300);
-        wjechal = Zajety("iz1");
-    }
-    ASSERT_TRUE(wjechal);
-    Kroki(900);
-    const TScena przed = Scena();
-    EXPECT_GT(przed.X, x0 + 60.0);
-    EXPECT_GT(przed.V, 0.0f);
-    EXPECT_TRUE(przed.Przebieg);
-    EXPECT_FALSE(przed.SygnalA);
-    EXPECT_NE(przed.Pulpit.at("grsz it1"), 0) << "track 1 shown locked";
-
-    // Saved through "Zapisz stan symulacji jako...", then the program closed.
-    const std::string plik = (k / "zapis/proba.sav");
-    widok.WybranyPlik = plik;
-    o.MenuKlik(3);
-    ASSERT_TRUE(std::filesystem::is_regular_file(plik));
-    o.MenuKlik(4);
-    EXPECT_EQ(widok.Zamkniecia, 1);
-    okno.reset();
-    OUORSCloseAll();
-
-    // A new session of the post: nothing of the old one.
-    TOknoGlowne& n = Uruchom(k.Path(), {"-p", kPost});
-    ASSERT_NE(n.FMNEG, nullptr);
-    n.FSRK->FOstatniTick = tick;
-    Kroki(600);
-    EXPECT_EQ(n.FSRK->LiczbaPoc(), 0);
-
-    // Loaded through "Wczytaj stan symulacji...": the same scene.
-    widok.WybranyPlik = plik;
-    n.MenuKlik(1);
-    ShowQueuedMsgBoxes();
-    EXPECT_TRUE(okienka.Okienka.empty());
-    const TScena po = Scena();
-    EXPECT_EQ(po.Pociag, "IR 1234");
-    EXPECT_DOUBLE_EQ(po.X, przed.X);
-    EXPECT_EQ(po.Przebieg, przed.Przebieg);
-    EXPECT_EQ(po.SygnalA, przed.SygnalA);
-    for (const auto& [nazwa, stan] : przed.Pulpit) EXPECT_EQ(po.Pulpit.at(nazwa), stan) << nazwa;
-    EXPECT_TRUE(po == przed);
-
-    // And the train runs on along the route into track 1.
-    bool dalej = false;
-    for (int32_t i = 0; i < 2000 && !dalej; ++i) {
-        Krok(300);
-        dalej = Zajety("it1");
-    }
-    EXPECT_TRUE(dalej);
 }
 
 }  // namespace

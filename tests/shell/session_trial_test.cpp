@@ -1,12 +1,15 @@
-// A session of the demo post tried as its user would: a train placed before
-// the entry signal A, the entry route set on the desk, the train let run;
-// the session saved through the menu, the program closed, a new session
-// started and the state loaded through the menu, which brings back the same
-// scene: the train where it was, the route and every lamp of the desk.
+// A session of each demo post tried as its user would: a train placed
+// before the entry signal A, the entry route set on the desk, the train let
+// run; the session saved through the menu, the program closed, a new
+// session started and the state loaded through the menu, which brings back
+// the same scene: the train where it was, the route and every lamp of the
+// desk. The table-interlocking post and its route-interlocking variant go
+// through the same trial.
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <filesystem>
 #include <map>
 #include <string>
 
@@ -16,11 +19,37 @@
 
 namespace {
 
-class SessionTrialTest : public ShellTest {
+// What differs between the two posts: the archive, the desk's console
+// prefix and where the desk keeps the entry route from A.
+struct TPosterunekProby {
+    const char* Post;
+    const char* Prefiks;
+    bool (*PrzebiegA)(TOknoGlowne&);
+    // A lamp the desk lights while the route is held (none on the route desk).
+    const char* LampaPrzebiegu;
+};
+
+bool PrzebiegTablicowy(TOknoGlowne& o) {
+    TMZT& m = o.FMNET->GetMZT();
+    for (int32_t i = 0; i < m.FLiczbaPrzeb(); ++i)
+        if (m.Przeb[static_cast<std::size_t>(i)].Nazwa == "A_D1") return m.FPrzebZad(i);
+    ADD_FAILURE() << "no route A_D1";
+    return false;
+}
+
+bool PrzebiegPrzebiegowy(TOknoGlowne& o) {
+    const TMZG& m = o.FMNEG->GetMZG();
+    const TMZGStanSygn a = m.FStanSygn(m.FNrSygn("A"));
+    return a.UtwP && a.UtwPoc;
+}
+
+class SessionTrialTest : public ShellTest, public ::testing::WithParamInterface<TPosterunekProby> {
 protected:
+    const TPosterunekProby& P() const { return GetParam(); }
+
     TOknoGlowne& Sesja() {
-        TOknoGlowne& o = Uruchom(k.Path(), {"-p", "Jarzebin_E"});
-        EXPECT_NE(o.FMNET, nullptr);
+        TOknoGlowne& o = Uruchom(k.Path(), {"-p", P().Post});
+        EXPECT_NE(o.ModulPulpitu(), nullptr);
         return o;
     }
     void Kroki(int32_t Ile) {
@@ -28,24 +57,17 @@ protected:
     }
     // A desk button worked as the console does it, held for a second.
     void Przycisk(char Jak, const std::string& Nazwa) {
-        TPulpit& p = okno->FMNET->PulpitNast();
-        ASSERT_GE(p.NrPrz(Nazwa), 0) << Nazwa;
-        ConsoleSendCommand("MNET", std::string(1, Jak) + " " + Nazwa);
+        ASSERT_GE(okno->ModulPulpitu()->PulpitNast().NrPrz(Nazwa), 0) << Nazwa;
+        ConsoleSendCommand(P().Prefiks, std::string(1, Jak) + " " + Nazwa);
         Kroki(4);
-        ConsoleSendCommand("MNET", "z " + Nazwa);
+        ConsoleSendCommand(P().Prefiks, "z " + Nazwa);
         Kroki(2);
     }
+    // Axles in the field's track section of that name.
     bool Zajety(const std::string& It) {
-        TMZT& m = okno->FMNET->GetMZT();
-        TIntfUZ& u = okno->FMNET->GetIntfUZ();
-        return m.It[static_cast<std::size_t>(u.ObjZnajdz(uzIt, It))].Zaj;
-    }
-    int32_t Przeb(const std::string& Nazwa) {
-        TMZT& m = okno->FMNET->GetMZT();
-        for (int32_t i = 0; i < m.FLiczbaPrzeb(); ++i)
-            if (m.Przeb[static_cast<std::size_t>(i)].Nazwa == Nazwa) return i;
-        ADD_FAILURE() << "no route " << Nazwa;
-        return -1;
+        const int32_t n = okno->FSRK->NrIt(It);
+        EXPECT_GE(n, 0) << It;
+        return n >= 0 && !okno->FSRK->ItWolny(n);
     }
 
     // What the user sees: the first train's name, place and speed, the
@@ -68,12 +90,15 @@ protected:
         s.Pociag = o.FSRK->FSklady[0].nazwa;
         s.X = o.FSRK->FSklady[0].osie[0].x;
         s.V = o.FSRK->FSklady[0].v;
-        s.Przebieg = o.FMNET->GetMZT().FPrzebZad(Przeb("A_D1"));
+        s.Przebieg = P().PrzebiegA(o);
         TSRKStanSygSw a;
         o.FSRK->StanSygnSw(o.FSRK->NrSygnSw("A"), a);
         s.SygnalA = a.Zezwala;
-        TPulpit& p = o.FMNET->PulpitNast();
-        for (const std::string& l : CzlonekDemo("Jarzebin_E.spp")) {
+        TPulpit& p = o.ModulPulpitu()->PulpitNast();
+        TOUArrayOfString uklad;
+        EXPECT_TRUE(LoadResourceText(DaneDemo() + "post", std::string(P().Post) + ".ors",
+                                     std::string(P().Post) + ".spp", false, 2, uklad));
+        for (const std::string& l : uklad) {
             const TOUArrayOfString pola = SplitStr(l, " ", false);
             if (pola.size() < 2) continue;
             const std::string& nazwa = pola.back();
@@ -87,10 +112,13 @@ protected:
     TempDir k;
 };
 
-TEST_F(SessionTrialTest, ATrainEnteringOnTheEntryRouteComesBackAfterSaveCloseStartAndLoad) {
+TEST_P(SessionTrialTest, ATrainEnteringOnTheEntryRouteComesBackAfterSaveCloseStartAndLoad) {
     KatalogDemo(k, "");
+    const std::string archiwum = "post/" + std::string(P().Post) + ".ors";
+    if (!std::filesystem::exists(k / archiwum)) std::filesystem::copy_file(DaneDemo() + archiwum, k / archiwum);
     std::filesystem::create_directories(k / "zapis");
     TOknoGlowne& o = Sesja();
+    ASSERT_NE(o.ModulPulpitu(), nullptr);
     o.FSRK->FOstatniTick = tick;
     Kroki(2);
     // The train 60 m before A on the line from Olszanka, standing.
@@ -107,7 +135,7 @@ TEST_F(SessionTrialTest, ATrainEnteringOnTheEntryRouteComesBackAfterSaveCloseSta
     // The entry route from A to track 1 set on the desk: A clears and the
     // train runs in until it has passed A and stands on the points.
     Przycisk('w', "sA");
-    ASSERT_TRUE(o.FMNET->GetMZT().FPrzebZad(Przeb("A_D1")));
+    ASSERT_TRUE(P().PrzebiegA(o));
     bool wjechal = false;
     for (int32_t i = 0; i < 2000 && !wjechal; ++i) {
         Krok(300);
@@ -120,7 +148,9 @@ TEST_F(SessionTrialTest, ATrainEnteringOnTheEntryRouteComesBackAfterSaveCloseSta
     EXPECT_GT(przed.V, 0.0f);
     EXPECT_TRUE(przed.Przebieg);
     EXPECT_FALSE(przed.SygnalA);
-    EXPECT_EQ(przed.Pulpit.at("kn za"), 1) << "the route's release lamp";
+    if (P().LampaPrzebiegu != nullptr) {
+        EXPECT_EQ(przed.Pulpit.at(P().LampaPrzebiegu), 1) << "the route's release lamp";
+    }
     EXPECT_NE(przed.Pulpit.at("grsz it1"), 0) << "track 1 shown locked";
 
     // Saved through "Zapisz stan symulacji jako...", then the program closed.
@@ -131,13 +161,15 @@ TEST_F(SessionTrialTest, ATrainEnteringOnTheEntryRouteComesBackAfterSaveCloseSta
     o.MenuKlik(4);
     EXPECT_EQ(widok.Zamkniecia, 1);
     okno.reset();
+    OUORSCloseAll();
 
     // A new session of the post: nothing of the old one.
     TOknoGlowne& n = Sesja();
+    ASSERT_NE(n.ModulPulpitu(), nullptr);
     n.FSRK->FOstatniTick = tick;
     Kroki(2);
     EXPECT_EQ(n.FSRK->LiczbaPoc(), 0);
-    EXPECT_FALSE(n.FMNET->GetMZT().FPrzebZad(Przeb("A_D1")));
+    EXPECT_FALSE(P().PrzebiegA(n));
 
     // Loaded through "Wczytaj stan symulacji...": the same scene.
     widok.WybranyPlik = plik;
@@ -160,5 +192,10 @@ TEST_F(SessionTrialTest, ATrainEnteringOnTheEntryRouteComesBackAfterSaveCloseSta
     }
     EXPECT_TRUE(dalej);
 }
+
+INSTANTIATE_TEST_SUITE_P(DemoPosts, SessionTrialTest,
+                         ::testing::Values(TPosterunekProby{"Jarzebin_E", "MNET", PrzebiegTablicowy, "kn za"},
+                                           TPosterunekProby{"JarzebinG_E", "MNEG", PrzebiegPrzebiegowy, nullptr}),
+                         [](const ::testing::TestParamInfo<TPosterunekProby>& i) { return std::string(i.param.Post); });
 
 }  // namespace
