@@ -408,10 +408,18 @@ void TSRKIndeksPociagow::Zbuduj(const TSRK& M)
     liczbaPoc_ = M.FSklady.size();
     liczbaOdc_ = M.FOdc.size();
     liczbaZwr_ = M.FZwr.size();
+    // Room for a few entries in every list, kept through the rebuilds: the
+    // first train to reach an element or a section does not allocate.
     konce_.resize(liczbaOdc_ + liczbaZwr_);
-    for (auto& l : konce_) l.clear();
+    for (auto& l : konce_) {
+        l.clear();
+        l.reserve(4);
+    }
     sekcje_.resize(M.FIt.size());
-    for (auto& l : sekcje_) l.clear();
+    for (auto& l : sekcje_) {
+        l.clear();
+        l.reserve(4);
+    }
     for (std::size_t k = 0; k < liczbaPoc_; ++k) {
         const TSRKSklad& p = M.FSklady[k];
         if (p.osie.empty()) continue;
