@@ -407,7 +407,7 @@ bool TSRK::FSekcDotyczyPoc(int32_t s, int32_t n) const
 
 void TSRK::FUwzglednijStojWOdl(TSRKTablRekordSyg& lista, int32_t n)
 {
-    if (!PocPoprawny(FSklady, n)) return;
+    if (FStojWOdl.empty() || !PocPoprawny(FSklady, n)) return;
     const std::string nazwa = NazwaPoc(n);
     const float v = std::fabs(FSklady[static_cast<std::size_t>(n)].v);
     const float dlugosc = MetryNaOs * static_cast<float>(LiczbaOsiPoc(n));
