@@ -4,6 +4,7 @@
 #include <numbers>
 #include <stdexcept>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -111,18 +112,49 @@ TNXMPoint3D NXMCubicBezierPoint3D(const TNXMPoint3D& p0, const TNXMPoint3D& p1,
                        NXMCubicBezier(p0.z, p1.z, p2.z, p3.z, t)};
 }
 
+namespace {
+
+// The four weights of a curve point at t, each formed as NXMCubicBezier forms
+// its terms, so w[0]*p0 + w[1]*p1 + w[2]*p2 + w[3]*p3 has the same bits.
+struct TWagiBeziera {
+    double w[4];
+};
+
+TWagiBeziera WagiBeziera(double t)
+{
+    const double u = 1.0 - t;
+    return TWagiBeziera{{u * u * u, 3.0 * t * u * u, 3.0 * t * t * u, t * t * t}};
+}
+
+// The weights at t = i / n for i = 1..n (index i - 1), for the chord counts
+// the layouts use, made once.
+template <int32_t N>
+const TWagiBeziera* TablicaWag()
+{
+    static const std::vector<TWagiBeziera> wagi = [] {
+        std::vector<TWagiBeziera> w(static_cast<size_t>(N));
+        for (int32_t i = 1; i <= N; ++i) w[static_cast<size_t>(i - 1)] = WagiBeziera(static_cast<double>(i) / N);
+        return w;
+    }();
+    return wagi.data();
+}
+
+}  // namespace
+
 double NXMCubicBezierLengthXY(int32_t n, double x0, double y0, double x1, double y1,
                               double x2, double y2, double x3, double y3)
 {
     if (n <= 0)
         return 0.0;
+    const TWagiBeziera* tablica = n == 50 ? TablicaWag<50>() : n == 200 ? TablicaWag<200>() : nullptr;
     double length = 0.0;
     double px = x0;
     double py = y0;
     for (int32_t i = 1; i <= n; ++i) {
-        const double t = static_cast<double>(i) / n;
-        const double qx = NXMCubicBezier(x0, x1, x2, x3, t);
-        const double qy = NXMCubicBezier(y0, y1, y2, y3, t);
+        const TWagiBeziera w =
+            tablica != nullptr ? tablica[i - 1] : WagiBeziera(static_cast<double>(i) / n);
+        const double qx = w.w[0] * x0 + w.w[1] * x1 + w.w[2] * x2 + w.w[3] * x3;
+        const double qy = w.w[0] * y0 + w.w[1] * y1 + w.w[2] * y2 + w.w[3] * y3;
         length += std::hypot(qx - px, qy - py);
         px = qx;
         py = qy;

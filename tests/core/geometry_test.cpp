@@ -234,6 +234,30 @@ TEST(GeometryBezier, LengthAsSumOfChords)
     EXPECT_NEAR(len, pi * 50.0, pi * 50.0 * 1e-3);
 }
 
+TEST(GeometryBezier, LengthIsTheExactSumOfChordsBetweenCurvePoints)
+{
+    // Lengths are part of a layout's results: whatever way the points are
+    // formed, the sum must have the bits of chords between NXMCubicBezierPoint
+    // at t = i / n, summed in order.
+    const TNXMPoint2D c[][4] = {
+        {P(1.3, 2.7), P(41.9, 9.1), P(-3.3, 57.5), P(77.7, -1.9)},
+        {P(10000.125, -250.5), P(10033.3, -250.5), P(10066.7, -240.1), P(10100.9, -230.3)},
+        {P(0.1, 0.2), P(0.1, 0.2), P(0.1, 0.2), P(0.1, 0.2)},
+    };
+    for (const auto& k : c) {
+        for (int32_t n : {1, 7, 49, 50, 51, 199, 200, 201}) {
+            double suma = 0.0;
+            TNXMPoint2D poprz = k[0];
+            for (int32_t i = 1; i <= n; ++i) {
+                const TNXMPoint2D q = NXMCubicBezierPoint(k[0], k[1], k[2], k[3], static_cast<double>(i) / n);
+                suma += std::hypot(q.x - poprz.x, q.y - poprz.y);
+                poprz = q;
+            }
+            EXPECT_EQ(NXMCubicBezierLength(k[0], k[1], k[2], k[3], n), suma) << n << " " << k[1].x;
+        }
+    }
+}
+
 TEST(GeometryBezier, RadiusOfArcsDrawnAsBeziers)
 {
     struct Arc {
