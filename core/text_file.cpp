@@ -67,36 +67,51 @@ void TORVATextFileBase::ConfigureSep(const std::string& ASeparator, bool ACollap
 void TORVATextFileLineReader::SplitLine(const std::string& Line)
 {
     Fields.clear();
-    const std::string line = StripUTF8BOM(Line);
-    const size_t len = line.size();
+    // The line is read in place, after a byte-order mark if it has one.
+    const size_t bom = Line.size() >= 3 && Line.compare(0, 3, "\xEF\xBB\xBF") == 0 ? 3 : 0;
+    const char* line = Line.data() + bom;
+    const size_t len = Line.size() - bom;
+    // A run of plain characters (before the line's last one) is taken whole;
+    // the quote, the separator, CR and LF go through the rules below one at
+    // a time.
+    bool osobny[256] = {};
+    osobny[static_cast<unsigned char>(QuoteChar)] = true;
+    osobny[static_cast<unsigned char>(Separator)] = true;
+    osobny[static_cast<unsigned char>('\r')] = true;
+    osobny[static_cast<unsigned char>('\n')] = true;
     std::string field;
     bool inQuotes = false;
-    bool hasPrev = false;
-    char prev = 0;
-    for (size_t p = 1; p <= len; ++p) {
-        const char c = line[p - 1];
+    size_t k = 0;
+    while (k < len) {
+        size_t e = k;
+        while (e + 1 < len && !osobny[static_cast<unsigned char>(line[e])]) ++e;
+        if (e > k) {
+            field.append(line + k, e - k);
+            k = e;
+        }
+        const char c = line[k];
         if (c == '\r' || c == '\n') {
             Fields.clear();
             Refuse("TORVATextFileLineReader.SplitLine: ", "App.Dbg.CRLFNotAllowed", {});
         }
-        if (p > 1) {
-            prev = line[p - 2];
-            hasPrev = true;
-        }
+        const bool last = k + 1 == len;
         const bool isQuote = c == QuoteChar;
         if (isQuote) inQuotes = !inQuotes;
         const bool endsField = !isQuote && c == Separator && !inQuotes;
         if (!isQuote && !endsField) field += c;
-        if (!endsField && p != len) continue;
+        const bool first = k == 0;
+        const bool afterSeparator = !first && line[k - 1] == Separator;
+        ++k;
+        if (!endsField && !last) continue;
         if (Collapse) {
             // A run of separators, or one at the start, makes no field; an
             // empty pair of quotes before the separator still does.
-            if (field.empty() && hasPrev && prev == Separator) continue;
-            if (p == 1 && c == Separator) continue;
+            if (field.empty() && afterSeparator) continue;
+            if (first && c == Separator) continue;
         }
-        Fields.push_back(field);
+        Fields.push_back(std::move(field));
         field.clear();
-        if (!Collapse && endsField && p == len) Fields.emplace_back();
+        if (!Collapse && endsField && last) Fields.emplace_back();
     }
 }
 
@@ -112,6 +127,11 @@ std::string TORVATextFileLineReader::_Read(int32_t i) const
 std::string TORVATextFileLineReader::Str(int32_t i) const
 {
     std::string s = _Read(i);
+    // Entities that begin with "&" cannot be in a field without one.
+    const auto bezAmp = [](const std::string& Encja) { return Encja.empty() || Encja[0] == '&'; };
+    if (s.find('&') == std::string::npos && bezAmp(QuotEntity) && bezAmp(TabEntity) && bezAmp(BrEntity) &&
+        bezAmp(CrEntity) && bezAmp(LfEntity))
+        return s;
     // Most fields hold no entity: those are not copied five times over.
     const auto zamien = [&s](const std::string& Encja, const std::string& Znak) {
         if (!Encja.empty() && s.find(Encja) != std::string::npos) s = ReplaceAll(s, Encja, Znak);
@@ -141,6 +161,7 @@ int32_t TORVATextFileLineReader::Color(int32_t i) const
 
 double TORVATextFileLineReader::Float(int32_t i, double Default) const
 {
+    if (i >= 0 && i < Count()) return StrToFloatAny(Fields[static_cast<size_t>(i)], Default);
     return StrToFloatAny(_Read(i), Default);
 }
 
@@ -161,21 +182,22 @@ std::string TORVATextFileLineReader::SlashPart(int32_t i, int32_t PartNo) const
 
 std::string TORVATextFileLineReader::Name(int32_t i) const
 {
-    const std::string s = Str(i);
-    return ReplaceAll(s.substr(0, s.find('=')), kEqualEntity, "=");
+    return NameValue(i).Name;
 }
 
 std::string TORVATextFileLineReader::Value(int32_t i) const
 {
-    const std::string s = Str(i);
-    const size_t eq = s.find('=');
-    if (eq == std::string::npos) return std::string();
-    return ReplaceAll(s.substr(eq + 1), kEqualEntity, "=");
+    return NameValue(i).Value;
 }
 
 TOUAttribute TORVATextFileLineReader::NameValue(int32_t i) const
 {
-    return TOUAttribute{Name(i), Value(i)};
+    const std::string s = Str(i);
+    const size_t eq = s.find('=');
+    const auto rownosc = [](std::string t) {
+        return t.find(kEqualEntity) == std::string::npos ? t : ReplaceAll(t, kEqualEntity, "=");
+    };
+    return TOUAttribute{rownosc(s.substr(0, eq)), eq == std::string::npos ? std::string() : rownosc(s.substr(eq + 1))};
 }
 
 bool TORVATextFileLineReader::ValueBool(int32_t i) const

@@ -70,7 +70,12 @@ INSTANTIATE_TEST_SUITE_P(
         SplitCase{"SingleFieldNoCollapse", "\t", false, "a b", {"a b"}},
         SplitCase{"EmptyLineNoCollapse", "\t", false, "", {}},
         SplitCase{"QuotedTabWithCollapse", "\t", true, "\"a\tb\"\t\tc\t", {"a\tb", "c"}},
-        SplitCase{"BlankWithoutCollapse", " ", false, " a  b", {"", "a", "", "b"}}),
+        SplitCase{"BlankWithoutCollapse", " ", false, " a  b", {"", "a", "", "b"}},
+        SplitCase{"QuotedBlankIsTheLastCharacter", "", true, "x \"a \"", {"x", "a "}},
+        SplitCase{"QuotedBlanksThenMore", "", true, "x \"a  b\"c  d", {"x", "a  bc", "d"}},
+        SplitCase{"LongFieldsWhole", "", true, "odc_0123456789abcdefghij 1234.5678901234 k=wartosc_dluga_bardzo",
+                  {"odc_0123456789abcdefghij", "1234.5678901234", "k=wartosc_dluga_bardzo"}},
+        SplitCase{"OneCharacterFields", "", true, "a b c", {"a", "b", "c"}}),
     [](const ::testing::TestParamInfo<SplitCase>& i) { return std::string(i.param.name); });
 
 TEST(LineReader, LinesHoldingCrOrLfAreRefused)
