@@ -39,11 +39,46 @@ int HexDigit(char c) {
 
 // The text as a finite real with "." as the decimal separator (already
 // replaced); blanks around it allowed.
+// Plain decimals ("-12.5", "0,25", "300") whose digits make an integer
+// below 2^53 with at most 22 of them after the separator: the integer
+// divided by an exact power of ten is the correctly rounded value, as the
+// general conversion gives it. False for any other form.
+bool ParseSimpleDecimal(const char* p, const char* end, double& Value) {
+    static constexpr double Pow10[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                       1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    bool negative = false;
+    if (p < end && (*p == '+' || *p == '-')) {
+        negative = *p == '-';
+        ++p;
+    }
+    std::uint64_t m = 0;
+    int digits = 0;
+    int fraction = -1;  // digits after the separator, -1 without one
+    for (; p < end; ++p) {
+        const char c = *p;
+        if (c >= '0' && c <= '9') {
+            m = m * 10 + static_cast<std::uint64_t>(c - '0');
+            if (m > (std::uint64_t{1} << 53)) return false;
+            ++digits;
+            if (fraction >= 0) ++fraction;
+        } else if ((c == '.' || c == ',') && fraction < 0) {
+            fraction = 0;
+        } else {
+            return false;
+        }
+    }
+    if (digits == 0 || fraction > 22) return false;
+    const double v = fraction > 0 ? static_cast<double>(m) / Pow10[fraction] : static_cast<double>(m);
+    Value = negative ? -v : v;
+    return true;
+}
+
 bool ParseReal(const std::string& Text, double& Value) {
     std::size_t b = 0;
     std::size_t e = Text.size();
     while (b < e && IsBlank(Text[b])) ++b;
     while (e > b && IsBlank(Text[e - 1])) --e;
+    if (ParseSimpleDecimal(Text.data() + b, Text.data() + e, Value)) return true;
     std::string s = Text.substr(b, e - b);
     std::size_t separators = 0;
     for (auto& c : s) {

@@ -2,11 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <clocale>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <map>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -131,6 +134,38 @@ TEST(Utils, RealConversionAcceptsEitherSeparator)
         SCOPED_TRACE(c.Text);
         EXPECT_EQ(IsFloat(c.Text), c.Ok);
         EXPECT_DOUBLE_EQ(StrToFloatAny(c.Text, -99.5), c.Ok ? c.Value : -99.5);
+    }
+}
+
+// Layout coordinates are read as texts: the value must be the correctly
+// rounded one, bit for bit, for every form of decimal the files hold.
+TEST(Utils, FloatTextsGiveTheCorrectlyRoundedValue)
+{
+    std::mt19937_64 los(53);
+    std::vector<std::string> teksty = {"0.1", "0.3", "-0.0", "9007199254740992", "9007199254740993",
+                                       "0.0000000000000000000001", "0.00000000000000000000001",
+                                       "123456789012345.6", "1234567890123456.7", "000000000000000000000000000000001.5",
+                                       "4503599627370497.5", "2.2250738585072014", "17976931348623157"};
+    for (int32_t n = 0; n < 20000; ++n) {
+        std::string t = (los() & 1) != 0 ? "-" : "";
+        const int32_t cale = static_cast<int32_t>(los() % 9);
+        const int32_t ulamek = static_cast<int32_t>(los() % 12);
+        for (int32_t i = 0; i < cale; ++i) t += static_cast<char>('0' + los() % 10);
+        if (cale == 0 || ulamek > 0) t += ((los() & 3) == 0) ? "," : ".";
+        for (int32_t i = 0; i < ulamek || (cale == 0 && i == 0); ++i) t += static_cast<char>('0' + los() % 10);
+        teksty.push_back(t);
+    }
+    for (const std::string& t : teksty) {
+        std::string kropka = t;
+        for (char& c : kropka)
+            if (c == ',') c = '.';
+        const bool minus = kropka[0] == '-';
+        double v = 0;
+        const char* p = kropka.data() + (minus ? 1 : 0);
+        ASSERT_EQ(std::from_chars(p, kropka.data() + kropka.size(), v).ec, std::errc()) << t;
+        const double oczekiwana = minus ? -v : v;
+        const double wynik = StrToFloatAny(t, 99.0);
+        EXPECT_EQ(std::memcmp(&wynik, &oczekiwana, sizeof wynik), 0) << t << " " << wynik << " " << oczekiwana;
     }
 }
 
