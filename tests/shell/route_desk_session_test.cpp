@@ -87,6 +87,13 @@ protected:
         p.WymusPrz(b, 0);
         Krok(100);
     }
+    // Where the desk's record begins in a saved state: after the header
+    // (its length and text) and the station model's record.
+    static std::size_t RekordPulpitu(TOknoGlowne& o, const std::vector<uint8_t>& Plik) {
+        int32_t dlugosc = 0;
+        std::memcpy(&dlugosc, Plik.data(), 4);
+        return 8 + static_cast<std::size_t>(dlugosc) + Zapis([&](TStream& s) { o.FSRK->ZapisStanu(s); }).size();
+    }
     void Kroki(int32_t Ms) {
         for (int32_t t = 0; t < Ms; t += 300) Krok(300);
     }
@@ -231,10 +238,7 @@ TEST_F(RouteDeskSessionTest, ASaveAndLoadBringsTheDeskBack) {
 
     // The file holds the desk's record right after the station model's.
     const std::vector<uint8_t> plik = Bajty(k / "a.sav");
-    int32_t dlugosc = 0;
-    std::memcpy(&dlugosc, plik.data(), 4);
-    const std::size_t rekord = 8 + static_cast<std::size_t>(dlugosc) +
-                               Zapis([&](TStream& s) { o.FSRK->ZapisStanu(s); }).size();
+    const std::size_t rekord = RekordPulpitu(o, plik);
     ASSERT_LE(rekord + pulpitZapisany.size(), plik.size());
     EXPECT_TRUE(std::equal(pulpitZapisany.begin(), pulpitZapisany.end(), plik.begin() + static_cast<std::ptrdiff_t>(rekord)));
 
@@ -272,10 +276,7 @@ TEST_F(RouteDeskSessionTest, ARefusedDeskRecordLeavesTheSessionAsItWas) {
     Kroki(10000);
     o.ZapiszPlikStanu(k / "a.sav");
     const std::vector<uint8_t> plik = Bajty(k / "a.sav");
-    int32_t dlugosc = 0;
-    std::memcpy(&dlugosc, plik.data(), 4);
-    const std::size_t rekord = 8 + static_cast<std::size_t>(dlugosc) +
-                               Zapis([&](TStream& s) { o.FSRK->ZapisStanu(s); }).size();
+    const std::size_t rekord = RekordPulpitu(o, plik);
     const std::size_t dlRekordu = Zapis([&](TStream& s) { o.FMNEG->ZapisStanu(s); }).size();
     // The record begins with the post's path: its last letter.
     const std::size_t sciezka = rekord + 4 + o.FMNEG->PlikPostu.size() - 1;
