@@ -382,6 +382,7 @@ public:
     {
         const std::size_t n = 2 * nOdc_ + 3 * M.FZwr.size();
         komorka_.resize(n);
+        siatka_.reserve(n);
         for (std::size_t p = 0; p < n; ++p) {
             komorka_[p] = Komorka(Punkt(p));
             if (komorka_[p].Jest) siatka_[Klucz(komorka_[p])].push_back(static_cast<int32_t>(p));
@@ -418,10 +419,30 @@ public:
 
     // The smallest element after Po (pieces, or switches when Zwr) other
     // than the piece Bez that has a point in the cells round the given
-    // points; -1 none.
-    int32_t NastepnyBliski(const std::size_t* Punkty, std::size_t Ile, bool Zwr, int32_t Po, int32_t Bez) const
+    // points; -1 none. The elements found are kept, sorted, for the next
+    // question about the same points while no point has changed its cell.
+    int32_t NastepnyBliski(const std::size_t* Punkty, std::size_t Ile, bool Zwr, int32_t Po, int32_t Bez)
     {
-        int32_t wynik = -1;
+        const bool teSame = zbiorWersja_ == wersja_ && zbiorIle_ == Ile && zbiorZwr_ == Zwr && zbiorBez_ == Bez &&
+                            std::equal(Punkty, Punkty + Ile, zbiorPunkty_);
+        if (!teSame) {
+            Zbierz(Punkty, Ile, Zwr, Bez);
+            zbiorWersja_ = wersja_;
+            zbiorIle_ = Ile;
+            zbiorZwr_ = Zwr;
+            zbiorBez_ = Bez;
+            std::copy(Punkty, Punkty + Ile, zbiorPunkty_);
+        }
+        const auto it = std::upper_bound(zbior_.begin(), zbior_.end(), Po);
+        return it == zbior_.end() ? -1 : *it;
+    }
+
+private:
+    // Every element (pieces, or switches when Zwr) other than the piece Bez
+    // with a point in the cells round the given points, sorted, each once.
+    void Zbierz(const std::size_t* Punkty, std::size_t Ile, bool Zwr, int32_t Bez)
+    {
+        zbior_.clear();
         for (std::size_t k = 0; k < Ile; ++k) {
             const TKomorka& c = komorka_[Punkty[k]];
             if (!c.Jest) continue;
@@ -434,16 +455,15 @@ public:
                         const bool zwr = uq >= 2 * nOdc_;
                         if (zwr != Zwr) continue;
                         const auto el = static_cast<int32_t>(zwr ? (uq - 2 * nOdc_) / 3 : uq / 2);
-                        if (el <= Po || el == Bez) continue;
-                        if (wynik < 0 || el < wynik) wynik = el;
+                        if (el != Bez) zbior_.push_back(el);
                     }
                 }
             }
         }
-        return wynik;
+        std::sort(zbior_.begin(), zbior_.end());
+        zbior_.erase(std::unique(zbior_.begin(), zbior_.end()), zbior_.end());
     }
 
-private:
     // A cell: the point's coordinates divided by the cell size, rounded
     // down; none for a point that is not finite, which joins no other.
     struct TKomorka {
@@ -477,12 +497,22 @@ private:
         }
         if (nowa.Jest) siatka_[Klucz(nowa)].push_back(static_cast<int32_t>(p));
         komorka_[p] = nowa;
+        ++wersja_;
     }
 
     TSRK& m_;
     std::size_t nOdc_;
     std::vector<TKomorka> komorka_;
     std::unordered_map<uint64_t, std::vector<int32_t>> siatka_;
+    // Changes of any point's cell, and the last set of elements found with
+    // its question and the count of changes it was found at.
+    uint64_t wersja_ = 0;
+    std::vector<int32_t> zbior_;
+    uint64_t zbiorWersja_ = ~uint64_t{0};
+    std::size_t zbiorPunkty_[3] = {};
+    std::size_t zbiorIle_ = 0;
+    bool zbiorZwr_ = false;
+    int32_t zbiorBez_ = -1;
 };
 
 }  // namespace
