@@ -209,6 +209,7 @@ std::string TCzytnikUTR::UstawNazwy(const std::string& Slowo, TORVABaseListOfObj
 
 void TCzytnikUTR::CzytajAtrybuty(TORVABaseObj& Obj, const TORVATextFileLineReader& R, int32_t Od)
 {
+    if (R.Count() > Od) Obj.AttrArray.reserve(Obj.AttrArray.size() + static_cast<size_t>(R.Count() - std::max(Od, 0)));
     for (int32_t j = std::max(Od, 0); j < R.Count(); ++j) AttrSetItem(Obj.AttrArray, R.NameValue(j), true);
 }
 
