@@ -387,8 +387,9 @@ public:
     // Raises EORVAError "TIntfUZ.OdczytStanu: Niezgodna liczba obiektów przy
     // odczycie" (nothing read) when the count differs from the registered
     // objects and crossings, and "TIntfUZ.OdczytStanu: Błąd przy odczycie"
-    // when the stream ends early (what was read so far stays). Every crossing
-    // recomputes and reports at the next step. True after a complete read.
+    // when the stream ends early (the interface's own record is read back,
+    // so nothing changes). Every crossing recomputes and reports at the next
+    // step. True after a complete read.
     bool OdczytStanu(TStream& Strumien);
 
     // ---- Events ----

@@ -6,6 +6,7 @@
 #include "field/intfuz.h"
 
 #include "core/state_fields.h"
+#include "core/stream.h"
 
 namespace {
 
@@ -93,9 +94,16 @@ bool TIntfUZ::OdczytStanu(TStream& Strumien)
         throw EORVAError("TIntfUZ.OdczytStanu: Błąd przy odczycie");
     }
     if (liczba != FLiczbaWStanie()) throw EORVAError("TIntfUZ.OdczytStanu: Niezgodna liczba obiektów przy odczycie");
+    // The interface's own record is kept and read back when the stream ends
+    // early, so that a refused record leaves the interface as it was.
+    TMemoryStream przed;
+    ZapisStanu(przed);
     try {
         FPolaStanu(v);
     } catch (const std::exception&) {
+        przed.SetPosition(4);
+        TOdczytPol w(przed);
+        FPolaStanu(w);
         throw EORVAError("TIntfUZ.OdczytStanu: Błąd przy odczycie");
     }
     return true;

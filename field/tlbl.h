@@ -312,8 +312,11 @@ public:
     void Krok(int32_t dt, int32_t dtr);
     // The device count, the automata of every record, every device's record.
     void ZapisStanu(TStream& Strumien) const;
-    // Raises EORVAError on another device count or a damaged record; false
-    // when a device refuses its record (the parts read before stay).
+    // Raises EORVAError on another device count ("TLBL.OdczytStanu:
+    // Niezgodna liczba blokad w pliku stanu przy odczycie") or a damaged or
+    // short record ("TLBL.OdczytStanu: Błąd przy odczycie"); false when a
+    // device refuses its record. On any refusal the manager is left as it
+    // was.
     bool OdczytStanu(TStream& Strumien);
 
     // ---- Events (the relay: field/tlbl_events.cpp) ----
@@ -365,6 +368,9 @@ public:
     }
 
 private:
+    // The automata and the devices' records, after the count; false when a
+    // device refuses its record, the stream's error when it ends early.
+    bool FCzytajStan(TStream& Strumien);
     template <class T>
     using TTablica = std::vector<std::unique_ptr<T>>;
     template <class>

@@ -50,29 +50,49 @@ void TLBL::ZapisStanu(TStream& Strumien) const
 
 bool TLBL::OdczytStanu(TStream& Strumien)
 {
-    TOdczytPol v(Strumien);
     int32_t liczba = 0;
-    v.I32(liczba);
-    if (liczba != LiczbaUrzadzen())
-        throw EORVAError("TLBL.OdczytStanu: Niezgodna liczba blokad w pliku stanu przy odczycie");
     try {
-        for (TLBLBlokada& b : FBlokady) {
-            PolaAutomatu(v, b.Automat1);
-            PolaAutomatu(v, b.Automat2);
-        }
-        bool dobrze = true;
-        std::apply(
-            [&](auto&... tablica) {
-                (..., [&] {
-                    for (auto& u : tablica) {
-                        if (!dobrze) return;
-                        dobrze = u->OdczytStanu(Strumien);
-                    }
-                }());
-            },
-            FUrzadzenia);
-        return dobrze;
+        TOdczytPol(Strumien).I32(liczba);
     } catch (const std::exception&) {
         throw EORVAError("TLBL.OdczytStanu: Błąd przy odczycie");
     }
+    if (liczba != LiczbaUrzadzen())
+        throw EORVAError("TLBL.OdczytStanu: Niezgodna liczba blokad w pliku stanu przy odczycie");
+    // The manager's own record is kept and read back when the new one is
+    // refused, so that a refusal leaves every block as it was.
+    TMemoryStream przed;
+    ZapisStanu(przed);
+    const auto przywroc = [&] {
+        przed.SetPosition(4);
+        FCzytajStan(przed);
+    };
+    try {
+        const bool wczytany = FCzytajStan(Strumien);
+        if (!wczytany) przywroc();
+        return wczytany;
+    } catch (const std::exception&) {
+        przywroc();
+        throw EORVAError("TLBL.OdczytStanu: Błąd przy odczycie");
+    }
+}
+
+bool TLBL::FCzytajStan(TStream& Strumien)
+{
+    TOdczytPol v(Strumien);
+    for (TLBLBlokada& b : FBlokady) {
+        PolaAutomatu(v, b.Automat1);
+        PolaAutomatu(v, b.Automat2);
+    }
+    bool dobrze = true;
+    std::apply(
+        [&](auto&... tablica) {
+            (..., [&] {
+                for (auto& u : tablica) {
+                    if (!dobrze) return;
+                    dobrze = u->OdczytStanu(Strumien);
+                }
+            }());
+        },
+        FUrzadzenia);
+    return dobrze;
 }

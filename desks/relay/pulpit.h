@@ -315,8 +315,8 @@ public:
     // A check value of the layout's element counts.
     uint16_t SygnaturaUkladu() const;
     void ZapisStanu(TStream& Strumien);
-    // False for a record of another desk or telegram setting (nothing
-    // changed) or a record cut short (what was read stays).
+    // False for a record of another desk or telegram setting or a record
+    // cut short; the desk is then left as it was.
     bool OdczytStanu(TStream& Strumien);
 
     // ---- Compound indication orders ----
@@ -532,6 +532,9 @@ public:
     int32_t WyjscieA(int32_t a) const;
 
 private:
+    // The record as OdczytStanu reads it; false at the first mismatch or
+    // when the stream ends early, with what was read so far taken.
+    bool FCzytajStan(TStream& Strumien);
     TPulpitGrafika* FGrafika;
     TPulpitWidok* FWidok = nullptr;
     int32_t FSzer = 0;

@@ -423,6 +423,18 @@ void TPulpit::ZapisStanu(TStream& Strumien)
 
 bool TPulpit::OdczytStanu(TStream& Strumien)
 {
+    // The desk's own record is kept and read back when the new one is
+    // refused, so that a refusal leaves the desk as it was.
+    TMemoryStream przed;
+    ZapisStanu(przed);
+    if (FCzytajStan(Strumien)) return true;
+    przed.SetPosition(0);
+    FCzytajStan(przed);
+    return false;
+}
+
+bool TPulpit::FCzytajStan(TStream& Strumien)
+{
     FUstalanie = true;
     TOdczytPol v(Strumien);
     try {

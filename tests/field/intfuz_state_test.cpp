@@ -127,7 +127,7 @@ TEST(IntfUZState, AStateOfAnotherPostIsRefusedBeforeAnythingIsRead)
     EXPECT_EQ(Stan(u), przed);
 }
 
-TEST(IntfUZState, AShortStreamIsAReadErrorAndKeepsWhatWasRead)
+TEST(IntfUZState, AShortStreamIsAReadErrorAndLeavesTheInterfaceAsItWas)
 {
     TPost p;
     Zarejestruj(p.U, p.M);
@@ -135,13 +135,22 @@ TEST(IntfUZState, AShortStreamIsAReadErrorAndKeepsWhatWasRead)
     std::vector<uint8_t> b = Stan(p.U);
     b.resize(b.size() - 1);
 
-    // Not attached: Tryb 0 until the state gives it 1.
+    // Not attached: Tryb 0, which the whole state would make 1.
     TIntfUZ u;
     Zarejestruj(u, p.M);
     ASSERT_EQ(u.Tryb(), 0);
+    const std::vector<uint8_t> przed = Stan(u);
     EXPECT_EQ(Odczytaj(u, b), "TIntfUZ.OdczytStanu: Błąd przy odczycie");
-    EXPECT_EQ(u.Tryb(), 1);
-    EXPECT_EQ(u.Przej(0)->Faza, 1);
+    EXPECT_EQ(Stan(u), przed);
+    EXPECT_EQ(u.Tryb(), 0);
+    EXPECT_EQ(u.Przej(0)->Faza, 0);
+    // Cut anywhere after the count, the same.
+    for (std::size_t n = 4; n < b.size(); n += 7) {
+        EXPECT_EQ(Odczytaj(u, std::vector<uint8_t>(b.begin(), b.begin() + static_cast<std::ptrdiff_t>(n))),
+                  "TIntfUZ.OdczytStanu: Błąd przy odczycie")
+            << n;
+        EXPECT_EQ(Stan(u), przed) << n;
+    }
 }
 
 TEST(IntfUZState, ATwoInTheRoadSignalByteIsKept)

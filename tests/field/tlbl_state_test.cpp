@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -243,6 +244,61 @@ TEST(TLBLStateTest, RefusedStates)
     Zbuduj(N);
     TMemoryStream w3(zepsuty);
     EXPECT_FALSE(N.OdczytStanu(w3));
+}
+
+// A refused state leaves every automaton and device as it was: a record cut
+// short anywhere, one whose device refuses it, one too short for the count.
+TEST(TLBLStateTest, ARefusedStateLeavesTheBlocksAsTheyWere)
+{
+    TLBL L;
+    Zbuduj(L);
+    L.UstawAutomat(1, 1, true);
+    L.UstawAutomat(10, 1, true);
+    Kroki(L, 2);
+    ASSERT_TRUE(L.PolecenieAutomatu(1, 1, "poz"));
+    Kroki(L, 1, 700);
+    TMemoryStream s;
+    L.ZapisStanu(s);
+    const Bajty zapis = s.Bytes();
+
+    TLBL M;
+    Zbuduj(M);
+    TMemoryStream m;
+    M.ZapisStanu(m);
+    const Bajty przed = m.Bytes();
+    ASSERT_NE(przed, zapis);
+    const auto stan = [&M] {
+        TMemoryStream t;
+        M.ZapisStanu(t);
+        return t.Bytes();
+    };
+    // Cut in the count or the automata: the read error; in a device's
+    // record: the device refuses it.
+    for (std::size_t n = 0; n < zapis.size(); n += 13) {
+        TMemoryStream w(Bajty(zapis.begin(), zapis.begin() + static_cast<std::ptrdiff_t>(n)));
+        bool wczytany = true;
+        try {
+            wczytany = M.OdczytStanu(w);
+            EXPECT_GE(n, 4u + 12 * 56) << "no exception at " << n;
+        } catch (const EORVAError& e) {
+            wczytany = false;
+            EXPECT_LT(n, 4u + 12 * 56) << n;
+            EXPECT_STREQ(e.what(), "TLBL.OdczytStanu: Błąd przy odczycie") << n;
+        }
+        EXPECT_FALSE(wczytany) << n;
+        ASSERT_EQ(stan(), przed) << n;
+    }
+    Bajty zepsuty = zapis;
+    const std::size_t tBlok = 4 + 12 * 56 + 2;  // the first TBLCS's TBlok
+    ASSERT_GT(zepsuty.size(), tBlok + 4);
+    std::fill_n(zepsuty.begin() + static_cast<std::ptrdiff_t>(tBlok), 4, uint8_t{0});
+    TMemoryStream w(zepsuty);
+    EXPECT_FALSE(M.OdczytStanu(w));
+    EXPECT_EQ(stan(), przed);
+    // The whole record is still taken afterwards.
+    TMemoryStream cala(zapis);
+    ASSERT_TRUE(M.OdczytStanu(cala));
+    EXPECT_EQ(stan(), zapis);
 }
 
 }  // namespace

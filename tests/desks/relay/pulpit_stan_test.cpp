@@ -340,18 +340,24 @@ TEST_F(PulpitZapis, RefusedRecordsChangeNothing)
     ASSERT_TRUE(Wczytaj(q, Zapisz(q)));
 }
 
-TEST_F(PulpitZapis, RecordsCutShortKeepWhatWasRead)
+TEST_F(PulpitZapis, RecordsCutShortLeaveTheDeskAsItWas)
 {
     Zmien(p);
     const TBajty b = Zapisz(p);
-    // Cut inside the labels: everything before them is taken.
+    // Cut inside the labels: nothing before them is taken either.
     TBajty krotki(b.begin(), b.end() - 40);
     TPulpit q;
     q.UstawRozmiar(600, 400);
     q.WczytajUklad(Linie(UkladTlg()), "", false, false, 0, 0);
+    q.KnWlacz(1);
+    q.DodajTabl(100, 100, 2);
+    q.Krok(10, 10, 45000.75);
+    const TBajty przed = Zapisz(q);
     EXPECT_FALSE(Wczytaj(q, krotki));
-    EXPECT_TRUE(q.Przyciski()[0].ZatrzShift);
-    EXPECT_EQ(q.Tabliczki().size(), 2u);
+    EXPECT_EQ(Zapisz(q), przed);
+    EXPECT_FALSE(q.Przyciski()[0].ZatrzShift);
+    EXPECT_EQ(q.Tabliczki().size(), 1u);
+    EXPECT_EQ(q.Czas(), 45000.75);
     // A count of labels beyond the bytes that remain is refused before
     // anything is allocated.
     const size_t poOpisach = b.size() - (4 + 10 * 4 + 33 + 2 + 4 + 2 * 33);
