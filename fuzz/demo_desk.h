@@ -1,9 +1,11 @@
 #pragma once
-// The demo post's route-interlocking desks for the fuzz targets and the
-// seed writer: the station model from the post's layout, the line-block
-// manager and a desk - the desk base TMNBazPG with the post's schema and
-// desk layout, prepared, or the route desk TMNEG loaded from a station
-// archive of the post - attached to both and stepped on a hand-driven clock.
+// The demo post's desks for the fuzz targets and the seed writer: the
+// station model from the post's layout, the line-block manager and a desk -
+// the route-interlocking desk base TMNBazPG with the post's schema and desk
+// layout, prepared, or the route desk TMNEG or the relay push-button desk
+// TMNET (with its dependency table, field interface and desk control)
+// loaded from a station archive of the post - attached to both and stepped
+// on a hand-driven clock.
 
 #include <unistd.h>
 
@@ -22,6 +24,7 @@
 #include "core/utils.h"
 #include "desks/relay/baza_pulpitu_g.h"
 #include "desks/relay/mneg.h"
+#include "desks/relay/mnet.h"
 #include "field/tlbl.h"
 #include "fuzz/fuzz_common.h"
 #include "station/srk.h"
@@ -47,7 +50,7 @@ public:
         archiwum(katalog / "app/ac20.ors", {}, "AC20/ORVA-KT");
         archiwum(katalog / "app/tsrk.ors", OUORSMembersFromFolder(ORVA_DEMO_DATA "/tsrk"), "TSRK/ORVA-KT");
         std::vector<TOUORSMember> post = {{"Jarzebin_E.bmp", {'x'}}};
-        for (const char* r : {"spp", "mzg"}) post.push_back({std::string("Jarzebin_E.") + r, Bajty(r)});
+        for (const char* r : {"spp", "mzg", "mzt"}) post.push_back({std::string("Jarzebin_E.") + r, Bajty(r)});
         archiwum(katalog / "post/Jarzebin_E.ors", post, "POST/Jarzebin_E");
         Korzen = katalog.string() + "/";
         GAppDir = Korzen;
@@ -90,7 +93,10 @@ private:
         d.PrzygotujPulpit();
         d.Podlacz(&SRK, &LBL);
     }
-    void Zaladuj(TMNEG& d)
+    // The route desk and the relay push-button desk load the post from its
+    // station archive.
+    template <typename TPostowy>
+    void Zaladuj(TPostowy& d)
     {
         d.SetUprPrzShift(true);
         d.SetUprPrzCtrl(true);
@@ -122,3 +128,4 @@ private:
 
 using TDemoPG = TDemo<TMNBazPG>;
 using TDemoEG = TDemo<TMNEG>;
+using TDemoET = TDemo<TMNET>;

@@ -1,15 +1,24 @@
-// The desk control's saved-state record read into a desk of every element
-// kind: a bad record gives false; nothing may leave the reader, no count may
-// make it allocate beyond the bytes that are there, and a record it takes is
-// written back the same.
+// The desk control's saved-state record, read into the demo post's desk
+// control (as its relay push-button desk loaded it, its buttons, lamps and
+// slots bound to the desk) and into a small desk of every element kind,
+// without and with the telegram. A bad record gives false; nothing may leave
+// the reader, no count may make it allocate beyond the bytes that are there,
+// a record it takes is written again the same and the desk steps, and a
+// record it refuses leaves the desk byte for byte as it was. After every
+// input the demo desk holds its first record again.
 
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
 #include "desks/relay/pulpit.h"
+#include "fuzz/demo_desk.h"
 #include "fuzz/fuzz_common.h"
 
 namespace {
+
+TDemoET* gDemo = nullptr;
+std::vector<uint8_t> gRecord;
 
 const TOUArrayOfString& Uklad()
 {
@@ -21,30 +30,57 @@ const TOUArrayOfString& Uklad()
     return linie;
 }
 
+bool Czytaj(TPulpit& p, const std::vector<uint8_t>& Rekord, int64_t* Przeczytane = nullptr)
+{
+    TMemoryStream in(Rekord);
+    const bool wczytano = p.OdczytStanu(in);
+    if (Przeczytane) *Przeczytane = in.Position();
+    return wczytano;
+}
+
+// Reads the input into p: a record taken is written again the same and
+// steps, a refused one leaves p as it was.
+void Sprawdz(TPulpit& p, const std::vector<uint8_t>& Wejscie)
+{
+    const std::vector<uint8_t> przed = FuzzStateRecord(p);
+    int64_t przeczytane = 0;
+    if (!Czytaj(p, Wejscie, &przeczytane)) {
+        FUZZ_CHECK(FuzzStateRecord(p) == przed);
+        return;
+    }
+    FUZZ_CHECK(przeczytane <= static_cast<int64_t>(Wejscie.size()));
+    FUZZ_CHECK(p.Tabliczki().size() * 20 + p.Opisy().size() * 79 <= Wejscie.size());
+    const std::vector<uint8_t> zapis = FuzzStateRecord(p);
+    FUZZ_CHECK(Czytaj(p, zapis));
+    FUZZ_CHECK(FuzzStateRecord(p) == zapis);
+    p.Krok(100, 100, 0.25);
+}
+
 }  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    gDemo = new TDemoET;
+    gRecord = FuzzStateRecord(gDemo->Desk.PulpitNast());
+    FuzzResetLog();
+    return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, std::size_t Size)
 {
+    const std::vector<uint8_t> wejscie(Data, Data + Size);
+    TPulpit& demo = gDemo->Desk.PulpitNast();
+    Sprawdz(demo, wejscie);
+    FUZZ_CHECK(Czytaj(demo, gRecord));
+    FUZZ_CHECK(FuzzStateRecord(demo) == gRecord);
+
     for (const bool powt : {false, true}) {
         TPulpit p;
         p.UstawRozmiar(600, 400);
         p.WczytajUklad(Uklad(), "", false, false, 0, 0);
         if (powt) p.UstawPowt(true);
-        TMemoryStream in = FuzzStream(Data, Size);
-        if (!p.OdczytStanu(in)) continue;
-        FUZZ_CHECK(p.Tabliczki().size() * 20 + p.Opisy().size() * 79 <= Size);
-        // A desk that took the record steps and writes it again.
-        const int64_t przeczytane = in.Position();
-        TMemoryStream zapis;
-        p.ZapisStanu(zapis);
-        TPulpit q;
-        q.UstawRozmiar(600, 400);
-        q.WczytajUklad(Uklad(), "", false, false, 0, 0);
-        if (powt) q.UstawPowt(true);
-        zapis.SetPosition(0);
-        FUZZ_CHECK(q.OdczytStanu(zapis));
-        FUZZ_CHECK(przeczytane <= static_cast<int64_t>(Size));
-        p.Krok(100, 100, 0.25);
+        Sprawdz(p, wejscie);
     }
+    FuzzResetLog();
     return 0;
 }

@@ -1,8 +1,12 @@
-// The field interface's saved-state record, read into an interface with
-// objects of every kind and three crossings (both barrier groups and road
-// signals, right barriers only, nothing). A refused record raises one of
-// the reader's two errors and nothing else; a record read whole steps and
-// is written back in a form that a twin interface reads to the same bytes.
+// The field interface's saved-state record, read into two interfaces: the
+// demo post's, as its relay push-button desk registered it (attached to the
+// station model and the line blocks), and a small one with objects of every
+// kind and three crossings (both barrier groups and road signals, right
+// barriers only, nothing). A refused record raises one of the reader's two
+// errors and nothing else, and leaves the interface byte for byte as it
+// was; a record read whole is written again the same and the crossings
+// carry on from it. After every input the demo interface holds its first
+// record again.
 
 #include <cstddef>
 #include <cstdint>
@@ -11,9 +15,13 @@
 
 #include "core/types.h"
 #include "field/intfuz.h"
+#include "fuzz/demo_desk.h"
 #include "fuzz/fuzz_common.h"
 
 namespace {
+
+TDemoET* gDemo = nullptr;
+std::vector<uint8_t> gRecord;
 
 void Zbuduj(TIntfUZ& u)
 {
@@ -39,19 +47,42 @@ bool Czytaj(TIntfUZ& u, const std::vector<uint8_t>& Rekord)
     }
 }
 
+// Reads the input into u: a record taken is written again the same and
+// steps, a refused one leaves u as it was.
+void Sprawdz(TIntfUZ& u, const std::vector<uint8_t>& Wejscie)
+{
+    const std::vector<uint8_t> przed = FuzzStateRecord(u);
+    if (!Czytaj(u, Wejscie)) {
+        FUZZ_CHECK(FuzzStateRecord(u) == przed);
+        return;
+    }
+    const std::vector<uint8_t> zapis = FuzzStateRecord(u);
+    FUZZ_CHECK(Czytaj(u, zapis));
+    FUZZ_CHECK(FuzzStateRecord(u) == zapis);
+    for (int32_t i = 0; i < 4; ++i) u.Krok(i == 0 ? 0 : 15000);
+}
+
 }  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    gDemo = new TDemoET;
+    gRecord = FuzzStateRecord(gDemo->Desk.GetIntfUZ());
+    FuzzResetLog();
+    return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, std::size_t Size)
 {
+    const std::vector<uint8_t> wejscie(Data, Data + Size);
+    TIntfUZ& demo = gDemo->Desk.GetIntfUZ();
+    Sprawdz(demo, wejscie);
+    FUZZ_CHECK(Czytaj(demo, gRecord));
+    FUZZ_CHECK(FuzzStateRecord(demo) == gRecord);
+
     TIntfUZ u;
     Zbuduj(u);
-    if (!Czytaj(u, std::vector<uint8_t>(Data, Data + Size))) return 0;
-    // The crossings carry on from what was read.
-    for (int32_t i = 0; i < 4; ++i) u.Krok(i == 0 ? 0 : 15000);
-    const std::vector<uint8_t> zapis = FuzzStateRecord(u);
-    TIntfUZ twin;
-    Zbuduj(twin);
-    FUZZ_CHECK(Czytaj(twin, zapis));
-    FUZZ_CHECK(FuzzStateRecord(twin) == zapis);
+    Sprawdz(u, wejscie);
+    FuzzResetLog();
     return 0;
 }

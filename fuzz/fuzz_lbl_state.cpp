@@ -1,19 +1,27 @@
-// The line-block manager's saved-state record, read into a manager with
-// blocks of every type (a linked pair, BLC, Eap and Eac with their lines).
-// A refused record gives false or raises one of the manager's errors; a
-// record read whole steps and is written back in a form that a twin manager
-// reads to the same bytes.
+// The line-block manager's saved-state record, read into two managers: the
+// demo post's, whose blocks its relay push-button desk registered (attached
+// to its station model), and a small one with blocks of every type (a
+// linked pair, BLC, Eap and Eac with their lines). A refused record gives
+// false or raises one of the manager's two errors and leaves the manager
+// byte for byte as it was; a record read whole is written again the same
+// and the blocks carry on from it for a few steps. After every input the
+// demo manager holds its first record again.
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <vector>
 
 #include "core/types.h"
 #include "field/tlbl.h"
+#include "fuzz/demo_desk.h"
 #include "fuzz/fuzz_common.h"
 
 namespace {
+
+TDemoET* gDemo = nullptr;
+std::vector<uint8_t> gRecord;
 
 void Zbuduj(TLBL& L)
 {
@@ -29,26 +37,48 @@ bool Czytaj(TLBL& L, const std::vector<uint8_t>& Rekord)
     TMemoryStream in(Rekord);
     try {
         return L.OdczytStanu(in);
-    } catch (const EORVAError&) {
+    } catch (const EORVAError& e) {
+        FUZZ_CHECK(std::strcmp(e.what(), "TLBL.OdczytStanu: Niezgodna liczba blokad w pliku stanu przy odczycie") == 0 ||
+                   std::strcmp(e.what(), "TLBL.OdczytStanu: Błąd przy odczycie") == 0);
         return false;
     }
 }
 
+// Reads the input into L: a record taken is written again the same and
+// steps, a refused one leaves L as it was.
+void Sprawdz(TLBL& L, const std::vector<uint8_t>& Wejscie)
+{
+    const std::vector<uint8_t> przed = FuzzStateRecord(L);
+    if (!Czytaj(L, Wejscie)) {
+        FUZZ_CHECK(FuzzStateRecord(L) == przed);
+        return;
+    }
+    const std::vector<uint8_t> zapis = FuzzStateRecord(L);
+    FUZZ_CHECK(Czytaj(L, zapis));
+    FUZZ_CHECK(FuzzStateRecord(L) == zapis);
+    for (int32_t i = 0; i < 3; ++i) L.Krok(700, 700);
+}
+
 }  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    gDemo = new TDemoET;
+    gRecord = FuzzStateRecord(gDemo->LBL);
+    FuzzResetLog();
+    return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, std::size_t Size)
 {
+    const std::vector<uint8_t> wejscie(Data, Data + Size);
+    Sprawdz(gDemo->LBL, wejscie);
+    FUZZ_CHECK(Czytaj(gDemo->LBL, gRecord));
+    FUZZ_CHECK(FuzzStateRecord(gDemo->LBL) == gRecord);
+
     TLBL L;
     Zbuduj(L);
-    if (Czytaj(L, std::vector<uint8_t>(Data, Data + Size))) {
-        // The blocks carry on from what was read.
-        for (int32_t i = 0; i < 3; ++i) L.Krok(700, 700);
-        const std::vector<uint8_t> zapis = FuzzStateRecord(L);
-        TLBL twin;
-        Zbuduj(twin);
-        FUZZ_CHECK(Czytaj(twin, zapis));
-        FUZZ_CHECK(FuzzStateRecord(twin) == zapis);
-    }
+    Sprawdz(L, wejscie);
     FuzzResetLog();
     return 0;
 }

@@ -1,7 +1,9 @@
-// The table interlocking's saved-state record, read into a model of a
-// table with every element kind. A record read whole is replaced by the
-// model's own record again; after a refused one the model must write
-// exactly the record it wrote before.
+// The table interlocking's saved-state record, read into two tables: the
+// demo post's, as its relay push-button desk loaded it (attached to the
+// field interface, the station model and the line blocks), and a small
+// table with every element kind. A record read whole is written again the
+// same and steps, then the table's own record is read back; after a refused
+// one the table must write exactly the record it wrote before.
 
 #include <cstddef>
 #include <cstdint>
@@ -10,13 +12,20 @@
 
 #include "core/stream.h"
 #include "core/types.h"
+#include "fuzz/demo_desk.h"
 #include "fuzz/fuzz_common.h"
 #include "interlocking/mzt.h"
 
 namespace {
 
-TMZT* gModel = nullptr;
-std::vector<uint8_t> gRecord;
+struct TTabela {
+    TMZT* Model = nullptr;
+    std::vector<uint8_t> Rekord;
+};
+
+TDemoET* gDemo = nullptr;
+TTabela gDemoMZT;
+TTabela gMala;
 
 const char* const kTabela[] = {
     "x\ty\tzw\tsygn\tsygn\tsygn\tblin\tno\tnp\tprzej\tit\tit\twprzeb\tsygnp\tsygnk\tv\tlitzw",
@@ -28,27 +37,46 @@ const char* const kTabela[] = {
     "przeb\tM\t-\t\t\t\t\t\t\t\t\tw\tx\tTm1\t\tm\tb",
 };
 
+bool Czytaj(TMZT& m, const std::vector<uint8_t>& Rekord)
+{
+    TMemoryStream in(Rekord);
+    return m.OdczytStanu(in);
+}
+
+void Sprawdz(TTabela& t, const std::vector<uint8_t>& Wejscie)
+{
+    TMZT& m = *t.Model;
+    if (Czytaj(m, Wejscie)) {
+        // What was read is written again the same and works for a step.
+        const std::vector<uint8_t> zapis = FuzzStateRecord(m);
+        FUZZ_CHECK(Czytaj(m, zapis));
+        FUZZ_CHECK(FuzzStateRecord(m) == zapis);
+        m.Krok(100);
+        FUZZ_CHECK(Czytaj(m, t.Rekord));
+    }
+    FUZZ_CHECK(FuzzStateRecord(m) == t.Rekord);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
+    gDemo = new TDemoET;
+    gDemoMZT.Model = &gDemo->Desk.GetMZT();
+    gDemoMZT.Rekord = FuzzStateRecord(*gDemoMZT.Model);
     TOUArrayOfString linie(std::begin(kTabela), std::end(kTabela));
-    gModel = new TMZT;
-    gModel->WczytajPlik(linie);
-    gRecord = FuzzStateRecord(*gModel);
+    gMala.Model = new TMZT;
+    gMala.Model->WczytajPlik(linie);
+    gMala.Rekord = FuzzStateRecord(*gMala.Model);
+    FuzzResetLog();
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, std::size_t Size)
 {
-    TMemoryStream in = FuzzStream(Data, Size);
-    if (gModel->OdczytStanu(in)) {
-        // What was read must work: one step, then the table's own record.
-        gModel->Krok(100);
-        TMemoryStream back(gRecord);
-        FUZZ_CHECK(gModel->OdczytStanu(back));
-    }
-    FUZZ_CHECK(FuzzStateRecord(*gModel) == gRecord);
+    const std::vector<uint8_t> wejscie(Data, Data + Size);
+    Sprawdz(gDemoMZT, wejscie);
+    Sprawdz(gMala, wejscie);
     FuzzResetLog();
     return 0;
 }

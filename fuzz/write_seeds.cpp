@@ -2,7 +2,13 @@
 // demo post gives: the route-interlocking desk base (bazpg_state) with its
 // interlocking (mzg_state), and the route desk (mneg_state), at the start,
 // with the line blocks' permissions given and the crossing closed, with the
-// route A-D1 asked for and with a train placed before A; the route-setting
+// route A-D1 asked for and with a train placed before A; the relay
+// push-button desk (mnet_state) with its desk control (desk_state),
+// dependency table (mzt_state) and field interface (intfuz_state), the line
+// blocks (lbl_state) and the situation view (view_state), at the start,
+// with the points thrown and back, with the arrival from Olszanka announced
+// and the entry route A-D1 set, with the train entering behind A and with
+// the arrival end-blocked from the desk once the train is in; the route-setting
 // panel's record (mnegpn_state) switched off, on and idle, and on while
 // setting a route; the start catalogue's folder (start_catalogue) from the
 // demo post's description and a timetable of it.
@@ -19,13 +25,16 @@
 #include <string>
 #include <vector>
 
+#include "core/console.h"
 #include "core/stream.h"
 #include "core/text_pl.h"
 #include "desks/relay/mneg_pn.h"
 #include "desks/relay/pulpit.h"
+#include "field/intfuz.h"
 #include "fuzz/demo_desk.h"
 #include "interlocking/mzg.h"
 #include "tests/desks/relay/mneg_pn_schemat.h"
+#include "view/situation_view.h"
 
 namespace {
 
@@ -58,6 +67,25 @@ void Rekordy(TDemoEG& Demo, const std::string& Nazwa)
     TMemoryStream s;
     Demo.Desk.ZapisStanu(s);
     Zapisz("mneg_state", Nazwa, s.Bytes());
+}
+
+// The relay push-button desk's record and its parts', the line blocks' and
+// the situation view's, under one name.
+void Rekordy(TDemoET& Demo, TPSTeren& Widok, const std::string& Nazwa)
+{
+    TMemoryStream s;
+    Demo.Desk.ZapisStanu(s);
+    Zapisz("mnet_state", Nazwa, s.Bytes());
+    const auto rekord = [&Nazwa](const std::string& Cel, auto& Model) {
+        TMemoryStream r;
+        Model.ZapisStanu(r);
+        Zapisz(Cel, "session_" + Nazwa, r.Bytes());
+    };
+    rekord("desk_state", Demo.Desk.PulpitNast());
+    rekord("mzt_state", Demo.Desk.GetMZT());
+    rekord("intfuz_state", Demo.Desk.GetIntfUZ());
+    rekord("lbl_state", Demo.LBL);
+    rekord("view_state", Widok);
 }
 
 int32_t Odcinek(const TSRK& SRK, const std::string& Nazwa)
@@ -105,6 +133,75 @@ void SesjaPosterunku()
                      false, 0.0f, 0.0f, -1.0f);
     for (int32_t i = 0; i < 600; ++i) d.Krok(300);
     Rekordy(d, "train_placed");
+}
+
+// The relay push-button desk worked from its buttons as the console command
+// does it, with the situation view stepped beside it.
+void SesjaMNET()
+{
+    TDemoET d;
+    TPSTeren widok;
+    widok.PodlaczSRK(&d.SRK);
+    widok.Konfiguruj(false, false, "", 100, nullptr);
+    const auto krok = [&](int32_t Razy) {
+        for (int32_t i = 0; i < Razy; ++i) {
+            d.Krok(300);
+            widok.Krok(300, 300, d.SRK.Czas());
+        }
+    };
+    const auto przycisk = [&](char Jak, const std::string& Nazwa) {
+        if (d.Desk.PulpitNast().NrPrz(Nazwa) < 0) std::fprintf(stderr, "no button %s\n", Nazwa.c_str());
+        ConsoleSendCommand("MNET", std::string(1, Jak) + " " + Nazwa);
+        krok(4);
+        ConsoleSendCommand("MNET", "z " + Nazwa);
+        krok(2);
+    };
+    TIntfUZ& u = d.Desk.GetIntfUZ();
+    TMZT& m = d.Desk.GetMZT();
+    const auto zajety = [&](const std::string& It) {
+        return m.It[static_cast<std::size_t>(u.ObjZnajdz(uzIt, It))].Zaj;
+    };
+    // The points' supply switched on at the board.
+    d.Desk.TablNast().KlikNN(u.ObjZnajdz(uzNN, "NN1"), true);
+    krok(10);
+    Rekordy(d, widok, "start");
+
+    // Points 1 and 2 thrown to minus and back.
+    for (const char* z : {"1", "2"}) {
+        przycisk('o', z);
+        krok(40);
+        przycisk('w', z);
+        krok(40);
+    }
+    Rekordy(d, widok, "points_thrown");
+
+    // Olszanka, played by the block's automaton, announces a train that
+    // stands before A; the entry route A-D1 is set.
+    const int32_t nb = u.ObjElemModelu(uzBlokada, u.ObjZnajdzNazwa2(uzBlokada, "Ol"));
+    d.LBL.UstawAutomat(nb, 1, true);
+    d.SRK.FUtworzPoc("IR 1234", "EU07,4,2,wagony pas.,8,0", "", "", Odcinek(d.SRK, "Ol_szl"), 297.0f, false, false,
+                     false, 0.0f, 0.0f, -1.0f);
+    krok(10);
+    if (!d.LBL.PolecenieAutomatu(nb, 1, "po")) std::fprintf(stderr, "Olszanka sends no train\n");
+    krok(15);
+    przycisk('w', "sA");
+    Rekordy(d, widok, "route_set");
+
+    // The train passes A into the arrival section.
+    for (int32_t i = 0; i < 2000 && !zajety("itA"); ++i) krok(1);
+    if (!zajety("itA")) std::fprintf(stderr, "the train did not pass A\n");
+    krok(2);
+    Rekordy(d, widok, "train_entering");
+
+    // The train in on track 1, clear of the line; the arrival end-blocked.
+    for (int32_t i = 0; i < 3000 && !(zajety("it1") && !zajety("iz1") && !zajety("itA") && !zajety("Ol_it1")); ++i)
+        krok(1);
+    krok(5);
+    przycisk('w', "Ol_ko");
+    krok(20);
+    if (d.Desk.PulpitNast().OutSz(d.Desk.PulpitNast().NrSz("Ol_ko")) != 1)
+        std::fprintf(stderr, "the arrival was not end-blocked\n");
+    Rekordy(d, widok, "block_worked");
 }
 
 // The route-setting panel on the small schema of its tests: off, on and
@@ -171,6 +268,7 @@ int main(int argc, char** argv)
     gKorpus = argv[1];
     SesjaPosterunku<TDemoPG>();
     SesjaPosterunku<TDemoEG>();
+    SesjaMNET();
     Panel();
     Katalog();
     return 0;
