@@ -25,19 +25,6 @@ namespace {
 
 constexpr const char* kPost = "JarzebinG_E";
 
-std::vector<uint8_t> Bajty(const std::string& Plik) {
-    TMemoryStream s;
-    s.LoadFromFile(Plik);
-    return s.Bytes();
-}
-
-template <class F>
-std::vector<uint8_t> Zapis(F Pisz) {
-    TMemoryStream s;
-    Pisz(s);
-    return s.Bytes();
-}
-
 class RouteDeskSessionTest : public ShellTest {
 protected:
     // The route variant from the command line, in the build's data root.

@@ -21,20 +21,7 @@ constexpr const char* kOdmowa =
     "Nie można wczytać pliku - niezgodny posterunek lub wersja. W celu wczytania stanu symulacji dla innego "
     "posterunku należy najpierw uruchomić symulację wybierając ten posterunek.";
 
-std::vector<uint8_t> Bajty(const std::string& Plik) {
-    TMemoryStream s;
-    s.LoadFromFile(Plik);
-    return s.Bytes();
-}
-
 void ZapiszBajty(const std::string& Plik, const std::vector<uint8_t>& B) { TMemoryStream(B).SaveToFile(Plik); }
-
-template <class F>
-std::vector<uint8_t> Zapis(F Pisz) {
-    TMemoryStream s;
-    Pisz(s);
-    return s.Bytes();
-}
 
 class SavedStateTest : public ShellTest {
 protected:

@@ -54,11 +54,6 @@ protected:
         EXPECT_NE(o.FMNET, nullptr);
         return o;
     }
-    static std::vector<uint8_t> Zapis(const std::function<void(TStream&)>& Pisz) {
-        TMemoryStream s;
-        Pisz(s);
-        return s.Bytes();
-    }
 };
 
 TEST_F(SessionLinksTest, TheSessionStartJoinsTheDeskTheLineBlocksAndTheAutomaticRouteSetting) {

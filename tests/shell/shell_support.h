@@ -287,6 +287,21 @@ public:
     bool Modalne = false;
 };
 
+// A file's bytes.
+inline std::vector<uint8_t> Bajty(const std::string& Plik) {
+    TMemoryStream s;
+    s.LoadFromFile(Plik);
+    return s.Bytes();
+}
+
+// The bytes a writer puts into a stream.
+template <class F>
+std::vector<uint8_t> Zapis(F Pisz) {
+    TMemoryStream s;
+    Pisz(s);
+    return s.Bytes();
+}
+
 class ShellTest : public ::testing::Test {
 protected:
     void SetUp() override;
