@@ -81,6 +81,17 @@ protected:
         std::memcpy(&dlugosc, Plik.data(), 4);
         return 8 + static_cast<std::size_t>(dlugosc) + Zapis([&](TStream& s) { o.FSRK->ZapisStanu(s); }).size();
     }
+    // A session of the route variant in its own folder with points 1
+    // pulled to minus and given the time to get there.
+    TOknoGlowne& SesjaZeZwrotnicaWMinusie() {
+        Katalog();
+        TOknoGlowne& o = Uruchom(k.Path(), {"-p", kPost});
+        if (o.FMNEG != nullptr) {
+            Trzymaj("1", -1, 400);
+            Kroki(10000);
+        }
+        return o;
+    }
     void Kroki(int32_t Ms) {
         for (int32_t t = 0; t < Ms; t += 300) Krok(300);
     }
@@ -209,13 +220,10 @@ TEST_F(RouteDeskSessionTest, TheDesksWindowIsRegisteredAsMNEGAndTakesTheScales) 
 }
 
 TEST_F(RouteDeskSessionTest, ASaveAndLoadBringsTheDeskBack) {
-    Katalog();
-    TOknoGlowne& o = Uruchom(k.Path(), {"-p", kPost});
+    TOknoGlowne& o = SesjaZeZwrotnicaWMinusie();
     ASSERT_NE(o.FMNEG, nullptr);
     TMZG& m = o.FMNEG->GetMZG();
     const int32_t z = m.FNrZW("1");
-    Trzymaj("1", -1, 400);
-    Kroki(10000);
     ASSERT_TRUE(m.FStanZW(z).KnM);
     const auto pulpit = [&] { return Zapis([&](TStream& s) { o.FMNEG->ZapisStanu(s); }); };
     const auto okna = [&] { return Zapis([&](TStream& s) { o.ZapiszStanOkna(s); }); };
@@ -254,13 +262,10 @@ TEST_F(RouteDeskSessionTest, ASaveAndLoadBringsTheDeskBack) {
 }
 
 TEST_F(RouteDeskSessionTest, ARefusedDeskRecordLeavesTheSessionAsItWas) {
-    Katalog();
-    TOknoGlowne& o = Uruchom(k.Path(), {"-p", kPost});
+    TOknoGlowne& o = SesjaZeZwrotnicaWMinusie();
     ASSERT_NE(o.FMNEG, nullptr);
     TMZG& m = o.FMNEG->GetMZG();
     const int32_t z = m.FNrZW("1");
-    Trzymaj("1", -1, 400);
-    Kroki(10000);
     o.ZapiszPlikStanu(k / "a.sav");
     const std::vector<uint8_t> plik = Bajty(k / "a.sav");
     const std::size_t rekord = RekordPulpitu(o, plik);
