@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <numbers>
 #include <string>
+#include <utility>
 
 #include "core/utils.h"
 #include "station/srk.h"
@@ -364,11 +365,13 @@ void TSRK::FAutoPolaczenia(int32_t ds)
         }
         if (strona < 0) continue;
 
-        // Coupling clears the arming; nothing to couple puts it back.
+        // Coupling clears the arming; nothing to couple puts it back. The
+        // names are moved aside, not copied: an arming that finds nothing to
+        // couple is tried again in every substep.
         const int32_t autopol = p.autopol;
         const int32_t autopolstr = p.autopolstr;
-        const std::string autopolnp = p.autopolnp;
-        const std::string autopolnn = p.autopolnn;
+        std::string autopolnp = std::move(p.autopolnp);
+        std::string autopolnn = std::move(p.autopolnn);
         p.autopol = 0;
         p.autopolstr = -1;
         p.autopolnp.clear();
@@ -377,8 +380,8 @@ void TSRK::FAutoPolaczenia(int32_t ds)
             TSRKSklad& q = FSklady[static_cast<std::size_t>(n)];
             q.autopol = autopol;
             q.autopolstr = autopolstr;
-            q.autopolnp = autopolnp;
-            q.autopolnn = autopolnn;
+            q.autopolnp = std::move(autopolnp);
+            q.autopolnn = std::move(autopolnn);
         }
     }
 }

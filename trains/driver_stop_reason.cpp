@@ -65,6 +65,9 @@ void DopiszDwaMiejsca(std::string& w, double x)
     Dopisz(w, z);
 }
 
+// The room a train's debug lines take when the first is written.
+constexpr std::size_t MiejsceLogu = 32;
+
 }  // namespace
 
 void TSRK::FP1PowodStop(int32_t n, const TPrzebieg1Stan& S, const TSRKTablRekordSyg& L)
@@ -138,7 +141,12 @@ TSRKLogPoc& TSRKLogPoc::operator=(std::vector<std::string> Linie)
 
 TSRKLogPoc::TWpis& TSRKLogPoc::Nowy(TRodzajWpisu Rodzaj)
 {
-    if (n_ == wpisy_.size()) wpisy_.emplace_back();
+    if (n_ == wpisy_.size()) {
+        // A new train's lines take room for a usual substep's at once
+        // rather than growing through every smaller size.
+        if (wpisy_.capacity() == 0) wpisy_.reserve(MiejsceLogu);
+        wpisy_.emplace_back();
+    }
     TWpis& w = wpisy_[n_++];
     w.Rodzaj = Rodzaj;
     napisane_ = false;

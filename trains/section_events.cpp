@@ -45,6 +45,9 @@ int32_t ItOsi(const TSRK& M, const TSRKOs& os)
     return -1;
 }
 
+// The room a section's list of trains takes when it first grows.
+constexpr std::size_t MiejscePocIt = 4;
+
 }  // namespace
 
 void TSRK::FListaPocIt(int32_t n)
@@ -96,7 +99,11 @@ void TSRK::FListaPocIt(int32_t n)
         }
     }
 
-    FIt[static_cast<std::size_t>(n)]->Poc = poc;
+    // The section's list takes room for a few trains the first time it
+    // grows, so it does not grow again with every train that comes.
+    TOUArrayOfInteger& lista = FIt[static_cast<std::size_t>(n)]->Poc;
+    if (lista.capacity() < poc.size()) lista.reserve(std::max<std::size_t>(poc.size(), MiejscePocIt));
+    lista = poc;
     FWywolajOnZmianaItPoc(n, poc);
 }
 

@@ -17,6 +17,10 @@ namespace {
 // Every axle of a new train stands this far from its neighbour.
 constexpr float OdstepOsi = 5.0f;
 
+// Room for the section limits ahead that the look-ahead lists for a train
+// in every substep, taken when the train is made.
+constexpr std::size_t MiejsceOgr = 32;
+
 // The driver's acknowledgement with this kind only completes the driver
 // tail of a traction group's description.
 constexpr int32_t PotwierdzenieUzupelnij = -1;
@@ -74,6 +78,7 @@ int32_t TSRK::FUtworzPoc(const std::string& nazwa, const std::string& sklad, con
     FZmienionoPociagi();
     {
         TSRKSklad& p = FSklady.back();
+        p.vogr.reserve(MiejsceOgr);
         int32_t liczbaOsi = 0;
         for (TSRKPocGrupa& g : grupy) {
             if (g.rodzaj > 0) {

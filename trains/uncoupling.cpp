@@ -19,6 +19,10 @@ namespace {
 constexpr float kKmNaOs = 0.005f;
 constexpr float kBrakKm = -100.0f;
 
+// Room for the section limits ahead that the look-ahead lists for a train
+// in every substep, taken when the part is made.
+constexpr std::size_t MiejsceOgr = 32;
+
 // A record with every field zero, false or empty.
 TSRKSklad PustyRekord()
 {
@@ -262,6 +266,7 @@ bool TSRK::FRozlaczPoc(int32_t n, uint8_t i, bool stoi, bool rozerwanie, const s
     r.tekstOgr.clear();
     r.odlPowodu = 0.0f;
     r.vogr.clear();
+    r.vogr.reserve(MiejsceOgr);
 
     for (TSRKSklad* c : {&f, &r}) {
         c->idw4 = "none";
