@@ -22,6 +22,9 @@ using ruch::Miniety;
 
 constexpr double Pi = std::numbers::pi;
 const std::string KDefekt = " (zdefekt.)";
+// Lateral acceleration over g that a curve takes without derailing, at the
+// lowest; the clock's seconds raise it by up to a half.
+constexpr double LimitBazowy = 0.359;
 
 // The heading for drawing: snapped to -pi, 0, pi or 2 pi when within 0.001.
 double KursRysunku(double Kurs)
@@ -90,14 +93,19 @@ void TSRK::FRuchOsi(TSRKOs& os, int32_t n, int32_t i, int32_t Przekaz, float d, 
         poc().aacc += os.Odwr ? -udzial : udzial;
     };
     // Curve test on radius R: true when the axle (and its neighbours) left
-    // the track; the axle then runs d off the track.
-    const auto zaSzybko = [&](float R) -> bool {
+    // the track; the axle then runs d off the track. Inlined where it is
+    // used: as a closure of its own it would be built in every move.
+    const auto zaSzybko = [&](float R) __attribute__((always_inline)) -> bool {
         if (!Ruch || R == 0.0f) return false;
         const int32_t nOs = liczbaOsi();
         if (!((i >= 4 && i < nOs - 4) || i == nOs / 2)) return false;
-        const double limit = (1.0 + 0.125 * SekundyMod5(FCzas)) * 0.359;
         const double v = poc().v / 3.6;
-        if (v * v / R / 9.81 <= limit) return false;
+        const double przysp = v * v / R / 9.81;
+        // The limit is never below its base, so a curve taken within the
+        // base needs no clock.
+        if (przysp <= LimitBazowy) return false;
+        const double limit = (1.0 + 0.125 * SekundyMod5(FCzas)) * LimitBazowy;
+        if (przysp <= limit) return false;
         for (int32_t k = i - 1; k <= i + 1; ++k) {
             if (k < 0 || k >= liczbaOsi()) continue;
             TSRKOs& o = k == i ? os : poc().osie[static_cast<std::size_t>(k)];
