@@ -126,17 +126,40 @@ TWagiBeziera WagiBeziera(double t)
     return TWagiBeziera{{u * u * u, 3.0 * t * u * u, 3.0 * t * t * u, t * t * t}};
 }
 
-// The weights at t = i / n for i = 1..n (index i - 1), for the chord counts
-// the layouts use, made once.
+// The weights at t = i / N for i = 1..N (index i - 1), one array per weight,
+// made once for each chord count the layouts use.
 template <int32_t N>
-const TWagiBeziera* TablicaWag()
+struct TTablicaWag {
+    alignas(16) double w[4][N];
+    TTablicaWag()
+    {
+        for (int32_t i = 1; i <= N; ++i) {
+            const TWagiBeziera t = WagiBeziera(static_cast<double>(i) / N);
+            for (int32_t k = 0; k < 4; ++k) w[k][i - 1] = t.w[k];
+        }
+    }
+};
+
+// The chord sum over N chords with tabled weights: all points first (a loop
+// without calls, each point's sum formed term by term as above), then the
+// chords in order.
+template <int32_t N>
+double DlugoscZTablicy(double x0, double y0, double x1, double y1, double x2, double y2, double x3, double y3)
 {
-    static const std::vector<TWagiBeziera> wagi = [] {
-        std::vector<TWagiBeziera> w(static_cast<size_t>(N));
-        for (int32_t i = 1; i <= N; ++i) w[static_cast<size_t>(i - 1)] = WagiBeziera(static_cast<double>(i) / N);
-        return w;
-    }();
-    return wagi.data();
+    static const TTablicaWag<N> tablica;
+    const double* const w0 = tablica.w[0];
+    const double* const w1 = tablica.w[1];
+    const double* const w2 = tablica.w[2];
+    const double* const w3 = tablica.w[3];
+    alignas(16) double qx[N];
+    alignas(16) double qy[N];
+    for (int32_t i = 0; i < N; ++i) {
+        qx[i] = w0[i] * x0 + w1[i] * x1 + w2[i] * x2 + w3[i] * x3;
+        qy[i] = w0[i] * y0 + w1[i] * y1 + w2[i] * y2 + w3[i] * y3;
+    }
+    double length = std::hypot(qx[0] - x0, qy[0] - y0);
+    for (int32_t i = 1; i < N; ++i) length += std::hypot(qx[i] - qx[i - 1], qy[i] - qy[i - 1]);
+    return length;
 }
 
 }  // namespace
@@ -146,13 +169,13 @@ double NXMCubicBezierLengthXY(int32_t n, double x0, double y0, double x1, double
 {
     if (n <= 0)
         return 0.0;
-    const TWagiBeziera* tablica = n == 50 ? TablicaWag<50>() : n == 200 ? TablicaWag<200>() : nullptr;
+    if (n == 50) return DlugoscZTablicy<50>(x0, y0, x1, y1, x2, y2, x3, y3);
+    if (n == 200) return DlugoscZTablicy<200>(x0, y0, x1, y1, x2, y2, x3, y3);
     double length = 0.0;
     double px = x0;
     double py = y0;
     for (int32_t i = 1; i <= n; ++i) {
-        const TWagiBeziera w =
-            tablica != nullptr ? tablica[i - 1] : WagiBeziera(static_cast<double>(i) / n);
+        const TWagiBeziera w = WagiBeziera(static_cast<double>(i) / n);
         const double qx = w.w[0] * x0 + w.w[1] * x1 + w.w[2] * x2 + w.w[3] * x3;
         const double qy = w.w[0] * y0 + w.w[1] * y1 + w.w[2] * y2 + w.w[3] * y3;
         length += std::hypot(qx - px, qy - py);
