@@ -1,5 +1,7 @@
 #include "core/text_file.h"
 
+#include <cstring>
+
 #include "core/messages.h"
 #include "core/text_pl.h"
 #include "core/utils.h"
@@ -66,11 +68,44 @@ void TORVATextFileBase::ConfigureSep(const std::string& ASeparator, bool ACollap
 
 void TORVATextFileLineReader::SplitLine(const std::string& Line)
 {
-    Fields.clear();
     // The line is read in place, after a byte-order mark if it has one.
     const size_t bom = Line.size() >= 3 && Line.compare(0, 3, "\xEF\xBB\xBF") == 0 ? 3 : 0;
     const char* line = Line.data() + bom;
     const size_t len = Line.size() - bom;
+    const auto ma = [line, len](char c) { return len > 0 && std::memchr(line, c, len) != nullptr; };
+    if (ma('\r') || ma('\n')) {
+        Fields.clear();
+        Refuse("TORVATextFileLineReader.SplitLine: ", "App.Dbg.CRLFNotAllowed", {});
+    }
+    if (!ma(QuoteChar)) {
+        // Without quotes a field is the text between separators (with
+        // Collapse: a run of other characters). The fields' texts of the last
+        // line are written over, keeping their room.
+        size_t n = 0;
+        const auto pole = [this, &n](const char* b, size_t l) {
+            if (n < Fields.size())
+                Fields[n].assign(b, l);
+            else
+                Fields.emplace_back(b, l);
+            ++n;
+        };
+        const char* const koniec = line + len;
+        const char* p = line;
+        while (len > 0) {
+            const auto* sep = static_cast<const char*>(std::memchr(p, Separator, static_cast<size_t>(koniec - p)));
+            const char* e = sep != nullptr ? sep : koniec;
+            if (!Collapse || e > p) pole(p, static_cast<size_t>(e - p));
+            if (sep == nullptr) break;
+            p = sep + 1;
+            if (p == koniec) {
+                if (!Collapse) pole(p, 0);
+                break;
+            }
+        }
+        Fields.resize(n);
+        return;
+    }
+    Fields.clear();
     // A run of plain characters (before the line's last one) is taken whole;
     // the quote, the separator, CR and LF go through the rules below one at
     // a time.

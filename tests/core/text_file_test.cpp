@@ -87,6 +87,30 @@ TEST(LineReader, LinesHoldingCrOrLfAreRefused)
     }
 }
 
+TEST(LineReader, OneReaderSplittingLineAfterLineKeepsOnlyTheLastLinesFields)
+{
+    // Longer fields and more of them first, then shorter and fewer: nothing of
+    // an earlier line may stay behind, also after a quoted or a refused line.
+    TORVATextFileLineReader r;
+    r.SplitLine("odc_0123456789abcdefghij 1234.5678901234 k=wartosc_dluga_bardzo x y");
+    r.SplitLine("ab 1 k=w");
+    EXPECT_EQ(r.Fields, (Strs{"ab", "1", "k=w"}));
+    r.SplitLine("\"a b\" c");
+    EXPECT_EQ(r.Fields, (Strs{"a b", "c"}));
+    r.SplitLine("wartosc_dluga_bardzo_bardzo_dluga q");
+    EXPECT_EQ(r.Fields, (Strs{"wartosc_dluga_bardzo_bardzo_dluga", "q"}));
+    EXPECT_EQ(ThrownMessage([&] { r.SplitLine("a b\nc"); }),
+              "TORVATextFileLineReader.SplitLine: Niezakodowane znaki CR, LF niedozwolone");
+    EXPECT_EQ(r.Count(), 0);
+    r.SplitLine("z");
+    EXPECT_EQ(r.Fields, (Strs{"z"}));
+    r.ConfigureSep("\t", false);
+    r.SplitLine("\tlong_field_over_sixteen_chars\t");
+    EXPECT_EQ(r.Fields, (Strs{"", "long_field_over_sixteen_chars", ""}));
+    r.SplitLine("");
+    EXPECT_EQ(r.Count(), 0);
+}
+
 // ---- Decoding and typed fields ----
 
 TEST(LineReader, StrDecodesEntitiesCaseSensitively)
