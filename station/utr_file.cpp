@@ -50,9 +50,9 @@ private:
 
     // Names.
     TTabelaNazw& Tabela(const std::string& Slowo);
-    // The records of the list given name Nazwa by this read, in the order
-    // named (the order of the list); nullptr for none.
-    const std::vector<TORVABaseObj*>* ZNazwa(const TORVABaseListOfObj& Lista, const std::string& Nazwa) const;
+    // The records of the list given name Nazwa by this read; nullptr for none.
+    struct TNazwane;
+    const TNazwane* ZNazwa(const TORVABaseListOfObj& Lista, const std::string& Nazwa) const;
     // The list's first record named Nazwa (exact), as its ObjByName finds it.
     TORVABaseObj* ObiektNazwy(TORVABaseListOfObj& Lista, const std::string& Nazwa);
     // Some record of the list other than Self is named Nazwa (exact).
@@ -63,7 +63,8 @@ private:
     // Sets UName and RName from a names field; returns the first part as written.
     std::string UstawNazwy(const std::string& Slowo, TORVABaseListOfObj& Lista, TORVABaseObj& Obj,
                            const TORVATextFileLineReader& R, int32_t Pole);
-    static void CzytajAtrybuty(TORVABaseObj& Obj, const TORVATextFileLineReader& R, int32_t Od);
+    // Zapas: room kept for attributes the reader adds after these.
+    static void CzytajAtrybuty(TORVABaseObj& Obj, const TORVATextFileLineReader& R, int32_t Od, size_t Zapas = 0);
     void TlumaczAtrybut(TORVABaseObj& Obj, const std::string& Atrybut, const std::string& Slowo);
 
     // Record creation: the handler's object or a new one of class T.
@@ -95,11 +96,16 @@ private:
 
     TSRKUTRBaz& baz_;
     std::vector<TTabelaNazw> tabele_;
+    // The records this read gave one name: the first of them, and whether
+    // any other record has it too.
+    struct TNazwane {
+        TORVABaseObj* Pierwszy = nullptr;
+        bool Inny = false;
+    };
     // The names this read gave, per list: its look-ups by name need not
     // scan whole lists. The lists start empty, their records are only
     // appended and named once, by UstawNazwy.
-    std::unordered_map<const TORVABaseListOfObj*, std::unordered_map<std::string, std::vector<TORVABaseObj*>>>
-        nazwy_;
+    std::unordered_map<const TORVABaseListOfObj*, std::unordered_map<std::string, TNazwane>> nazwy_;
     // Curve lengths of the track pieces and switches, computed once each.
     std::unordered_map<const TORVABaseObj*, double> dlugosci_;
     std::set<int32_t> zakonczoneZwr_;
@@ -135,8 +141,7 @@ TTabelaNazw& TCzytnikUTR::Tabela(const std::string& Slowo)
     return tabele_.back();
 }
 
-const std::vector<TORVABaseObj*>* TCzytnikUTR::ZNazwa(const TORVABaseListOfObj& Lista,
-                                                     const std::string& Nazwa) const
+const TCzytnikUTR::TNazwane* TCzytnikUTR::ZNazwa(const TORVABaseListOfObj& Lista, const std::string& Nazwa) const
 {
     const auto l = nazwy_.find(&Lista);
     if (l == nazwy_.end()) return nullptr;
@@ -148,15 +153,15 @@ TORVABaseObj* TCzytnikUTR::ObiektNazwy(TORVABaseListOfObj& Lista, const std::str
 {
     // A list that allows equal names refuses the look-up: it does so itself.
     if (Lista.AllowDuplicateUName || Nazwa.empty()) return Lista.ObjByName(Nazwa, false, false);
-    const std::vector<TORVABaseObj*>* l = ZNazwa(Lista, Nazwa);
-    return l == nullptr ? nullptr : l->front();
+    const TNazwane* l = ZNazwa(Lista, Nazwa);
+    return l == nullptr ? nullptr : l->Pierwszy;
 }
 
 bool TCzytnikUTR::NazwaZajeta(TORVABaseListOfObj& Lista, const std::string& Nazwa, const TORVABaseObj& Self) const
 {
-    const std::vector<TORVABaseObj*>* l = ZNazwa(Lista, Nazwa);
+    const TNazwane* l = ZNazwa(Lista, Nazwa);
     if (l == nullptr) return false;
-    return std::any_of(l->begin(), l->end(), [&Self](const TORVABaseObj* o) { return o != &Self; });
+    return l->Pierwszy != &Self || l->Inny;
 }
 
 std::string TCzytnikUTR::NazwaUnikalna(const std::string& Slowo, TORVABaseListOfObj& Lista,
@@ -198,18 +203,26 @@ std::string TCzytnikUTR::UstawNazwy(const std::string& Slowo, TORVABaseListOfObj
                                     const TORVATextFileLineReader& R, int32_t Pole)
 {
     const std::string pole = R.Str(Pole);
-    const std::string nazwa1 = SlashPart(pole, 1);
     const bool dwie = pole.find('/') != std::string::npos;
+    // A name without "/" and "&" is its own first part.
+    const std::string nazwa1 = dwie || pole.find('&') != std::string::npos ? SlashPart(pole, 1) : pole;
     const std::string nazwa2 = dwie ? SlashPart(pole, 2) : std::string();
     Obj.UName = NazwaUnikalna(Slowo, Lista, Obj, nazwa1);
     Obj.RName = (!dwie || nazwa1 == nazwa2) ? Obj.UName : nazwa2;
-    if (!Obj.UName.empty()) nazwy_[&Lista][Obj.UName].push_back(&Obj);
+    if (!Obj.UName.empty()) {
+        TNazwane& n = nazwy_[&Lista][Obj.UName];
+        if (n.Pierwszy == nullptr)
+            n.Pierwszy = &Obj;
+        else if (n.Pierwszy != &Obj)
+            n.Inny = true;
+    }
     return nazwa1;
 }
 
-void TCzytnikUTR::CzytajAtrybuty(TORVABaseObj& Obj, const TORVATextFileLineReader& R, int32_t Od)
+void TCzytnikUTR::CzytajAtrybuty(TORVABaseObj& Obj, const TORVATextFileLineReader& R, int32_t Od, size_t Zapas)
 {
-    if (R.Count() > Od) Obj.AttrArray.reserve(Obj.AttrArray.size() + static_cast<size_t>(R.Count() - std::max(Od, 0)));
+    if (R.Count() > Od)
+        Obj.AttrArray.reserve(Obj.AttrArray.size() + static_cast<size_t>(R.Count() - std::max(Od, 0)) + Zapas);
     for (int32_t j = std::max(Od, 0); j < R.Count(); ++j) AttrSetItem(Obj.AttrArray, R.NameValue(j), true);
 }
 
@@ -377,7 +390,7 @@ void TCzytnikUTR::CzytajObjt(const TORVATextFileLineReader& R, const std::string
     rek->Pol.Nr = -1;
     rek->Pol.T = -std::fabs(R.Float(4));
     rek->Pol.Odwr = R.Bool(5);
-    CzytajAtrybuty(*rek, R, 6);
+    CzytajAtrybuty(*rek, R, 6, 1);
     AttrSet(rek->AttrArray, "objttyp", typ, true);
     if (typ == "wk") {
         if (AttrHas(rek->AttrArray, "pow", true)) {
@@ -413,7 +426,7 @@ void TCzytnikUTR::CzytajObjs(const TORVATextFileLineReader& R, const std::string
     UstawNazwy(typ, *lista, *rek, R, 2);
     rek->Pkt = R.Point3D(3);
     rek->Kat = R.Float(6) * std::numbers::pi / 180.0;
-    CzytajAtrybuty(*rek, R, 7);
+    CzytajAtrybuty(*rek, R, 7, 1);
     AttrSet(rek->AttrArray, "objstyp", typ, true);
 }
 
@@ -628,8 +641,11 @@ void TCzytnikUTR::Podsumuj()
 void TCzytnikUTR::Czytaj(const TOUArrayOfString& Lines)
 {
     TORVATextFileLineReader r;
+    std::string przekodowany;
     for (const std::string& wiersz : Lines) {
-        const std::string line = ansi_ ? Cp1250ToUTF8(wiersz) : wiersz;
+        // A line in UTF-8 is read as it is, without a copy.
+        if (ansi_) przekodowany = Cp1250ToUTF8(wiersz);
+        const std::string& line = ansi_ ? przekodowany : wiersz;
         r.SplitLine(line);
         // An empty or blank line holds no record.
         if (r.Count() == 0) continue;
