@@ -267,6 +267,20 @@ struct TSRKNazwyIt {
     int32_t Nr(const TSRK& M, const std::string& Nazwa);
 };
 
+// Axles whose world position waits to be computed. While a train runs a
+// substep in several moves, an axle that only moves along its piece keeps
+// the place it reached instead of its position, as long as nothing but such
+// moves runs: the next move replaces the place, and anything else that runs
+// first (which might read positions) has every waiting position computed
+// from its kept place, so each comes out as it would have been then.
+struct TSRKOdlozonePolozenia {
+    int32_t Poc = -1;     // the train whose current move may leave its position waiting, -1 none
+    int32_t PocOsi = -1;  // the train of the waiting axles
+    int32_t Liczba = 0;   // waiting axles
+    std::vector<TSRKPolOdc> Miejsca;  // by axle: the place to compute from
+    std::vector<uint8_t> Czeka;       // by axle: 1 while waiting
+};
+
 // Both parts and the step's reusable buffers.
 struct TSRKIndeksy {
     TSRKIndeksUkladu Uklad;
@@ -285,6 +299,7 @@ struct TSRKIndeksy {
     // follow (FZmienionoPociagi).
     uint64_t ZmianyPociagow = 0;
     TSRKNazwyIt NazwyIt;
+    TSRKOdlozonePolozenia Odlozone;
 };
 
 // A step, or a substep run on its own, for the time it lives: entering the

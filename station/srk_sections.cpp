@@ -8,6 +8,8 @@
 
 #include "core/utils.h"
 #include "station/srk.h"
+#include "station/srk_indeksy.h"
+#include "trains/motion.h"
 
 namespace {
 
@@ -149,7 +151,11 @@ void TSRK::FAktualizujIt(int32_t n, bool zPoc)
     }
     // The section is looked up again after each call out: a handler may
     // have changed the model.
-    if (zmiana && Poprawny(FIt, n)) FWywolajOnZmianaIt(n, FIt[n]->Wolny, FIt[n]->ZerWstepne);
+    if (zmiana && Poprawny(FIt, n)) {
+        // The handlers may read the axles' positions: none may wait.
+        ruch::UzgodnijPolozenia(*this, FIndeksy->Odlozone);
+        FWywolajOnZmianaIt(n, FIt[n]->Wolny, FIt[n]->ZerWstepne);
+    }
     // The trains standing in the section.
     if (zPoc) FListaPocIt(n);
 }

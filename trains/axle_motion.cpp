@@ -36,6 +36,52 @@ double KursRysunku(double Kurs)
     return Kurs;
 }
 
+// The world position of axle Os from place Pol on the track: point,
+// heading, heading for drawing and the level of the element.
+void UstawPolozenie(const TSRK& M, TSRKOs& Os, const TSRKPolOdc& Pol)
+{
+    M.FPolozenieNaTorze(Pol, Os.x, Os.y, Os.kurs);
+    Os.kursRys = KursRysunku(Os.kurs);
+    if (Pol.Rodzaj == 1) {
+        if (const TSRKOdc* e = Element(M.FOdc, Pol.Nr)) Os.poziom = static_cast<int8_t>(e->Poziom);
+    } else if (const TSRKZwr* z = Element(M.FZwr, Pol.Nr)) {
+        Os.poziom = static_cast<int8_t>(z->Poziom);
+    }
+}
+
+// Computes the waiting positions and empties the list.
+void PoliczOdlozone(TSRK& M, TSRKOdlozonePolozenia& O)
+{
+    const bool jest = O.PocOsi >= 0 && static_cast<std::size_t>(O.PocOsi) < M.FSklady.size();
+    for (std::size_t k = 0; k < O.Czeka.size() && O.Liczba > 0; ++k) {
+        if (O.Czeka[k] == 0) continue;
+        O.Czeka[k] = 0;
+        --O.Liczba;
+        if (!jest) continue;
+        std::vector<TSRKOs>& osie = M.FSklady[static_cast<std::size_t>(O.PocOsi)].osie;
+        if (k < osie.size()) UstawPolozenie(M, osie[k], O.Miejsca[k]);
+    }
+    O.Liczba = 0;
+}
+
+// Axle i of train n keeps the place it reached instead of its position.
+void OdlozPolozenie(TSRK& M, TSRKOdlozonePolozenia& O, int32_t n, int32_t i, const TSRKPolOdc& Miejsce)
+{
+    if (O.Liczba > 0 && O.PocOsi != n) PoliczOdlozone(M, O);
+    O.PocOsi = n;
+    const auto k = static_cast<std::size_t>(i);
+    if (k >= O.Czeka.size()) {
+        const std::size_t rozmiar = std::max(k + 1, M.FSklady[static_cast<std::size_t>(n)].osie.size());
+        O.Czeka.resize(rozmiar, 0);
+        O.Miejsca.resize(rozmiar);
+    }
+    if (O.Czeka[k] == 0) {
+        O.Czeka[k] = 1;
+        ++O.Liczba;
+    }
+    O.Miejsca[k] = Miejsce;
+}
+
 // The seconds of the simulation clock (days) modulo 5.
 int32_t SekundyMod5(double Czas)
 {
@@ -46,6 +92,12 @@ int32_t SekundyMod5(double Czas)
 
 }  // namespace
 
+void ruch::UzgodnijPolozenia(TSRK& M, TSRKOdlozonePolozenia& O)
+{
+    O.Poc = -1;
+    if (O.Liczba > 0) PoliczOdlozone(M, O);
+}
+
 void TSRK::FRuchOsi(TSRKOs& os, int32_t n, int32_t i, int32_t Przekaz, float d, bool Ruch, bool Sumuj, bool Podazaj)
 {
     if (n < 0 || static_cast<std::size_t>(n) >= FSklady.size()) return;
@@ -54,6 +106,15 @@ void TSRK::FRuchOsi(TSRKOs& os, int32_t n, int32_t i, int32_t Przekaz, float d, 
     const auto poc = [this, n]() -> TSRKSklad& { return FSklady[static_cast<std::size_t>(n)]; };
     const auto liczbaOsi = [&]() { return static_cast<int32_t>(poc().osie.size()); };
     const auto modulV = [&]() { return std::fabs(poc().v); };
+
+    // A move that stays on its piece and meets nothing may leave the axle's
+    // position waiting (FRuchPoc allows it for all but a substep's last
+    // move); before anything else runs the waiting positions are computed.
+    TSRKOdlozonePolozenia& odlozone = FIndeksy->Odlozone;
+    const auto uzgodnij = [&]() __attribute__((always_inline)) {
+        odlozone.Poc = -1;
+        if (odlozone.Liczba > 0) ruch::UzgodnijPolozenia(*this, odlozone);
+    };
 
     // The distance along the axle's own direction, kept for the motion off
     // the track, which follows the axle's heading.
@@ -106,6 +167,7 @@ void TSRK::FRuchOsi(TSRKOs& os, int32_t n, int32_t i, int32_t Przekaz, float d, 
         if (przysp <= LimitBazowy) return false;
         const double limit = (1.0 + 0.125 * SekundyMod5(FCzas)) * LimitBazowy;
         if (przysp <= limit) return false;
+        uzgodnij();
         for (int32_t k = i - 1; k <= i + 1; ++k) {
             if (k < 0 || k >= liczbaOsi()) continue;
             TSRKOs& o = k == i ? os : poc().osie[static_cast<std::size_t>(k)];
@@ -115,18 +177,19 @@ void TSRK::FRuchOsi(TSRKOs& os, int32_t n, int32_t i, int32_t Przekaz, float d, 
         return true;
     };
     // The axle's world position from its element (kind above 0).
+    // A position of its own replaces the one the axle waited for.
     const auto polozenie = [&]() {
-        FPolozenieNaTorze(os, os.x, os.y, os.kurs);
-        os.kursRys = KursRysunku(os.kurs);
-        if (os.Rodzaj == 1) {
-            if (const TSRKOdc* e = Element(FOdc, os.Nr)) os.poziom = static_cast<int8_t>(e->Poziom);
-        } else if (const TSRKZwr* z = Element(FZwr, os.Nr)) {
-            os.poziom = static_cast<int8_t>(z->Poziom);
+        UstawPolozenie(*this, os, os);
+        if (odlozone.Liczba > 0 && odlozone.PocOsi == n && static_cast<std::size_t>(i) < odlozone.Czeka.size() &&
+            odlozone.Czeka[static_cast<std::size_t>(i)] != 0) {
+            odlozone.Czeka[static_cast<std::size_t>(i)] = 0;
+            --odlozone.Liczba;
         }
     };
 
     // ---- Off the track ----
     if (os.Rodzaj == 0) {
+        uzgodnij();
         if (Ruch) os.kurs += static_cast<double>(Random(21) - 10) * d / 500.0;
         os.x += std::cos(os.kurs) * d;
         os.y += std::sin(os.kurs) * d;
@@ -188,6 +251,7 @@ void TSRK::FRuchOsi(TSRKOs& os, int32_t n, int32_t i, int32_t Przekaz, float d, 
                 if (static_cast<std::size_t>(k) >= FPlozy.size()) continue;
                 const TSRKPolOdc& pl = FPlozy[static_cast<std::size_t>(k)];
                 if (pl.Nr != nrOdc || pl.Rodzaj != 1 || !Miniety(pl.T, t, dt)) continue;
+                uzgodnij();
                 TSRKSklad& p = poc();
                 if (p.tryb == 0) {
                     p.tryb = 1;
@@ -213,6 +277,7 @@ void TSRK::FRuchOsi(TSRKOs& os, int32_t n, int32_t i, int32_t Przekaz, float d, 
                 if (w.PolOdc.Rodzaj != 1 || w.PolOdc.Nr != nrOdc || !(w.Pol < 0.8f) ||
                     !Miniety(w.PolOdc.T, t, dt))
                     continue;
+                uzgodnij();
                 wykolejona = true;
                 if (odc->NrIt >= 0) {
                     opuscIt(odc->NrIt);
@@ -265,6 +330,7 @@ void TSRK::FRuchOsi(TSRKOs& os, int32_t n, int32_t i, int32_t Przekaz, float d, 
                 if (k >= FCT.size()) continue;
                 const TSRKCT& c = *FCT[k];
                 if (c.PolOdc.Rodzaj != 1 || c.PolOdc.Nr != nrOdc || !Miniety(c.PolOdc.T, t, dt)) continue;
+                uzgodnij();
                 const auto nrCt = static_cast<int32_t>(k);
                 const float v = static_cast<float>(modulV());
                 const float s = ((d < 0.0f && c.PolOdc.Odwr) || (d > 0.0f && !c.PolOdc.Odwr)) ? v : -v;
@@ -283,8 +349,15 @@ void TSRK::FRuchOsi(TSRKOs& os, int32_t n, int32_t i, int32_t Przekaz, float d, 
             // 7. What the train's head passes.
             const TSRKSklad& p = poc();
             if (p.tryb >= 2 && ((i == 0 && p.v > 0.0f) || (i == liczbaOsi() - 1 && p.v < 0.0f))) {
+                // Finding what the head passed reads no positions; only the
+                // report of a dark light signal calls out. The reaction to
+                // what was passed may reach anything.
+                if ((odlozone.Poc >= 0 || odlozone.Liczba > 0) && OnCiemny &&
+                    !FIndeksUkladu().SygnalySw(nrOdc).empty())
+                    uzgodnij();
                 const auto lista = FIndeksy->Listy.Wez();
                 FMinietePrzezCzoloDo(*lista, n, nrOdc, t, d);
+                if (!lista->empty()) uzgodnij();
                 FReakcjaNaMiniete(n, *lista);
             }
 
@@ -310,6 +383,9 @@ void TSRK::FRuchOsi(TSRKOs& os, int32_t n, int32_t i, int32_t Przekaz, float d, 
             wyjscie = odc->P3;
             wejscieOdwr = os.Odwr;
             opuszczonyKoniec = 1;
+        } else if (odlozone.Poc == n && Ruch) {
+            OdlozPolozenie(*this, odlozone, n, i, os);
+            return;
         } else {
             polozenie();
             return;
@@ -318,6 +394,7 @@ void TSRK::FRuchOsi(TSRKOs& os, int32_t n, int32_t i, int32_t Przekaz, float d, 
         itOpuszczony = odc->NrIt;
         opuscIt(itOpuszczony);
     } else {
+        uzgodnij();
         TSRKZwr* zwr = Element(FZwr, os.Nr);
         if (zwr == nullptr) return;
         const int32_t nrZwr = os.Nr;
@@ -434,6 +511,7 @@ void TSRK::FRuchOsi(TSRKOs& os, int32_t n, int32_t i, int32_t Przekaz, float d, 
         // axle derails where it ran off and goes on off the track.
         const float wzdluz = opuszczonyKoniec == 0 ? -reszta : reszta;
         const float dalej = wzdluzOsi(wzdluz, os.Odwr);
+        uzgodnij();
         os.x = wyjscie.x;
         os.y = wyjscie.y;
         os.Nr = 0;
@@ -457,7 +535,10 @@ void TSRK::FRuchOsi(TSRKOs& os, int32_t n, int32_t i, int32_t Przekaz, float d, 
         itNowy = FOdc[static_cast<std::size_t>(nowyEl)]->NrIt;
     } else {
         itNowy = FZwr[static_cast<std::size_t>(nowyEl)]->NrIt;
-        if (Ruch && odPoczatku && OnPrzejZw) OnPrzejZw(this, nowyEl, static_cast<float>(modulV()));
+        if (Ruch && odPoczatku && OnPrzejZw) {
+            uzgodnij();
+            OnPrzejZw(this, nowyEl, static_cast<float>(modulV()));
+        }
     }
     if (TSRKIt* s = Element(FIt, itNowy)) ++s->LiczbaOsi;
     if (Ruch) {

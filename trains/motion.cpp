@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "station/srk.h"
+#include "station/srk_indeksy.h"
 #include "trains/motion.h"
 
 namespace {
@@ -89,16 +90,28 @@ void TSRK::FRuchPoc(int32_t n, int32_t ds)
     const auto poc = [this, n]() -> TSRKSklad& { return FSklady[static_cast<std::size_t>(n)]; };
     const auto jest = [this, n]() { return static_cast<std::size_t>(n) < FSklady.size(); };
 
+    // The axles' positions may wait between the moves of one substep (the
+    // next move replaces them); they are all computed when the substep's
+    // moves end, however they end.
+    TSRKOdlozonePolozenia& odlozone = FIndeksy->Odlozone;
+    struct TKoniecRuchu {
+        TSRK& M;
+        TSRKOdlozonePolozenia& O;
+        ~TKoniecRuchu() { ruch::UzgodnijPolozenia(M, O); }
+    } koniecRuchu{*this, odlozone};
+
     // Every axle once by s: from the first when s is positive, else from
-    // the last.
-    const auto przesun = [&](float s, bool OdPierwszej) {
+    // the last. Czekaj: a move along a piece may leave the position waiting.
+    const auto przesun = [&](float s, bool OdPierwszej, bool Czekaj) {
         const auto liczba = static_cast<int32_t>(poc().osie.size());
         for (int32_t k = 0; k < liczba; ++k) {
             if (!jest()) return;
             const int32_t i = OdPierwszej ? k : liczba - 1 - k;
             auto& osie = poc().osie;
             if (static_cast<std::size_t>(i) >= osie.size()) continue;
+            odlozone.Poc = Czekaj ? n : -1;
             FRuchOsi(osie[static_cast<std::size_t>(i)], n, i, ds, s, true, false, false);
+            odlozone.Poc = -1;
         }
     };
 
@@ -112,15 +125,18 @@ void TSRK::FRuchPoc(int32_t n, int32_t ds)
         p.aOpor = 0.0f;
 
         if (std::fabs(s) <= MaksOdcinek) {
-            przesun(s, s > 0.0f);
+            przesun(s, s > 0.0f, false);
         } else {
             const auto c = static_cast<int32_t>(std::ceil(std::fabs(s) / MaksOdcinek));
             s = s / static_cast<float>(c);
             for (int32_t k = 0; k < c && jest(); ++k) {
+                // The objects' report may reach anything.
+                if (!FEON.empty()) ruch::UzgodnijPolozenia(*this, odlozone);
                 FAktualizujEON();
                 if (!jest()) return;
-                przesun(s, s > 0.0f);
+                przesun(s, s > 0.0f, k + 1 < c);
             }
+            ruch::UzgodnijPolozenia(*this, odlozone);
         }
     }
     if (!jest()) return;
@@ -131,7 +147,7 @@ void TSRK::FRuchPoc(int32_t n, int32_t ds)
         const float v = poc().v;
         const float h = static_cast<float>(ds) / 3600.0f;
         poc().v = (h * v + korekta) / h;
-        przesun(korekta, true);
+        przesun(korekta, true, false);
         if (!jest()) return;
         poc().v = v;
         poc().korektaDrogi = 0.0f;

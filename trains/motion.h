@@ -8,7 +8,14 @@
 
 #include "station/srk.h"
 
+struct TSRKOdlozonePolozenia;
+
 namespace ruch {
+
+// Computes the position of every axle waiting in O from the place it kept,
+// and lets no further move leave its position waiting until one is allowed
+// again: done before anything runs that might read positions.
+void UzgodnijPolozenia(TSRK& M, TSRKOdlozonePolozenia& O);
 
 // Element n of an array of the model, nullptr when the index lies outside.
 template <class T>

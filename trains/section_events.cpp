@@ -12,6 +12,7 @@
 #include "core/text_pl.h"
 #include "station/srk.h"
 #include "station/srk_indeksy.h"
+#include "trains/motion.h"
 
 namespace {
 
@@ -67,6 +68,8 @@ void TSRK::FListaPocIt(int32_t n)
     stare = FIt[static_cast<std::size_t>(n)]->Poc;
     std::sort(stare.begin(), stare.end());
     if (stare == poc) return;
+    // The trains' positions are read: none may wait any longer.
+    ruch::UzgodnijPolozenia(*this, FIndeksy->Odlozone);
 
     // Along the section by the middle of each train: mostly vertical pairs
     // by y in the direction of the section's reference points, the others
