@@ -14,7 +14,6 @@
 #include <numbers>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -374,18 +373,21 @@ namespace {
 // The end points of the track pieces (P0, P3 of piece i: points 2 i and
 // 2 i + 1) and of the switches (P0, P3, P5 of switch z: points 2 n + 3 z ..),
 // kept in a grid of cells larger than the joining tolerance, so that the
-// points another point may join lie in its own cell and the eight round it.
-// The grid follows every point that moves.
+// points another point may join lie in its own cell and those of the eight
+// round it that it lies near enough to. The grid follows every point that
+// moves. Its cells are an open-addressed table of list heads; a cell's points
+// are chained through one array.
 class TSiatkaKoncow {
 public:
     TSiatkaKoncow(TSRK& M) : m_(M), nOdc_(M.FOdc.size())
     {
         const std::size_t n = 2 * nOdc_ + 3 * M.FZwr.size();
         komorka_.resize(n);
-        siatka_.reserve(n);
+        nast_.assign(n, -1);
+        pola_.assign(std::bit_ceil(std::max<std::size_t>(16, n)), TPole{});
         for (std::size_t p = 0; p < n; ++p) {
             komorka_[p] = Komorka(Punkt(p));
-            if (komorka_[p].Jest) siatka_[Klucz(komorka_[p])].push_back(static_cast<int32_t>(p));
+            if (komorka_[p].Jest) Dodaj(p, Klucz(komorka_[p]));
         }
     }
 
@@ -420,7 +422,7 @@ public:
     // The smallest element after Po (pieces, or switches when Zwr) other
     // than the piece Bez that has a point in the cells round the given
     // points; -1 none. The elements found are kept, sorted, for the next
-    // question about the same points while no point has changed its cell.
+    // question about the same points while no point has moved.
     int32_t NastepnyBliski(const std::size_t* Punkty, std::size_t Ile, bool Zwr, int32_t Po, int32_t Bez)
     {
         const bool teSame = zbiorWersja_ == wersja_ && zbiorIle_ == Ile && zbiorZwr_ == Zwr && zbiorBez_ == Bez &&
@@ -439,18 +441,25 @@ public:
 
 private:
     // Every element (pieces, or switches when Zwr) other than the piece Bez
-    // with a point in the cells round the given points, sorted, each once.
+    // with a point in the cells that a point within the tolerance of one of
+    // the given points may lie in, sorted, each once.
     void Zbierz(const std::size_t* Punkty, std::size_t Ile, bool Zwr, int32_t Bez)
     {
         zbior_.clear();
         for (std::size_t k = 0; k < Ile; ++k) {
             const TKomorka& c = komorka_[Punkty[k]];
             if (!c.Jest) continue;
-            for (double dx = -1.0; dx <= 1.0; dx += 1.0) {
-                for (double dy = -1.0; dy <= 1.0; dy += 1.0) {
-                    const auto it = siatka_.find(Klucz({c.X + dx, c.Y + dy, true}));
-                    if (it == siatka_.end()) continue;
-                    for (const int32_t q : it->second) {
+            // A point farther than the margin from a side of its cell joins
+            // nothing beyond that side.
+            const double odX = c.FX < Margines ? -1.0 : 0.0;
+            const double doX = c.FX > 1.0 - Margines ? 1.0 : 0.0;
+            const double odY = c.FY < Margines ? -1.0 : 0.0;
+            const double doY = c.FY > 1.0 - Margines ? 1.0 : 0.0;
+            for (double dx = odX; dx <= doX; dx += 1.0) {
+                for (double dy = odY; dy <= doY; dy += 1.0) {
+                    const TPole* pole = Pole(Klucz({c.X + dx, c.Y + dy, true}));
+                    if (pole == nullptr) continue;
+                    for (int32_t q = pole->Glowa; q >= 0; q = nast_[static_cast<std::size_t>(q)]) {
                         const auto uq = static_cast<std::size_t>(q);
                         const bool zwr = uq >= 2 * nOdc_;
                         if (zwr != Zwr) continue;
@@ -464,19 +473,29 @@ private:
         zbior_.erase(std::unique(zbior_.begin(), zbior_.end()), zbior_.end());
     }
 
-    // A cell: the point's coordinates divided by the cell size, rounded
-    // down; none for a point that is not finite, which joins no other.
+    // A cell: the point's coordinates less an offset (so that whole and
+    // half metres lie inside cells) rounded down, and where in the cell the
+    // point lies (0 to 1); none for a point that is not finite, which joins
+    // no other. The cells are 1 m; a point nearer than the margin (twice the
+    // joining tolerance) to a side may join points beyond it.
     struct TKomorka {
         double X = 0.0;
         double Y = 0.0;
+        double FX = 0.0;
+        double FY = 0.0;
         bool Jest = false;
     };
-    static constexpr double Rozmiar = 1.0;
+    static constexpr double Przesuniecie = 0.375;
+    static constexpr double Margines = 2.0 * kTolerancjaKonca;
 
     static TKomorka Komorka(const TNXMPoint2D& P)
     {
         if (!std::isfinite(P.x) || !std::isfinite(P.y)) return {};
-        return {std::floor(P.x / Rozmiar), std::floor(P.y / Rozmiar), true};
+        const double x = P.x - Przesuniecie;
+        const double y = P.y - Przesuniecie;
+        const double X = std::floor(x);
+        const double Y = std::floor(y);
+        return {X, Y, x - X, y - Y, true};
     }
     static uint64_t Klucz(const TKomorka& c)
     {
@@ -486,26 +505,92 @@ private:
         return std::bit_cast<uint64_t>(x) * 0x9e3779b97f4a7c15ULL ^ std::bit_cast<uint64_t>(y);
     }
 
+    // A cell of the table: its key and the first of its points (-1 none);
+    // a slot never used has no key.
+    struct TPole {
+        uint64_t Klucz = 0;
+        int32_t Glowa = -1;
+        bool Uzyte = false;
+    };
+
+    static std::size_t Mieszaj(uint64_t k)
+    {
+        k ^= k >> 33;
+        k *= 0xff51afd7ed558ccdULL;
+        k ^= k >> 33;
+        return static_cast<std::size_t>(k);
+    }
+
+    // The slot of the key's cell, or the free slot where it would go.
+    std::size_t Miejsce(uint64_t Klucz) const
+    {
+        const std::size_t maska = pola_.size() - 1;
+        std::size_t i = Mieszaj(Klucz) & maska;
+        while (pola_[i].Uzyte && pola_[i].Klucz != Klucz) i = (i + 1) & maska;
+        return i;
+    }
+
+    // The cell of the key; nullptr when no point was ever in it.
+    const TPole* Pole(uint64_t Klucz) const
+    {
+        const TPole& pole = pola_[Miejsce(Klucz)];
+        return pole.Uzyte ? &pole : nullptr;
+    }
+
+    // The cell of the key, made when missing (the table kept at most half full).
+    TPole& PoleDoZapisu(uint64_t Klucz)
+    {
+        TPole& jest = pola_[Miejsce(Klucz)];
+        if (jest.Uzyte) return jest;
+        if (2 * (uzyte_ + 1) > pola_.size()) {
+            std::vector<TPole> stare(pola_.size() * 2);
+            stare.swap(pola_);
+            for (const TPole& pole : stare) {
+                if (pole.Uzyte) pola_[Miejsce(pole.Klucz)] = pole;
+            }
+        }
+        ++uzyte_;
+        TPole& pole = pola_[Miejsce(Klucz)];
+        pole = TPole{Klucz, -1, true};
+        return pole;
+    }
+
+    void Dodaj(std::size_t p, uint64_t Klucz)
+    {
+        TPole& pole = PoleDoZapisu(Klucz);
+        nast_[p] = pole.Glowa;
+        pole.Glowa = static_cast<int32_t>(p);
+    }
+
+    void Usun(std::size_t p, uint64_t Klucz)
+    {
+        int32_t* w = &PoleDoZapisu(Klucz).Glowa;
+        while (*w != static_cast<int32_t>(p)) w = &nast_[static_cast<std::size_t>(*w)];
+        *w = nast_[p];
+        nast_[p] = -1;
+    }
+
+    // The point moved: the cells round it that count may be others even in
+    // the same cell, so the elements found are looked for again.
     void Przenies(std::size_t p)
     {
-        const TKomorka nowa = Komorka(Punkt(p));
-        const TKomorka& stara = komorka_[p];
-        if (nowa.Jest == stara.Jest && nowa.X == stara.X && nowa.Y == stara.Y) return;
-        if (stara.Jest) {
-            std::vector<int32_t>& l = siatka_[Klucz(stara)];
-            l.erase(std::find(l.begin(), l.end(), static_cast<int32_t>(p)));
-        }
-        if (nowa.Jest) siatka_[Klucz(nowa)].push_back(static_cast<int32_t>(p));
-        komorka_[p] = nowa;
         ++wersja_;
+        const TKomorka nowa = Komorka(Punkt(p));
+        const TKomorka stara = komorka_[p];
+        komorka_[p] = nowa;
+        if (nowa.Jest == stara.Jest && nowa.X == stara.X && nowa.Y == stara.Y) return;
+        if (stara.Jest) Usun(p, Klucz(stara));
+        if (nowa.Jest) Dodaj(p, Klucz(nowa));
     }
 
     TSRK& m_;
     std::size_t nOdc_;
     std::vector<TKomorka> komorka_;
-    std::unordered_map<uint64_t, std::vector<int32_t>> siatka_;
-    // Changes of any point's cell, and the last set of elements found with
-    // its question and the count of changes it was found at.
+    std::vector<TPole> pola_;
+    std::size_t uzyte_ = 0;
+    std::vector<int32_t> nast_;  // the next point in the same cell, -1 none
+    // Moves of any point, and the last set of elements found with its
+    // question and the count of moves it was found at.
     uint64_t wersja_ = 0;
     std::vector<int32_t> zbior_;
     uint64_t zbiorWersja_ = ~uint64_t{0};

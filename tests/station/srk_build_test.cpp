@@ -443,55 +443,86 @@ void PolaczKazdaPare(TSRK& m)
 
 TEST(SRKBuildJoin, DenseClustersJoinAsEveryPairInOrderWould)
 {
-    // Ends scattered round a few points near whole metres (where the
-    // joining's grid cells meet), closer and farther than 5 cm, so that
-    // joins chain and moved points reach new partners; some not a number.
+    // Ends scattered round a few points, closer and farther than 5 cm, so
+    // that joins chain and moved points reach new partners; some not a
+    // number. The points lie near whole metres plus the offset: whole metres,
+    // where the joining's grid cells meet (0.375), and where a point comes
+    // near enough to a cell's side to look beyond it (0.275, 0.475).
     for (const uint32_t ziarno : {1u, 2u, 3u, 4u}) {
-        SCOPED_TRACE(ziarno);
-        std::mt19937 los(ziarno);
-        std::uniform_int_distribution<int> skupienie(0, 5);
-        std::uniform_real_distribution<double> rozrzut(-0.07, 0.07);
-        const auto punkt = [&]() -> TNXMPoint2D {
-            const int k = skupienie(los);
-            if (k == 5 && ziarno % 2 == 0) return {std::nan(""), 0.0};
-            return {static_cast<double>(k % 3) + rozrzut(los), static_cast<double>(k / 3) + rozrzut(los)};
-        };
-        TSRK a;
-        TSRK b;
-        std::vector<TNXMPoint2D> poczatki;
-        for (int i = 0; i < 120; ++i) {
-            const TNXMPoint2D p = punkt();
-            const TNXMPoint2D q = punkt();
-            DodajOdc(a, p.x, p.y, q.x, q.y);
-            DodajOdc(b, p.x, p.y, q.x, q.y);
-            poczatki.push_back(p);
+        for (const double przesuniecie : {0.0, 0.375, 0.275, 0.475}) {
+            SCOPED_TRACE(std::to_string(ziarno) + " " + std::to_string(przesuniecie));
+            std::mt19937 los(ziarno);
+            std::uniform_int_distribution<int> skupienie(0, 5);
+            std::uniform_real_distribution<double> rozrzut(-0.07, 0.07);
+            const auto punkt = [&]() -> TNXMPoint2D {
+                const int k = skupienie(los);
+                if (k == 5 && ziarno % 2 == 0) return {std::nan(""), 0.0};
+                return {static_cast<double>(k % 3) + przesuniecie + rozrzut(los),
+                        static_cast<double>(k / 3) + przesuniecie + rozrzut(los)};
+            };
+            TSRK a;
+            TSRK b;
+            std::vector<TNXMPoint2D> poczatki;
+            for (int i = 0; i < 120; ++i) {
+                const TNXMPoint2D p = punkt();
+                const TNXMPoint2D q = punkt();
+                DodajOdc(a, p.x, p.y, q.x, q.y);
+                DodajOdc(b, p.x, p.y, q.x, q.y);
+                poczatki.push_back(p);
+            }
+            for (int i = 0; i < 25; ++i) {
+                const TNXMPoint2D c = punkt();
+                const TNXMPoint2D g = punkt();
+                const TNXMPoint2D o = punkt();
+                DodajZwr(a, c, g, o);
+                DodajZwr(b, c, g, o);
+            }
+            a.FPolaczKonce();
+            PolaczKazdaPare(b);
+            const auto rowne = [](const TNXMPoint2D& p, const TNXMPoint2D& q) {
+                return (p.x == q.x || (std::isnan(p.x) && std::isnan(q.x))) && p.y == q.y;
+            };
+            int32_t przesuniete = 0;
+            for (std::size_t i = 0; i < a.FOdc.size(); ++i) {
+                EXPECT_TRUE(rowne(a.FOdc[i]->P0, b.FOdc[i]->P0)) << "piece " << i;
+                EXPECT_TRUE(rowne(a.FOdc[i]->P3, b.FOdc[i]->P3)) << "piece " << i;
+                przesuniete += rowne(a.FOdc[i]->P0, poczatki[i]) ? 0 : 1;
+            }
+            for (std::size_t i = 0; i < a.FZwr.size(); ++i) {
+                EXPECT_TRUE(rowne(a.FZwr[i]->P0, b.FZwr[i]->P0)) << "switch " << i;
+                EXPECT_TRUE(rowne(a.FZwr[i]->P3, b.FZwr[i]->P3)) << "switch " << i;
+                EXPECT_TRUE(rowne(a.FZwr[i]->P5, b.FZwr[i]->P5)) << "switch " << i;
+            }
+            // Most ends did join.
+            EXPECT_GT(przesuniete, 60);
         }
-        for (int i = 0; i < 25; ++i) {
-            const TNXMPoint2D c = punkt();
-            const TNXMPoint2D g = punkt();
-            const TNXMPoint2D o = punkt();
-            DodajZwr(a, c, g, o);
-            DodajZwr(b, c, g, o);
-        }
-        a.FPolaczKonce();
-        PolaczKazdaPare(b);
-        const auto rowne = [](const TNXMPoint2D& p, const TNXMPoint2D& q) {
-            return (p.x == q.x || (std::isnan(p.x) && std::isnan(q.x))) && p.y == q.y;
-        };
-        int32_t przesuniete = 0;
-        for (std::size_t i = 0; i < a.FOdc.size(); ++i) {
-            EXPECT_TRUE(rowne(a.FOdc[i]->P0, b.FOdc[i]->P0)) << "piece " << i;
-            EXPECT_TRUE(rowne(a.FOdc[i]->P3, b.FOdc[i]->P3)) << "piece " << i;
-            przesuniete += rowne(a.FOdc[i]->P0, poczatki[i]) ? 0 : 1;
-        }
-        for (std::size_t i = 0; i < a.FZwr.size(); ++i) {
-            EXPECT_TRUE(rowne(a.FZwr[i]->P0, b.FZwr[i]->P0)) << "switch " << i;
-            EXPECT_TRUE(rowne(a.FZwr[i]->P3, b.FZwr[i]->P3)) << "switch " << i;
-            EXPECT_TRUE(rowne(a.FZwr[i]->P5, b.FZwr[i]->P5)) << "switch " << i;
-        }
-        // Most ends did join.
-        EXPECT_GT(przesuniete, 60);
     }
+}
+
+TEST(SRKBuildJoin, AnEndPulledStepByStepReachesAnEndItWasFarFromAtFirst)
+{
+    // The end of piece 0 starts 11.5 cm from the end of piece 4; the joins
+    // with pieces 1, 2 and 3 pull it within 5 cm of it, across a whole
+    // metre plus 0.375 (a side of the joining's grid cells).
+    const auto uklad = [](TSRK& m) {
+        DodajOdc(m, 0.0, 20.0, 5.485, 10.875);
+        DodajOdc(m, 5.445, 10.875, 5.445, 30.0);
+        DodajOdc(m, 5.42, 10.875, 5.42, 40.0);
+        DodajOdc(m, 5.395, 10.875, 5.395, 50.0);
+        DodajOdc(m, 5.37, 10.875, 5.37, 60.0);
+    };
+    TSRK a;
+    TSRK b;
+    uklad(a);
+    uklad(b);
+    a.FPolaczKonce();
+    PolaczKazdaPare(b);
+    for (std::size_t i = 0; i < a.FOdc.size(); ++i) {
+        EXPECT_EQ(a.FOdc[i]->P0.x, b.FOdc[i]->P0.x) << i;
+        EXPECT_EQ(a.FOdc[i]->P3.x, b.FOdc[i]->P3.x) << i;
+    }
+    // (0, 4) joined in the first round: piece 4's end moved.
+    EXPECT_NE(a.FOdc[4]->P0.x, 5.37);
 }
 
 // ---- Objects on track pieces ----
