@@ -51,6 +51,28 @@ bool ParseSimpleDecimal(const char* p, const char* end, double& Value) {
         negative = *p == '-';
         ++p;
     }
+    // Digits, then a separator and more digits: at most 15 digits make less
+    // than 2^53, more go the checked way below.
+    {
+        const auto digit = [](char c) { return static_cast<unsigned>(static_cast<unsigned char>(c)) - '0'; };
+        std::uint64_t m = 0;
+        const char* q = p;
+        for (; q < end && digit(*q) <= 9; ++q) m = m * 10 + digit(*q);
+        int fraction = -1;
+        if (q < end && (*q == '.' || *q == ',')) {
+            const char* f = ++q;
+            for (; q < end && digit(*q) <= 9; ++q) m = m * 10 + digit(*q);
+            fraction = static_cast<int>(q - f);
+        }
+        if (q != end) return false;
+        const auto digits = static_cast<int>(end - p) - (fraction >= 0 ? 1 : 0);
+        if (digits == 0) return false;
+        if (digits <= 15) {
+            const double v = fraction > 0 ? static_cast<double>(m) / Pow10[fraction] : static_cast<double>(m);
+            Value = negative ? -v : v;
+            return true;
+        }
+    }
     std::uint64_t m = 0;
     int digits = 0;
     int fraction = -1;  // digits after the separator, -1 without one
