@@ -159,14 +159,23 @@ std::string TORVATextFileLineReader::_Read(int32_t i) const
     return std::string();
 }
 
+namespace {
+
+// The text holds no entity of the reader: it has no "&" and every entity
+// begins with one.
+bool BezEncji(const TORVATextFileBase& R, const std::string& s)
+{
+    const auto bezAmp = [](const std::string& Encja) { return Encja.empty() || Encja[0] == '&'; };
+    return s.find('&') == std::string::npos && bezAmp(R.QuotEntity) && bezAmp(R.TabEntity) &&
+           bezAmp(R.BrEntity) && bezAmp(R.CrEntity) && bezAmp(R.LfEntity);
+}
+
+}  // namespace
+
 std::string TORVATextFileLineReader::Str(int32_t i) const
 {
     std::string s = _Read(i);
-    // Entities that begin with "&" cannot be in a field without one.
-    const auto bezAmp = [](const std::string& Encja) { return Encja.empty() || Encja[0] == '&'; };
-    if (s.find('&') == std::string::npos && bezAmp(QuotEntity) && bezAmp(TabEntity) && bezAmp(BrEntity) &&
-        bezAmp(CrEntity) && bezAmp(LfEntity))
-        return s;
+    if (BezEncji(*this, s)) return s;
     // Most fields hold no entity: those are not copied five times over.
     const auto zamien = [&s](const std::string& Encja, const std::string& Znak) {
         if (!Encja.empty() && s.find(Encja) != std::string::npos) s = ReplaceAll(s, Encja, Znak);
@@ -227,6 +236,15 @@ std::string TORVATextFileLineReader::Value(int32_t i) const
 
 TOUAttribute TORVATextFileLineReader::NameValue(int32_t i) const
 {
+    // A field without entities (nor "&equal;") is split as it is.
+    if (i >= 0 && i < Count()) {
+        const std::string& f = Fields[static_cast<size_t>(i)];
+        if (BezEncji(*this, f)) {
+            const size_t eq = f.find('=');
+            if (eq == std::string::npos) return TOUAttribute{f, std::string()};
+            return TOUAttribute{f.substr(0, eq), f.substr(eq + 1)};
+        }
+    }
     const std::string s = Str(i);
     const size_t eq = s.find('=');
     const auto rownosc = [](std::string t) {

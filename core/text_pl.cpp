@@ -245,6 +245,16 @@ bool SameTextPL(const std::string& A, const std::string& B) {
     if (A.size() != B.size()) return false;
     if (A == B) return true;
     // Compares the lower-cased bytes one by one without building the texts.
+    // Texts of bytes below 0x80 only hold no UTF-8 letter: the single-byte
+    // map lowers both, and the first pair that differs decides.
+    const auto wysoki = [](const std::string& t) {
+        return std::any_of(t.begin(), t.end(), [](char c) { return static_cast<uint8_t>(c) >= 0x80; });
+    };
+    if (!wysoki(A) && !wysoki(B)) {
+        for (std::size_t i = 0; i < A.size(); ++i)
+            if (kSingleLower[Byte(A, i)] != kSingleLower[Byte(B, i)]) return false;
+        return true;
+    }
     const bool utf8A = ContainsPolishChars(A);
     const bool utf8B = ContainsPolishChars(B);
     for (std::size_t i = 0; i < A.size(); ++i)
