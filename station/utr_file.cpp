@@ -1,12 +1,14 @@
 #include "station/utr_file.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <memory>
 #include <numbers>
 #include <set>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -50,11 +52,17 @@ private:
 
     // Names.
     TTabelaNazw& Tabela(const std::string& Slowo);
-    // The records of the list given name Nazwa by this read; nullptr for none.
-    struct TNazwane;
-    const TNazwane* ZNazwa(const TORVABaseListOfObj& Lista, const std::string& Nazwa) const;
-    // The list's first record named Nazwa (exact), as its ObjByName finds it.
-    TORVABaseObj* ObiektNazwy(TORVABaseListOfObj& Lista, const std::string& Nazwa);
+    // The table of the names given by this read, made for about Ile names.
+    void PrzygotujNazwy(size_t Ile);
+    // The slot of the table that holds the list's name Nazwa, or the free
+    // slot where it would go.
+    size_t MiejsceNazwy(const TORVABaseListOfObj& Lista, std::string_view Nazwa) const;
+    // The index in nazwane_ of the records of the list given name Nazwa by
+    // this read; -1 for none.
+    int32_t ZNazwa(const TORVABaseListOfObj& Lista, const std::string& Nazwa) const;
+    // The list's first record named Nazwa (exact), as its ObjByName finds it;
+    // Wpis: its index in nazwane_ when it was found there, else -1.
+    TORVABaseObj* ObiektNazwy(TORVABaseListOfObj& Lista, const std::string& Nazwa, int32_t* Wpis = nullptr);
     // Some record of the list other than Self is named Nazwa (exact).
     bool NazwaZajeta(TORVABaseListOfObj& Lista, const std::string& Nazwa, const TORVABaseObj& Self) const;
     std::string NazwaUnikalna(const std::string& Slowo, TORVABaseListOfObj& Lista, const TORVABaseObj& Obj,
@@ -96,17 +104,26 @@ private:
 
     TSRKUTRBaz& baz_;
     std::vector<TTabelaNazw> tabele_;
-    // The records this read gave one name: the first of them, and whether
-    // any other record has it too.
+    // The records of a list this read gave one name: the first of them,
+    // whether any other record has it too, and the first one's curve length
+    // once computed.
     struct TNazwane {
+        const TORVABaseListOfObj* Lista = nullptr;
+        std::string Nazwa;
         TORVABaseObj* Pierwszy = nullptr;
         bool Inny = false;
+        bool MaDlugosc = false;
+        double Dlugosc = 0.0;
     };
     // The names this read gave, per list: its look-ups by name need not
     // scan whole lists. The lists start empty, their records are only
-    // appended and named once, by UstawNazwy.
-    std::unordered_map<const TORVABaseListOfObj*, std::unordered_map<std::string, TNazwane>> nazwy_;
-    // Curve lengths of the track pieces and switches, computed once each.
+    // appended and named once, by UstawNazwy. The names in the order given,
+    // and an open-addressed table of their indexes (-1 free), at most half
+    // full.
+    std::vector<TNazwane> nazwane_;
+    std::vector<int32_t> tablicaNazw_ = std::vector<int32_t>(16, -1);
+    // Curve lengths of the track pieces and switches not kept with a name,
+    // computed once each.
     std::unordered_map<const TORVABaseObj*, double> dlugosci_;
     std::set<int32_t> zakonczoneZwr_;
     std::set<int32_t> zakonczoneWk_;
@@ -141,27 +158,48 @@ TTabelaNazw& TCzytnikUTR::Tabela(const std::string& Slowo)
     return tabele_.back();
 }
 
-const TCzytnikUTR::TNazwane* TCzytnikUTR::ZNazwa(const TORVABaseListOfObj& Lista, const std::string& Nazwa) const
+void TCzytnikUTR::PrzygotujNazwy(size_t Ile)
 {
-    const auto l = nazwy_.find(&Lista);
-    if (l == nazwy_.end()) return nullptr;
-    const auto n = l->second.find(Nazwa);
-    return n == l->second.end() ? nullptr : &n->second;
+    nazwane_.reserve(Ile);
+    tablicaNazw_.assign(std::bit_ceil(std::max<size_t>(16, 2 * Ile)), -1);
 }
 
-TORVABaseObj* TCzytnikUTR::ObiektNazwy(TORVABaseListOfObj& Lista, const std::string& Nazwa)
+size_t TCzytnikUTR::MiejsceNazwy(const TORVABaseListOfObj& Lista, std::string_view Nazwa) const
 {
+    const size_t maska = tablicaNazw_.size() - 1;
+    size_t i = (std::hash<std::string_view>{}(Nazwa) ^
+                reinterpret_cast<std::uintptr_t>(&Lista) * std::uintptr_t{0x9e3779b97f4a7c15ULL}) &
+               maska;
+    for (;; i = (i + 1) & maska) {
+        const int32_t n = tablicaNazw_[i];
+        if (n < 0) return i;
+        const TNazwane& w = nazwane_[static_cast<size_t>(n)];
+        if (w.Lista == &Lista && w.Nazwa == Nazwa) return i;
+    }
+}
+
+int32_t TCzytnikUTR::ZNazwa(const TORVABaseListOfObj& Lista, const std::string& Nazwa) const
+{
+    return tablicaNazw_[MiejsceNazwy(Lista, Nazwa)];
+}
+
+TORVABaseObj* TCzytnikUTR::ObiektNazwy(TORVABaseListOfObj& Lista, const std::string& Nazwa, int32_t* Wpis)
+{
+    if (Wpis != nullptr) *Wpis = -1;
     // A list that allows equal names refuses the look-up: it does so itself.
     if (Lista.AllowDuplicateUName || Nazwa.empty()) return Lista.ObjByName(Nazwa, false, false);
-    const TNazwane* l = ZNazwa(Lista, Nazwa);
-    return l == nullptr ? nullptr : l->Pierwszy;
+    const int32_t n = ZNazwa(Lista, Nazwa);
+    if (n < 0) return nullptr;
+    if (Wpis != nullptr) *Wpis = n;
+    return nazwane_[static_cast<size_t>(n)].Pierwszy;
 }
 
 bool TCzytnikUTR::NazwaZajeta(TORVABaseListOfObj& Lista, const std::string& Nazwa, const TORVABaseObj& Self) const
 {
-    const TNazwane* l = ZNazwa(Lista, Nazwa);
-    if (l == nullptr) return false;
-    return l->Pierwszy != &Self || l->Inny;
+    const int32_t n = ZNazwa(Lista, Nazwa);
+    if (n < 0) return false;
+    const TNazwane& w = nazwane_[static_cast<size_t>(n)];
+    return w.Pierwszy != &Self || w.Inny;
 }
 
 std::string TCzytnikUTR::NazwaUnikalna(const std::string& Slowo, TORVABaseListOfObj& Lista,
@@ -210,11 +248,21 @@ std::string TCzytnikUTR::UstawNazwy(const std::string& Slowo, TORVABaseListOfObj
     Obj.UName = NazwaUnikalna(Slowo, Lista, Obj, nazwa1);
     Obj.RName = (!dwie || nazwa1 == nazwa2) ? Obj.UName : nazwa2;
     if (!Obj.UName.empty()) {
-        TNazwane& n = nazwy_[&Lista][Obj.UName];
-        if (n.Pierwszy == nullptr)
-            n.Pierwszy = &Obj;
-        else if (n.Pierwszy != &Obj)
-            n.Inny = true;
+        size_t m = MiejsceNazwy(Lista, Obj.UName);
+        if (tablicaNazw_[m] >= 0) {
+            TNazwane& n = nazwane_[static_cast<size_t>(tablicaNazw_[m])];
+            if (n.Pierwszy != &Obj) n.Inny = true;
+        } else {
+            if (2 * (nazwane_.size() + 1) > tablicaNazw_.size()) {
+                // More names than lines were told: the table doubles.
+                tablicaNazw_.assign(2 * tablicaNazw_.size(), -1);
+                for (size_t k = 0; k < nazwane_.size(); ++k)
+                    tablicaNazw_[MiejsceNazwy(*nazwane_[k].Lista, nazwane_[k].Nazwa)] = static_cast<int32_t>(k);
+                m = MiejsceNazwy(Lista, Obj.UName);
+            }
+            tablicaNazw_[m] = static_cast<int32_t>(nazwane_.size());
+            nazwane_.push_back(TNazwane{&Lista, Obj.UName, &Obj});
+        }
     }
     return nazwa1;
 }
@@ -596,18 +644,28 @@ void TCzytnikUTR::OdswPol(TUTRPolOdc& Pol)
     Pol.Nr = -1;
     // A distance that is not a number counts as none.
     if (std::isnan(Pol.T)) Pol.T = 0.0;
-    // The length of a curve, computed at its first use.
-    const auto dlugosc = [this](const TORVABaseObj& Obj, const auto& E) {
+    // The length of a curve, computed at its first use; kept with the name
+    // that found it when the curve is the first of that name.
+    int32_t wpis = -1;
+    const auto dlugosc = [this, &wpis](const TORVABaseObj& Obj, const auto& E) {
+        if (wpis >= 0 && nazwane_[static_cast<size_t>(wpis)].Pierwszy == &Obj) {
+            TNazwane& n = nazwane_[static_cast<size_t>(wpis)];
+            if (!n.MaDlugosc) {
+                n.Dlugosc = DlugoscLuku(E.P0, E.P1, E.P2, E.P3);
+                n.MaDlugosc = true;
+            }
+            return n.Dlugosc;
+        }
         const auto [it, nowa] = dlugosci_.try_emplace(&Obj, 0.0);
         if (nowa) it->second = DlugoscLuku(E.P0, E.P1, E.P2, E.P3);
         return it->second;
     };
-    if (auto* odc = dynamic_cast<TUTRBezier*>(ObiektNazwy(*baz_.LsOdc, Pol.Nazwa))) {
+    if (auto* odc = dynamic_cast<TUTRBezier*>(ObiektNazwy(*baz_.LsOdc, Pol.Nazwa, &wpis))) {
         Pol.Rodzaj = 1;
         Pol.Nr = odc->NrID;
         if (!ParametrZOdleglosci(Pol.T, dlugosc(*odc, *odc)))
             ZglosBlad("", "TSRKUTRBaz.FOdswPol: Odcinek o zerowej długości: " + odc->UName);
-    } else if (auto* zwr = dynamic_cast<TUTRBezierZwr*>(ObiektNazwy(*baz_.LsZwr, Pol.Nazwa))) {
+    } else if (auto* zwr = dynamic_cast<TUTRBezierZwr*>(ObiektNazwy(*baz_.LsZwr, Pol.Nazwa, &wpis))) {
         if (Pol.Rodzaj != 2 && Pol.Rodzaj != 3) Pol.Rodzaj = 2;
         Pol.Nr = zwr->NrID;
         if (!ParametrZOdleglosci(Pol.T, dlugosc(*zwr, *zwr)))
@@ -641,6 +699,7 @@ void TCzytnikUTR::Podsumuj()
 void TCzytnikUTR::Czytaj(const TOUArrayOfString& Lines)
 {
     TORVATextFileLineReader r;
+    PrzygotujNazwy(Lines.size());
     std::string przekodowany;
     for (const std::string& wiersz : Lines) {
         // A line in UTF-8 is read as it is, without a copy.
