@@ -204,10 +204,13 @@ void TSRK::FBudujUklad(const TOUArrayOfString& Linie)
     FPolaczKonce();
 
     // 6. Objects that track pieces ask for; the first attribute present decides.
+    // The attribute names are made once for all pieces.
+    const std::string nIt = "it", nStyk = "styk", nEon = "eon", nHt = "ht", nOtk = "otk", nRadarv = "radarv",
+                      nObrotn = "obrotn", nPrzes = "przes";
     for (size_t i = 0; i < FOdc.size(); ++i) {
         TSRKOdc& odc = *FOdc[i];
         const int16_t nrOdc = static_cast<int16_t>(i);
-        if (!Atrybut(odc.Atr, "it").empty()) odc.NrIt = static_cast<int16_t>(FItElementu(odc.Atr, &odc));
+        if (!Atrybut(odc.Atr, nIt).empty()) odc.NrIt = static_cast<int16_t>(FItElementu(odc.Atr, &odc));
 
         const auto nowy = [&](auto& Tablica, uint8_t Rodzaj, const std::string& Nazwa) -> auto& {
             odc.RodzajObj = Rodzaj;
@@ -219,23 +222,23 @@ void TSRK::FBudujUklad(const TOUArrayOfString& Linie)
             return *Tablica.back();
         };
         std::string v;
-        if (!(v = Atrybut(odc.Atr, "styk")).empty()) {
+        if (!(v = Atrybut(odc.Atr, nStyk)).empty()) {
             TSRKStyk& s = nowy(FStyk, 1, v);
             s.CalaDs = AttrGetBool(odc.Atr, "styk.calads", false, true);
             s.D = static_cast<float>(AttrGetFloat(odc.Atr, "styk.d", 0.0, true));
-        } else if (!(v = Atrybut(odc.Atr, "eon")).empty()) {
+        } else if (!(v = Atrybut(odc.Atr, nEon)).empty()) {
             nowy(FEON, 8, v);
-        } else if (!(v = Atrybut(odc.Atr, "ht")).empty()) {
+        } else if (!(v = Atrybut(odc.Atr, nHt)).empty()) {
             TSRKHamTor& h = nowy(FHamTor, 3, v);
             // "ht.u" is in g; the brake keeps metres per second squared.
             h.Opozn = static_cast<float>(std::max(0.0, AttrGetFloat(odc.Atr, "ht.u", 0.0, true)) * 9.81);
-        } else if (!(v = Atrybut(odc.Atr, "otk")).empty()) {
+        } else if (!(v = Atrybut(odc.Atr, nOtk)).empty()) {
             nowy(FObwTorK, 4, v).Dlugosc = odc.Dlugosc;
-        } else if (!(v = Atrybut(odc.Atr, "radarv")).empty()) {
+        } else if (!(v = Atrybut(odc.Atr, nRadarv)).empty()) {
             nowy(FRadar, 7, v);
-        } else if (!(v = Atrybut(odc.Atr, "obrotn")).empty()) {
+        } else if (!(v = Atrybut(odc.Atr, nObrotn)).empty()) {
             nowy(FObrotn, 5, v);
-        } else if (!(v = Atrybut(odc.Atr, "przes")).empty()) {
+        } else if (!(v = Atrybut(odc.Atr, nPrzes)).empty()) {
             TSRKPrzes& p = nowy(FPrzes, 6, v);
             p.Dl = static_cast<float>(-AttrGetFloat(odc.Atr, "przes.dl", 0.0, true));
             p.Dp = static_cast<float>(AttrGetFloat(odc.Atr, "przes.dp", 0.0, true));
@@ -244,7 +247,7 @@ void TSRK::FBudujUklad(const TOUArrayOfString& Linie)
 
     // 7. Vacancy sections and NN groups of switches, then of derailers.
     for (auto& z : FZwr) {
-        if (!Atrybut(z->Atr, "it").empty()) z->NrIt = static_cast<int16_t>(FItElementu(z->Atr, nullptr));
+        if (!Atrybut(z->Atr, nIt).empty()) z->NrIt = static_cast<int16_t>(FItElementu(z->Atr, nullptr));
         if (!Atrybut(z->Atr, "nn").empty()) z->NrNN = static_cast<int16_t>(FNNElementu(z->Atr));
     }
     for (auto& w : FWk) {
