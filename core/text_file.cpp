@@ -83,9 +83,11 @@ void TORVATextFileLineReader::SplitLine(const std::string& Line)
         // line are written over, keeping their room.
         size_t n = 0;
         const auto pole = [this, &n](const char* b, size_t l) {
-            if (n < Fields.size())
-                Fields[n].assign(b, l);
-            else
+            if (n < Fields.size()) {
+                std::string& f = Fields[n];
+                f.clear();
+                f.append(b, l);
+            } else
                 Fields.emplace_back(b, l);
             ++n;
         };
