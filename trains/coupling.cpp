@@ -6,8 +6,10 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <iterator>
 #include <numbers>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/text_pl.h"
@@ -39,18 +41,11 @@ std::string ZamienKabiny(const std::string& Opis)
     return zamien(s, "[+1k]", "[1k]");
 }
 
+// b's items moved to the end of a.
 template <class T>
-std::vector<T> Odwrocone(const std::vector<T>& v)
+void Dolacz(std::vector<T>& a, std::vector<T>& b)
 {
-    return std::vector<T>(v.rbegin(), v.rend());
-}
-
-template <class T>
-std::vector<T> Razem(const std::vector<T>& a, const std::vector<T>& b)
-{
-    std::vector<T> w = a;
-    w.insert(w.end(), b.begin(), b.end());
-    return w;
+    a.insert(a.end(), std::make_move_iterator(b.begin()), std::make_move_iterator(b.end()));
 }
 
 std::string ZamienPrzecinki(const std::string& s)
@@ -126,37 +121,42 @@ bool TSRK::PolaczPoc(int32_t n, uint8_t strona, const std::string& Nazwa)
     const auto Am = static_cast<int32_t>(q.osie.size());
     const int32_t A = An + Am;
     const int32_t T = BezOpozn ? 3000 : std::min(15000 + 80 * A + Random(3000), 30000);
-    const std::vector<int16_t> nowy{static_cast<int16_t>(-T)};
+    const auto nowy = static_cast<int16_t>(-T);
 
     // m's axles and groups, turned round when the trains meet head to head
-    // or tail to tail.
+    // or tail to tail; the lists are joined in place, n's moved, not copied.
     std::vector<TSRKOs> osieM = q.osie;
     std::vector<TSRKPocGrupa> grupyM = q.grupy;
     std::vector<int16_t> sprzegiM = q.sprzegi;
     if (odwr) {
-        osieM = Odwrocone(osieM);
+        std::reverse(osieM.begin(), osieM.end());
         for (auto& os : osieM) os.Odwr = !os.Odwr;
-        grupyM = Odwrocone(grupyM);
+        std::reverse(grupyM.begin(), grupyM.end());
         for (auto& g : grupyM) g.opis = ZamienKabiny(g.opis);
-        sprzegiM = Odwrocone(sprzegiM);
+        std::reverse(sprzegiM.begin(), sprzegiM.end());
     }
     // Index of m's first axle in the joined list.
     int32_t odM = 0;
     switch (przypadek) {
         case TPrzypadek::GlowaGlowa:
         case TPrzypadek::MPrzed:
-            p.osie = Razem(osieM, p.osie);
+            Dolacz(osieM, p.osie);
+            p.osie = std::move(osieM);
             FZmienionoPociagi();
-            p.grupy = Razem(grupyM, p.grupy);
-            p.sprzegi = Razem(Razem(sprzegiM, nowy), p.sprzegi);
+            Dolacz(grupyM, p.grupy);
+            p.grupy = std::move(grupyM);
+            sprzegiM.push_back(nowy);
+            Dolacz(sprzegiM, p.sprzegi);
+            p.sprzegi = std::move(sprzegiM);
             break;
         case TPrzypadek::MZa:
         case TPrzypadek::TylTyl:
             odM = An;
-            p.osie = Razem(p.osie, osieM);
+            Dolacz(p.osie, osieM);
             FZmienionoPociagi();
-            p.grupy = Razem(p.grupy, grupyM);
-            p.sprzegi = Razem(Razem(p.sprzegi, nowy), sprzegiM);
+            Dolacz(p.grupy, grupyM);
+            p.sprzegi.push_back(nowy);
+            Dolacz(p.sprzegi, sprzegiM);
             break;
     }
 
