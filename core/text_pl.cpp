@@ -458,6 +458,9 @@ void SetBracketValue(std::string& Text, const std::string& Name, const std::stri
 
 std::string SlashPart(const std::string& Text, int32_t Index) {
     const std::size_t p = Text.find('/');
+    // Without "&" there is no "&slash;" to replace.
+    if (Text.find('&') == std::string::npos)
+        return p == std::string::npos ? Text : (Index == 1 ? Text.substr(0, p) : Text.substr(p + 1));
     std::string part = Text;
     if (p != std::string::npos) part = Index == 1 ? Text.substr(0, p) : Text.substr(p + 1);
     return ReplaceAll(part, "&slash;", "/");

@@ -241,14 +241,17 @@ std::string TCzytnikUTR::UstawNazwy(const std::string& Slowo, TORVABaseListOfObj
                                     const TORVATextFileLineReader& R, int32_t Pole)
 {
     const std::string pole = R.Str(Pole);
+    const std::string nazwa1 = SlashPart(pole, 1);
     const bool dwie = pole.find('/') != std::string::npos;
-    // A name without "/" and "&" is its own first part.
-    const std::string nazwa1 = dwie || pole.find('&') != std::string::npos ? SlashPart(pole, 1) : pole;
     const std::string nazwa2 = dwie ? SlashPart(pole, 2) : std::string();
-    Obj.UName = NazwaUnikalna(Slowo, Lista, Obj, nazwa1);
+    // A name that no record of the list has yet stays as it is, and the free
+    // slot found for it takes it.
+    size_t m = nazwa1.empty() ? 0 : MiejsceNazwy(Lista, nazwa1);
+    const bool wolna = !nazwa1.empty() && tablicaNazw_[m] < 0;
+    Obj.UName = wolna ? nazwa1 : NazwaUnikalna(Slowo, Lista, Obj, nazwa1);
     Obj.RName = (!dwie || nazwa1 == nazwa2) ? Obj.UName : nazwa2;
     if (!Obj.UName.empty()) {
-        size_t m = MiejsceNazwy(Lista, Obj.UName);
+        if (!wolna) m = MiejsceNazwy(Lista, Obj.UName);
         if (tablicaNazw_[m] >= 0) {
             TNazwane& n = nazwane_[static_cast<size_t>(tablicaNazw_[m])];
             if (n.Pierwszy != &Obj) n.Inny = true;
@@ -708,7 +711,9 @@ void TCzytnikUTR::Czytaj(const TOUArrayOfString& Lines)
         r.SplitLine(line);
         // An empty or blank line holds no record.
         if (r.Count() == 0) continue;
-        const std::string slowo = r.Str(0);
+        // Keywords hold no entity, and an entity decodes to a quote, a tab, CR
+        // or LF, which no keyword holds: the raw field is compared.
+        const std::string& slowo = r.Fields[0];
         if (slowo == "wersja") CzytajWersja(r, line);
         else if (slowo == "info" || slowo == "wlasc") CzytajInfo(r);
         else if (slowo == "odc") CzytajBezier(r, line, true);
