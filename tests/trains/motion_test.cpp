@@ -142,6 +142,52 @@ TEST(Motion, HandlersInTheMiddleOfASubstepSeeEveryAxleWhereItsPlaceIs)
     EXPECT_NEAR(Metry(m, Os(m, n, 5)), 85.0 + 160.0 / 12.0, 1e-3);
 }
 
+// An axle that leaves the track in the middle of a substep's moves goes on
+// from where it stood: from the dead end's point, or from the place where it
+// met the derailer, turned by it. Three moves of 4.44 m; no random turn.
+struct PrzypadekWykolejenia {
+    const char* Opis;
+    std::vector<std::string> Dodatek;  // lines added to the line of A and B
+    int32_t Odc;
+    double Metry;  // the first axle's start on piece Odc
+    double X0, Y0, X1, Y1;  // both axles after the substep
+};
+void PrintTo(const PrzypadekWykolejenia& p, std::ostream* os) { *os << p.Opis; }
+
+class MotionDerailing : public ::testing::TestWithParam<PrzypadekWykolejenia> {};
+
+TEST_P(MotionDerailing, AnAxleLeavingTheTrackMidSubstepGoesOnFromWhereItStood)
+{
+    const PrzypadekWykolejenia& p = GetParam();
+    std::vector<std::string> l = KLinia;
+    l.insert(l.end(), p.Dodatek.begin(), p.Dodatek.end());
+    TSRK m;
+    Wczytaj(m, l);
+    LosowanieZListy los({10});
+    const int32_t n = Pociag(m, p.Odc, p.Metry, 2, false, 0, 160.0f);
+    for (int32_t i = 0; i < m.LiczbaIt(); ++i) m.FAktualizujIt(i, true);
+    m.FRuchPoc(n, 300);
+    EXPECT_EQ(Os(m, n, 0).Rodzaj, 0);
+    EXPECT_EQ(Os(m, n, 1).Rodzaj, 0);
+    EXPECT_NEAR(Os(m, n, 0).x, p.X0, 1e-3);
+    EXPECT_NEAR(Os(m, n, 0).y, p.Y0, 1e-3);
+    EXPECT_NEAR(Os(m, n, 1).x, p.X1, 1e-3);
+    EXPECT_NEAR(Os(m, n, 1).y, p.Y1, 1e-3);
+}
+
+// Dead end at 240 m: the head runs off in the second move (3.89 m beyond)
+// and on 4.44 m, the second axle in the third (3.33 m beyond). Derailer at
+// 100 m: met by the head in the second move, which it leaves from 96.44 m
+// turned by 0.2 rad, and by the second axle in the third, from 95.89 m.
+const double KDroga = 40.0 / 9.0;  // metres per move
+INSTANTIATE_TEST_SUITE_P(
+    Motion, MotionDerailing,
+    ::testing::Values(PrzypadekWykolejenia{"dead end", {}, 1, 115.0, 240.0 + 3.0 * KDroga - 5.0, 0.0,
+                                           240.0 + 3.0 * KDroga - 10.0, 0.0},
+                      PrzypadekWykolejenia{"derailer", {"objt wk W A 100 0 typn=r"}, 0, 92.0,
+                                           92.0 + KDroga + 2.0 * KDroga * std::cos(0.2), 2.0 * KDroga * std::sin(0.2),
+                                           87.0 + 2.0 * KDroga + KDroga * std::cos(0.2), KDroga * std::sin(0.2)}));
+
 TEST(Motion, AStandingTrainStillRefreshesItsAxles)
 {
     TSRK m;
