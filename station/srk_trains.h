@@ -8,7 +8,10 @@
 // kilometre positions in km (-100 = none), masses in tonnes.
 
 #include <cstdint>
+#include <iosfwd>
 #include <string>
+#include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "station/elements.h"
@@ -111,18 +114,67 @@ struct ogrPrzed {
     float odleglosc = 0.0f;
 };
 
+// The tag or the value text of a look-ahead item. It is not a copy: it
+// points to a text that outlives the item's use (a layout object's name,
+// which lives as long as the layout, or a text kept for good in a table of
+// texts), so an item copies, moves and clears without touching text. The
+// fixed tags that the driver's rules test are known by a code, which is a
+// function of the text (Inny for every other text); the rules compare codes.
+class TSRKTekstSyg {
+public:
+    enum TKod : uint8_t { Pusty, Inny, TRN, TRNA, WK, WKO, ZWR, WE4, ENDTR, SBL, wW4, wW5, wD1, owW5 };
+
+    TSRKTekstSyg() = default;
+    // A text kept in the table of texts (for texts that live shorter).
+    static TSRKTekstSyg Trwaly(std::string_view Tekst);
+    TSRKTekstSyg& operator=(const std::string& Tekst) { return *this = Trwaly(Tekst); }
+    TSRKTekstSyg& operator=(const char* Tekst) { return *this = Trwaly(Tekst); }
+    // Points to Tekst, which outlives every read of this text.
+    void Wskaz(const std::string& Tekst)
+    {
+        t_ = &Tekst;
+        kod_ = KodTekstu(Tekst);
+    }
+
+    const std::string& str() const { return *t_; }
+    operator const std::string&() const { return *t_; }
+    TKod Kod() const { return kod_; }
+    bool empty() const { return kod_ == Pusty; }
+    std::size_t size() const { return t_->size(); }
+    void clear() { *this = TSRKTekstSyg(); }
+
+    static TKod KodTekstu(std::string_view Tekst);
+
+private:
+    static inline const std::string KPusty_;
+    const std::string* t_ = &KPusty_;
+    TKod kod_ = Pusty;
+};
+
+inline bool operator==(const TSRKTekstSyg& a, std::string_view b) { return std::string_view(a.str()) == b; }
+inline bool operator==(const TSRKTekstSyg& a, const TSRKTekstSyg& b) { return a.str() == b.str(); }
+inline std::string operator+(const std::string& a, const TSRKTekstSyg& b) { return a + b.str(); }
+inline std::string operator+(std::string&& a, const TSRKTekstSyg& b) { return std::move(a) + b.str(); }
+inline std::string operator+(const char* a, const TSRKTekstSyg& b) { return a + b.str(); }
+inline std::string operator+(const TSRKTekstSyg& a, const std::string& b) { return a.str() + b; }
+inline std::string operator+(const TSRKTekstSyg& a, const char* b) { return a.str() + b; }
+std::ostream& operator<<(std::ostream& o, const TSRKTekstSyg& t);
+
 // One item of what lies ahead of a place on the track, or of what an axle
 // passed: a tag, a value text, the indicator's or train's index, a speed or
 // marker code, the distance from the start of the trace and two values.
 struct TSRKRekordSyg {
-    std::string Rodzaj;
-    std::string Wartosc;
+    TSRKTekstSyg Rodzaj;
+    TSRKTekstSyg Wartosc;
     int32_t Nr = -1;
     int16_t Kod = -1;
     float Odl = 0.0f;
     float Par1 = 0.0f;
     float Par2 = 0.0f;
 };
+// Items copy as plain bytes: the look-ahead's lists fill, sort and clear
+// without touching texts.
+static_assert(std::is_trivially_copyable_v<TSRKRekordSyg>);
 using TSRKTablRekordSyg = std::vector<TSRKRekordSyg>;
 
 // One train, shunting movement, light engine or standing consist.

@@ -130,11 +130,11 @@ void TSRK::FP1Przeglad(int32_t n, TPrzebieg1Stan& S, TSRKTablRekordSyg& L)
         const float zasieg = std::min(dlugosc, 30.0f);
         sledz(zasieg, wstecz, true, false, n, false);
         for (TSRKRekordSyg& r : L) {
-            if (r.Odl > zasieg || JestPociagiem(r) || r.Rodzaj == "ENDTR"sv || r.Rodzaj == "WK"sv) {
+            if (r.Odl > zasieg || JestPociagiem(r) || Rodzaj(r) == Tekst::ENDTR || Rodzaj(r) == Tekst::WK) {
                 Wyczysc(r);
                 continue;
             }
-            if ((r.Kod == 0 || (r.Kod == 800 && r.Rodzaj != "wW5"sv)) && !p.minS1.empty() &&
+            if ((r.Kod == 0 || (r.Kod == 800 && Rodzaj(r) != Tekst::wW5)) && !p.minS1.empty() &&
                 SameTextPL(p.minS1, r.Rodzaj)) {
                 if (przod) {
                     p.minS1Przod = true;

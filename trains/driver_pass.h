@@ -16,8 +16,8 @@
 
 namespace przebieg1 {
 
-// Tags are compared as "TRN"sv: the lengths first, without a call.
-using namespace std::string_view_literals;
+// The fixed tags are compared by their codes (Tekst::TRN).
+using Tekst = TSRKTekstSyg;
 
 // Sub occurs in Text, ignoring case including Polish letters.
 inline bool Wystepuje(const std::string& Sub, const std::string& Text)
@@ -40,9 +40,15 @@ inline bool NaLiscie(const std::string& Nazwa, const std::string& Lista)
     return Wystepuje("," + Nazwa + ",", "," + Lista + ",");
 }
 
+// The code of the item's tag.
+inline Tekst::TKod Rodzaj(const TSRKRekordSyg& r)
+{
+    return r.Rodzaj.Kod();
+}
+
 inline bool JestPociagiem(const TSRKRekordSyg& r)
 {
-    return r.Rodzaj == "TRN"sv || r.Rodzaj == "TRNA"sv;
+    return Rodzaj(r) == Tekst::TRN || Rodzaj(r) == Tekst::TRNA;
 }
 
 inline bool KodMiedzy(const TSRKRekordSyg& r, int32_t Od, int32_t Do)
@@ -97,73 +103,40 @@ inline int32_t Znak(double x)
     return (x > 0.0) - (x < 0.0);
 }
 
-// The keys of L's items with their places, sorted by key and stable (by
-// insertion), in a buffer that stays for the next sort; false when L was
-// in order already (the buffer then in L's order).
-template <class F>
-auto& KluczePosortowane(const TSRKTablRekordSyg& L, F Klucz, bool& Posortowane)
-{
-    using K = decltype(Klucz(L.front()));
-    thread_local std::vector<std::pair<K, std::size_t>> klucze;
-    klucze.clear();
-    Posortowane = true;
-    for (std::size_t i = 0; i < L.size(); ++i) {
-        const K k = Klucz(L[i]);
-        if (i > 0 && k < klucze.back().first) Posortowane = false;
-        klucze.emplace_back(k, i);
-    }
-    if (Posortowane) return klucze;
-    for (std::size_t i = 1; i < klucze.size(); ++i) {
-        if (!(klucze[i].first < klucze[i - 1].first)) continue;
-        const auto k = klucze[i];
-        std::size_t j = i;
-        do {
-            klucze[j] = klucze[j - 1];
-            --j;
-        } while (j > 0 && k.first < klucze[j - 1].first);
-        klucze[j] = k;
-    }
-    return klucze;
-}
-
-// The places of L's items in the order SortujStabilnie would put them in.
-template <class F>
-void KolejnoscStabilna(const TSRKTablRekordSyg& L, F Klucz, std::vector<int32_t>& Kolejnosc)
-{
-    bool posortowane = true;
-    const auto& klucze = KluczePosortowane(L, Klucz, posortowane);
-    Kolejnosc.resize(klucze.size());
-    for (std::size_t i = 0; i < klucze.size(); ++i) Kolejnosc[i] = static_cast<int32_t>(klucze[i].second);
-}
-
 // Sorts L by the key Klucz(item) keeping the order of items with equal
-// keys, as std::stable_sort does: the keys are sorted by insertion with the
-// items' places, then the items move along the cycles of that order, so
-// that an item already in its place does not move and every other moves
-// once. The key buffer stays for the next sort (the model runs on one
-// thread), so sorting allocates nothing.
+// keys, as std::stable_sort does: by insertion, an item moving only past
+// items of a greater key. Items hold no texts of their own, so they move
+// directly; sorting allocates nothing.
 template <class F>
 void SortujStabilnie(TSRKTablRekordSyg& L, F Klucz)
 {
-    bool posortowane = true;
-    auto& klucze = KluczePosortowane(L, Klucz, posortowane);
-    if (posortowane) return;
-    // Place i takes the item from place klucze[i].second; a place done is
-    // marked as taking its own.
-    for (std::size_t i = 0; i < klucze.size(); ++i) {
-        if (klucze[i].second == i) continue;
-        TSRKRekordSyg pierwszy = std::move(L[i]);
-        std::size_t k = i;
-        for (;;) {
-            const std::size_t z = klucze[k].second;
-            klucze[k].second = k;
-            if (z == i) {
-                L[k] = std::move(pierwszy);
-                break;
-            }
-            L[k] = std::move(L[z]);
-            k = z;
+    for (std::size_t i = 1; i < L.size(); ++i) {
+        if (!(Klucz(L[i]) < Klucz(L[i - 1]))) continue;
+        const TSRKRekordSyg r = L[i];
+        const auto k = Klucz(r);
+        std::size_t j = i;
+        do {
+            L[j] = L[j - 1];
+            --j;
+        } while (j > 0 && k < Klucz(L[j - 1]));
+        L[j] = r;
+    }
+}
+
+// The places of L's items in the order SortujStabilnie would put them in
+// (the same insertion, on the places).
+template <class F>
+void KolejnoscStabilna(const TSRKTablRekordSyg& L, F Klucz, std::vector<int32_t>& Kolejnosc)
+{
+    Kolejnosc.resize(L.size());
+    for (std::size_t i = 0; i < L.size(); ++i) {
+        const auto k = Klucz(L[i]);
+        std::size_t j = i;
+        while (j > 0 && k < Klucz(L[static_cast<std::size_t>(Kolejnosc[j - 1])])) {
+            Kolejnosc[j] = Kolejnosc[j - 1];
+            --j;
         }
+        Kolejnosc[j] = static_cast<int32_t>(i);
     }
 }
 

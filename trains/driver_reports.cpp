@@ -37,7 +37,8 @@ void TSRK::FP1ZadanieSz(int32_t n, TPrzebieg1Stan& S, const TSRKTablRekordSyg& L
     for (const TSRKRekordSyg& r : L) {
         const bool wyjazd = WyjazdTeraz(p, FCzas, r.Rodzaj);
         if (!(r.Kod == 0 || (r.Kod >= 801 && wyjazd))) continue;
-        if (r.Rodzaj.empty() || JestPociagiem(r) || r.Rodzaj == "ENDTR"sv || r.Rodzaj == "WK"sv || r.Rodzaj == "wD1"sv)
+        if (r.Rodzaj.empty() || JestPociagiem(r) || Rodzaj(r) == Tekst::ENDTR || Rodzaj(r) == Tekst::WK ||
+            Rodzaj(r) == Tekst::wD1)
             continue;
         if (!(r.Odl < zasieg || (p.v == 0.0f && r.Odl < 800.0f))) continue;
         if (wyjazd) {

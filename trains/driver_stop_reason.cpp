@@ -25,7 +25,7 @@ std::string TekstSygnalu(const TSRKRekordSyg& r)
 // The aspect a shunting disc names in its value text ("syg=M1"), else Domyslny.
 std::string TekstTarczy(const TSRKRekordSyg& r, const char* Domyslny)
 {
-    if (r.Wartosc.rfind("syg=", 0) == 0) return r.Wartosc.substr(4);
+    if (r.Wartosc.str().rfind("syg=", 0) == 0) return r.Wartosc.str().substr(4);
     return Domyslny;
 }
 
@@ -78,26 +78,26 @@ void TSRK::FP1PowodStop(int32_t n, const TPrzebieg1Stan& S, const TSRKTablRekord
     if (!((S.d == 1 && p.wskk > 0) || (S.d == -1 && p.wskk <= 0))) return;
 
     for (const TSRKRekordSyg& r : L) {
-        if (r.Rodzaj == "ENDTR"sv) {
+        if (Rodzaj(r) == Tekst::ENDTR) {
             p.powodStop = "ko";
-        } else if (r.Rodzaj == "WK"sv) {
+        } else if (Rodzaj(r) == Tekst::WK) {
             p.powodStop = "Wk";
         } else if (JestPociagiem(r)) {
             p.powodStop = "tabor";
-        } else if (r.Rodzaj == "wD1"sv) {
+        } else if (Rodzaj(r) == Tekst::wD1) {
             p.powodStop = "tarcza D1";
-        } else if (r.Rodzaj == "WE4"sv && p.tryb == 3) {
+        } else if (Rodzaj(r) == Tekst::WE4 && p.tryb == 3) {
             p.powodStop = "koniec sieci";
-        } else if (r.Kod == 0 && !r.Wartosc.empty() && r.Wartosc != "WE4") {
+        } else if (r.Kod == 0 && !r.Wartosc.empty() && r.Wartosc.Kod() != Tekst::WE4) {
             p.powodStop = r.Wartosc;
             p.tekstOgr = "Stój";
-        } else if (KodMiedzy(r, 1, 360) || (r.Rodzaj == "SBL"sv && r.Kod == 400)) {
+        } else if (KodMiedzy(r, 1, 360) || (Rodzaj(r) == Tekst::SBL && r.Kod == 400)) {
             p.powodStop = r.Wartosc;
             p.tekstOgr = TekstSygnalu(r);
         } else if (!p.manewr && r.Kod == 380) {
             p.powodStop = "TOP";
             p.tekstOgr = "Osp1";
-        } else if (p.manewr && r.Kod == 800 && r.Rodzaj == "wW5"sv) {
+        } else if (p.manewr && r.Kod == 800 && Rodzaj(r) == Tekst::wW5) {
             p.powodStop = "wsk. W5";
         } else if (p.manewr && r.Kod == 800) {
             p.powodStop = r.Rodzaj;

@@ -29,10 +29,10 @@ void Hamuj(TSRKSklad& p, float v)
     p.vPolec = 0.0f;
 }
 
-bool JestPrzed(const TSRKTablRekordSyg& L, const char* Rodzaj, float Odl)
+bool JestPrzed(const TSRKTablRekordSyg& L, Tekst::TKod Znacznik, float Odl)
 {
     return std::any_of(L.begin(), L.end(),
-                       [&](const TSRKRekordSyg& r) { return r.Rodzaj == Rodzaj && r.Odl < Odl; });
+                       [&](const TSRKRekordSyg& r) { return Rodzaj(r) == Znacznik && r.Odl < Odl; });
 }
 
 // A W5 board towards a line with automatic block (negative Par2) while the
@@ -41,7 +41,8 @@ bool JestPrzed(const TSRKTablRekordSyg& L, const char* Rodzaj, float Odl)
 bool SzNaSzlakSBL(const TSRKSklad& p, const TSRKTablRekordSyg& L)
 {
     if (Wystepuje("SBL", p.RozS + "," + p.RozSOczek)) return false;
-    return std::any_of(L.begin(), L.end(), [](const TSRKRekordSyg& r) { return r.Rodzaj == "wW5"sv && r.Par2 < 0.0f; });
+    return std::any_of(L.begin(), L.end(),
+                       [](const TSRKRekordSyg& r) { return Rodzaj(r) == Tekst::wW5 && r.Par2 < 0.0f; });
 }
 
 }  // namespace
@@ -78,7 +79,8 @@ void TSRK::FP1Cele(int32_t n, TPrzebieg1Stan& S, TSRKTablRekordSyg& L, const std
         float s = 0.0f;
         for (std::size_t k = 0; k < Kolejnosc.size(); ++k) {
             const TSRKRekordSyg& r = R(k);
-            if (r.Rodzaj == "wW4"sv && r.Odl < 500.0f && (NaLiscie(ZaokrTekst(r.Par1), p.idw4) || r.Par1 == 0.0f)) {
+            if (Rodzaj(r) == Tekst::wW4 && r.Odl < 500.0f &&
+                (NaLiscie(ZaokrTekst(r.Par1), p.idw4) || r.Par1 == 0.0f)) {
                 s = r.Par2;
             }
         }
@@ -126,7 +128,7 @@ void TSRK::FP1Cele(int32_t n, TPrzebieg1Stan& S, TSRKTablRekordSyg& L, const std
         } else if (KodMiedzy(r, 1, 360)) {
             if (p.v != 0.0f && p.vZad != 0.0f && (!koniecBlisko || p.minp)) continue;
             if (p.tPolec != -1 || S.PostojAktywny) continue;
-            if (JestPrzed(L, "WKO", r.Odl)) continue;
+            if (JestPrzed(L, Tekst::WKO, r.Odl)) continue;
             if (r.Kod == 40 && Par1Sz(r) && !(r.Odl <= 1.0f && p.v != 0.0f) && !koniecDaleko &&
                 SzNaSzlakSBL(p, L)) {
                 p.sz20 = true;
@@ -134,7 +136,7 @@ void TSRK::FP1Cele(int32_t n, TPrzebieg1Stan& S, TSRKTablRekordSyg& L, const std
             }
             p.tPolec = Random(2000) + 8000;
             const auto kod = static_cast<float>(r.Kod);
-            if (!naRozjezdzie && !JestPrzed(L, "ZWR", r.Odl)) {
+            if (!naRozjezdzie && !JestPrzed(L, Tekst::ZWR, r.Odl)) {
                 p.vPolec = kod * fd;
             } else {
                 p.vPolec = (std::fabs(p.v) <= 40.0f ? std::min(kod, 40.0f) : kod) * fd;
@@ -153,7 +155,7 @@ void TSRK::FP1Cele(int32_t n, TPrzebieg1Stan& S, TSRKTablRekordSyg& L, const std
             if (DataP != -1.0) DecodeDate(DataP, rok, mies, dzien);
             for (std::size_t k = 0; k < Kolejnosc.size(); ++k) {
                 const TSRKRekordSyg& r = R(k);
-                if (r.Rodzaj != "wW5"sv) continue;
+                if (Rodzaj(r) != Tekst::wW5) continue;
                 const int64_t par2 = Zaokr(r.Par2);
                 if (par2 <= 0 || par2 % 2 == 0) continue;
                 bool szlbl2k = true;
@@ -171,8 +173,8 @@ void TSRK::FP1Cele(int32_t n, TPrzebieg1Stan& S, TSRKTablRekordSyg& L, const std
     }
 
     // AA. Passing an automatic block signal at stop.
-    if (p.minsbl && p.vPolec == 0.0f && d + p.kier != 0 && JestPrzed(L, "SBL", 150.0f) &&
-        !JestPrzed(L, "TRN", 800.0f) && !JestPrzed(L, "TRNA", 800.0f)) {
+    if (p.minsbl && p.vPolec == 0.0f && d + p.kier != 0 && JestPrzed(L, Tekst::SBL, 150.0f) &&
+        !JestPrzed(L, Tekst::TRN, 800.0f) && !JestPrzed(L, Tekst::TRNA, 800.0f)) {
         p.tPolec = Random(2000) + 10000;
         p.vPolec = 20.0f * fd;
         p.vmsz = 20.0f;
@@ -181,7 +183,7 @@ void TSRK::FP1Cele(int32_t n, TPrzebieg1Stan& S, TSRKTablRekordSyg& L, const std
     // AB. Start flags.
     if (p.v != 0.0f && (!stopBlisko || !p.manewr)) p.minm = false;
     if (p.v != 0.0f && (!koniecBlisko || p.manewr)) p.minp = false;
-    if (p.minW4 && p.v != 0.0f && (!JestPrzed(L, "wW4", 500.0f) || p.manewr)) p.minW4 = false;
+    if (p.minW4 && p.v != 0.0f && (!JestPrzed(L, Tekst::wW4, 500.0f) || p.manewr)) p.minW4 = false;
 
     // AC. Braking targets, the most restrictive item last.
     auto B = [&](float vDo) { return FP1DrogaHam(n, S, p.v, vDo); };
@@ -222,12 +224,12 @@ void TSRK::FP1Cele(int32_t n, TPrzebieg1Stan& S, TSRKTablRekordSyg& L, const std
             if (b + 20.0f > r.Odl) Hamuj(p, 20.0f * fd);
             if (b + 5.0f > r.Odl) p.hamuj = true;
         }
-        if ((r.Kod == 400 || (r.Kod == 790 && p.manewr)) && r.Rodzaj == "wW4"sv && r.Odl < 300.0f && p.v == 0.0f &&
+        if ((r.Kod == 400 || (r.Kod == 790 && p.manewr)) && Rodzaj(r) == Tekst::wW4 && r.Odl < 300.0f && p.v == 0.0f &&
             p.vZad == 0.0f) {
             if (r.Kod == 400) p.minW4 = true;
             if (r.Par1 < 7.0f) p.gotow = static_cast<int8_t>(Zaokr(r.Par1));
         }
-        if (r.Kod == 400 && r.Rodzaj != "wW4"sv && r.Odl < 150.0f && p.v == 0.0f &&
+        if (r.Kod == 400 && Rodzaj(r) != Tekst::wW4 && r.Odl < 150.0f && p.v == 0.0f &&
             d + p.kier != 0) {
             p.minsbl = true;
         }

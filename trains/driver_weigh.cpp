@@ -35,7 +35,7 @@ void BlokH(TSRKSklad& p, int8_t d, const TSRKTablRekordSyg& L)
     bool sygZabl = false;
     const std::size_t n = L.size();
     auto zablokowany = [&](std::size_t j) {
-        return L[j + 1].Rodzaj == "TRNA"sv && L[j + 1].Odl - L[j].Odl < 100.0f;
+        return Rodzaj(L[j + 1]) == Tekst::TRNA && L[j + 1].Odl - L[j].Odl < 100.0f;
     };
     for (std::size_t j = 0; j + 1 < n; ++j) {
         const int32_t k = L[j].Kod;
@@ -95,15 +95,15 @@ void BlokL(const TSRKSklad& p, TSRKTablRekordSyg& L)
     int32_t najnizsza = -1;
     for (TSRKRekordSyg& r : L) {
         const bool jezdny = KodMiedzy(r, 1, 360);
-        const bool zostaje = (!poStop || (p.manewr && r.Rodzaj == "wW5"sv) || r.Kod == 0) &&
-                             (!poW5 || ((r.Rodzaj != "SBL"sv || r.Kod == 400) && (!p.manewr || !jezdny))) &&
-                             (!poJezdzie || (!KodMiedzy(r, 801, 860) && r.Rodzaj != "ZWR"sv)) &&
-                             (!poZwyklej || r.Rodzaj != "wW5"sv);
+        const bool zostaje = (!poStop || (p.manewr && Rodzaj(r) == Tekst::wW5) || r.Kod == 0) &&
+                             (!poW5 || ((Rodzaj(r) != Tekst::SBL || r.Kod == 400) && (!p.manewr || !jezdny))) &&
+                             (!poJezdzie || (!KodMiedzy(r, 801, 860) && Rodzaj(r) != Tekst::ZWR)) &&
+                             (!poZwyklej || Rodzaj(r) != Tekst::wW5);
         if (!zostaje) Przetrzyj(r);
 
         if (r.Kod == 0 || r.Kod == 400) {
             poStop = true;
-        } else if (r.Rodzaj == "wW5"sv) {
+        } else if (Rodzaj(r) == Tekst::wW5) {
             poW5 = true;
         } else if (KodMiedzy(r, 1, 360) && !(r.Kod == 40 && Par1Sz(r))) {
             poZwyklej = true;
@@ -123,8 +123,8 @@ void BlokL(const TSRKSklad& p, TSRKTablRekordSyg& L)
 void BlokN(const TSRKSklad& p, TSRKTablRekordSyg& L)
 {
     for (TSRKRekordSyg& r : L) {
-        if ((r.Rodzaj == "WE4"sv && r.Odl > 50.0f) || (r.Rodzaj == "WK"sv && r.Odl > 100.0f) ||
-            (JestPociagiem(r) && r.Odl > p.v + 100.0f) || (r.Rodzaj == "ENDTR"sv && r.Odl > 200.0f)) {
+        if ((Rodzaj(r) == Tekst::WE4 && r.Odl > 50.0f) || (Rodzaj(r) == Tekst::WK && r.Odl > 100.0f) ||
+            (JestPociagiem(r) && r.Odl > p.v + 100.0f) || (Rodzaj(r) == Tekst::ENDTR && r.Odl > 200.0f)) {
             r.Kod = -1;
         }
     }
@@ -138,7 +138,7 @@ void BlokO(TSRKSklad& p, int8_t d, TSRKTablRekordSyg& L)
     const float dlugosc = 5.0f * static_cast<float>(p.osie.size());
     bool blisko = false;
     for (TSRKRekordSyg& r : L) {
-        if (r.Rodzaj != "wW5"sv || r.Kod == -1 || r.Par2 == 0.0f) continue;
+        if (Rodzaj(r) != Tekst::wW5 || r.Kod == -1 || r.Par2 == 0.0f) continue;
         const float s = std::fabs(r.Par2) - dlugosc - 10.0f;
         if (!(s > 0.0f && s < r.Odl)) continue;
         if (!blisko && r.Odl - s < 20.0f) blisko = true;
@@ -149,7 +149,7 @@ void BlokO(TSRKSklad& p, int8_t d, TSRKTablRekordSyg& L)
     }
     if (p.ddw5 && !blisko) {
         for (const TSRKRekordSyg& r : L) {
-            if (r.Rodzaj == "wW5"sv && r.Kod != -1 && r.Odl > 50.0f) {
+            if (Rodzaj(r) == Tekst::wW5 && r.Kod != -1 && r.Odl > 50.0f) {
                 p.ddw5 = false;
                 break;
             }
@@ -181,7 +181,7 @@ void TSRK::FP1Wazenie(int32_t n, TPrzebieg1Stan& S, TSRKTablRekordSyg& L)
     // F. Run-through: signals at stop are not obeyed.
     if (p.ignorujStoj) {
         for (TSRKRekordSyg& r : L) {
-            if (r.Kod == 0 && !JestPociagiem(r) && r.Rodzaj != "WK"sv && r.Rodzaj != "ENDTR"sv) Wyczysc(r);
+            if (r.Kod == 0 && !JestPociagiem(r) && Rodzaj(r) != Tekst::WK && Rodzaj(r) != Tekst::ENDTR) Wyczysc(r);
         }
     }
 
@@ -195,7 +195,7 @@ void TSRK::FP1Wazenie(int32_t n, TPrzebieg1Stan& S, TSRKTablRekordSyg& L)
     // J. Per-item rules.
     bool pociagBlisko = false;
     for (const TSRKRekordSyg& r : L) {
-        if (r.Rodzaj == "TRN"sv && std::fabs(r.Odl) < 10.0f) pociagBlisko = true;
+        if (Rodzaj(r) == Tekst::TRN && std::fabs(r.Odl) < 10.0f) pociagBlisko = true;
     }
     const uint8_t licznikM = d == 1 ? p.mstopP : p.mstopT;
     const uint8_t licznikP = d == 1 ? p.pstopP : p.pstopT;
@@ -207,7 +207,7 @@ void TSRK::FP1Wazenie(int32_t n, TPrzebieg1Stan& S, TSRKTablRekordSyg& L)
         const bool poc = JestPociagiem(r);
         // 1-2: an automatic block signal means nothing to a shunting move;
         // a kicked wagon obeys no stop.
-        if (r.Rodzaj == "SBL"sv && r.Kod != 400 && p.manewr) r.Kod = -1;
+        if (Rodzaj(r) == Tekst::SBL && r.Kod != 400 && p.manewr) r.Kod = -1;
         if (p.odrzut && (r.Kod == 0 || r.Kod == 400 || r.Kod == 800)) r.Kod = -1;
         // 3: an approaching train counts 10 m nearer.
         if (poc && r.Par1 < -1.0f) r.Odl -= 10.0f;
@@ -227,19 +227,19 @@ void TSRK::FP1Wazenie(int32_t n, TPrzebieg1Stan& S, TSRKTablRekordSyg& L)
             pierwszyPoj = false;
         }
         // 6: an inactive train that runs away faster than this one follows.
-        if (r.Rodzaj == "TRN"sv && (((p.v > 0.0f || p.odrzut) && r.Par1 > p.v - 1.0f) ||
+        if (Rodzaj(r) == Tekst::TRN && (((p.v > 0.0f || p.odrzut) && r.Par1 > p.v - 1.0f) ||
                                   ((p.v < 0.0f || p.odrzut) && r.Par1 > -p.v - 1.0f))) {
             r.Kod = -1;
         }
         // 7: the signal the shunting move may pass at stop.
-        if ((r.Kod == 0 || r.Kod == 800) && r.Rodzaj != "wW5"sv && !poc && r.Rodzaj != "ENDTR"sv &&
-            r.Rodzaj != "WK"sv && r.Rodzaj != "wD1"sv && !p.minS1.empty() && SameTextPL(p.minS1, r.Rodzaj) &&
+        if ((r.Kod == 0 || r.Kod == 800) && Rodzaj(r) != Tekst::wW5 && !poc && Rodzaj(r) != Tekst::ENDTR &&
+            Rodzaj(r) != Tekst::WK && Rodzaj(r) != Tekst::wD1 && !p.minS1.empty() && SameTextPL(p.minS1, r.Rodzaj) &&
             pierwszyS1) {
             r.Kod = 825;
             pierwszyS1 = false;
         }
         // 8: the W5 board the train may pass.
-        if (r.Kod == 800 && r.Rodzaj == "wW5"sv && p.minW5 && pierwszyW5) {
+        if (r.Kod == 800 && Rodzaj(r) == Tekst::wW5 && p.minW5 && pierwszyW5) {
             r.Kod = -1;
             pierwszyW5 = false;
         }
@@ -252,7 +252,7 @@ void TSRK::FP1Wazenie(int32_t n, TPrzebieg1Stan& S, TSRKTablRekordSyg& L)
         // 11: the exit signal of the stop before the departure time, or a
         // dictation in progress, holds the train when it can still stop.
         bool obsluzony = false;
-        if (KodMiedzy(r, 0, 360) && r.Rodzaj != "SBL"sv) {
+        if (KodMiedzy(r, 0, 360) && Rodzaj(r) != Tekst::SBL) {
             const bool wyjazd = p.semwyj != "none" && p.odj >= 0.0f && RoznicaOdjazdu(czas, p.odj) <= 0.0 &&
                                 NaLiscie(r.Rodzaj, p.semwyj);
             if (wyjazd || p.dykt != 0) {
@@ -265,8 +265,8 @@ void TSRK::FP1Wazenie(int32_t n, TPrzebieg1Stan& S, TSRKTablRekordSyg& L)
             }
         }
         // 12: signals of the written order S.
-        if (!obsluzony && (r.Kod == 0 || r.Kod == 400 || r.Rodzaj == "SBL"sv) && WRamce(r.Rodzaj, p.RozS)) {
-            if (p.jnr && r.Rodzaj != "SBL"sv) {
+        if (!obsluzony && (r.Kod == 0 || r.Kod == 400 || Rodzaj(r) == Tekst::SBL) && WRamce(r.Rodzaj, p.RozS)) {
+            if (p.jnr && Rodzaj(r) != Tekst::SBL) {
                 r.Kod = 40;
                 if (!Wystepuje("SBL", p.RozS)) r.Par1 = 1.0f;
             } else {
@@ -277,11 +277,11 @@ void TSRK::FP1Wazenie(int32_t n, TPrzebieg1Stan& S, TSRKTablRekordSyg& L)
         if (!r.Rodzaj.empty() && r.Kod == 390 && p.ruszono) r.Kod = -1;
         // 14-15: automatic block signals of the other track, and one at
         // stop the train may pass.
-        if (r.Rodzaj == "SBL"sv && p.kier != d) r.Kod = -1;
-        if (r.Kod == 400 && r.Rodzaj != "wW4"sv && p.v != 0.0f && p.minsbl && d + p.kier != 0) r.Kod = -1;
+        if (Rodzaj(r) == Tekst::SBL && p.kier != d) r.Kod = -1;
+        if (r.Kod == 400 && Rodzaj(r) != Tekst::wW4 && p.v != 0.0f && p.minsbl && d + p.kier != 0) r.Kod = -1;
         // 16: a W4 board with a length: the train stops with its head so
         // far before it that its length fits the platform.
-        if (r.Kod == 400 && r.Rodzaj == "wW4"sv && r.Par1 > 100.0f) {
+        if (r.Kod == 400 && Rodzaj(r) == Tekst::wW4 && r.Par1 > 100.0f) {
             const double q = static_cast<double>(r.Par1) / 100.0;
             const double a = std::trunc(q);
             r.Par1 = static_cast<float>(Zaokr((q - a) * 100.0));
@@ -289,7 +289,7 @@ void TSRK::FP1Wazenie(int32_t n, TPrzebieg1Stan& S, TSRKTablRekordSyg& L)
             if (A - dlugosc < r.Odl) r.Odl = std::min(r.Odl, std::max(0.0f, r.Odl - (A - dlugosc - 10.0f)));
         }
         // 17-18: W4 boards of other stops, and the one already passed.
-        if (r.Kod == 400 && r.Rodzaj == "wW4"sv) {
+        if (r.Kod == 400 && Rodzaj(r) == Tekst::wW4) {
             const bool swoja = NaLiscie(ZaokrTekst(r.Par1), p.idw4);
             if ((!swoja && r.Par1 != 0.0f) || p.minW4) {
                 r.Kod = -1;
@@ -298,7 +298,7 @@ void TSRK::FP1Wazenie(int32_t n, TPrzebieg1Stan& S, TSRKTablRekordSyg& L)
             }
         }
         // 19: the end of the catenary stops only electric traction.
-        if (r.Kod == 0 && r.Rodzaj == "WE4"sv && p.tryb != 3) r.Kod = -1;
+        if (r.Kod == 0 && Rodzaj(r) == Tekst::WE4 && p.tryb != 3) r.Kod = -1;
         // 20-24: hump signals.
         if ((r.Kod == 781 || r.Kod == 782) && r.Odl > 150.0f && !pociagBlisko) r.Kod = 784;
         if (r.Kod == 783 && r.Odl > 150.0f) r.Kod = 780;
@@ -329,7 +329,7 @@ void TSRK::FP1Wazenie(int32_t n, TPrzebieg1Stan& S, TSRKTablRekordSyg& L)
     // M. W4 boards of the train's stop reached. Every item is tested: a
     // board within 100 m is reached whatever lies beyond it.
     for (const TSRKRekordSyg& r : L) {
-        if (r.Kod == 400 && r.Rodzaj == "wW4"sv && r.Odl < 100.0f && NaLiscie(ZaokrTekst(r.Par1), p.idw4)) {
+        if (r.Kod == 400 && Rodzaj(r) == Tekst::wW4 && r.Odl < 100.0f && NaLiscie(ZaokrTekst(r.Par1), p.idw4)) {
             p.ddw4 = true;
             if (p.v == 0.0f && r.Par1 < 7.0f) p.gotow = static_cast<int8_t>(Zaokr(r.Par1));
         }
@@ -365,7 +365,7 @@ void TSRK::FP1Wazenie(int32_t n, TPrzebieg1Stan& S, TSRKTablRekordSyg& L)
         if (trzymaj) {
             S.StoprMoze = false;
             r.Kod = 800;
-        } else if (!p.manewr && (p.v == 0.0f || r.Rodzaj.find("Tm") == std::string::npos)) {
+        } else if (!p.manewr && (p.v == 0.0f || r.Rodzaj.str().find("Tm") == std::string::npos)) {
             p.manewr = true;
         }
     }

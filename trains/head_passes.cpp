@@ -44,6 +44,9 @@ float FlagiLamp(bool Pierwsza, bool Druga)
 
 int32_t Zaokr(float x) { return static_cast<int32_t>(std::nearbyint(x)); }
 
+const TSRKTekstSyg TekstSBL = TSRKTekstSyg::Trwaly("SBL");
+const TSRKTekstSyg TekstOwW5 = TSRKTekstSyg::Trwaly("owW5");
+
 }  // namespace
 
 TSRKTablRekordSyg TSRK::FMinietePrzezCzolo(int32_t n, int32_t Odc, float T, float d)
@@ -73,15 +76,15 @@ void TSRK::FMinietePrzezCzoloDo(TSRKTablRekordSyg& lista, int32_t n, int32_t Odc
         const bool w5 = w.Znacznik == "wW5";
         if (!czolowo && w.KodSyg != 370 && !w5) continue;
         TSRKRekordSyg r;
-        r.Rodzaj = w.Znacznik;
-        r.Wartosc = w.Znacznik;
+        r.Rodzaj.Wskaz(w.Znacznik);
+        r.Wartosc = r.Rodzaj;
         r.Nr = static_cast<int32_t>(k);
         r.Kod = w.KodSyg;
         r.Odl = 0.0f;
         r.Par1 = w.Wart1;
         r.Par2 = w.Wart2;
         if (w5 && !czolowo) {
-            r.Rodzaj = "owW5";
+            r.Rodzaj = TekstOwW5;
             r.Kod = -1;
             r.Par1 = -1.0f;
             r.Par2 = -1.0f;
@@ -94,8 +97,8 @@ void TSRK::FMinietePrzezCzoloDo(TSRKTablRekordSyg& lista, int32_t n, int32_t Odc
         const auto& s = FSygnKs[static_cast<std::size_t>(nr)];
         if (!naOdc(s->PolOdc) || s->PolOdc.Odwr != wstecz || !Miniety(s->PolOdc.T, T, dt)) continue;
         TSRKRekordSyg r;
-        r.Rodzaj = s->Nazwa2;
-        r.Wartosc = s->Nazwa2;
+        r.Rodzaj.Wskaz(s->Nazwa2);
+        r.Wartosc = r.Rodzaj;
         r.Nr = -1;
         r.Kod = s->KodSyg;
         r.Odl = 0.0f;
@@ -115,8 +118,8 @@ void TSRK::FMinietePrzezCzoloDo(TSRKTablRekordSyg& lista, int32_t n, int32_t Odc
         if (!naOdc(s.PolOdc) || s.PolOdc.Odwr != wstecz || !Miniety(s.PolOdc.T, T, dt)) continue;
         const int32_t typ = s.Typ;
         TSRKRekordSyg r;
-        r.Rodzaj = TypSBL(typ) ? std::string("SBL") : s.Nazwa2;
-        r.Wartosc = s.Nazwa2;
+        r.Wartosc.Wskaz(s.Nazwa2);
+        r.Rodzaj = TypSBL(typ) ? TekstSBL : r.Wartosc;
         r.Nr = -1;
         r.Kod = s.KodSyg;
         r.Odl = 0.0f;

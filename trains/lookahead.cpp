@@ -6,7 +6,10 @@
 
 #include <cmath>
 #include <cstddef>
+#include <mutex>
+#include <ostream>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "core/text_pl.h"
@@ -38,6 +41,21 @@ constexpr int32_t MaksGlebokosc = 20000;
 
 // Metres per axle of a train.
 constexpr float MetryNaOs = 5.0f;
+
+// The fixed texts of the items.
+const TSRKTekstSyg TekstTRN = TSRKTekstSyg::Trwaly("TRN");
+const TSRKTekstSyg TekstTRNA = TSRKTekstSyg::Trwaly("TRNA");
+const TSRKTekstSyg TekstWK = TSRKTekstSyg::Trwaly("WK");
+const TSRKTekstSyg TekstWKO = TSRKTekstSyg::Trwaly("WKO");
+const TSRKTekstSyg TekstZWR = TSRKTekstSyg::Trwaly("ZWR");
+const TSRKTekstSyg TekstWE4 = TSRKTekstSyg::Trwaly("WE4");
+const TSRKTekstSyg TekstENDTR = TSRKTekstSyg::Trwaly("ENDTR");
+const TSRKTekstSyg TekstSBL = TSRKTekstSyg::Trwaly("SBL");
+const TSRKTekstSyg TekstNieznany = TSRKTekstSyg::Trwaly("?");
+const TSRKTekstSyg TekstZ1 = TSRKTekstSyg::Trwaly("syg=Z1");
+const TSRKTekstSyg TekstZ2 = TSRKTekstSyg::Trwaly("syg=Z2");
+const TSRKTekstSyg TekstM1 = TSRKTekstSyg::Trwaly("syg=M1");
+const TSRKTekstSyg TekstM2 = TSRKTekstSyg::Trwaly("syg=M2");
 
 template <class T>
 bool Poprawny(const TSRKTablica<T>& Tablica, int64_t n)
@@ -88,7 +106,7 @@ private:
         r.Odl = odlDotad;
         return r;
     }
-    void Znacznik(const char* rodzaj, int16_t kod, float odl)
+    void Znacznik(const TSRKTekstSyg& rodzaj, int16_t kod, float odl)
     {
         TSRKRekordSyg& r = Nowy(odl);
         r.Rodzaj = rodzaj;
@@ -137,8 +155,8 @@ void TSlad::Wskazniki(float odlDotad, float t, uint16_t nr, bool odwr, bool slep
             r.Kod = KodStop;
             continue;
         }
-        r.Rodzaj = w.Znacznik;
-        r.Wartosc = w.Znacznik;
+        r.Rodzaj.Wskaz(w.Znacznik);
+        r.Wartosc = r.Rodzaj;
         r.Nr = i;
         r.Kod = w.KodSyg;
         r.Par1 = w.Wart1;
@@ -173,13 +191,13 @@ void TSlad::Semafory(float odlDotad, float t, uint16_t nr, bool odwr, bool slepy
         TSRKRekordSyg* wpis = Sygnal(s, odlDotad, t, nr, odwr, slepy, dl);
         if (wpis == nullptr) continue;
         TSRKRekordSyg& r = *wpis;
-        r.Rodzaj = s.Nazwa2;
-        r.Wartosc = s.Nazwa2;
+        r.Rodzaj.Wskaz(s.Nazwa2);
+        r.Wartosc = r.Rodzaj;
         // Shunting discs "tz" and "tm" tell their aspect in the value text.
         const int32_t rodzaj = s.Typ % 100;
         if (rodzaj == 10 || rodzaj == 11) {
-            const char* stop = rodzaj == 10 ? "syg=Z1" : "syg=M1";
-            const char* jazda = rodzaj == 10 ? "syg=Z2" : "syg=M2";
+            const TSRKTekstSyg& stop = rodzaj == 10 ? TekstZ1 : TekstM1;
+            const TSRKTekstSyg& jazda = rodzaj == 10 ? TekstZ2 : TekstM2;
             if (s.KodSyg == KodW5)
                 r.Wartosc = stop;
             else if (s.KodSyg > KodW5 && s.KodSyg <= KodManMax)
@@ -198,13 +216,13 @@ void TSlad::SygnalySw(float odlDotad, float t, uint16_t nr, bool odwr, bool slep
         TSRKRekordSyg* wpis = Sygnal(s, odlDotad, t, nr, odwr, slepy, dl);
         if (wpis == nullptr) continue;
         TSRKRekordSyg& r = *wpis;
+        r.Wartosc.Wskaz(s.Nazwa2);
         if (s.Typ >= 10 && s.Typ <= 17)
-            r.Rodzaj = "SBL";
-        else if (s.Nazwa2 == "SBL")
-            r.Rodzaj = "?";
+            r.Rodzaj = TekstSBL;
+        else if (r.Wartosc.Kod() == TSRKTekstSyg::SBL)
+            r.Rodzaj = TekstNieznany;
         else
-            r.Rodzaj = s.Nazwa2;
-        r.Wartosc = s.Nazwa2;
+            r.Rodzaj = r.Wartosc;
         r.Kod = s.KodSyg;
         r.Par1 = FlagiLamp(s.JestSzBiale, s.JestW24);
         const bool ostrzPrzejazdu = s.Typ == 61 || s.Typ == 62 || s.Typ == 71 || s.Typ == 72;
@@ -225,9 +243,9 @@ void TSlad::Wykolejnice(float odlDotad, float t, uint16_t nr, bool odwr, float d
         const float pol = M.FWk[static_cast<std::size_t>(prow)]->Pol;
         const float odl = Odleglosc(w.PolOdc.T, t, odwr, dl, odlDotad);
         if (pol < 0.9f)
-            Znacznik("WK", KodStop, odl);
+            Znacznik(TekstWK, KodStop, odl);
         else
-            Znacznik("WKO", KodBrak, odl);
+            Znacznik(TekstWKO, KodBrak, odl);
     }
 }
 
@@ -247,8 +265,8 @@ void TSlad::Pociagi(uint8_t rodzaj, float odlDotad, float t, uint16_t nr, bool o
         // The tracing train's own axle at the start.
         if ((odwr ? t - os.T : os.T - t) + odlDotad == 0.0f) continue;
         TSRKRekordSyg& r = Nowy(Odleglosc(os.T, t, odwr, dl, odlDotad));
-        r.Rodzaj = p.tryb < 2 ? "TRN" : "TRNA";
-        r.Wartosc = "TRN";
+        r.Rodzaj = p.tryb < 2 ? TekstTRN : TekstTRNA;
+        r.Wartosc = TekstTRN;
         r.Nr = static_cast<int32_t>(k);
         r.Kod = KodStop;
         const bool zgodna = os.Odwr == odwr;
@@ -335,7 +353,7 @@ void TSlad::Element(uint8_t rodzaj, float odlDotad, float t, uint16_t nr, bool o
     }
 
     auto sieciKoniec = [&](bool dalejElektr) {
-        if (elektr && !dalejElektr && !TylkoSyg) Znacznik("WE4", KodStop, odlKonca);
+        if (elektr && !dalejElektr && !TylkoSyg) Znacznik(TekstWE4, KodStop, odlKonca);
     };
 
     // The element that continues here: the first track piece with an end
@@ -353,7 +371,7 @@ void TSlad::Element(uint8_t rodzaj, float odlDotad, float t, uint16_t nr, bool o
         }
         const auto i = static_cast<std::size_t>(e.Nr);
         const TSRKZwr& z = *M.FZwr[i];
-        Znacznik("ZWR", KodBrak, odlKonca);
+        Znacznik(TekstZWR, KodBrak, odlKonca);
         sieciKoniec(z.Elektr);
         // A paired switch keeps its blades in its leading member.
         const float pol = M.FZwr[static_cast<std::size_t>(TSRK::FPierwszyZPary(e.Nr, z.NrPow))]->Pol;
@@ -372,7 +390,7 @@ void TSlad::Element(uint8_t rodzaj, float odlDotad, float t, uint16_t nr, bool o
     // Nothing continues: the modelled area ends at a boundary joint, or the
     // track ends.
     if (rodzaj == 1 && M.FOdc[nr]->RodzajObj == RodzajStyk) return;
-    if (!TylkoSyg) Znacznik("ENDTR", KodStop, odlKonca);
+    if (!TylkoSyg) Znacznik(TekstENDTR, KodStop, odlKonca);
 }
 
 }  // namespace
@@ -430,4 +448,52 @@ void TSRK::FUwzglednijStojWOdl(TSRKTablRekordSyg& lista, int32_t n)
             if (r.Odl > d) r.Odl -= d;
         }
     }
+}
+
+// ---- The texts of the items ----
+
+TSRKTekstSyg TSRKTekstSyg::Trwaly(std::string_view Tekst)
+{
+    // Texts are added and never removed, so a pointer to one stays valid.
+    static std::mutex blokada;
+    static std::unordered_set<std::string> teksty;
+    TSRKTekstSyg t;
+    if (Tekst.empty()) return t;
+    const std::lock_guard<std::mutex> b(blokada);
+    t.Wskaz(*teksty.emplace(Tekst).first);
+    return t;
+}
+
+TSRKTekstSyg::TKod TSRKTekstSyg::KodTekstu(std::string_view Tekst)
+{
+    using namespace std::string_view_literals;
+    switch (Tekst.size()) {
+    case 0:
+        return Pusty;
+    case 2:
+        return Tekst == "WK"sv ? WK : Inny;
+    case 3:
+        if (Tekst == "TRN"sv) return TRN;
+        if (Tekst == "WKO"sv) return WKO;
+        if (Tekst == "ZWR"sv) return ZWR;
+        if (Tekst == "WE4"sv) return WE4;
+        if (Tekst == "SBL"sv) return SBL;
+        if (Tekst == "wW4"sv) return wW4;
+        if (Tekst == "wW5"sv) return wW5;
+        if (Tekst == "wD1"sv) return wD1;
+        return Inny;
+    case 4:
+        if (Tekst == "TRNA"sv) return TRNA;
+        if (Tekst == "owW5"sv) return owW5;
+        return Inny;
+    case 5:
+        return Tekst == "ENDTR"sv ? ENDTR : Inny;
+    default:
+        return Inny;
+    }
+}
+
+std::ostream& operator<<(std::ostream& o, const TSRKTekstSyg& t)
+{
+    return o << t.str();
 }
