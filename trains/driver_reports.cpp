@@ -59,9 +59,16 @@ void TSRK::FP1Wygasl(int32_t n, const TSRKTablRekordSyg& L)
         }
     }
     if (p.tWygasl == 0) p.semObs.clear();
-    const std::string rozkazy = p.RozS + "," + p.RozSOczek;
+    // The lists of the written orders, joined when a proceed aspect needs them.
+    std::string rozkazy;
+    bool zlaczone = false;
     for (const TSRKRekordSyg& r : L) {
-        if (!KodMiedzy(r, 1, 360) || r.Odl >= 1000.0f || WRamce(r.Rodzaj, rozkazy)) continue;
+        if (!KodMiedzy(r, 1, 360) || r.Odl >= 1000.0f) continue;
+        if (!zlaczone) {
+            rozkazy = p.RozS + "," + p.RozSOczek;
+            zlaczone = true;
+        }
+        if (WRamce(r.Rodzaj, rozkazy)) continue;
         if (!p.semObs.empty()) {
             if (p.semObs == r.Rodzaj && p.tWygasl != 0) p.tWygasl = 0;
         } else {

@@ -2,6 +2,7 @@
 // after a reaction time) and braking decisions (the set speed at once).
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <numeric>
@@ -54,7 +55,56 @@ void TSRK::FP1SortujKod(TSRKTablRekordSyg& L)
 
 void TSRK::FP1KolejnoscKod(const TSRKTablRekordSyg& L, std::vector<int32_t>& Kolejnosc)
 {
-    KolejnoscStabilna(L, [](const TSRKRekordSyg& r) { return KlasaKodu(r.Kod); }, Kolejnosc);
+    // Items of one class keep their order, and a list holds items of few
+    // classes: each class met gets its count, the classes in their order
+    // give each its first place, and the items go to their places in one
+    // pass. A list of many items or many classes is sorted by insertion.
+    constexpr std::size_t MaksKlas = 16;
+    constexpr std::size_t MaksPozycji = 256;
+    const std::size_t n = L.size();
+    std::array<int32_t, MaksKlas> klasy{};
+    std::array<uint32_t, MaksKlas> pierwsze{};
+    std::array<uint8_t, MaksPozycji> klasaPozycji{};
+    std::size_t d = 0;
+    bool policzone = n <= MaksPozycji;
+    for (std::size_t i = 0; policzone && i < n; ++i) {
+        const int32_t k = KlasaKodu(L[i].Kod);
+        std::size_t j = 0;
+        while (j < d && klasy[j] != k) ++j;
+        if (j == d) {
+            if (d == MaksKlas) {
+                policzone = false;
+                break;
+            }
+            klasy[d] = k;
+            pierwsze[d] = 0;
+            ++d;
+        }
+        ++pierwsze[j];
+        klasaPozycji[i] = static_cast<uint8_t>(j);
+    }
+    if (!policzone) {
+        KolejnoscStabilna(L, [](const TSRKRekordSyg& r) { return KlasaKodu(r.Kod); }, Kolejnosc);
+        return;
+    }
+    // The classes in their order (by insertion: they are few and distinct).
+    std::array<uint8_t, MaksKlas> porzadek{};
+    for (std::size_t i = 0; i < d; ++i) {
+        std::size_t j = i;
+        while (j > 0 && klasy[i] < klasy[porzadek[j - 1]]) {
+            porzadek[j] = porzadek[j - 1];
+            --j;
+        }
+        porzadek[j] = static_cast<uint8_t>(i);
+    }
+    uint32_t miejsce = 0;
+    for (std::size_t i = 0; i < d; ++i) {
+        const uint32_t liczba = pierwsze[porzadek[i]];
+        pierwsze[porzadek[i]] = miejsce;
+        miejsce += liczba;
+    }
+    Kolejnosc.resize(n);
+    for (std::size_t i = 0; i < n; ++i) Kolejnosc[pierwsze[klasaPozycji[i]]++] = static_cast<int32_t>(i);
 }
 
 void TSRK::FP1Cele(int32_t n, TPrzebieg1Stan& S, TSRKTablRekordSyg& L)
