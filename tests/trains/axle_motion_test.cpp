@@ -226,6 +226,36 @@ TEST_F(AxleMotion, ThroughBothBranchesOntoTheLinesBeyond)
     }
 }
 
+TEST_F(AxleMotion, SwitchHandlersInTheMiddleOfASubstepSeeEveryAxleWhereItsPlaceIs)
+{
+    // A train runs a substep in three moves of 4.44 m, its axles' positions
+    // waiting between them: facing from A onto Z (the first axle's entry
+    // reported in the second move, the second's in the third), and trailing from M through Z set for the diverging branch
+    // (the blades pulled in every move on it). At each report only the axle
+    // that is moving may still stand where its move began.
+    for (const bool czolowo : {true, false}) {
+        SCOPED_TRACE(czolowo);
+        TSRK m;
+        Wczytaj(m, KZwrotnica);
+        m.FZwr[0]->Pol = czolowo ? 0.0f : 1.0f;
+        const int32_t n = czolowo ? Pociag(m, Odc(m, "A"), 25, 4, false, 0, 160.0f)
+                                  : Pociag(m, Odc(m, "M"), 1, 4, true, 0, 160.0f);
+        for (int32_t i = 0; i < m.LiczbaIt(); ++i) m.FAktualizujIt(i, true);
+        std::vector<int32_t> wejscia, ruchy;
+        m.OnPrzejZw = [&](TSRK*, int32_t, float) { wejscia.push_back(NieNaMiejscu(m, n)); };
+        m.OnRuchZw = [&](TSRK*, int32_t, float, bool) { ruchy.push_back(NieNaMiejscu(m, n)); };
+        m.FRuchPoc(n, 300);
+        if (czolowo) {
+            EXPECT_EQ(wejscia, (std::vector<int32_t>{1, 1})) << "the entering axle is moving";
+            EXPECT_TRUE(ruchy.empty());
+        } else {
+            ASSERT_GE(ruchy.size(), 3u);
+            for (const int32_t r : ruchy) EXPECT_LE(r, 1);
+        }
+        EXPECT_EQ(NieNaMiejscu(m, n), 0);
+    }
+}
+
 TEST_F(AxleMotion, TrailingASwitchSetTheOtherWayPullsTheBladesAndDamagesItOnce)
 {
     Wczytaj(m_, KZwrotnica);

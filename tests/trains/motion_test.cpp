@@ -106,19 +106,6 @@ TEST(Motion, AxlesMoveFromTheHeadForwardsAndFromTheTailBackwards)
     }
 }
 
-// The axles of a train whose world position differs, bit for bit, from the
-// one its place on the track gives.
-int32_t NieNaMiejscu(const TSRK& m, int32_t n)
-{
-    int32_t liczba = 0;
-    for (const TSRKOs& o : m.FSklady[static_cast<std::size_t>(n)].osie) {
-        double x = 0.0, y = 0.0, kurs = 0.0;
-        m.FPolozenieNaTorze(o, x, y, kurs);
-        if (x != o.x || y != o.y || kurs != o.kurs) ++liczba;
-    }
-    return liczba;
-}
-
 TEST(Motion, HandlersInTheMiddleOfASubstepSeeEveryAxleWhereItsPlaceIs)
 {
     // Three moves of 4.44 m: a sensor at 96 m is passed by axles 3, 4 and 5

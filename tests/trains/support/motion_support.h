@@ -84,6 +84,19 @@ inline TSRKOs& Os(TSRK& m, int32_t n, int32_t i)
     return m.FSklady[static_cast<std::size_t>(n)].osie[static_cast<std::size_t>(i)];
 }
 
+// The axles of train n whose world position differs, bit for bit, from the
+// one their place on the track gives.
+inline int32_t NieNaMiejscu(const TSRK& m, int32_t n)
+{
+    int32_t liczba = 0;
+    for (const TSRKOs& o : m.FSklady[static_cast<std::size_t>(n)].osie) {
+        double x = 0.0, y = 0.0, kurs = 0.0;
+        m.FPolozenieNaTorze(o, x, y, kurs);
+        if (x != o.x || y != o.y || kurs != o.kurs) ++liczba;
+    }
+    return liczba;
+}
+
 // Metres of an axle from the start of its element.
 inline double Metry(const TSRK& m, const TSRKOs& o)
 {
