@@ -109,22 +109,27 @@ TEST(Motion, AxlesMoveFromTheHeadForwardsAndFromTheTailBackwards)
 TEST(Motion, HandlersInTheMiddleOfASubstepSeeEveryAxleWhereItsPlaceIs)
 {
     // Three moves of 4.44 m: a sensor at 96 m is passed by axles 3, 4 and 5
-    // in the first, second and third move, and the head enters IB in the
-    // third. At each report only the axle that is moving may still stand
-    // where its move began; once the moves end, none.
+    // in the first, second and third move, a brake shoe at 118 m is run
+    // over by the head in the second, and the head enters IB in the third.
+    // At each report only the axle that is moving may still stand where its
+    // move began; once the moves end, none.
     TSRK m;
     Wczytaj(m, KLinia);
     auto ct = std::make_unique<TSRKCT>();
     ct->PolOdc = TSRKPolOdc{0, 96.0f / 120.0f, false, 1};
     m.FCT.push_back(std::move(ct));
+    m.FPlozy.push_back(TSRKPolOdc{0, 118.0f / 120.0f, false, 1});
     const int32_t n = Pociag(m, 0, 110, 6, false, 2, 160.0f);
     for (int32_t i = 0; i < m.LiczbaIt(); ++i) m.FAktualizujIt(i, true);
-    std::vector<int32_t> czujnik, sekcja;
+    std::vector<int32_t> czujnik, sekcja, ploza;
     m.OnCzujnik = [&](TSRK*, int32_t, float) { czujnik.push_back(NieNaMiejscu(m, n)); };
+    m.OnZmianaNrPl = [&](TSRK*, int32_t, int32_t) { ploza.push_back(NieNaMiejscu(m, n)); };
     m.OnZmianaIt = [&](TSRK*, int32_t, bool, bool) { sekcja.push_back(NieNaMiejscu(m, n)); };
     m.FRuchPoc(n, 300);
     EXPECT_EQ(czujnik, (std::vector<int32_t>{0, 0, 0}));
     EXPECT_EQ(sekcja, (std::vector<int32_t>{1}));
+    EXPECT_EQ(ploza, (std::vector<int32_t>{0}));
+    EXPECT_TRUE(m.FPlozy.empty());
     EXPECT_EQ(NieNaMiejscu(m, n), 0);
     EXPECT_NEAR(Metry(m, Os(m, n, 5)), 85.0 + 160.0 / 12.0, 1e-3);
 }
