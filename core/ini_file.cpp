@@ -226,12 +226,16 @@ void TIniFile::Changed()
 void TIniFile::UpdateFile()
 {
     std::string text;
-    if (bom_) text = kBOM;
     for (size_t i = 0; i < sections_.size(); ++i) {
         const TSection& s = sections_[i];
         if (i > 0) text += s.Header + "\r\n";
         for (const TLine& l : s.Lines) text += (l.IsValue ? l.Key + "=" + l.Value : l.Text) + "\r\n";
     }
+    // A first line beginning with the mark's bytes (a value line loses the
+    // blanks before it) would lose them as a mark when read back: such a file
+    // gets a mark of its own before it.
+    if (!bom_ && text.compare(0, 3, kBOM) == 0) bom_ = true;
+    if (bom_) text.insert(0, kBOM);
     TMemoryStream stream(std::vector<uint8_t>(text.begin(), text.end()));
     stream.SaveToFile(fileName_);
     dirty_ = false;

@@ -208,4 +208,25 @@ TEST_F(IniFileTest, ValuesCannotStartLinesOfTheirOwnAndBadNamesAreRefused)
     EXPECT_EQ(Read(), "[App]\r\nName=Jan  [Evil] IP=6.6.6.6\r\n");
 }
 
+// A key at the top of a file that begins with the bytes of a byte-order mark
+// (after a blank that a value line does not keep) is read back whole after
+// a save, and the saved file reads back the same.
+TEST_F(IniFileTest, AKeyBeginningWithTheMarksBytesSurvivesASave)
+{
+    const std::string key = "\xEF\xBB\xBF\tk";
+    Write("\t" + key + "=v\n[App]\nName=Jan\n");
+    {
+        TIniFile ini(file_);
+        ini.WriteString("App", "Name", "Ewa");
+    }
+    const std::string saved = Read();
+    EXPECT_EQ(saved, "\xEF\xBB\xBF" + key + "=v\r\n[App]\r\nName=Ewa\r\n");
+    {
+        TIniFile ini(file_);
+        ini.WriteString("App", "Name", "Jan");
+        ini.WriteString("App", "Name", "Ewa");
+    }
+    EXPECT_EQ(Read(), saved);
+}
+
 }  // namespace
