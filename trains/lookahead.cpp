@@ -312,62 +312,75 @@ void TSlad::Ograniczenia(uint8_t rodzaj, float odlDotad, float t, uint16_t nr, b
 
 void TSlad::Element(uint8_t rodzaj, float odlDotad, float t, uint16_t nr, bool odwr, bool slepy, int32_t glebokosc)
 {
-    if (glebokosc > MaksGlebokosc) return;
-    float dl = 0.0f;
-    bool elektr = false;
-    if (rodzaj == 1) {
-        if (!Poprawny(M.FOdc, nr)) return;
-        dl = M.FOdc[nr]->Dlugosc;
-        elektr = M.FOdc[nr]->Elektr;
-        // Most elements carry no objects, lie in no section and hold no
-        // train end: the passes that would find nothing are not entered.
-        const bool obiekty = Uklad.ObiektyPrzy(nr);
-        if (obiekty) {
-            Wskazniki(odlDotad, t, nr, odwr, slepy, dl);
-            Semafory(odlDotad, t, nr, odwr, slepy, dl);
-            SygnalySw(odlDotad, t, nr, odwr, slepy, dl);
+    // An element with one continuation goes on in this loop; a facing
+    // switch traces its branches by recursion.
+    for (;; ++glebokosc) {
+        if (glebokosc > MaksGlebokosc) return;
+        float dl = 0.0f;
+        bool elektr = false;
+        if (rodzaj == 1) {
+            if (!Poprawny(M.FOdc, nr)) return;
+            dl = M.FOdc[nr]->Dlugosc;
+            elektr = M.FOdc[nr]->Elektr;
+            // Most elements carry no objects, lie in no section and hold no
+            // train end: the passes that would find nothing are not entered.
+            const bool obiekty = Uklad.ObiektyPrzy(nr);
+            if (obiekty) {
+                Wskazniki(odlDotad, t, nr, odwr, slepy, dl);
+                Semafory(odlDotad, t, nr, odwr, slepy, dl);
+                SygnalySw(odlDotad, t, nr, odwr, slepy, dl);
+            }
+            if (Ogr && !M.FOdc[nr]->Sekcje.empty()) Ograniczenia(rodzaj, odlDotad, t, nr, odwr, dl);
+            if (obiekty) Wykolejnice(odlDotad, t, nr, odwr, dl);
+            if (!TylkoSyg && !Poc.KonceNaOdc(nr).empty()) Pociagi(rodzaj, odlDotad, t, nr, odwr, slepy, dl);
+        } else if (rodzaj == 2 || rodzaj == 3) {
+            if (!Poprawny(M.FZwr, nr)) return;
+            dl = M.FZwr[nr]->Dlugosc;
+            elektr = M.FZwr[nr]->Elektr;
+            if (Ogr && !M.FZwr[nr]->Sekcje.empty()) Ograniczenia(rodzaj, odlDotad, t, nr, odwr, dl);
+            if (!TylkoSyg && !Poc.KonceNaZwr(nr).empty()) Pociagi(rodzaj, odlDotad, t, nr, odwr, slepy, dl);
+        } else {
+            return;
         }
-        if (Ogr && !M.FOdc[nr]->Sekcje.empty()) Ograniczenia(rodzaj, odlDotad, t, nr, odwr, dl);
-        if (obiekty) Wykolejnice(odlDotad, t, nr, odwr, dl);
-        if (!TylkoSyg && !Poc.KonceNaOdc(nr).empty()) Pociagi(rodzaj, odlDotad, t, nr, odwr, slepy, dl);
-    } else if (rodzaj == 2 || rodzaj == 3) {
-        if (!Poprawny(M.FZwr, nr)) return;
-        dl = M.FZwr[nr]->Dlugosc;
-        elektr = M.FZwr[nr]->Elektr;
-        if (Ogr && !M.FZwr[nr]->Sekcje.empty()) Ograniczenia(rodzaj, odlDotad, t, nr, odwr, dl);
-        if (!TylkoSyg && !Poc.KonceNaZwr(nr).empty()) Pociagi(rodzaj, odlDotad, t, nr, odwr, slepy, dl);
-    } else {
-        return;
-    }
 
-    // The element's end.
-    const float odlKonca = odlDotad + dl * (odwr ? t : 1.0f - t);
-    if (!(odlKonca < MaxOdl)) return;
-    TNXMPoint2D koniec;
-    if (rodzaj == 1) {
-        const TSRKOdc& o = *M.FOdc[nr];
-        koniec = odwr ? o.P0 : o.P3;
-    } else {
-        const TSRKZwr& z = *M.FZwr[nr];
-        koniec = odwr ? z.P0 : (rodzaj == 2 ? z.P3 : z.P5);
-    }
+        // The element's end.
+        const float odlKonca = odlDotad + dl * (odwr ? t : 1.0f - t);
+        if (!(odlKonca < MaxOdl)) return;
+        TNXMPoint2D koniec;
+        if (rodzaj == 1) {
+            const TSRKOdc& o = *M.FOdc[nr];
+            koniec = odwr ? o.P0 : o.P3;
+        } else {
+            const TSRKZwr& z = *M.FZwr[nr];
+            koniec = odwr ? z.P0 : (rodzaj == 2 ? z.P3 : z.P5);
+        }
 
-    auto sieciKoniec = [&](bool dalejElektr) {
-        if (elektr && !dalejElektr && !TylkoSyg) Znacznik(TekstWE4, KodStop, odlKonca);
-    };
+        auto sieciKoniec = [&](bool dalejElektr) {
+            if (elektr && !dalejElektr && !TylkoSyg) Znacznik(TekstWE4, KodStop, odlKonca);
+        };
 
-    // The element that continues here: the first track piece with an end
-    // there (not the piece itself), else the first switch (not the switch
-    // itself), as a scan of the pieces and then the switches meets them.
-    const uint8_t ktory = odwr ? 0 : (rodzaj == 3 ? 2 : 1);
-    const TSRKKoniecToru e = Uklad.KolejnyKoniec(M, rodzaj != 1, nr, ktory, koniec, Konce);
-    if (e.Nr >= 0) {
+        // The element that continues here: the first track piece with an end
+        // there (not the piece itself), else the first switch (not the switch
+        // itself), as a scan of the pieces and then the switches meets them.
+        const uint8_t ktory = odwr ? 0 : (rodzaj == 3 ? 2 : 1);
+        const TSRKKoniecToru e = Uklad.KolejnyKoniec(M, rodzaj != 1, nr, ktory, koniec, Konce);
+        if (e.Nr < 0) {
+            // Nothing continues: the modelled area ends at a boundary joint,
+            // or the track ends.
+            if (rodzaj == 1 && M.FOdc[nr]->RodzajObj == RodzajStyk) return;
+            if (!TylkoSyg) Znacznik(TekstENDTR, KodStop, odlKonca);
+            return;
+        }
         if (!e.Zwr) {
             const TSRKOdc& o = *M.FOdc[static_cast<std::size_t>(e.Nr)];
             const bool pocz = e.Koniec == 0;
             sieciKoniec(o.Elektr);
-            Element(1, odlKonca, pocz ? 0.0f : 1.0f, static_cast<uint16_t>(e.Nr), !pocz, slepy, glebokosc + 1);
-            return;
+            rodzaj = 1;
+            odlDotad = odlKonca;
+            t = pocz ? 0.0f : 1.0f;
+            nr = static_cast<uint16_t>(e.Nr);
+            odwr = !pocz;
+            continue;
         }
         const auto i = static_cast<std::size_t>(e.Nr);
         const TSRKZwr& z = *M.FZwr[i];
@@ -380,17 +393,16 @@ void TSlad::Element(uint8_t rodzaj, float odlDotad, float t, uint16_t nr, bool o
             // Facing: both branches while the blades are between the ends.
             if (pol < 1.0f) Element(2, odlKonca, 0.0f, n, false, slepy, glebokosc + 1);
             if (pol > 0.0f) Element(3, odlKonca, 0.0f, n, false, slepy, glebokosc + 1);
-        } else if (e.Koniec == 1) {
-            Element(2, odlKonca, 1.0f, n, true, slepy || pol != 0.0f, glebokosc + 1);
-        } else {
-            Element(3, odlKonca, 1.0f, n, true, slepy || pol != 1.0f, glebokosc + 1);
+            return;
         }
-        return;
+        // Trailing: the branch the switch is run over from.
+        rodzaj = e.Koniec == 1 ? 2 : 3;
+        slepy = slepy || pol != (e.Koniec == 1 ? 0.0f : 1.0f);
+        odlDotad = odlKonca;
+        t = 1.0f;
+        nr = n;
+        odwr = true;
     }
-    // Nothing continues: the modelled area ends at a boundary joint, or the
-    // track ends.
-    if (rodzaj == 1 && M.FOdc[nr]->RodzajObj == RodzajStyk) return;
-    if (!TylkoSyg) Znacznik(TekstENDTR, KodStop, odlKonca);
 }
 
 }  // namespace
