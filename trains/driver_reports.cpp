@@ -55,24 +55,29 @@ void TSRK::FP1Wygasl(int32_t n, const TSRKTablRekordSyg& L)
     // The watched aspect shows stop: the report follows unless it returns.
     if (!p.semObs.empty() && p.tWygasl == 0) {
         for (const TSRKRekordSyg& r : L) {
-            if (r.Rodzaj == p.semObs && r.Kod == 0) p.tWygasl = static_cast<uint16_t>(Random(3000) + 5000);
+            if (r.Kod == 0 && r.Rodzaj == p.semObs) p.tWygasl = static_cast<uint16_t>(Random(3000) + 5000);
         }
     }
     if (p.tWygasl == 0) p.semObs.clear();
-    // The lists of the written orders, joined when a proceed aspect needs them.
+    // The lists of the written orders, joined when a proceed aspect needs
+    // them; without orders (the list ",") no name is in them.
+    const bool rozkazyPuste = p.RozS.empty() && p.RozSOczek.empty();
     std::string rozkazy;
     bool zlaczone = false;
     for (const TSRKRekordSyg& r : L) {
         if (!KodMiedzy(r, 1, 360) || r.Odl >= 1000.0f) continue;
-        if (!zlaczone) {
-            rozkazy = p.RozS + "," + p.RozSOczek;
-            zlaczone = true;
+        if (!rozkazyPuste) {
+            if (!zlaczone) {
+                rozkazy = p.RozS + "," + p.RozSOczek;
+                zlaczone = true;
+            }
+            if (WRamce(r.Rodzaj, rozkazy)) continue;
         }
-        if (WRamce(r.Rodzaj, rozkazy)) continue;
         if (!p.semObs.empty()) {
             if (p.semObs == r.Rodzaj && p.tWygasl != 0) p.tWygasl = 0;
         } else {
-            p.semObs = PocTekst64(r.Rodzaj);
+            // At most the record's 64 bytes, as PocTekst64 cuts it.
+            p.semObs.assign(r.Rodzaj.str(), 0, KPocTekstMax);
         }
     }
 }
