@@ -693,4 +693,42 @@ TEST(LookAheadDemoPost, FromTheWestLineIntoTheStation)
     EXPECT_EQ(m.FSygnSw[static_cast<std::size_t>(a)]->PolOdc.Nr, ol);
 }
 
+// An item's text keeps the code of a fixed tag exactly when its bytes are
+// the tag's (the driver's rules compare codes where they compared texts),
+// and a text assigned from a temporary outlives it.
+TEST(LookAheadItemText, CodeFollowsTheExactBytesAndTheTextOutlivesItsSource)
+{
+    struct Przypadek {
+        const char* Tekst;
+        TSRKTekstSyg::TKod Kod;
+    };
+    const std::vector<Przypadek> przypadki = {
+        {"", TSRKTekstSyg::Pusty},      {"TRN", TSRKTekstSyg::TRN},     {"TRNA", TSRKTekstSyg::TRNA},
+        {"WK", TSRKTekstSyg::WK},       {"WKO", TSRKTekstSyg::WKO},     {"ZWR", TSRKTekstSyg::ZWR},
+        {"WE4", TSRKTekstSyg::WE4},     {"ENDTR", TSRKTekstSyg::ENDTR}, {"SBL", TSRKTekstSyg::SBL},
+        {"wW4", TSRKTekstSyg::wW4},     {"wW5", TSRKTekstSyg::wW5},     {"wD1", TSRKTekstSyg::wD1},
+        {"owW5", TSRKTekstSyg::owW5},   {"trn", TSRKTekstSyg::Inny},    {"WW5", TSRKTekstSyg::Inny},
+        {"wW55", TSRKTekstSyg::Inny},   {"TRN ", TSRKTekstSyg::Inny},   {"SBL1", TSRKTekstSyg::Inny},
+        {"W", TSRKTekstSyg::Inny},      {"?", TSRKTekstSyg::Inny},      {"ENDTRX", TSRKTekstSyg::Inny},
+        {"wk", TSRKTekstSyg::Inny},     {"S1", TSRKTekstSyg::Inny},     {"ENDTx", TSRKTekstSyg::Inny},
+        {"TRNB", TSRKTekstSyg::Inny},   {"Z12", TSRKTekstSyg::Inny},    {"syg=Z1", TSRKTekstSyg::Inny},
+    };
+    for (const Przypadek& c : przypadki) {
+        TSRKRekordSyg r;
+        r.Rodzaj = std::string(c.Tekst) + "";  // a temporary that dies here
+        EXPECT_EQ(r.Rodzaj.Kod(), c.Kod) << c.Tekst;
+        EXPECT_EQ(r.Rodzaj.str(), c.Tekst);
+        EXPECT_EQ(r.Rodzaj.empty(), c.Tekst[0] == 0) << c.Tekst;
+        const std::string naLayout = c.Tekst;
+        r.Wartosc.Wskaz(naLayout);
+        EXPECT_EQ(r.Wartosc.Kod(), c.Kod) << c.Tekst;
+        EXPECT_EQ(&r.Wartosc.str(), &naLayout) << "not a copy: " << c.Tekst;
+        const TSRKRekordSyg kopia = r;
+        EXPECT_EQ(kopia.Rodzaj, r.Wartosc) << c.Tekst;
+        r.Rodzaj.clear();
+        EXPECT_EQ(r.Rodzaj.Kod(), TSRKTekstSyg::Pusty);
+        EXPECT_EQ(r.Rodzaj, "");
+    }
+}
+
 }  // namespace
