@@ -67,6 +67,24 @@ std::vector<uint8_t> FuzzStateRecord(TModel& Model)
     return out.Bytes();
 }
 
+// Reads Wejscie into Model through Czytaj(Model, record), which answers
+// whether the record was taken. A refused record must leave the model's own
+// record byte for byte as it was; a taken one must read back from what the
+// model then writes and give that record again. Whether it was taken.
+template <typename TModel, typename TCzytaj>
+bool FuzzReadBack(TModel& Model, const std::vector<uint8_t>& Wejscie, TCzytaj&& Czytaj)
+{
+    const std::vector<uint8_t> przed = FuzzStateRecord(Model);
+    if (!Czytaj(Model, Wejscie)) {
+        FUZZ_CHECK(FuzzStateRecord(Model) == przed);
+        return false;
+    }
+    const std::vector<uint8_t> zapis = FuzzStateRecord(Model);
+    FUZZ_CHECK(Czytaj(Model, zapis));
+    FUZZ_CHECK(FuzzStateRecord(Model) == zapis);
+    return true;
+}
+
 // A folder for the files a target writes per input: in memory where the
 // system has one (a saved file is flushed to its disk, which would slow the
 // run a hundredfold), else the temporary folder.

@@ -42,17 +42,14 @@ bool Czytaj(TPulpit& p, const std::vector<uint8_t>& Rekord, int64_t* Przeczytane
 // steps, a refused one leaves p as it was.
 void Sprawdz(TPulpit& p, const std::vector<uint8_t>& Wejscie)
 {
-    const std::vector<uint8_t> przed = FuzzStateRecord(p);
-    int64_t przeczytane = 0;
-    if (!Czytaj(p, Wejscie, &przeczytane)) {
-        FUZZ_CHECK(FuzzStateRecord(p) == przed);
-        return;
-    }
+    // What the first read (of the input) took of its stream.
+    int64_t przeczytane = -1;
+    const auto czytaj = [&przeczytane](TPulpit& m, const std::vector<uint8_t>& Rekord) {
+        return Czytaj(m, Rekord, przeczytane < 0 ? &przeczytane : nullptr);
+    };
+    if (!FuzzReadBack(p, Wejscie, czytaj)) return;
     FUZZ_CHECK(przeczytane <= static_cast<int64_t>(Wejscie.size()));
     FUZZ_CHECK(p.Tabliczki().size() * 20 + p.Opisy().size() * 79 <= Wejscie.size());
-    const std::vector<uint8_t> zapis = FuzzStateRecord(p);
-    FUZZ_CHECK(Czytaj(p, zapis));
-    FUZZ_CHECK(FuzzStateRecord(p) == zapis);
     p.Krok(100, 100, 0.25);
 }
 

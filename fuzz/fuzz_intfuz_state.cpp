@@ -51,14 +51,7 @@ bool Czytaj(TIntfUZ& u, const std::vector<uint8_t>& Rekord)
 // steps, a refused one leaves u as it was.
 void Sprawdz(TIntfUZ& u, const std::vector<uint8_t>& Wejscie)
 {
-    const std::vector<uint8_t> przed = FuzzStateRecord(u);
-    if (!Czytaj(u, Wejscie)) {
-        FUZZ_CHECK(FuzzStateRecord(u) == przed);
-        return;
-    }
-    const std::vector<uint8_t> zapis = FuzzStateRecord(u);
-    FUZZ_CHECK(Czytaj(u, zapis));
-    FUZZ_CHECK(FuzzStateRecord(u) == zapis);
+    if (!FuzzReadBack(u, Wejscie, Czytaj)) return;
     for (int32_t i = 0; i < 4; ++i) u.Krok(i == 0 ? 0 : 15000);
 }
 

@@ -48,14 +48,7 @@ bool Czytaj(TLBL& L, const std::vector<uint8_t>& Rekord)
 // steps, a refused one leaves L as it was.
 void Sprawdz(TLBL& L, const std::vector<uint8_t>& Wejscie)
 {
-    const std::vector<uint8_t> przed = FuzzStateRecord(L);
-    if (!Czytaj(L, Wejscie)) {
-        FUZZ_CHECK(FuzzStateRecord(L) == przed);
-        return;
-    }
-    const std::vector<uint8_t> zapis = FuzzStateRecord(L);
-    FUZZ_CHECK(Czytaj(L, zapis));
-    FUZZ_CHECK(FuzzStateRecord(L) == zapis);
+    if (!FuzzReadBack(L, Wejscie, Czytaj)) return;
     for (int32_t i = 0; i < 3; ++i) L.Krok(700, 700);
 }
 
