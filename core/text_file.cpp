@@ -109,13 +109,10 @@ void TORVATextFileLineReader::SplitLine(const std::string& Line)
     }
     Fields.clear();
     // A run of plain characters (before the line's last one) is taken whole;
-    // the quote, the separator, CR and LF go through the rules below one at
-    // a time.
+    // the quote and the separator go through the rules below one at a time.
     bool osobny[256] = {};
     osobny[static_cast<unsigned char>(QuoteChar)] = true;
     osobny[static_cast<unsigned char>(Separator)] = true;
-    osobny[static_cast<unsigned char>('\r')] = true;
-    osobny[static_cast<unsigned char>('\n')] = true;
     std::string field;
     bool inQuotes = false;
     size_t k = 0;
@@ -127,10 +124,6 @@ void TORVATextFileLineReader::SplitLine(const std::string& Line)
             k = e;
         }
         const char c = line[k];
-        if (c == '\r' || c == '\n') {
-            Fields.clear();
-            Refuse("TORVATextFileLineReader.SplitLine: ", "App.Dbg.CRLFNotAllowed", {});
-        }
         const bool last = k + 1 == len;
         const bool isQuote = c == QuoteChar;
         if (isQuote) inQuotes = !inQuotes;

@@ -80,7 +80,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(LineReader, LinesHoldingCrOrLfAreRefused)
 {
-    for (const std::string line : {"a\rb", "a\nb", "\n", "ab\r"}) {
+    for (const std::string line : {"a\rb", "a\nb", "\n", "ab\r", "\"a\r\"b", "\"a\";\n"}) {
         TORVATextFileLineReader r;
         EXPECT_EQ(ThrownMessage([&] { r.SplitLine(line); }),
                   "TORVATextFileLineReader.SplitLine: Niezakodowane znaki CR, LF niedozwolone");
