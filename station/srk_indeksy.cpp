@@ -159,6 +159,7 @@ void TSRKIndeksUkladu::Sprawdz(const TSRK& M)
 
 void TSRKIndeksUkladu::Zbuduj(const TSRK& M)
 {
+    ++wersja_;
     rozmiary_.clear();
     konce_.clear();
     miejsca_.clear();
@@ -236,6 +237,10 @@ void TSRKIndeksUkladu::Zbuduj(const TSRK& M)
     sasiedziPocz_[liczbaKoncow] = static_cast<uint32_t>(sasiedzi_.size());
     kolejny_.assign(liczbaKoncow, BrakKolejnego);
     dotkniety_.assign(liczbaKoncow, 0);
+    for (const int32_t m : mosty_) {
+        dotkniety_[2 * static_cast<std::size_t>(m)] = 1;
+        dotkniety_[2 * static_cast<std::size_t>(m) + 1] = 1;
+    }
     dotkniete_.clear();
     mostyKonce_.clear();
     for (std::size_t e = 0; e < liczbaKoncow; ++e) {
@@ -319,6 +324,7 @@ void TSRKIndeksUkladu::SprawdzMosty(const TSRK& M) const
                  std::bit_cast<uint64_t>(o.P3.x) != b[2] || std::bit_cast<uint64_t>(o.P3.y) != b[3];
     }
     if (!zmiana) return;
+    ++wersjaMostow_;
     for (const uint32_t e : dotkniete_) dotkniety_[e] = 0;
     dotkniete_.clear();
     mostyKonce_.clear();
@@ -346,13 +352,8 @@ TSRKKoniecToru TSRKIndeksUkladu::KolejnyKoniec(const TSRK& M, bool Zwr, int32_t 
 {
     // A fixed end that no moving piece touches (by the marks) has the ends
     // found when the index was built.
-    const auto nr = static_cast<std::size_t>(Nr);
-    const bool stale = Nr >= 0 && (Zwr || (nr < jestMostem_.size() && !jestMostem_[nr]));
-    const std::size_t e = Zwr ? 2 * liczbaOdc_ + 3 * nr + Koniec : 2 * nr + Koniec;
-    if (stale && e < kolejny_.size() && dotkniety_[e] == 0) {
-        const uint32_t k = kolejny_[e];
-        return k == BrakKolejnego ? TSRKKoniecToru{} : sasiedzi_[k];
-    }
+    TSRKKoniecToru wynik;
+    if (KolejnyStaly(Zwr, Nr, Koniec, wynik)) return wynik;
     const std::size_t n = KonceWPunkcie(M, P, Bufor);
     for (std::size_t k = 0; k < n; ++k) {
         if (!(Bufor[k].Zwr == Zwr && Bufor[k].Nr == Nr)) return Bufor[k];
@@ -544,6 +545,7 @@ const TSRKIndeksPociagow& TSRK::FIndeksPociagow() const
 void TSRK::FZmienionoUklad() const
 {
     FIndeksy->UkladSprawdzony = false;
+    ++FIndeksy->WersjaOgniw;
 }
 
 void TSRK::FZmienionoPociagi() const

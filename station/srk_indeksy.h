@@ -83,9 +83,44 @@ public:
     // SprawdzMosty, to be called before a run of these look-ups.
     TSRKKoniecToru KolejnyKoniec(const TSRK& M, bool Zwr, int32_t Nr, uint8_t Koniec, const TNXMPoint2D& P,
                                  std::vector<TSRKKoniecToru>& Bufor) const;
+    // The same without the point, for a fixed end that no moving piece
+    // touches: true with the end in Wynik; false when the point has to be
+    // looked at (KolejnyKoniec).
+    bool KolejnyStaly(bool Zwr, int32_t Nr, uint8_t Koniec, TSRKKoniecToru& Wynik) const
+    {
+        const uint32_t e = NrKonca(Zwr, Nr, Koniec);
+        if (!KoniecStaly(e)) return false;
+        Wynik = KolejnyStalego(e);
+        return true;
+    }
     // Marks the fixed ends at which an end of a moving piece lies now, when
     // the moving pieces' ends differ from those last marked.
     void SprawdzMosty(const TSRK& M) const;
+    // Changes whenever the index is rebuilt.
+    uint64_t Wersja() const { return wersja_; }
+    // Changes whenever the moving pieces' ends are marked anew: what
+    // KolejnyKoniec answers for an end looked up at its point may differ.
+    uint64_t WersjaMostow() const { return wersjaMostow_; }
+    // The number of end Koniec of a track piece (or switch when Zwr), BrakKonca
+    // when there is no such element.
+    static constexpr uint32_t BrakKonca = 0xffffffffu;
+    uint32_t NrKonca(bool Zwr, int32_t Nr, uint8_t Koniec) const
+    {
+        if (Nr < 0 || (!Zwr && static_cast<std::size_t>(Nr) >= liczbaOdc_)) return BrakKonca;
+        const auto nr = static_cast<std::size_t>(Nr);
+        const std::size_t e = Zwr ? 2 * liczbaOdc_ + 3 * nr + Koniec : 2 * nr + Koniec;
+        return e < kolejny_.size() ? static_cast<uint32_t>(e) : BrakKonca;
+    }
+    // Whether what continues at end e (a number of NrKonca) was found when
+    // the index was built and holds now: the end is fixed and no moving
+    // piece touches it.
+    bool KoniecStaly(uint32_t e) const { return e != BrakKonca && dotkniety_[e] == 0; }
+    // What continues at such an end (Nr -1 nothing).
+    TSRKKoniecToru KolejnyStalego(uint32_t e) const
+    {
+        const uint32_t k = kolejny_[e];
+        return k == BrakKolejnego ? TSRKKoniecToru{} : sasiedzi_[k];
+    }
     // Whether track piece Odc has a board, semaphore, light signal or
     // derailer on it (any of their lists is not empty).
     bool ObiektyPrzy(int32_t Odc) const
@@ -138,6 +173,8 @@ private:
     void Zbuduj(const TSRK& M);
 
     bool zbudowany_ = false;
+    uint64_t wersja_ = 1;
+    mutable uint64_t wersjaMostow_ = 1;
     // What the index was built from: the array sizes, the ends, the places.
     std::vector<std::size_t> rozmiary_;
     std::vector<double> konce_;
@@ -157,8 +194,9 @@ private:
     // Per track piece 1 when it has objects of the look-ahead's lists.
     std::vector<uint8_t> obiekty_;
     // The marks of SprawdzMosty: per end of a fixed element 1 when an end of
-    // a moving piece lies at its point, the ends marked, and the bits of the
-    // moving pieces' ends (P0 x, y, P3 x, y per piece) they were marked for.
+    // a moving piece lies at its point (the moving pieces' own ends are
+    // marked for good), the ends marked, and the bits of the moving pieces'
+    // ends (P0 x, y, P3 x, y per piece) they were marked for.
     mutable std::vector<uint8_t> dotkniety_;
     mutable std::vector<uint32_t> dotkniete_;
     mutable std::vector<uint64_t> mostyKonce_;
@@ -281,6 +319,19 @@ struct TSRKOdlozonePolozenia {
     std::vector<uint8_t> Czeka;       // by axle: 1 while waiting
 };
 
+// What the look-ahead reads of a track element walked in one direction,
+// kept within a step so that the next traces do not look it up again
+// (trains/lookahead.cpp sets and reads the flags): its length and kind, and
+// the end that continues at its far end with what that answer rests on.
+struct TSRKOgniwo {
+    uint64_t Epoka = 0;    // TSRKIndeksy::EpokaOgniw when described, 0 never
+    uint64_t Mosty = 0;    // TSRKIndeksUkladu::WersjaMostow when Dalej was looked up at its point
+    float Dl = 0.0f;       // the element's length
+    uint32_t Koniec = 0;   // the far end's number in the layout index
+    uint8_t Flagi = 0;
+    TSRKKoniecToru Dalej;  // valid once the flags say so
+};
+
 // Both parts and the step's reusable buffers.
 struct TSRKIndeksy {
     TSRKIndeksUkladu Uklad;
@@ -300,6 +351,16 @@ struct TSRKIndeksy {
     uint64_t ZmianyPociagow = 0;
     TSRKNazwyIt NazwyIt;
     TSRKOdlozonePolozenia Odlozone;
+    // What the look-ahead keeps of each element walked in each direction
+    // (track piece n: 2 n + direction; then per switch four: 2 per branch),
+    // valid in one epoch: a new epoch begins with every step, whenever the
+    // element arrays change (WersjaOgniw) and whenever the layout index is
+    // rebuilt, so nothing kept outlives a step.
+    std::vector<TSRKOgniwo> Ogniwa;
+    uint64_t EpokaOgniw = 0;
+    uint64_t WersjaOgniw = 1;        // bumped by the step and by changes of the arrays
+    uint64_t WersjaOgniwEpoki = 0;   // WersjaOgniw when the epoch began
+    uint64_t WersjaUkladuEpoki = 0;  // TSRKIndeksUkladu::Wersja when the epoch began
 };
 
 // A step, or a substep run on its own, for the time it lives: entering the
@@ -312,6 +373,7 @@ public:
         if (i_.GlebokoscKroku++ == 0) {
             i_.UkladSprawdzony = false;
             i_.Pociagi.Uniewaznij();
+            ++i_.WersjaOgniw;
         }
     }
     ~TSRKKrokIndeksow()

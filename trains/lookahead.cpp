@@ -39,6 +39,15 @@ constexpr float ZasiegOgr = 3000.0f;
 // that is not finite can get there.
 constexpr int32_t MaksGlebokosc = 20000;
 
+// The flags of what is kept of an element (TSRKOgniwo::Flagi).
+constexpr uint8_t ObiektyOgniwa = 1;  // a track piece with objects of the look-ahead's lists
+constexpr uint8_t SekcjeOgniwa = 2;   // in a section
+constexpr uint8_t ElektrOgniwa = 4;   // under catenary
+constexpr uint8_t StykOgniwa = 8;     // a track piece that is a boundary joint
+constexpr uint8_t ZnanyKoniec = 16;   // Dalej is looked up
+constexpr uint8_t KoniecSieci = 32;   // the catenary ends where Dalej continues
+constexpr uint8_t ZywyKoniec = 64;    // Dalej was looked up at the end's point
+
 // Metres per axle of a train.
 constexpr float MetryNaOs = 5.0f;
 
@@ -91,15 +100,28 @@ struct TSlad {
     bool TylkoPoc;
     int32_t NrPoc;
     bool Ogr;
+    // Section limits are collected: asked for, and for a train.
+    bool OgrPoc = false;
     // What the sections' applicability reads of the train, taken at the
     // first section: nothing the trace does changes it.
     bool PocZnany = false;
     bool WskmPlus = false;
     float DlugoscPoc = 0.0f;
 
+    // What is kept of the elements within a step (nullptr outside one):
+    // LiczbaOgniw entries of the epoch Epoka.
+    TSRKOgniwo* Ogniwa = nullptr;
+    std::size_t LiczbaOgniw = 0;
+    std::size_t LiczbaOdc = 0;
+    uint64_t Epoka = 0;
+
     void Element(uint8_t rodzaj, float odlDotad, float t, uint16_t nr, bool odwr, bool slepy, int32_t glebokosc);
 
 private:
+    static constexpr std::size_t Brak = static_cast<std::size_t>(-1);
+    bool Opisz(uint8_t rodzaj, uint16_t nr, TSRKOgniwo& o) const;
+    bool KoniecAktualny(const TSRKOgniwo& o) const;
+    void Dalej(uint8_t rodzaj, uint16_t nr, bool odwr, TSRKOgniwo& o) const;
     TSRKRekordSyg& Nowy(float odlDotad)
     {
         TSRKRekordSyg& r = Lista.emplace_back();
@@ -120,7 +142,8 @@ private:
     void SygnalySw(float odlDotad, float t, uint16_t nr, bool odwr, bool slepy, float dl);
     void Wykolejnice(float odlDotad, float t, uint16_t nr, bool odwr, float dl);
     void Pociagi(uint8_t rodzaj, float odlDotad, float t, uint16_t nr, bool odwr, bool slepy, float dl);
-    void Ograniczenia(uint8_t rodzaj, float odlDotad, float t, uint16_t nr, bool odwr, float dl);
+    void Ograniczenia(const TOUArrayOfInteger& sekcje, uint8_t rodzaj, float odlDotad, float t, uint16_t nr,
+                      bool odwr, float dl);
 };
 
 // Whether parameter p lies ahead of t in the trace direction, and how far.
@@ -276,11 +299,11 @@ void TSlad::Pociagi(uint8_t rodzaj, float odlDotad, float t, uint16_t nr, bool o
     }
 }
 
-void TSlad::Ograniczenia(uint8_t rodzaj, float odlDotad, float t, uint16_t nr, bool odwr, float dl)
+// The limits of sekcje, the sections of element nr (rodzaj 1 to 3), ahead
+// of t; called with OgrPoc set and odlDotad within ZasiegOgr.
+void TSlad::Ograniczenia(const TOUArrayOfInteger& sekcje, uint8_t rodzaj, float odlDotad, float t, uint16_t nr,
+                         bool odwr, float dl)
 {
-    if (!Ogr || !(odlDotad < ZasiegOgr) || !PocPoprawny(M.FSklady, NrPoc) || rodzaj < 1 || rodzaj > 3) return;
-    const TOUArrayOfInteger& sekcje =
-        rodzaj == 1 ? M.FOdc[nr]->Sekcje : M.FZwr[nr]->Sekcje;
     for (const int32_t ns : sekcje) {
         if (!Poprawny(M.FSekc, ns)) continue;
         const TSRKSekc& s = *M.FSekc[static_cast<std::size_t>(ns)];
@@ -310,71 +333,138 @@ void TSlad::Ograniczenia(uint8_t rodzaj, float odlDotad, float t, uint16_t nr, b
     }
 }
 
-void TSlad::Element(uint8_t rodzaj, float odlDotad, float t, uint16_t nr, bool odwr, bool slepy, int32_t glebokosc)
+// Describes element nr of kind rodzaj into o (its end not looked up);
+// false for an element that does not exist.
+bool TSlad::Opisz(uint8_t rodzaj, uint16_t nr, TSRKOgniwo& o) const
 {
-    // An element with one continuation goes on in this loop; a facing
-    // switch traces its branches by recursion.
-    for (;; ++glebokosc) {
-        if (glebokosc > MaksGlebokosc) return;
-        float dl = 0.0f;
-        bool elektr = false;
-        if (rodzaj == 1) {
-            if (!Poprawny(M.FOdc, nr)) return;
-            dl = M.FOdc[nr]->Dlugosc;
-            elektr = M.FOdc[nr]->Elektr;
-            // Most elements carry no objects, lie in no section and hold no
-            // train end: the passes that would find nothing are not entered.
-            const bool obiekty = Uklad.ObiektyPrzy(nr);
-            if (obiekty) {
-                Wskazniki(odlDotad, t, nr, odwr, slepy, dl);
-                Semafory(odlDotad, t, nr, odwr, slepy, dl);
-                SygnalySw(odlDotad, t, nr, odwr, slepy, dl);
-            }
-            if (Ogr && !M.FOdc[nr]->Sekcje.empty()) Ograniczenia(rodzaj, odlDotad, t, nr, odwr, dl);
-            if (obiekty) Wykolejnice(odlDotad, t, nr, odwr, dl);
-            if (!TylkoSyg && !Poc.KonceNaOdc(nr).empty()) Pociagi(rodzaj, odlDotad, t, nr, odwr, slepy, dl);
-        } else if (rodzaj == 2 || rodzaj == 3) {
-            if (!Poprawny(M.FZwr, nr)) return;
-            dl = M.FZwr[nr]->Dlugosc;
-            elektr = M.FZwr[nr]->Elektr;
-            if (Ogr && !M.FZwr[nr]->Sekcje.empty()) Ograniczenia(rodzaj, odlDotad, t, nr, odwr, dl);
-            if (!TylkoSyg && !Poc.KonceNaZwr(nr).empty()) Pociagi(rodzaj, odlDotad, t, nr, odwr, slepy, dl);
-        } else {
-            return;
-        }
+    o.Flagi = 0;
+    o.Dalej = {};
+    if (rodzaj == 1) {
+        if (!Poprawny(M.FOdc, nr)) return false;
+        const TSRKOdc& e = *M.FOdc[nr];
+        o.Dl = e.Dlugosc;
+        if (e.Elektr) o.Flagi |= ElektrOgniwa;
+        // Most elements carry no objects and lie in no section: the passes
+        // that would find nothing are not entered.
+        if (Uklad.ObiektyPrzy(nr)) o.Flagi |= ObiektyOgniwa;
+        if (!e.Sekcje.empty()) o.Flagi |= SekcjeOgniwa;
+        if (e.RodzajObj == RodzajStyk) o.Flagi |= StykOgniwa;
+        return true;
+    }
+    if (rodzaj == 2 || rodzaj == 3) {
+        if (!Poprawny(M.FZwr, nr)) return false;
+        const TSRKZwr& z = *M.FZwr[nr];
+        o.Dl = z.Dlugosc;
+        if (z.Elektr) o.Flagi |= ElektrOgniwa;
+        if (!z.Sekcje.empty()) o.Flagi |= SekcjeOgniwa;
+        return true;
+    }
+    return false;
+}
 
-        // The element's end.
-        const float odlKonca = odlDotad + dl * (odwr ? t : 1.0f - t);
-        if (!(odlKonca < MaxOdl)) return;
+// Whether the end kept in o still holds: one found when the index was built
+// while no moving piece touches that end, one looked up at its point while
+// the moving pieces stay where they were.
+bool TSlad::KoniecAktualny(const TSRKOgniwo& o) const
+{
+    if ((o.Flagi & ZnanyKoniec) == 0) return false;
+    if ((o.Flagi & ZywyKoniec) != 0) return o.Mosty == Uklad.WersjaMostow();
+    return Uklad.KoniecStaly(o.Koniec);
+}
+
+// Looks up the end that continues at the far end of element nr of kind
+// rodzaj, walked in direction odwr, into o, with whether the catenary ends
+// there.
+void TSlad::Dalej(uint8_t rodzaj, uint16_t nr, bool odwr, TSRKOgniwo& o) const
+{
+    // The first track piece with an end there (not the piece itself), else
+    // the first switch (not the switch itself), as a scan of the pieces and
+    // then the switches meets them; the index knows it for most ends
+    // without their point.
+    const uint8_t ktory = odwr ? 0 : (rodzaj == 3 ? 2 : 1);
+    o.Flagi = static_cast<uint8_t>((o.Flagi & ~(ZywyKoniec | KoniecSieci)) | ZnanyKoniec);
+    o.Koniec = Uklad.NrKonca(rodzaj != 1, nr, ktory);
+    TSRKKoniecToru e;
+    if (Uklad.KoniecStaly(o.Koniec)) {
+        e = Uklad.KolejnyStalego(o.Koniec);
+    } else {
         TNXMPoint2D koniec;
         if (rodzaj == 1) {
-            const TSRKOdc& o = *M.FOdc[nr];
-            koniec = odwr ? o.P0 : o.P3;
+            const TSRKOdc& p = *M.FOdc[nr];
+            koniec = odwr ? p.P0 : p.P3;
         } else {
             const TSRKZwr& z = *M.FZwr[nr];
             koniec = odwr ? z.P0 : (rodzaj == 2 ? z.P3 : z.P5);
         }
+        e = Uklad.KolejnyKoniec(M, rodzaj != 1, nr, ktory, koniec, Konce);
+        o.Flagi |= ZywyKoniec;
+        o.Mosty = Uklad.WersjaMostow();
+    }
+    o.Dalej = e;
+    if (e.Nr < 0) return;
+    const bool dalejElektr = e.Zwr ? M.FZwr[static_cast<std::size_t>(e.Nr)]->Elektr
+                                   : M.FOdc[static_cast<std::size_t>(e.Nr)]->Elektr;
+    if ((o.Flagi & ElektrOgniwa) != 0 && !dalejElektr) o.Flagi |= KoniecSieci;
+}
 
-        auto sieciKoniec = [&](bool dalejElektr) {
-            if (elektr && !dalejElektr && !TylkoSyg) Znacznik(TekstWE4, KodStop, odlKonca);
-        };
+void TSlad::Element(uint8_t rodzaj, float odlDotad, float t, uint16_t nr, bool odwr, bool slepy, int32_t glebokosc)
+{
+    // An element with one continuation goes on in this loop; a facing
+    // switch whose blades are between the ends traces both branches by
+    // recursion. Within a step what is read of each element is kept
+    // between the traces.
+    TSRKOgniwo wlasne;
+    for (;; ++glebokosc) {
+        if (glebokosc > MaksGlebokosc) return;
+        TSRKOgniwo* o = &wlasne;
+        if (Ogniwa != nullptr) {
+            std::size_t d = Brak;
+            if (rodzaj == 1) {
+                if (nr < LiczbaOdc) d = 2 * static_cast<std::size_t>(nr) + (odwr ? 1 : 0);
+            } else if (rodzaj == 2 || rodzaj == 3) {
+                d = 2 * LiczbaOdc + 4 * static_cast<std::size_t>(nr) + 2 * (rodzaj - 2u) + (odwr ? 1 : 0);
+            }
+            if (d < LiczbaOgniw) {
+                o = Ogniwa + d;
+                if (o->Epoka != Epoka) {
+                    if (!Opisz(rodzaj, nr, *o)) return;
+                    o->Epoka = Epoka;
+                }
+            } else if (!Opisz(rodzaj, nr, *o)) {
+                return;
+            }
+        } else if (!Opisz(rodzaj, nr, *o)) {
+            return;
+        }
+        const float dl = o->Dl;
+        const uint8_t flagi = o->Flagi;
+        if ((flagi & ObiektyOgniwa) != 0) {
+            Wskazniki(odlDotad, t, nr, odwr, slepy, dl);
+            Semafory(odlDotad, t, nr, odwr, slepy, dl);
+            SygnalySw(odlDotad, t, nr, odwr, slepy, dl);
+        }
+        if (OgrPoc && (flagi & SekcjeOgniwa) != 0 && odlDotad < ZasiegOgr)
+            Ograniczenia(rodzaj == 1 ? M.FOdc[nr]->Sekcje : M.FZwr[nr]->Sekcje, rodzaj, odlDotad, t, nr, odwr, dl);
+        if ((flagi & ObiektyOgniwa) != 0) Wykolejnice(odlDotad, t, nr, odwr, dl);
+        if (!TylkoSyg && !(rodzaj == 1 ? Poc.KonceNaOdc(nr) : Poc.KonceNaZwr(nr)).empty())
+            Pociagi(rodzaj, odlDotad, t, nr, odwr, slepy, dl);
 
-        // The element that continues here: the first track piece with an end
-        // there (not the piece itself), else the first switch (not the switch
-        // itself), as a scan of the pieces and then the switches meets them.
-        const uint8_t ktory = odwr ? 0 : (rodzaj == 3 ? 2 : 1);
-        const TSRKKoniecToru e = Uklad.KolejnyKoniec(M, rodzaj != 1, nr, ktory, koniec, Konce);
+        // The element's end.
+        const float odlKonca = odlDotad + dl * (odwr ? t : 1.0f - t);
+        if (!(odlKonca < MaxOdl)) return;
+        if (!KoniecAktualny(*o)) Dalej(rodzaj, nr, odwr, *o);
+        const TSRKKoniecToru e = o->Dalej;
         if (e.Nr < 0) {
             // Nothing continues: the modelled area ends at a boundary joint,
             // or the track ends.
-            if (rodzaj == 1 && M.FOdc[nr]->RodzajObj == RodzajStyk) return;
+            if ((o->Flagi & StykOgniwa) != 0) return;
             if (!TylkoSyg) Znacznik(TekstENDTR, KodStop, odlKonca);
             return;
         }
+        const bool koniecSieci = (o->Flagi & KoniecSieci) != 0 && !TylkoSyg;
         if (!e.Zwr) {
-            const TSRKOdc& o = *M.FOdc[static_cast<std::size_t>(e.Nr)];
             const bool pocz = e.Koniec == 0;
-            sieciKoniec(o.Elektr);
+            if (koniecSieci) Znacznik(TekstWE4, KodStop, odlKonca);
             rodzaj = 1;
             odlDotad = odlKonca;
             t = pocz ? 0.0f : 1.0f;
@@ -385,7 +475,7 @@ void TSlad::Element(uint8_t rodzaj, float odlDotad, float t, uint16_t nr, bool o
         const auto i = static_cast<std::size_t>(e.Nr);
         const TSRKZwr& z = *M.FZwr[i];
         Znacznik(TekstZWR, KodBrak, odlKonca);
-        sieciKoniec(z.Elektr);
+        if (koniecSieci) Znacznik(TekstWE4, KodStop, odlKonca);
         // A paired switch keeps its blades in its leading member.
         const float pol = M.FZwr[static_cast<std::size_t>(TSRK::FPierwszyZPary(e.Nr, z.NrPow))]->Pol;
         const auto n = static_cast<uint16_t>(i);
@@ -413,8 +503,26 @@ void TSRK::FCoPrzed(TSRKTablRekordSyg& lista, uint8_t rodzajEl, float odlDotad, 
     if (tylkoPoc && FSklady.empty()) return;
     TSlad slad{*this, FIndeksUkladu(), FIndeksPociagow(), FIndeksy->Konce, lista, maxOdl, przeciwne,
                tylkoSyg, tylkoPoc, poc, ogr};
+    slad.OgrPoc = ogr && PocPoprawny(FSklady, poc);
     // Nothing moves a piece while the trace runs.
     slad.Uklad.SprawdzMosty(*this);
+    // Within a step what the trace reads of the elements is kept between
+    // the traces; a trace outside a step reads everything anew.
+    TSRKIndeksy& I = *FIndeksy;
+    if (I.GlebokoscKroku > 0) {
+        const std::size_t liczba = 2 * FOdc.size() + 4 * FZwr.size();
+        const uint64_t wersjaUkladu = slad.Uklad.Wersja();
+        if (I.WersjaOgniwEpoki != I.WersjaOgniw || I.WersjaUkladuEpoki != wersjaUkladu || I.Ogniwa.size() != liczba) {
+            ++I.EpokaOgniw;
+            I.WersjaOgniwEpoki = I.WersjaOgniw;
+            I.WersjaUkladuEpoki = wersjaUkladu;
+            I.Ogniwa.resize(liczba);
+        }
+        slad.Ogniwa = I.Ogniwa.data();
+        slad.LiczbaOgniw = liczba;
+        slad.LiczbaOdc = FOdc.size();
+        slad.Epoka = I.EpokaOgniw;
+    }
     slad.Element(rodzajEl, odlDotad, t, nr, odwr, slepy, 0);
 }
 

@@ -4,8 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <ostream>
@@ -729,6 +731,142 @@ TEST(LookAheadItemText, CodeFollowsTheExactBytesAndTheTextOutlivesItsSource)
         EXPECT_EQ(r.Rodzaj.Kod(), TSRKTekstSyg::Pusty);
         EXPECT_EQ(r.Rodzaj, "");
     }
+}
+
+// ---- Traces within a step ----
+
+// Runs F inside a step of M (from its timer event, while the step keeps the
+// elements ahead between traces); no time passes.
+void WKroku(TSRK& M, const std::function<void()>& F)
+{
+    M.Tempo = 0.0f;
+    M.OnTimer = [&F](TSRK*, int32_t, int32_t, double) { F(); };
+    M.Krok();
+    M.OnTimer = nullptr;
+}
+
+// Whether two lists hold the same items, bit for bit.
+bool TeSame(const TSRKTablRekordSyg& a, const TSRKTablRekordSyg& b)
+{
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        const TSRKRekordSyg& x = a[i];
+        const TSRKRekordSyg& y = b[i];
+        if (x.Rodzaj.str() != y.Rodzaj.str() || x.Wartosc.str() != y.Wartosc.str() || x.Nr != y.Nr ||
+            x.Kod != y.Kod || std::bit_cast<uint32_t>(x.Odl) != std::bit_cast<uint32_t>(y.Odl) ||
+            std::bit_cast<uint32_t>(x.Par1) != std::bit_cast<uint32_t>(y.Par1) ||
+            std::bit_cast<uint32_t>(x.Par2) != std::bit_cast<uint32_t>(y.Par2))
+            return false;
+    }
+    return true;
+}
+
+// The switch thrown between traces from the same place within one step: each
+// trace follows the blades as they are then (facing: the branch they lie at,
+// both while between the ends, none while their place is not a number;
+// trailing: blind while set the other way), as a trace outside a step does.
+TEST_F(LookAheadSwitch, WithinAStepTheTraceFollowsTheSwitchThrownBetweenTraces)
+{
+    struct Slad {
+        const char* Opis;
+        uint16_t Odc;  // 0 from the middle of p towards the toe; 1 from the end of m towards the heel
+        float Pol;
+    };
+    const std::vector<Slad> kolejne = {
+        {"facing, plus", 0, 0.0f},          {"facing, minus", 0, 1.0f},        {"facing, plus again", 0, 0.0f},
+        {"facing, between", 0, 0.5f},       {"facing, minus after between", 0, 1.0f},
+        {"facing, not a number", 0, std::nanf("")}, {"facing, plus at last", 0, 0.0f},
+        {"trailing, plus", 1, 0.0f},        {"trailing, minus", 1, 1.0f},      {"trailing, plus again", 1, 0.0f},
+    };
+    DodajPoc(M, 0, 0.2f, 0.1f, false, 1, 10);  // seen from the heel, on p
+    DodajPoc(M, 1, 0.5f, 0.4f, false, 1, 0);   // on m
+    DodajPoc(M, 2, 0.5f, 0.4f, false, 1, 0);   // on d
+    const auto sledz = [this](const Slad& c, TSRKTablRekordSyg& l) {
+        if (c.Odc == 0)
+            M.FCoPrzed(l, 1, 0, 1000, 0.5f, 0, false, false, false, false, false, -1, false);
+        else
+            M.FCoPrzed(l, 1, 0, 1000, 1, c.Odc, true, false, false, false, false, -1, false);
+    };
+    std::vector<TSRKTablRekordSyg> wKroku(kolejne.size());
+    WKroku(M, [&] {
+        for (std::size_t i = 0; i < kolejne.size(); ++i) {
+            Pol(kolejne[i].Pol);
+            sledz(kolejne[i], wKroku[i]);
+        }
+    });
+    for (std::size_t i = 0; i < kolejne.size(); ++i) {
+        Pol(kolejne[i].Pol);
+        TSRKTablRekordSyg l;
+        sledz(kolejne[i], l);
+        EXPECT_TRUE(TeSame(wKroku[i], l)) << kolejne[i].Opis << ": in the step " << Opis(wKroku[i])
+                                          << "\n outside " << Opis(l);
+    }
+    // The facing traces really differ by the blades.
+    EXPECT_FALSE(TeSame(wKroku[0], wKroku[1]));
+    EXPECT_FALSE(TeSame(wKroku[1], wKroku[2]));
+    EXPECT_FALSE(TeSame(wKroku[3], wKroku[4]));
+    EXPECT_FALSE(TeSame(wKroku[7], wKroku[8]));
+}
+
+// A turntable turned between traces within one step: the trace from the
+// track it left ends there, and runs over it again once it is back.
+TEST(LookAheadBridge, WithinAStepTheTraceFollowsTheTurningBridge)
+{
+    TSRK m;
+    Wczytaj(m, {"odc T -10 0 0 -3.333 0 0 3.333 0 0 10 0 0 obrotn=OBR",
+                "odc W -110 0 0 -76.667 0 0 -43.333 0 0 -10 0 0",
+                "odc E 10 0 0 43.333 0 0 76.667 0 0 110 0 0",
+                "odc S 0 -110 0 0 -76.667 0 0 -43.333 0 0 -10 0",
+                "odc N 0 10 0 0 43.333 0 0 76.667 0 0 110 0"});
+    ASSERT_EQ(m.FObrotn.size(), 1u);
+    const auto w = static_cast<uint16_t>(trains_test::Odc(m, "W"));
+    TSRKOdc& most = *m.FOdc[static_cast<std::size_t>(trains_test::Odc(m, "T"))];
+    // The bridge's ends along x, or along y as after a quarter turn.
+    const auto ustaw = [&most](bool wzdluzX) {
+        most.P0 = wzdluzX ? TNXMPoint2D{-10.0, 0.0} : TNXMPoint2D{0.0, -10.0};
+        most.P3 = wzdluzX ? TNXMPoint2D{10.0, 0.0} : TNXMPoint2D{0.0, 10.0};
+    };
+    const auto koniecToru = [&m, w] {
+        TSRKTablRekordSyg l;
+        m.FCoPrzed(l, 1, 0.0f, 400.0f, 0.5f, w, false, false, false, false, false, -1, false);
+        for (const TSRKRekordSyg& r : l) {
+            if (r.Rodzaj == "ENDTR") return r.Odl;
+        }
+        return 0.0f;
+    };
+    std::vector<float> odl;
+    WKroku(m, [&] {
+        for (const bool wzdluzX : {true, false, true}) {
+            ustaw(wzdluzX);
+            odl.push_back(koniecToru());
+        }
+    });
+    ASSERT_EQ(odl.size(), 3u);
+    // Over the bridge onto E, to E's far end: 50 + 20 + 100 m; W's end alone.
+    EXPECT_NEAR(odl[0], 170.0f, 0.01f);
+    EXPECT_NEAR(odl[1], 50.0f, 0.01f);
+    EXPECT_NEAR(odl[2], 170.0f, 0.01f);
+}
+
+// What a step keeps of the elements ahead does not outlive it: a layout
+// changed between steps (a piece lengthened, its catenary taken down) is
+// traced as it is now.
+TEST_F(LookAheadLine, TheElementsKeptInAStepAreTracedAnewInTheNext)
+{
+    const auto sledz = [this] {
+        TSRKTablRekordSyg l;
+        M.FCoPrzed(l, 1, 0, 1000, 0.25f, 0, false, false, false, false, false, -1, false);
+        return l;
+    };
+    TSRKTablRekordSyg przed;
+    WKroku(M, [&] { przed = sledz(); });
+    M.FOdc[1]->Dlugosc += 20.0f;
+    M.FOdc[2]->Elektr = false;
+    TSRKTablRekordSyg wKroku;
+    WKroku(M, [&] { wKroku = sledz(); });
+    const TSRKTablRekordSyg poza = sledz();
+    EXPECT_TRUE(TeSame(wKroku, poza)) << "in the step " << Opis(wKroku) << "\n outside " << Opis(poza);
+    EXPECT_FALSE(TeSame(przed, poza));
 }
 
 }  // namespace
