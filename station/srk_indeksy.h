@@ -328,6 +328,11 @@ struct TSRKOgniwo {
     uint64_t Mosty = 0;    // TSRKIndeksUkladu::WersjaMostow when Dalej was looked up at its point
     float Dl = 0.0f;       // the element's length
     uint32_t Koniec = 0;   // the far end's number in the layout index
+    // The segments of its speed-limited sections that start on it, in the
+    // order the sections and their segments are met:
+    // TSRKIndeksy::SegmentyOgniw[Segm .. Segm + LiczbaSegm].
+    uint32_t Segm = 0;
+    uint32_t LiczbaSegm = 0;
     uint8_t Flagi = 0;
     TSRKKoniecToru Dalej;  // valid once the flags say so
 };
@@ -355,8 +360,11 @@ struct TSRKIndeksy {
     // (track piece n: 2 n + direction; then per switch four: 2 per branch),
     // valid in one epoch: a new epoch begins with every step, whenever the
     // element arrays change (WersjaOgniw) and whenever the layout index is
-    // rebuilt, so nothing kept outlives a step.
+    // rebuilt, so nothing kept outlives a step (outside a step, with every
+    // trace).
     std::vector<TSRKOgniwo> Ogniwa;
+    // Their sections' segments: the section's and the segment's index.
+    std::vector<std::pair<int32_t, int32_t>> SegmentyOgniw;
     uint64_t EpokaOgniw = 0;
     uint64_t WersjaOgniw = 1;        // bumped by the step and by changes of the arrays
     uint64_t WersjaOgniwEpoki = 0;   // WersjaOgniw when the epoch began

@@ -10,6 +10,7 @@
 #include <ostream>
 #include <string>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include "core/text_pl.h"
@@ -93,6 +94,7 @@ struct TSlad {
     const TSRKIndeksUkladu& Uklad;
     const TSRKIndeksPociagow& Poc;
     std::vector<TSRKKoniecToru>& Konce;
+    std::vector<std::pair<int32_t, int32_t>>& Segmenty;  // the kept sections' segments
     TSRKTablRekordSyg& Lista;
     float MaxOdl;
     bool Przeciwne;
@@ -108,8 +110,8 @@ struct TSlad {
     bool WskmPlus = false;
     float DlugoscPoc = 0.0f;
 
-    // What is kept of the elements within a step (nullptr outside one):
-    // LiczbaOgniw entries of the epoch Epoka.
+    // What is kept of the elements (within a step, for the step's traces):
+    // LiczbaOgniw entries valid in the epoch Epoka.
     TSRKOgniwo* Ogniwa = nullptr;
     std::size_t LiczbaOgniw = 0;
     std::size_t LiczbaOdc = 0;
@@ -142,8 +144,8 @@ private:
     void SygnalySw(float odlDotad, float t, uint16_t nr, bool odwr, bool slepy, float dl);
     void Wykolejnice(float odlDotad, float t, uint16_t nr, bool odwr, float dl);
     void Pociagi(uint8_t rodzaj, float odlDotad, float t, uint16_t nr, bool odwr, bool slepy, float dl);
-    void Ograniczenia(const TOUArrayOfInteger& sekcje, uint8_t rodzaj, float odlDotad, float t, uint16_t nr,
-                      bool odwr, float dl);
+    void Ograniczenia(const TSRKOgniwo& o, float odlDotad, float t, bool odwr, float dl);
+    void SegmentyOgr(const TOUArrayOfInteger& sekcje, uint8_t rodzaj, uint16_t nr, TSRKOgniwo& o) const;
 };
 
 // Whether parameter p lies ahead of t in the trace direction, and how far.
@@ -299,15 +301,13 @@ void TSlad::Pociagi(uint8_t rodzaj, float odlDotad, float t, uint16_t nr, bool o
     }
 }
 
-// The limits of sekcje, the sections of element nr (rodzaj 1 to 3), ahead
-// of t; called with OgrPoc set and odlDotad within ZasiegOgr.
-void TSlad::Ograniczenia(const TOUArrayOfInteger& sekcje, uint8_t rodzaj, float odlDotad, float t, uint16_t nr,
-                         bool odwr, float dl)
+// The limits of the speed-limited sections' segments kept in o that start
+// on element nr, ahead of t; called with OgrPoc set and odlDotad within
+// ZasiegOgr.
+void TSlad::Ograniczenia(const TSRKOgniwo& o, float odlDotad, float t, bool odwr, float dl)
 {
-    for (const int32_t ns : sekcje) {
-        if (!Poprawny(M.FSekc, ns)) continue;
-        const TSRKSekc& s = *M.FSekc[static_cast<std::size_t>(ns)];
-        if (s.VOgr <= 0) continue;
+    for (uint32_t k = o.Segm; k < o.Segm + o.LiczbaSegm; ++k) {
+        const TSRKSekc& s = *M.FSekc[static_cast<std::size_t>(Segmenty[k].first)];
         if (!PocZnany) {
             PocZnany = true;
             WskmPlus = M.PocWskmPlus(NrPoc);
@@ -315,22 +315,39 @@ void TSlad::Ograniczenia(const TOUArrayOfInteger& sekcje, uint8_t rodzaj, float 
         }
         if (!SekcjaDotyczy(s, WskmPlus, DlugoscPoc)) continue;
         const float v = static_cast<float>(s.VOgr);
-        for (const TSRKSekcSegm& g : s.Segm) {
+        const TSRKSekcSegm& g = s.Segm[static_cast<std::size_t>(Segmenty[k].second)];
+        const float p1 = g.Od.T;
+        const float p2 = g.Do.T;
+        float p = 0.0f;
+        if (g.WolnyOd && Przed(p1, t, odwr) && (odwr ? p1 > p2 : p1 < p2)) {
+            p = p1;
+        } else if (g.WolnyDo && !s.Jednokier && Przed(p2, t, odwr) && (odwr ? p2 > p1 : p2 < p1)) {
+            p = p2;
+        } else {
+            continue;
+        }
+        M.FSklady[static_cast<std::size_t>(NrPoc)].vogr.push_back(ogrPrzed{v, std::fabs(p - t) * dl + odlDotad});
+    }
+}
+
+// Keeps in o the segments of the element's sections Sekcje that start on it
+// (element nr of kind rodzaj) of the sections with a speed limit: each
+// section as often as the element lists it, its segments in order.
+void TSlad::SegmentyOgr(const TOUArrayOfInteger& sekcje, uint8_t rodzaj, uint16_t nr, TSRKOgniwo& o) const
+{
+    o.Segm = static_cast<uint32_t>(Segmenty.size());
+    for (const int32_t ns : sekcje) {
+        if (!Poprawny(M.FSekc, ns)) continue;
+        const TSRKSekc& s = *M.FSekc[static_cast<std::size_t>(ns)];
+        if (s.VOgr <= 0) continue;
+        for (std::size_t i = 0; i < s.Segm.size(); ++i) {
+            const TSRKSekcSegm& g = s.Segm[i];
             if (g.Od.Rodzaj != rodzaj || g.Od.Nr != static_cast<int32_t>(nr)) continue;
-            const float p1 = g.Od.T;
-            const float p2 = g.Do.T;
-            float p = 0.0f;
-            if (g.WolnyOd && Przed(p1, t, odwr) && (odwr ? p1 > p2 : p1 < p2)) {
-                p = p1;
-            } else if (g.WolnyDo && !s.Jednokier && Przed(p2, t, odwr) && (odwr ? p2 > p1 : p2 < p1)) {
-                p = p2;
-            } else {
-                continue;
-            }
-            M.FSklady[static_cast<std::size_t>(NrPoc)].vogr.push_back(
-                ogrPrzed{v, std::fabs(p - t) * dl + odlDotad});
+            Segmenty.emplace_back(ns, static_cast<int32_t>(i));
         }
     }
+    o.LiczbaSegm = static_cast<uint32_t>(Segmenty.size()) - o.Segm;
+    if (o.LiczbaSegm > 0) o.Flagi |= SekcjeOgniwa;
 }
 
 // Describes element nr of kind rodzaj into o (its end not looked up);
@@ -347,7 +364,7 @@ bool TSlad::Opisz(uint8_t rodzaj, uint16_t nr, TSRKOgniwo& o) const
         // Most elements carry no objects and lie in no section: the passes
         // that would find nothing are not entered.
         if (Uklad.ObiektyPrzy(nr)) o.Flagi |= ObiektyOgniwa;
-        if (!e.Sekcje.empty()) o.Flagi |= SekcjeOgniwa;
+        SegmentyOgr(e.Sekcje, rodzaj, nr, o);
         if (e.RodzajObj == RodzajStyk) o.Flagi |= StykOgniwa;
         return true;
     }
@@ -356,7 +373,7 @@ bool TSlad::Opisz(uint8_t rodzaj, uint16_t nr, TSRKOgniwo& o) const
         const TSRKZwr& z = *M.FZwr[nr];
         o.Dl = z.Dlugosc;
         if (z.Elektr) o.Flagi |= ElektrOgniwa;
-        if (!z.Sekcje.empty()) o.Flagi |= SekcjeOgniwa;
+        SegmentyOgr(z.Sekcje, rodzaj, nr, o);
         return true;
     }
     return false;
@@ -413,28 +430,20 @@ void TSlad::Element(uint8_t rodzaj, float odlDotad, float t, uint16_t nr, bool o
     // switch whose blades are between the ends traces both branches by
     // recursion. Within a step what is read of each element is kept
     // between the traces.
-    TSRKOgniwo wlasne;
     for (;; ++glebokosc) {
         if (glebokosc > MaksGlebokosc) return;
-        TSRKOgniwo* o = &wlasne;
-        if (Ogniwa != nullptr) {
-            std::size_t d = Brak;
-            if (rodzaj == 1) {
-                if (nr < LiczbaOdc) d = 2 * static_cast<std::size_t>(nr) + (odwr ? 1 : 0);
-            } else if (rodzaj == 2 || rodzaj == 3) {
-                d = 2 * LiczbaOdc + 4 * static_cast<std::size_t>(nr) + 2 * (rodzaj - 2u) + (odwr ? 1 : 0);
-            }
-            if (d < LiczbaOgniw) {
-                o = Ogniwa + d;
-                if (o->Epoka != Epoka) {
-                    if (!Opisz(rodzaj, nr, *o)) return;
-                    o->Epoka = Epoka;
-                }
-            } else if (!Opisz(rodzaj, nr, *o)) {
-                return;
-            }
-        } else if (!Opisz(rodzaj, nr, *o)) {
-            return;
+        // An element that is not in the table does not exist.
+        std::size_t d = Brak;
+        if (rodzaj == 1) {
+            if (nr < LiczbaOdc) d = 2 * static_cast<std::size_t>(nr) + (odwr ? 1 : 0);
+        } else if (rodzaj == 2 || rodzaj == 3) {
+            d = 2 * LiczbaOdc + 4 * static_cast<std::size_t>(nr) + 2 * (rodzaj - 2u) + (odwr ? 1 : 0);
+        }
+        if (d >= LiczbaOgniw) return;
+        TSRKOgniwo* o = Ogniwa + d;
+        if (o->Epoka != Epoka) {
+            if (!Opisz(rodzaj, nr, *o)) return;
+            o->Epoka = Epoka;
         }
         const float dl = o->Dl;
         const uint8_t flagi = o->Flagi;
@@ -443,8 +452,7 @@ void TSlad::Element(uint8_t rodzaj, float odlDotad, float t, uint16_t nr, bool o
             Semafory(odlDotad, t, nr, odwr, slepy, dl);
             SygnalySw(odlDotad, t, nr, odwr, slepy, dl);
         }
-        if (OgrPoc && (flagi & SekcjeOgniwa) != 0 && odlDotad < ZasiegOgr)
-            Ograniczenia(rodzaj == 1 ? M.FOdc[nr]->Sekcje : M.FZwr[nr]->Sekcje, rodzaj, odlDotad, t, nr, odwr, dl);
+        if (OgrPoc && (flagi & SekcjeOgniwa) != 0 && odlDotad < ZasiegOgr) Ograniczenia(*o, odlDotad, t, odwr, dl);
         if ((flagi & ObiektyOgniwa) != 0) Wykolejnice(odlDotad, t, nr, odwr, dl);
         if (!TylkoSyg && !(rodzaj == 1 ? Poc.KonceNaOdc(nr) : Poc.KonceNaZwr(nr)).empty())
             Pociagi(rodzaj, odlDotad, t, nr, odwr, slepy, dl);
@@ -501,28 +509,28 @@ void TSRK::FCoPrzed(TSRKTablRekordSyg& lista, uint8_t rodzajEl, float odlDotad, 
                     bool odwr, bool slepy, bool przeciwne, bool tylkoSyg, bool tylkoPoc, int32_t poc, bool ogr)
 {
     if (tylkoPoc && FSklady.empty()) return;
-    TSlad slad{*this, FIndeksUkladu(), FIndeksPociagow(), FIndeksy->Konce, lista, maxOdl, przeciwne,
-               tylkoSyg, tylkoPoc, poc, ogr};
+    TSlad slad{*this, FIndeksUkladu(), FIndeksPociagow(), FIndeksy->Konce, FIndeksy->SegmentyOgniw, lista,
+               maxOdl, przeciwne, tylkoSyg, tylkoPoc, poc, ogr};
     slad.OgrPoc = ogr && PocPoprawny(FSklady, poc);
     // Nothing moves a piece while the trace runs.
     slad.Uklad.SprawdzMosty(*this);
     // Within a step what the trace reads of the elements is kept between
     // the traces; a trace outside a step reads everything anew.
     TSRKIndeksy& I = *FIndeksy;
-    if (I.GlebokoscKroku > 0) {
-        const std::size_t liczba = 2 * FOdc.size() + 4 * FZwr.size();
-        const uint64_t wersjaUkladu = slad.Uklad.Wersja();
-        if (I.WersjaOgniwEpoki != I.WersjaOgniw || I.WersjaUkladuEpoki != wersjaUkladu || I.Ogniwa.size() != liczba) {
-            ++I.EpokaOgniw;
-            I.WersjaOgniwEpoki = I.WersjaOgniw;
-            I.WersjaUkladuEpoki = wersjaUkladu;
-            I.Ogniwa.resize(liczba);
-        }
-        slad.Ogniwa = I.Ogniwa.data();
-        slad.LiczbaOgniw = liczba;
-        slad.LiczbaOdc = FOdc.size();
-        slad.Epoka = I.EpokaOgniw;
+    const std::size_t liczba = 2 * FOdc.size() + 4 * FZwr.size();
+    const uint64_t wersjaUkladu = slad.Uklad.Wersja();
+    if (I.GlebokoscKroku == 0 || I.WersjaOgniwEpoki != I.WersjaOgniw || I.WersjaUkladuEpoki != wersjaUkladu ||
+        I.Ogniwa.size() != liczba) {
+        ++I.EpokaOgniw;
+        I.WersjaOgniwEpoki = I.WersjaOgniw;
+        I.WersjaUkladuEpoki = wersjaUkladu;
+        I.Ogniwa.resize(liczba);
+        I.SegmentyOgniw.clear();
     }
+    slad.Ogniwa = I.Ogniwa.data();
+    slad.LiczbaOgniw = liczba;
+    slad.LiczbaOdc = FOdc.size();
+    slad.Epoka = I.EpokaOgniw;
     slad.Element(rodzajEl, odlDotad, t, nr, odwr, slepy, 0);
 }
 
