@@ -241,6 +241,10 @@ public:
     bool ZerWstepne = false;
     int32_t CzujZer = -1;
     bool Zerowany = false;
+
+    // The free state to report differs from the axles on it, or a reset
+    // is to be reported.
+    bool DoZgloszenia() const { return Zerowany || Wolny == (LiczbaOsi != 0); }
 };
 
 // NN group of electrically driven switches and derailers.

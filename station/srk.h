@@ -1566,8 +1566,10 @@ private:
     // The indexes and buffers of the step (station/srk_indeksy.h).
     std::unique_ptr<TSRKIndeksy> FIndeksy;
     // The layout index, checked against the element arrays (once per step,
-    // at every call outside a step).
-    const TSRKIndeksUkladu& FIndeksUkladu() const;
+    // at every call outside a step); defined in station/srk_indeksy.h, as
+    // the step's loops call it for every object they look up.
+    inline const TSRKIndeksUkladu& FIndeksUkladu() const;
+    void FSprawdzIndeksUkladu() const;
     // The trains' index, rebuilt when it does not hold the trains (at every
     // call outside a step).
     const TSRKIndeksPociagow& FIndeksPociagow() const;

@@ -31,6 +31,17 @@ T* Element(const TSRKTablica<T>& Tablica, int32_t n)
     return Tablica[static_cast<size_t>(n)].get();
 }
 
+// Runs the lamps' change timers down by ds ms; most signals have none
+// running, which one pass over the timers tells.
+template <std::size_t N>
+void OdliczZmianyLamp(std::array<int16_t, N>& Czasy, int32_t ds)
+{
+    int32_t biegnace = 0;
+    for (const int16_t c : Czasy) biegnace |= c;
+    if (biegnace == 0) return;
+    for (int16_t& c : Czasy) c = static_cast<int16_t>(std::max(c - ds, 0));
+}
+
 int32_t Liczba(size_t Rozmiar)
 {
     return static_cast<int32_t>(Rozmiar);
@@ -1127,7 +1138,7 @@ void TSRK::FKrokSygnalow(int32_t ds)
         TSRKSygnKs* k = Element(FSygnKs, n);
         if (k == nullptr) continue;
         // A changed lamp is drawn dark while its timer runs.
-        for (int16_t& c : k->CzasZmiany) c = static_cast<int16_t>(std::max(c - ds, 0));
+        OdliczZmianyLamp(k->CzasZmiany, ds);
         if (k->OpoznNastawy > 0) {
             k->OpoznNastawy = static_cast<int16_t>(std::max(k->OpoznNastawy - ds, 0));
             if (k->OpoznNastawy == 0)
@@ -1143,7 +1154,7 @@ void TSRK::FKrokSygnalow(int32_t ds)
         }
         s = Element(FSygnSw, n);
         if (s == nullptr) continue;
-        for (int16_t& c : s->CzasZmiany) c = static_cast<int16_t>(std::max(c - ds, 0));
+        OdliczZmianyLamp(s->CzasZmiany, ds);
         if (s->OpoznNastawy > 0) {
             s->OpoznNastawy = std::max(s->OpoznNastawy - ds, 0);
             if (s->OpoznNastawy == 0)

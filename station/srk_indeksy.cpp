@@ -525,14 +525,11 @@ int32_t TSRKNazwyIt::Nr(const TSRK& M, const std::string& Nazwa)
 
 // ---- The model's side ----
 
-const TSRKIndeksUkladu& TSRK::FIndeksUkladu() const
+void TSRK::FSprawdzIndeksUkladu() const
 {
     TSRKIndeksy& I = *FIndeksy;
-    if (I.GlebokoscKroku == 0 || !I.UkladSprawdzony) {
-        I.Uklad.Sprawdz(*this);
-        I.UkladSprawdzony = I.GlebokoscKroku > 0;
-    }
-    return I.Uklad;
+    I.Uklad.Sprawdz(*this);
+    I.UkladSprawdzony = I.GlebokoscKroku > 0;
 }
 
 const TSRKIndeksPociagow& TSRK::FIndeksPociagow() const

@@ -31,9 +31,8 @@
 #include <vector>
 
 #include "core/geometry.h"
+#include "station/srk.h"
 #include "station/srk_trains.h"
-
-class TSRK;
 
 // The ends of track elements met at one point.
 struct TSRKKoniecToru {
@@ -394,3 +393,10 @@ public:
 private:
     TSRKIndeksy& i_;
 };
+
+inline const TSRKIndeksUkladu& TSRK::FIndeksUkladu() const
+{
+    const TSRKIndeksy& I = *FIndeksy;
+    if (I.GlebokoscKroku == 0 || !I.UkladSprawdzony) FSprawdzIndeksUkladu();
+    return I.Uklad;
+}

@@ -115,7 +115,9 @@ void TSRK::FPodkrok(int32_t ds)
     FRozdzielWykolejone();
     FAutoPolaczenia(ds);
 
-    for (int32_t i = 0; i < static_cast<int32_t>(FIt.size()); ++i) FAktualizujIt(i, false);
+    // Only a section whose state is to be reported has anything to do.
+    for (int32_t i = 0; i < static_cast<int32_t>(FIt.size()); ++i)
+        if (FIt[static_cast<std::size_t>(i)]->DoZgloszenia()) FAktualizujIt(i, false);
 
     FOgrZwrOsiami();
     FKrokKnZwr(ds);
