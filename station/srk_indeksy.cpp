@@ -262,11 +262,27 @@ void TSRKIndeksUkladu::Zbuduj(const TSRK& M)
     Rozloz(radar_, nOdc, M.FRadar.size(), [&M](std::size_t k) { return OdcinekWlasny(*M.FRadar[k]); });
     Rozloz(obwTorK_, nOdc, M.FObwTorK.size(), [&M](std::size_t k) { return OdcinekWlasny(*M.FObwTorK[k]); });
     Rozloz(styk_, nOdc, M.FStyk.size(), [&M](std::size_t k) { return OdcinekWlasny(*M.FStyk[k]); });
-    obiekty_.assign(nOdc, 0);
-    for (std::size_t o = 0; o < nOdc; ++o) {
-        for (const TPoOdcinkach* l : {&wsk_, &sygnKs_, &sygnSw_, &wk_}) {
-            if (l->Pocz[o + 1] != l->Pocz[o]) obiekty_[o] = 1;
-        }
+    // The look-ahead's objects in one list per piece: the boards, then the
+    // semaphores, the light signals and the derailers, as if one array.
+    const std::size_t nWsk = M.FWsk.size();
+    const std::size_t nSygnKs = M.FSygnKs.size();
+    const std::size_t nSygnSw = M.FSygnSw.size();
+    const std::size_t nWk = M.FWk.size();
+    const auto obiekt = [&](std::size_t k) -> std::pair<int32_t, int32_t> {
+        if (k < nWsk) return {ObiektWsk, OdcinekMiejsca(*M.FWsk[k])};
+        k -= nWsk;
+        if (k < nSygnKs) return {ObiektSygnKs, OdcinekMiejsca(*M.FSygnKs[k])};
+        k -= nSygnKs;
+        if (k < nSygnSw) return {ObiektSygnSw, OdcinekMiejsca(*M.FSygnSw[k])};
+        return {ObiektWk, OdcinekMiejsca(*M.FWk[k - nSygnSw])};
+    };
+    const std::size_t nObiektow = nWsk + nSygnKs + nSygnSw + nWk;
+    Rozloz(slad_, nOdc, nObiektow, [&](std::size_t k) { return obiekt(k).second; });
+    const std::size_t poczatki[] = {0, nWsk, nWsk + nSygnKs, nWsk + nSygnKs + nSygnSw};
+    for (int32_t& k : slad_.Pozycje) {
+        const auto u = static_cast<std::size_t>(k);
+        const int32_t rodzaj = obiekt(u).first;
+        k = (rodzaj << BitRodzajuObiektu) | static_cast<int32_t>(u - poczatki[static_cast<std::size_t>(rodzaj)]);
     }
     zbudowany_ = true;
 }

@@ -122,10 +122,18 @@ public:
     }
     // Whether track piece Odc has a board, semaphore, light signal or
     // derailer on it (any of their lists is not empty).
-    bool ObiektyPrzy(int32_t Odc) const
-    {
-        return Odc >= 0 && static_cast<std::size_t>(Odc) < obiekty_.size() && obiekty_[static_cast<std::size_t>(Odc)] != 0;
-    }
+    bool ObiektyPrzy(int32_t Odc) const { return !ObiektySladu(Odc).empty(); }
+    // Those objects of track piece Odc in one list: its boards, semaphores,
+    // light signals and derailers (as the lists below), each entry the kind
+    // (Obiekt...) from bit BitRodzajuObiektu on and the index in its array
+    // in the bits of MaskaObiektu.
+    static constexpr int32_t ObiektWsk = 0;
+    static constexpr int32_t ObiektSygnKs = 1;
+    static constexpr int32_t ObiektSygnSw = 2;
+    static constexpr int32_t ObiektWk = 3;
+    static constexpr int BitRodzajuObiektu = 28;
+    static constexpr int32_t MaskaObiektu = (1 << BitRodzajuObiektu) - 1;
+    TSRKLista ObiektySladu(int32_t Odc) const { return Lista(slad_, Odc); }
 
     // Objects of track piece Odc, in array order: those whose place is on
     // the piece (kind 1), and those that belong to it (NrOdc).
@@ -190,8 +198,6 @@ private:
     // of another element, BrakKolejnego when none.
     static constexpr uint32_t BrakKolejnego = 0xffffffffu;
     std::vector<uint32_t> kolejny_;
-    // Per track piece 1 when it has objects of the look-ahead's lists.
-    std::vector<uint8_t> obiekty_;
     // The marks of SprawdzMosty: per end of a fixed element 1 when an end of
     // a moving piece lies at its point (the moving pieces' own ends are
     // marked for good), the ends marked, and the bits of the moving pieces'
@@ -204,7 +210,7 @@ private:
     // Track pieces that move, in index order.
     std::vector<int32_t> mosty_;
     std::vector<bool> jestMostem_;
-    TPoOdcinkach wsk_, sygnKs_, sygnSw_, wk_, ct_, hamTor_, radar_, obwTorK_, styk_;
+    TPoOdcinkach wsk_, sygnKs_, sygnSw_, wk_, ct_, hamTor_, radar_, obwTorK_, styk_, slad_;
 };
 
 // The trains' part.

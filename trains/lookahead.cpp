@@ -137,12 +137,13 @@ private:
         r.Wartosc = rodzaj;
         r.Kod = kod;
     }
-    void Wskazniki(float odlDotad, float t, uint16_t nr, bool odwr, bool slepy, float dl);
+    void Obiekty(float odlDotad, float t, uint16_t nr, bool odwr, bool slepy, float dl);
+    void Wskaznik(int32_t i, float odlDotad, float t, uint16_t nr, bool odwr, bool slepy, float dl);
     template <class TSyg>
     TSRKRekordSyg* Sygnal(const TSyg& s, float odlDotad, float t, uint16_t nr, bool odwr, bool slepy, float dl);
-    void Semafory(float odlDotad, float t, uint16_t nr, bool odwr, bool slepy, float dl);
-    void SygnalySw(float odlDotad, float t, uint16_t nr, bool odwr, bool slepy, float dl);
-    void Wykolejnice(float odlDotad, float t, uint16_t nr, bool odwr, float dl);
+    void Semafor(int32_t i, float odlDotad, float t, uint16_t nr, bool odwr, bool slepy, float dl);
+    void SygnalSw(int32_t i, float odlDotad, float t, uint16_t nr, bool odwr, bool slepy, float dl);
+    void Wykolejnica(int32_t i, float odlDotad, float t, uint16_t nr, bool odwr, float dl);
     void Pociagi(uint8_t rodzaj, float odlDotad, float t, uint16_t nr, bool odwr, bool slepy, float dl);
     void Ograniczenia(const TSRKOgniwo& o, float odlDotad, float t, bool odwr, float dl);
     void SegmentyOgr(const TOUArrayOfInteger& sekcje, uint8_t rodzaj, uint16_t nr, TSRKOgniwo& o) const;
@@ -164,32 +165,29 @@ bool Widoczny(bool kierObiektu, bool odwr, bool przeciwne) { return (kierObiektu
 // it, 2 with it and the W24 lamp.
 float FlagiLamp(bool szBiale, bool w24) { return !szBiale ? 0.0f : (w24 ? 2.0f : 1.0f); }
 
-void TSlad::Wskazniki(float odlDotad, float t, uint16_t nr, bool odwr, bool slepy, float dl)
+void TSlad::Wskaznik(int32_t i, float odlDotad, float t, uint16_t nr, bool odwr, bool slepy, float dl)
 {
-    if (TylkoSyg) return;
-    for (const int32_t i : Uklad.Wskazniki(nr)) {
-        const TSRKWsk& w = *M.FWsk[static_cast<std::size_t>(i)];
-        if (w.PolOdc.Rodzaj != 1 || w.PolOdc.Nr != static_cast<int32_t>(nr)) continue;
-        // A board without length limits applies to every train.
-        if ((w.LMin != 0 || w.LMax != 0) && !M.FWskDotyczyPoc(i, NrPoc)) continue;
-        if (!Przed(w.PolOdc.T, t, odwr)) continue;
-        const bool obojetny = w.KodSyg == KodPrzejazd || w.KodSyg == KodKm || w.Typ == TypD1;
-        if (!obojetny && !Widoczny(w.PolOdc.Odwr, odwr, Przeciwne)) continue;
-        TSRKRekordSyg& r = Nowy(Odleglosc(w.PolOdc.T, t, odwr, dl, odlDotad));
-        if (slepy && w.KodSyg != KodKm && w.KodSyg != KodW5) {
-            r.Kod = KodStop;
-            continue;
-        }
-        r.Rodzaj.Wskaz(w.Znacznik);
-        r.Wartosc = r.Rodzaj;
-        r.Nr = i;
-        r.Kod = w.KodSyg;
-        r.Par1 = w.Wart1;
-        if (w.KodSyg == KodKm)
-            r.Par2 = w.PolOdc.Odwr == odwr ? 1.0f : -1.0f;
-        else
-            r.Par2 = w.Wart2;
+    const TSRKWsk& w = *M.FWsk[static_cast<std::size_t>(i)];
+    if (w.PolOdc.Rodzaj != 1 || w.PolOdc.Nr != static_cast<int32_t>(nr)) return;
+    // A board without length limits applies to every train.
+    if ((w.LMin != 0 || w.LMax != 0) && !M.FWskDotyczyPoc(i, NrPoc)) return;
+    if (!Przed(w.PolOdc.T, t, odwr)) return;
+    const bool obojetny = w.KodSyg == KodPrzejazd || w.KodSyg == KodKm || w.Typ == TypD1;
+    if (!obojetny && !Widoczny(w.PolOdc.Odwr, odwr, Przeciwne)) return;
+    TSRKRekordSyg& r = Nowy(Odleglosc(w.PolOdc.T, t, odwr, dl, odlDotad));
+    if (slepy && w.KodSyg != KodKm && w.KodSyg != KodW5) {
+        r.Kod = KodStop;
+        return;
     }
+    r.Rodzaj.Wskaz(w.Znacznik);
+    r.Wartosc = r.Rodzaj;
+    r.Nr = i;
+    r.Kod = w.KodSyg;
+    r.Par1 = w.Wart1;
+    if (w.KodSyg == KodKm)
+        r.Par2 = w.PolOdc.Odwr == odwr ? 1.0f : -1.0f;
+    else
+        r.Par2 = w.Wart2;
 }
 
 // The new item of signal s (semaphore or light) when it stands on piece nr
@@ -209,68 +207,84 @@ TSRKRekordSyg* TSlad::Sygnal(const TSyg& s, float odlDotad, float t, uint16_t nr
     return &r;
 }
 
-void TSlad::Semafory(float odlDotad, float t, uint16_t nr, bool odwr, bool slepy, float dl)
+void TSlad::Semafor(int32_t i, float odlDotad, float t, uint16_t nr, bool odwr, bool slepy, float dl)
 {
-    for (const int32_t i : Uklad.Semafory(nr)) {
-        const TSRKSygnKs& s = *M.FSygnKs[static_cast<std::size_t>(i)];
-        TSRKRekordSyg* wpis = Sygnal(s, odlDotad, t, nr, odwr, slepy, dl);
-        if (wpis == nullptr) continue;
-        TSRKRekordSyg& r = *wpis;
-        r.Rodzaj.Wskaz(s.Nazwa2);
-        r.Wartosc = r.Rodzaj;
-        // Shunting discs "tz" and "tm" tell their aspect in the value text.
-        const int32_t rodzaj = s.Typ % 100;
-        if (rodzaj == 10 || rodzaj == 11) {
-            const TSRKTekstSyg& stop = rodzaj == 10 ? TekstZ1 : TekstM1;
-            const TSRKTekstSyg& jazda = rodzaj == 10 ? TekstZ2 : TekstM2;
-            if (s.KodSyg == KodW5)
-                r.Wartosc = stop;
-            else if (s.KodSyg > KodW5 && s.KodSyg <= KodManMax)
-                r.Wartosc = jazda;
+    const TSRKSygnKs& s = *M.FSygnKs[static_cast<std::size_t>(i)];
+    TSRKRekordSyg* wpis = Sygnal(s, odlDotad, t, nr, odwr, slepy, dl);
+    if (wpis == nullptr) return;
+    TSRKRekordSyg& r = *wpis;
+    r.Rodzaj.Wskaz(s.Nazwa2);
+    r.Wartosc = r.Rodzaj;
+    // Shunting discs "tz" and "tm" tell their aspect in the value text.
+    const int32_t rodzaj = s.Typ % 100;
+    if (rodzaj == 10 || rodzaj == 11) {
+        const TSRKTekstSyg& stop = rodzaj == 10 ? TekstZ1 : TekstM1;
+        const TSRKTekstSyg& jazda = rodzaj == 10 ? TekstZ2 : TekstM2;
+        if (s.KodSyg == KodW5)
+            r.Wartosc = stop;
+        else if (s.KodSyg > KodW5 && s.KodSyg <= KodManMax)
+            r.Wartosc = jazda;
+    }
+    r.Kod = s.KodSyg;
+    r.Par1 = FlagiLamp(s.JestSzBiale, s.JestW24);
+    r.Par2 = std::fabs(s.VMax);
+}
+
+void TSlad::SygnalSw(int32_t i, float odlDotad, float t, uint16_t nr, bool odwr, bool slepy, float dl)
+{
+    const TSRKSygnSw& s = *M.FSygnSw[static_cast<std::size_t>(i)];
+    TSRKRekordSyg* wpis = Sygnal(s, odlDotad, t, nr, odwr, slepy, dl);
+    if (wpis == nullptr) return;
+    TSRKRekordSyg& r = *wpis;
+    r.Wartosc.Wskaz(s.Nazwa2);
+    if (s.Typ >= 10 && s.Typ <= 17)
+        r.Rodzaj = TekstSBL;
+    else if (r.Wartosc.Kod() == TSRKTekstSyg::SBL)
+        r.Rodzaj = TekstNieznany;
+    else
+        r.Rodzaj = r.Wartosc;
+    r.Kod = s.KodSyg;
+    r.Par1 = FlagiLamp(s.JestSzBiale, s.JestW24);
+    const bool ostrzPrzejazdu = s.Typ == 61 || s.Typ == 62 || s.Typ == 71 || s.Typ == 72;
+    if (ostrzPrzejazdu && !s.JestSzBiale) r.Par1 = odwr ? 0.0f : s.KodUkladu;
+    r.Par2 = std::fabs(s.VMax);
+}
+
+void TSlad::Wykolejnica(int32_t i, float odlDotad, float t, uint16_t nr, bool odwr, float dl)
+{
+    const TSRKWk& w = *M.FWk[static_cast<std::size_t>(i)];
+    if (w.PolOdc.Rodzaj != 1 || w.PolOdc.Nr != static_cast<int32_t>(nr)) return;
+    if (!Przed(w.PolOdc.T, t, odwr)) return;
+    // A double derailer keeps its lever in its leading member.
+    const int32_t prow = TSRK::FPierwszyZPary(i, w.NrPow);
+    const float pol = M.FWk[static_cast<std::size_t>(prow)]->Pol;
+    const float odl = Odleglosc(w.PolOdc.T, t, odwr, dl, odlDotad);
+    if (pol < 0.9f)
+        Znacznik(TekstWK, KodStop, odl);
+    else
+        Znacznik(TekstWKO, KodBrak, odl);
+}
+
+// The objects on track piece nr, in the index's order: its boards, its
+// semaphores, its light signals, its derailers, each kind in array order.
+void TSlad::Obiekty(float odlDotad, float t, uint16_t nr, bool odwr, bool slepy, float dl)
+{
+    for (const int32_t k : Uklad.ObiektySladu(nr)) {
+        const int32_t i = k & TSRKIndeksUkladu::MaskaObiektu;
+        switch (k >> TSRKIndeksUkladu::BitRodzajuObiektu) {
+        case TSRKIndeksUkladu::ObiektWsk:
+            if (!TylkoSyg) Wskaznik(i, odlDotad, t, nr, odwr, slepy, dl);
+            break;
+        case TSRKIndeksUkladu::ObiektSygnKs:
+            Semafor(i, odlDotad, t, nr, odwr, slepy, dl);
+            break;
+        case TSRKIndeksUkladu::ObiektSygnSw:
+            SygnalSw(i, odlDotad, t, nr, odwr, slepy, dl);
+            break;
+        default:
+            if (!TylkoPoc && !TylkoSyg) Wykolejnica(i, odlDotad, t, nr, odwr, dl);
+            break;
         }
-        r.Kod = s.KodSyg;
-        r.Par1 = FlagiLamp(s.JestSzBiale, s.JestW24);
-        r.Par2 = std::fabs(s.VMax);
-    }
-}
-
-void TSlad::SygnalySw(float odlDotad, float t, uint16_t nr, bool odwr, bool slepy, float dl)
-{
-    for (const int32_t i : Uklad.SygnalySw(nr)) {
-        const TSRKSygnSw& s = *M.FSygnSw[static_cast<std::size_t>(i)];
-        TSRKRekordSyg* wpis = Sygnal(s, odlDotad, t, nr, odwr, slepy, dl);
-        if (wpis == nullptr) continue;
-        TSRKRekordSyg& r = *wpis;
-        r.Wartosc.Wskaz(s.Nazwa2);
-        if (s.Typ >= 10 && s.Typ <= 17)
-            r.Rodzaj = TekstSBL;
-        else if (r.Wartosc.Kod() == TSRKTekstSyg::SBL)
-            r.Rodzaj = TekstNieznany;
-        else
-            r.Rodzaj = r.Wartosc;
-        r.Kod = s.KodSyg;
-        r.Par1 = FlagiLamp(s.JestSzBiale, s.JestW24);
-        const bool ostrzPrzejazdu = s.Typ == 61 || s.Typ == 62 || s.Typ == 71 || s.Typ == 72;
-        if (ostrzPrzejazdu && !s.JestSzBiale) r.Par1 = odwr ? 0.0f : s.KodUkladu;
-        r.Par2 = std::fabs(s.VMax);
-    }
-}
-
-void TSlad::Wykolejnice(float odlDotad, float t, uint16_t nr, bool odwr, float dl)
-{
-    if (TylkoPoc || TylkoSyg) return;
-    for (const int32_t i : Uklad.Wykolejnice(nr)) {
-        const TSRKWk& w = *M.FWk[static_cast<std::size_t>(i)];
-        if (w.PolOdc.Rodzaj != 1 || w.PolOdc.Nr != static_cast<int32_t>(nr)) continue;
-        if (!Przed(w.PolOdc.T, t, odwr)) continue;
-        // A double derailer keeps its lever in its leading member.
-        const int32_t prow = TSRK::FPierwszyZPary(i, w.NrPow);
-        const float pol = M.FWk[static_cast<std::size_t>(prow)]->Pol;
-        const float odl = Odleglosc(w.PolOdc.T, t, odwr, dl, odlDotad);
-        if (pol < 0.9f)
-            Znacznik(TekstWK, KodStop, odl);
-        else
-            Znacznik(TekstWKO, KodBrak, odl);
     }
 }
 
@@ -447,13 +461,10 @@ void TSlad::Element(uint8_t rodzaj, float odlDotad, float t, uint16_t nr, bool o
         }
         const float dl = o->Dl;
         const uint8_t flagi = o->Flagi;
-        if ((flagi & ObiektyOgniwa) != 0) {
-            Wskazniki(odlDotad, t, nr, odwr, slepy, dl);
-            Semafory(odlDotad, t, nr, odwr, slepy, dl);
-            SygnalySw(odlDotad, t, nr, odwr, slepy, dl);
-        }
+        // The items of the objects come before the section limits, which go
+        // to a list of their own.
+        if ((flagi & ObiektyOgniwa) != 0) Obiekty(odlDotad, t, nr, odwr, slepy, dl);
         if (OgrPoc && (flagi & SekcjeOgniwa) != 0 && odlDotad < ZasiegOgr) Ograniczenia(*o, odlDotad, t, odwr, dl);
-        if ((flagi & ObiektyOgniwa) != 0) Wykolejnice(odlDotad, t, nr, odwr, dl);
         if (!TylkoSyg && !(rodzaj == 1 ? Poc.KonceNaOdc(nr) : Poc.KonceNaZwr(nr)).empty())
             Pociagi(rodzaj, odlDotad, t, nr, odwr, slepy, dl);
 

@@ -149,6 +149,30 @@ TEST_F(LookAheadLine, ForwardFromTheStartListsEverythingFacingTheTraceInFoundOrd
              "forward");
 }
 
+// Objects of every kind on one piece, two of each, declared nearest last
+// and the kinds interleaved: their items come boards first, then
+// semaphores, light signals and derailers, each kind in the order of its
+// array, whatever their distances.
+TEST(LookAheadObjects, APiecesObjectsComeByKindThenInArrayOrder)
+{
+    TSRK m;
+    Wczytaj(m, {"odc a 0 0 0 33.3333 0 0 66.6667 0 0 100 0 0", "objt wk X2 a 90 0 typn=r",
+                "objt sygnsw L2 a 80 0 typ=sem uk=zpcpb", "objt sygnks T2 a 70 0 typ=tz", "objt wsk W2 a 60 0 typ=w4",
+                "objt wk X1 a 50 0 typn=r", "objt sygnsw L1 a 40 0 typ=sem uk=zpcpb", "objt sygnks T1 a 30 0 typ=tz",
+                "objt wsk W1 a 20 0 typ=w4"});
+    ASSERT_EQ(m.FWsk.size(), 2u);
+    ASSERT_EQ(m.FSygnKs.size(), 2u);
+    ASSERT_EQ(m.FSygnSw.size(), 2u);
+    ASSERT_EQ(m.FWk.size(), 2u);
+    TSRKTablRekordSyg l;
+    m.FCoPrzed(l, 1, 0, 1000, 0, 0, false, false, false, false, false, -1, false);
+    std::vector<float> odl;
+    for (const TSRKRekordSyg& r : l) odl.push_back(r.Odl);
+    const std::vector<float> oczek = {60, 20, 70, 30, 80, 40, 90, 50, 100};
+    ASSERT_EQ(odl.size(), oczek.size()) << Opis(l);
+    for (std::size_t i = 0; i < oczek.size(); ++i) EXPECT_NEAR(odl[i], oczek[i], 0.01) << "item " << i << ": " << Opis(l);
+}
+
 struct PrzypadekLinii {
     const char* Opis;
     std::function<void(TSRK&)> Ustaw;
