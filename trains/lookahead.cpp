@@ -102,8 +102,9 @@ struct TSlad {
     bool TylkoPoc;
     int32_t NrPoc;
     bool Ogr;
-    // Section limits are collected: asked for, and for a train.
-    bool OgrPoc = false;
+    // Section limits are collected (asked for, and for a train): SekcjeOgniwa,
+    // else 0.
+    uint8_t SekcjeSladu = 0;
     // What the sections' applicability reads of the train, taken at the
     // first section: nothing the trace does changes it.
     bool PocZnany = false;
@@ -316,8 +317,8 @@ void TSlad::Pociagi(uint8_t rodzaj, float odlDotad, float t, uint16_t nr, bool o
 }
 
 // The limits of the speed-limited sections' segments kept in o that start
-// on element nr, ahead of t; called with OgrPoc set and odlDotad within
-// ZasiegOgr.
+// on element nr, ahead of t; called when the trace collects them and
+// odlDotad is within ZasiegOgr.
 void TSlad::Ograniczenia(const TSRKOgniwo& o, float odlDotad, float t, bool odwr, float dl)
 {
     for (uint32_t k = o.Segm; k < o.Segm + o.LiczbaSegm; ++k) {
@@ -464,7 +465,7 @@ void TSlad::Element(uint8_t rodzaj, float odlDotad, float t, uint16_t nr, bool o
         // The items of the objects come before the section limits, which go
         // to a list of their own.
         if ((flagi & ObiektyOgniwa) != 0) Obiekty(odlDotad, t, nr, odwr, slepy, dl);
-        if (OgrPoc && (flagi & SekcjeOgniwa) != 0 && odlDotad < ZasiegOgr) Ograniczenia(*o, odlDotad, t, odwr, dl);
+        if ((flagi & SekcjeSladu) != 0 && odlDotad < ZasiegOgr) Ograniczenia(*o, odlDotad, t, odwr, dl);
         if (!TylkoSyg && !(rodzaj == 1 ? Poc.KonceNaOdc(nr) : Poc.KonceNaZwr(nr)).empty())
             Pociagi(rodzaj, odlDotad, t, nr, odwr, slepy, dl);
 
@@ -499,10 +500,23 @@ void TSlad::Element(uint8_t rodzaj, float odlDotad, float t, uint16_t nr, bool o
         const float pol = M.FZwr[static_cast<std::size_t>(TSRK::FPierwszyZPary(e.Nr, z.NrPow))]->Pol;
         const auto n = static_cast<uint16_t>(i);
         if (e.Koniec == 0) {
-            // Facing: both branches while the blades are between the ends.
-            if (pol < 1.0f) Element(2, odlKonca, 0.0f, n, false, slepy, glebokosc + 1);
-            if (pol > 0.0f) Element(3, odlKonca, 0.0f, n, false, slepy, glebokosc + 1);
-            return;
+            // Facing: both branches while the blades are between the ends,
+            // else the branch they lie at (none while their place is not a
+            // number).
+            const bool prosto = pol < 1.0f;
+            const bool bok = pol > 0.0f;
+            if (prosto && bok) {
+                Element(2, odlKonca, 0.0f, n, false, slepy, glebokosc + 1);
+                Element(3, odlKonca, 0.0f, n, false, slepy, glebokosc + 1);
+                return;
+            }
+            if (!prosto && !bok) return;
+            rodzaj = prosto ? 2 : 3;
+            odlDotad = odlKonca;
+            t = 0.0f;
+            nr = n;
+            odwr = false;
+            continue;
         }
         // Trailing: the branch the switch is run over from.
         rodzaj = e.Koniec == 1 ? 2 : 3;
@@ -522,7 +536,7 @@ void TSRK::FCoPrzed(TSRKTablRekordSyg& lista, uint8_t rodzajEl, float odlDotad, 
     if (tylkoPoc && FSklady.empty()) return;
     TSlad slad{*this, FIndeksUkladu(), FIndeksPociagow(), FIndeksy->Konce, FIndeksy->SegmentyOgniw, lista,
                maxOdl, przeciwne, tylkoSyg, tylkoPoc, poc, ogr};
-    slad.OgrPoc = ogr && PocPoprawny(FSklady, poc);
+    if (ogr && PocPoprawny(FSklady, poc)) slad.SekcjeSladu = SekcjeOgniwa;
     // Nothing moves a piece while the trace runs.
     slad.Uklad.SprawdzMosty(*this);
     // Within a step what the trace reads of the elements is kept between
