@@ -394,6 +394,10 @@ public:
     // branch. Przekaz is handed on to the recursive calls unchanged.
     void FRuchOsi(TSRKOs& os, int32_t n, int32_t i, int32_t Przekaz, float d, bool Ruch, bool Sumuj,
                   bool Podazaj);
+    // Every axle of train n once by d (FRuchOsi with Ruch), from the first
+    // when OdPierwszej, else from the last; Czekaj: a move along a piece may
+    // leave the axle's position waiting (TSRKOdlozonePolozenia).
+    void FPrzesunOsie(int32_t n, int32_t Przekaz, float d, bool OdPierwszej, bool Czekaj);
     // What the head of train n passes when it moves from T by d metres on
     // track piece Odc (d signed as on the piece: positive raises T): the
     // indicator boards, semaphores and light signals passed, in this order.

@@ -82,6 +82,18 @@ void OdlozPolozenie(TSRK& M, TSRKOdlozonePolozenia& O, int32_t n, int32_t i, con
     O.Miejsca[k] = Miejsce;
 }
 
+// Axle i of train n takes its position from its own place; it replaces the
+// one the axle waited for.
+void PolozenieOsi(TSRK& M, TSRKOdlozonePolozenia& O, TSRKOs& Os, int32_t n, int32_t i)
+{
+    UstawPolozenie(M, Os, Os);
+    const auto k = static_cast<std::size_t>(i);
+    if (O.Liczba > 0 && O.PocOsi == n && k < O.Czeka.size() && O.Czeka[k] != 0) {
+        O.Czeka[k] = 0;
+        --O.Liczba;
+    }
+}
+
 // The seconds of the simulation clock (days) modulo 5.
 int32_t SekundyMod5(double Czas)
 {
@@ -178,14 +190,7 @@ void TSRK::FRuchOsi(TSRKOs& os, int32_t n, int32_t i, int32_t Przekaz, float d, 
     };
     // The axle's world position from its element (kind above 0).
     // A position of its own replaces the one the axle waited for.
-    const auto polozenie = [&]() {
-        UstawPolozenie(*this, os, os);
-        if (odlozone.Liczba > 0 && odlozone.PocOsi == n && static_cast<std::size_t>(i) < odlozone.Czeka.size() &&
-            odlozone.Czeka[static_cast<std::size_t>(i)] != 0) {
-            odlozone.Czeka[static_cast<std::size_t>(i)] = 0;
-            --odlozone.Liczba;
-        }
-    };
+    const auto polozenie = [&]() { PolozenieOsi(*this, odlozone, os, n, i); };
 
     // ---- Off the track ----
     if (os.Rodzaj == 0) {
@@ -566,4 +571,98 @@ void TSRK::FRuchOsi(TSRKOs& os, int32_t n, int32_t i, int32_t Przekaz, float d, 
     }
 
     FRuchOsi(os, n, i, Przekaz, wzdluzOsi(odPoczatku ? reszta : -reszta, os.Odwr), Ruch, false, Podazaj);
+}
+
+void TSRK::FPrzesunOsie(int32_t n, int32_t Przekaz, float d, bool OdPierwszej, bool Czekaj)
+{
+    if (n < 0 || static_cast<std::size_t>(n) >= FSklady.size()) return;
+    TSRKOdlozonePolozenia& odlozone = FIndeksy->Odlozone;
+    const auto liczba = static_cast<int32_t>(FSklady[static_cast<std::size_t>(n)].osie.size());
+
+    // A move that stays on a piece with nothing on it that acts (no sensor,
+    // derailer, brake shoe, track brake or radar; for the head's axle no
+    // board or signal either, so the head passes nothing), by an axle that
+    // does not take the curve beyond its lowest limit, does only what
+    // FRuchOsi does on such a move: the gradient term, the new parameter and
+    // the position (or its place kept). It is done here without the call.
+    // What it reads of the train and the layout is taken anew after every
+    // move that took the full way, as that one may have run events that
+    // change anything.
+    bool znane = false;
+    TSRKSklad* p = nullptr;
+    const TSRKIndeksUkladu* indeks = nullptr;
+    int32_t nOs = 0;
+    int32_t glowa = -1;  // the head's axle: its move checks what the head passes
+    double v = 0.0;      // the speed in m/s for the curve test
+    // The piece met last, whether a move along it may be plain, and whether
+    // the head's may too.
+    int32_t nrOdc = -1;
+    const TSRKOdc* odc = nullptr;
+    bool odcProsty = false;
+    bool odcBezSygnalow = false;
+
+    for (int32_t k = 0; k < liczba; ++k) {
+        if (static_cast<std::size_t>(n) >= FSklady.size()) return;
+        const int32_t i = OdPierwszej ? k : liczba - 1 - k;
+        if (!znane) {
+            p = &FSklady[static_cast<std::size_t>(n)];
+            nOs = static_cast<int32_t>(p->osie.size());
+            glowa = -1;
+            if (p->tryb >= 2) {
+                if (p->v > 0.0f) {
+                    glowa = 0;
+                } else if (p->v < 0.0f) {
+                    glowa = nOs - 1;
+                }
+            }
+            v = p->v / 3.6;
+            indeks = &FIndeksUkladu();
+            nrOdc = -1;
+            znane = true;
+        }
+        if (i >= nOs) continue;
+        TSRKOs& os = p->osie[static_cast<std::size_t>(i)];
+
+        if (os.Rodzaj == 1) {
+            if (os.Nr != nrOdc) {
+                nrOdc = os.Nr;
+                odc = ruch::Element(FOdc, nrOdc);
+                odcProsty = odc != nullptr && odc->RodzajObj != 3 && odc->RodzajObj != 7 &&
+                            indeks->Wykolejnice(nrOdc).empty() && indeks->Czujniki(nrOdc).empty();
+                for (std::size_t j = 0; odcProsty && j < FPlozy.size(); ++j) {
+                    if (FPlozy[j].Nr == nrOdc && FPlozy[j].Rodzaj == 1) odcProsty = false;
+                }
+                odcBezSygnalow = indeks->Wskazniki(nrOdc).empty() && indeks->Semafory(nrOdc).empty() &&
+                                 indeks->SygnalySw(nrOdc).empty();
+            }
+            if (odcProsty && (i != glowa || odcBezSygnalow)) {
+                const float L = odc->Dlugosc;
+                const float dt = L > 0.0f ? (os.Odwr ? -d : d) / L : 0.0f;
+                const float t = os.T + dt;
+                const float R = odc->Promien;
+                bool szybko = false;
+                if (R != 0.0f && ((i >= 4 && i < nOs - 4) || i == nOs / 2)) {
+                    szybko = !(v * v / R / 9.81 <= LimitBazowy);
+                }
+                if (!szybko && !(t < 0.0f) && !(t > 1.0f)) {
+                    if (odc->PrzyspSpadku != 0.0f) {
+                        const float udzial = odc->PrzyspSpadku / static_cast<float>(std::max(nOs, 1));
+                        p->aacc += os.Odwr ? -udzial : udzial;
+                    }
+                    os.T = t;
+                    if (Czekaj) {
+                        OdlozPolozenie(*this, odlozone, n, i, os);
+                    } else {
+                        PolozenieOsi(*this, odlozone, os, n, i);
+                    }
+                    continue;
+                }
+            }
+        }
+
+        odlozone.Poc = Czekaj ? n : -1;
+        FRuchOsi(os, n, i, Przekaz, d, true, false, false);
+        odlozone.Poc = -1;
+        znane = false;
+    }
 }

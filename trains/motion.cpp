@@ -102,18 +102,7 @@ void TSRK::FRuchPoc(int32_t n, int32_t ds)
 
     // Every axle once by s: from the first when s is positive, else from
     // the last. Czekaj: a move along a piece may leave the position waiting.
-    const auto przesun = [&](float s, bool OdPierwszej, bool Czekaj) {
-        const auto liczba = static_cast<int32_t>(poc().osie.size());
-        for (int32_t k = 0; k < liczba; ++k) {
-            if (!jest()) return;
-            const int32_t i = OdPierwszej ? k : liczba - 1 - k;
-            auto& osie = poc().osie;
-            if (static_cast<std::size_t>(i) >= osie.size()) continue;
-            odlozone.Poc = Czekaj ? n : -1;
-            FRuchOsi(osie[static_cast<std::size_t>(i)], n, i, ds, s, true, false, false);
-            odlozone.Poc = -1;
-        }
-    };
+    const auto przesun = [&](float s, bool OdPierwszej, bool Czekaj) { FPrzesunOsie(n, ds, s, OdPierwszej, Czekaj); };
 
     {
         TSRKSklad& p = poc();

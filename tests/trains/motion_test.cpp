@@ -3,7 +3,9 @@
 // the joints through which a train runs out, the counting of axles into
 // axle-counter sections, and a run over the demo post.
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <fstream>
 #include <memory>
 #include <ostream>
@@ -223,6 +225,132 @@ TEST(Motion, ACorrectionWaitsForASubstepWithTime)
     EXPECT_EQ(m.FSklady[0].korektaDrogi, 10.0f);
     EXPECT_TRUE(std::isfinite(m.FSklady[0].v));
 }
+
+// ---- The plain moves of a train's axles ----
+
+// A substep of FRuchPoc moves every axle as FRuchOsi moves it on its own: the
+// same places, positions and headings to the bit, the same gradient and
+// brake sums, the same events. The reference runs FRuchOsi axle by axle in
+// the same order, cut into the same moves.
+struct PrzypadekOsi {
+    const char* Opis;
+    double Metry;    // the first axle from the start of A
+    int32_t Liczba;  // axles
+    bool Odwr;
+    uint8_t Tryb;
+    float V;
+    void (*Przygotuj)(TSRK&);
+};
+void PrintTo(const PrzypadekOsi& p, std::ostream* os) { *os << p.Opis; }
+
+class MotionAxles : public ::testing::TestWithParam<PrzypadekOsi> {};
+
+// What a move leaves behind: every axle's record bit for bit, the train's
+// sums and mode, the section counts, the brake shoes and the sensor reports.
+struct TSladRuchu {
+    std::vector<uint64_t> Bity;
+    std::vector<int32_t> Zdarzenia;
+    bool operator==(const TSladRuchu&) const = default;
+};
+
+uint64_t Bity(double v) { return std::bit_cast<uint64_t>(v); }
+uint64_t Bity(float v) { return std::bit_cast<uint32_t>(v); }
+
+TSladRuchu Slad(const TSRK& m, int32_t n, const std::vector<int32_t>& Czujniki)
+{
+    TSladRuchu s;
+    const TSRKSklad& p = m.FSklady[static_cast<std::size_t>(n)];
+    for (const TSRKOs& o : p.osie) {
+        s.Bity.insert(s.Bity.end(), {static_cast<uint64_t>(o.Nr), o.Rodzaj, o.Odwr, Bity(o.T), Bity(o.x), Bity(o.y),
+                                     Bity(o.kurs), Bity(o.kursRys), static_cast<uint64_t>(o.poziom)});
+    }
+    s.Bity.insert(s.Bity.end(), {Bity(p.aacc), Bity(p.aOpor), p.tryb, Bity(p.v), Bity(p.vZad),
+                                 static_cast<uint64_t>(p.tW5), static_cast<uint64_t>(p.tWstrzym),
+                                 static_cast<uint64_t>(p.stopr), m.FPlozy.size()});
+    for (const auto& it : m.FIt) s.Zdarzenia.push_back(it->LiczbaOsi);
+    s.Zdarzenia.insert(s.Zdarzenia.end(), Czujniki.begin(), Czujniki.end());
+    return s;
+}
+
+TEST_P(MotionAxles, MoveAsEachAxleMovedOnItsOwn)
+{
+    const PrzypadekOsi& p = GetParam();
+    constexpr int32_t Ds = 300;
+    LosowanieZListy los({10});
+    TSRK m[2];
+    std::vector<int32_t> czujniki[2];
+    int32_t n[2] = {};
+    for (int32_t k = 0; k < 2; ++k) {
+        m[k].UstawCzas(45000.0);
+        Wczytaj(m[k], KLinia);
+        p.Przygotuj(m[k]);
+        n[k] = Pociag(m[k], 0, p.Metry, p.Liczba, p.Odwr, p.Tryb, p.V);
+        m[k].OnCzujnik = [&czujniki, k](TSRK*, int32_t i, float) { czujniki[k].push_back(i); };
+    }
+
+    const TSladRuchu przed = Slad(m[0], n[0], czujniki[0]);
+    m[0].FRuchPoc(n[0], Ds);
+
+    TSRKSklad& s = m[1].FSklady[static_cast<std::size_t>(n[1])];
+    s.aacc = 0.0f;
+    s.aOpor = 0.0f;
+    float d = static_cast<float>(Ds) * s.v / 3600.0f;
+    int32_t ruchy = 1;
+    if (std::fabs(d) > 5.0f) {
+        ruchy = static_cast<int32_t>(std::ceil(std::fabs(d) / 5.0f));
+        d = d / static_cast<float>(ruchy);
+    }
+    for (int32_t r = 0; r < ruchy; ++r) {
+        const auto liczba = static_cast<int32_t>(s.osie.size());
+        for (int32_t k = 0; k < liczba; ++k) {
+            const int32_t i = d > 0.0f ? k : liczba - 1 - k;
+            m[1].FRuchOsi(Os(m[1], n[1], i), n[1], i, Ds, d, true, false, false);
+        }
+    }
+
+    const TSladRuchu a = Slad(m[0], n[0], czujniki[0]);
+    const TSladRuchu b = Slad(m[1], n[1], czujniki[1]);
+    EXPECT_EQ(a.Bity, b.Bity);
+    EXPECT_EQ(a.Zdarzenia, b.Zdarzenia);
+    EXPECT_NE(a.Bity, przed.Bity) << "the axles moved";
+}
+
+void NicWiecej(TSRK&) {}
+void Spadek(TSRK& m) { m.FOdc[0]->PrzyspSpadku = 0.37f; }
+void Luk(TSRK& m) { m.FOdc[0]->Promien = 300.0f; }
+void Czujnik(TSRK& m)
+{
+    auto ct = std::make_unique<TSRKCT>();
+    ct->PolOdc = TSRKPolOdc{0, 0.39f, false, 1};
+    m.FCT.push_back(std::move(ct));
+}
+void Semafor(TSRK& m)
+{
+    auto s = std::make_unique<TSRKSygnKs>();
+    s->Nazwa = s->Nazwa2 = "S1";
+    s->PolOdc = TSRKPolOdc{0, 0.52f, false, 1};
+    s->VMax = 60.0f;
+    m.FSygnKs.push_back(std::move(s));
+}
+void Ploza(TSRK& m) { m.PodlozPloz(0, 0.39f); }
+void PlozaGdzieIndziej(TSRK& m) { m.PodlozPloz(1, 0.5f); }
+
+INSTANTIATE_TEST_SUITE_P(
+    Motion, MotionAxles,
+    ::testing::Values(PrzypadekOsi{"along a plain piece", 60.0, 6, false, 2, 36.0f, NicWiecej},
+                      PrzypadekOsi{"a train not driven", 60.0, 6, false, 0, 36.0f, NicWiecej},
+                      PrzypadekOsi{"backwards, the head last", 60.0, 6, false, 2, -36.0f, NicWiecej},
+                      PrzypadekOsi{"a gradient's odd shares", 60.0, 7, false, 2, 50.0f, Spadek},
+                      PrzypadekOsi{"a gradient, axles facing back", 60.0, 7, true, 2, 50.0f, Spadek},
+                      PrzypadekOsi{"a curve within its lowest limit", 80.0, 9, false, 2, 100.0f, Luk},
+                      PrzypadekOsi{"a curve taken too fast", 80.0, 9, false, 2, 120.0f, Luk},
+                      PrzypadekOsi{"into the next piece", 113.0, 5, false, 2, 60.0f, NicWiecej},
+                      PrzypadekOsi{"a sensor on the piece", 60.0, 6, false, 2, 36.0f, Czujnik},
+                      PrzypadekOsi{"a semaphore at stop passed by the head", 60.0, 6, false, 2, 36.0f, Semafor},
+                      PrzypadekOsi{"a semaphore behind the head running back", 60.0, 6, false, 2, -36.0f, Semafor},
+                      PrzypadekOsi{"a brake shoe on the piece", 60.0, 6, false, 0, 36.0f, Ploza},
+                      PrzypadekOsi{"a brake shoe on another piece", 60.0, 6, false, 0, 36.0f, PlozaGdzieIndziej},
+                      PrzypadekOsi{"three moves into the next piece", 110.0, 6, false, 2, 160.0f, Spadek}));
 
 // ---- Axle spacing ----
 
