@@ -40,6 +40,16 @@ double KursRysunku(double Kurs)
 // heading, heading for drawing and the level of the element.
 void UstawPolozenie(const TSRK& M, TSRKOs& Os, const TSRKPolOdc& Pol)
 {
+    // On a track piece as FPolozenieNaTorze computes it, without the call.
+    if (Pol.Rodzaj == 1) {
+        if (const TSRKOdc* e = Element(M.FOdc, Pol.Nr)) {
+            const TNXMPoint2D k[4] = {e->P0, e->P1, e->P2, e->P3};
+            ruch::PolozenieNaKrzywej(k, Pol.T, Pol.Odwr, Os.x, Os.y, Os.kurs);
+            Os.kursRys = KursRysunku(Os.kurs);
+            Os.poziom = static_cast<int8_t>(e->Poziom);
+            return;
+        }
+    }
     M.FPolozenieNaTorze(Pol, Os.x, Os.y, Os.kurs);
     Os.kursRys = KursRysunku(Os.kurs);
     if (Pol.Rodzaj == 1) {

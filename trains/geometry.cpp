@@ -7,25 +7,11 @@
 
 #include "core/geometry.h"
 #include "station/srk.h"
+#include "trains/motion.h"
 
 namespace {
 
 int32_t Zaokraglij(double v) { return static_cast<int32_t>(std::nearbyint(v)); }
-
-// The point of the cubic curve through p at t, both coordinates from one
-// set of weights; the products and sums in the order of NXMCubicBezier, so
-// the result is the same to the bit. Inlined: an axle's place takes two
-// points of the same curve, whose control points are read once.
-[[gnu::always_inline]] inline TNXMPoint2D PunktKrzywej(const TNXMPoint2D (&p)[4], double t)
-{
-    const double u = 1.0 - t;
-    const double w0 = u * u * u;
-    const double w1 = 3.0 * t * u * u;
-    const double w2 = 3.0 * t * t * u;
-    const double w3 = t * t * t;
-    return TNXMPoint2D{w0 * p[0].x + w1 * p[1].x + w2 * p[2].x + w3 * p[3].x,
-                       w0 * p[0].y + w1 * p[1].y + w2 * p[2].y + w3 * p[3].y};
-}
 
 }  // namespace
 
@@ -53,14 +39,10 @@ void TSRK::FPolozenieNaTorze(const TSRKPolOdc& pol, double& x, double& y, double
     }
     if (p[0] != nullptr) {
         const TNXMPoint2D k[4] = {*p[0], *p[1], *p[2], *p[3]};
-        const double t = pol.T;
-        const TNXMPoint2D a = PunktKrzywej(k, t);
-        const TNXMPoint2D b = PunktKrzywej(k, t + 0.01);
-        x = a.x;
-        y = a.y;
-        kurs = std::atan2(b.y - y, b.x - x);
+        ruch::PolozenieNaKrzywej(k, pol.T, pol.Odwr, x, y, kurs);
+    } else if (pol.Odwr) {
+        kurs += std::numbers::pi;
     }
-    if (pol.Odwr) kurs += std::numbers::pi;
 }
 
 float TSRK::FObrotX(float x, float y, float kat) { return x * std::cos(kat) - y * std::sin(kat); }

@@ -3,11 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <memory>
 #include <numbers>
 #include <string>
 
+#include "core/geometry.h"
 #include "station/srk.h"
 
 namespace {
@@ -101,6 +104,30 @@ TEST_F(Geometria, HeadingIsTheChordToTheNextHundredth)
     M.FPolozenieNaTorze({0, 1.0f, false, 3}, x, y, kOdg);
     EXPECT_NEAR(x, 30, 1e-9);
     EXPECT_NEAR(y, 6, 1e-9);
+}
+
+TEST_F(Geometria, HeadingIsAtan2OfTheChordToTheBit)
+{
+    // Pieces along the x axis both ways (the chord's rise is zero, or an
+    // ulp off it far from the origin) and the bend, both ways round.
+    Odc(Pkt(-500.25, 1234.567), Pkt(-400.25, 1234.567), Pkt(-300.25, 1234.567), Pkt(-200.25, 1234.567));
+    Odc(Pkt(900.5, -876.543), Pkt(800.5, -876.543), Pkt(700.5, -876.543), Pkt(600.5, -876.543));
+    for (int16_t nr = 0; nr < static_cast<int16_t>(M.FOdc.size()); ++nr) {
+        const TSRKOdc& o = *M.FOdc[static_cast<std::size_t>(nr)];
+        for (const float t : {0.0f, 0.37f, 0.995f, 1.0f}) {
+            for (const bool odwr : {false, true}) {
+                const TNXMPoint2D a = NXMCubicBezierPoint(o.P0, o.P1, o.P2, o.P3, t);
+                const TNXMPoint2D b = NXMCubicBezierPoint(o.P0, o.P1, o.P2, o.P3, static_cast<double>(t) + 0.01);
+                double kurs = std::atan2(b.y - a.y, b.x - a.x);
+                if (odwr) kurs += Pi;
+                double x = 0, y = 0, k = 0;
+                M.FPolozenieNaTorze({nr, t, odwr, 1}, x, y, k);
+                EXPECT_EQ(std::bit_cast<uint64_t>(x), std::bit_cast<uint64_t>(a.x)) << nr << " " << t;
+                EXPECT_EQ(std::bit_cast<uint64_t>(y), std::bit_cast<uint64_t>(a.y)) << nr << " " << t;
+                EXPECT_EQ(std::bit_cast<uint64_t>(k), std::bit_cast<uint64_t>(kurs)) << nr << " " << t << " " << odwr;
+            }
+        }
+    }
 }
 
 TEST_F(Geometria, LengthQueryOfTheStationModelUsesTheSamePlace)
