@@ -175,7 +175,12 @@ void TSRK::FPrzebieg3(int32_t ds)
                     }
                     const TWektor ga = PunktGrupy(FSklady[i], a);
                     const TWektor gb = PunktGrupy(FSklady[j], b);
-                    if (!(std::hypot(ga.x - gb.x, ga.y - gb.y) < 12.5)) continue;
+                    // The distance is never below either coordinate's
+                    // difference, so a difference of 12.5 m decides alone.
+                    const double gx = ga.x - gb.x;
+                    const double gy = ga.y - gb.y;
+                    if (std::fabs(gx) >= 12.5 || std::fabs(gy) >= 12.5) continue;
+                    if (!(std::hypot(gx, gy) < 12.5)) continue;
                     const int32_t sa = std::max(0, std::min(4 * a - 1, Ni - 4));
                     const int32_t sb = std::max(0, std::min(4 * b - 1, Nj - 4));
                     const int32_t ka = std::min(sa + 3, Ni - 1);
@@ -208,7 +213,8 @@ void TSRK::FStykOsi(int32_t i, int32_t k, int32_t j, int32_t l, int32_t ds)
 
     if (std::abs(static_cast<int32_t>(ok.poziom) - static_cast<int32_t>(ol.poziom)) >= 3) return;
     // Each reach is at most 2.5 m: axles farther apart than 5 m do not
-    // touch, whatever their headings.
+    // touch, whatever their headings (farther in x or y alone is farther).
+    if (std::fabs(ok.x - ol.x) > 5.0 || std::fabs(ok.y - ol.y) > 5.0) return;
     const double d = Odleglosc(ok, ol);
     if (d > 5.0) return;
     const double ang = std::atan2(ok.y - ol.y, ok.x - ol.x);

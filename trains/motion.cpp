@@ -32,7 +32,19 @@ void TSRK::FSprawdzRozstawOsi(int32_t n)
 {
     if (n < 0 || static_cast<std::size_t>(n) >= FSklady.size()) return;
     const std::size_t liczba = FSklady[static_cast<std::size_t>(n)].osie.size();
-    for (std::size_t j = 0; j + 1 < liczba; ++j) {
+    // The pairs well within the tolerance change nothing: they are passed
+    // over in one run up to the first pair that needs a closer look.
+    std::size_t j = 0;
+    {
+        const TSRKOs* o = FSklady[static_cast<std::size_t>(n)].osie.data();
+        for (; j + 1 < liczba; ++j) {
+            const double dx = o[j].x - o[j + 1].x;
+            const double dy = o[j].y - o[j + 1].y;
+            const double kwadrat = dx * dx + dy * dy;
+            if (!(kwadrat > KwadratOd && kwadrat < KwadratDo)) break;
+        }
+    }
+    for (; j + 1 < liczba; ++j) {
         if (static_cast<std::size_t>(n) >= FSklady.size()) return;
         auto& osie = FSklady[static_cast<std::size_t>(n)].osie;
         if (j + 1 >= osie.size()) return;

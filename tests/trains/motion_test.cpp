@@ -404,6 +404,22 @@ INSTANTIATE_TEST_SUITE_P(Motion, MotionSpacing,
                                            PrzypadekRozstawu{"too near", 4.8, false, true},
                                            PrzypadekRozstawu{"on a joint piece", 5.2, true, false}));
 
+TEST(Motion, APartingBehindSoundPairsIsFoundToo)
+{
+    TSRK m;
+    Wczytaj(m, {"odc A 0 0 0 40 0 0 80 0 0 120 0 0 it=IA"});
+    const int32_t n = Pociag(m, 0, 80, 6, false, 2, 30.0f);
+    // Axles 0 to 3 stay 5 m apart; axle 4 has slipped 0.3 m back, so the
+    // pairs 3-4 and 4-5 are out of their spacing. The first parts; the
+    // second then begins with an axle off the track and leaves axle 5 on.
+    Os(m, n, 4).x -= 0.3;
+    m.FSprawdzRozstawOsi(n);
+    std::vector<uint8_t> rodzaje;
+    for (const TSRKOs& o : m.FSklady[0].osie) rodzaje.push_back(o.Rodzaj);
+    EXPECT_EQ(rodzaje, (std::vector<uint8_t>{1, 1, 1, 0, 0, 1}));
+    EXPECT_EQ(Osie(m, "IA"), 4);
+}
+
 TEST(Motion, AnAxleAlreadyOffTheTrackIsNotCountedOutAgain)
 {
     TSRK m;
