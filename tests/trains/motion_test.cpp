@@ -350,7 +350,15 @@ INSTANTIATE_TEST_SUITE_P(
                       PrzypadekOsi{"a semaphore behind the head running back", 60.0, 6, false, 2, -36.0f, Semafor},
                       PrzypadekOsi{"a brake shoe on the piece", 60.0, 6, false, 0, 36.0f, Ploza},
                       PrzypadekOsi{"a brake shoe on another piece", 60.0, 6, false, 0, 36.0f, PlozaGdzieIndziej},
-                      PrzypadekOsi{"three moves into the next piece", 110.0, 6, false, 2, 160.0f, Spadek}));
+                      PrzypadekOsi{"three moves into the next piece", 110.0, 6, false, 2, 160.0f, Spadek},
+                      PrzypadekOsi{"three moves along a plain piece", 60.0, 6, false, 2, 160.0f, NicWiecej},
+                      PrzypadekOsi{"three moves along a gradient", 60.0, 6, false, 2, 160.0f, Spadek},
+                      PrzypadekOsi{"three moves, a semaphore passed by the head", 60.0, 6, false, 2, 160.0f, Semafor},
+                      PrzypadekOsi{"three moves, a semaphore beyond the head", 45.0, 6, false, 2, 160.0f, Semafor},
+                      PrzypadekOsi{"three moves back along a plain piece", 100.0, 6, false, 2, -160.0f, NicWiecej},
+                      PrzypadekOsi{"two moves in a curve within its limit", 80.0, 9, false, 2, 100.0f, Luk},
+                      PrzypadekOsi{"three moves, off the piece in the last", 108.0, 6, false, 2, 160.0f, NicWiecej},
+                      PrzypadekOsi{"three moves, a sensor met in the second", 38.0, 2, false, 0, 160.0f, Czujnik}));
 
 // ---- Axle spacing ----
 
