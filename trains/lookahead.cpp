@@ -101,7 +101,6 @@ struct TSlad {
     bool TylkoSyg;
     bool TylkoPoc;
     int32_t NrPoc;
-    bool Ogr;
     // Section limits are collected (asked for, and for a train): SekcjeOgniwa,
     // else 0.
     uint8_t SekcjeSladu = 0;
@@ -535,7 +534,7 @@ void TSRK::FCoPrzed(TSRKTablRekordSyg& lista, uint8_t rodzajEl, float odlDotad, 
 {
     if (tylkoPoc && FSklady.empty()) return;
     TSlad slad{*this, FIndeksUkladu(), FIndeksPociagow(), FIndeksy->Konce, FIndeksy->SegmentyOgniw, lista,
-               maxOdl, przeciwne, tylkoSyg, tylkoPoc, poc, ogr};
+               maxOdl, przeciwne, tylkoSyg, tylkoPoc, poc};
     if (ogr && PocPoprawny(FSklady, poc)) slad.SekcjeSladu = SekcjeOgniwa;
     // Nothing moves a piece while the trace runs.
     slad.Uklad.SprawdzMosty(*this);
