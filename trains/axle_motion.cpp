@@ -75,7 +75,7 @@ void PoliczOdlozone(TSRK& M, TSRKOdlozonePolozenia& O)
 }
 
 // Axle i of train n keeps the place it reached instead of its position.
-void OdlozPolozenie(TSRK& M, TSRKOdlozonePolozenia& O, int32_t n, int32_t i, const TSRKPolOdc& Miejsce)
+inline void OdlozPolozenie(TSRK& M, TSRKOdlozonePolozenia& O, int32_t n, int32_t i, const TSRKPolOdc& Miejsce)
 {
     if (O.Liczba > 0 && O.PocOsi != n) PoliczOdlozone(M, O);
     O.PocOsi = n;
@@ -605,11 +605,17 @@ void TSRK::FPrzesunOsie(int32_t n, int32_t Przekaz, float d, bool OdPierwszej, b
     int32_t glowa = -1;  // the head's axle: its move checks what the head passes
     double v = 0.0;      // the speed in m/s for the curve test
     // The piece met last, whether a move along it may be plain, and whether
-    // the head's may too.
+    // the head's may too; the parameter step of a move along it (against it
+    // the same negated, as a quotient's sign is the dividend's), whether its
+    // curve is taken beyond the lowest limit, and an axle's gradient term.
     int32_t nrOdc = -1;
     const TSRKOdc* odc = nullptr;
     bool odcProsty = false;
     bool odcBezSygnalow = false;
+    bool dlugi = false;
+    float krok = 0.0f;
+    bool luk = false;
+    float udzial = 0.0f;
 
     for (int32_t k = 0; k < liczba; ++k) {
         if (static_cast<std::size_t>(n) >= FSklady.size()) return;
@@ -644,21 +650,21 @@ void TSRK::FPrzesunOsie(int32_t n, int32_t Przekaz, float d, bool OdPierwszej, b
                 }
                 odcBezSygnalow = indeks->Wskazniki(nrOdc).empty() && indeks->Semafory(nrOdc).empty() &&
                                  indeks->SygnalySw(nrOdc).empty();
+                if (odcProsty) {
+                    const float L = odc->Dlugosc;
+                    dlugi = L > 0.0f;
+                    krok = dlugi ? d / L : 0.0f;
+                    const float R = odc->Promien;
+                    luk = R != 0.0f && !(v * v / R / 9.81 <= LimitBazowy);
+                    udzial = odc->PrzyspSpadku / static_cast<float>(std::max(nOs, 1));
+                }
             }
             if (odcProsty && (i != glowa || odcBezSygnalow)) {
-                const float L = odc->Dlugosc;
-                const float dt = L > 0.0f ? (os.Odwr ? -d : d) / L : 0.0f;
+                const float dt = dlugi ? (os.Odwr ? -krok : krok) : 0.0f;
                 const float t = os.T + dt;
-                const float R = odc->Promien;
-                bool szybko = false;
-                if (R != 0.0f && ((i >= 4 && i < nOs - 4) || i == nOs / 2)) {
-                    szybko = !(v * v / R / 9.81 <= LimitBazowy);
-                }
+                const bool szybko = luk && ((i >= 4 && i < nOs - 4) || i == nOs / 2);
                 if (!szybko && !(t < 0.0f) && !(t > 1.0f)) {
-                    if (odc->PrzyspSpadku != 0.0f) {
-                        const float udzial = odc->PrzyspSpadku / static_cast<float>(std::max(nOs, 1));
-                        p->aacc += os.Odwr ? -udzial : udzial;
-                    }
+                    if (odc->PrzyspSpadku != 0.0f) p->aacc += os.Odwr ? -udzial : udzial;
                     os.T = t;
                     if (Czekaj) {
                         OdlozPolozenie(*this, odlozone, n, i, os);
