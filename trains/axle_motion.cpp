@@ -38,15 +38,21 @@ double KursRysunku(double Kurs)
 
 // The world position of axle Os from place Pol on the track: point,
 // heading, heading for drawing and the level of the element.
+// The same for a place on track piece E (Pol.Rodzaj 1, Pol.Nr E's index),
+// as FPolozenieNaTorze computes it, without the call.
+[[gnu::always_inline]] inline void UstawNaOdcinku(TSRKOs& Os, const TSRKPolOdc& Pol, const TSRKOdc& E)
+{
+    const TNXMPoint2D k[4] = {E.P0, E.P1, E.P2, E.P3};
+    ruch::PolozenieNaKrzywej(k, Pol.T, Pol.Odwr, Os.x, Os.y, Os.kurs);
+    Os.kursRys = KursRysunku(Os.kurs);
+    Os.poziom = static_cast<int8_t>(E.Poziom);
+}
+
 void UstawPolozenie(const TSRK& M, TSRKOs& Os, const TSRKPolOdc& Pol)
 {
-    // On a track piece as FPolozenieNaTorze computes it, without the call.
     if (Pol.Rodzaj == 1) {
         if (const TSRKOdc* e = Element(M.FOdc, Pol.Nr)) {
-            const TNXMPoint2D k[4] = {e->P0, e->P1, e->P2, e->P3};
-            ruch::PolozenieNaKrzywej(k, Pol.T, Pol.Odwr, Os.x, Os.y, Os.kurs);
-            Os.kursRys = KursRysunku(Os.kurs);
-            Os.poziom = static_cast<int8_t>(e->Poziom);
+            UstawNaOdcinku(Os, Pol, *e);
             return;
         }
     }
@@ -93,10 +99,14 @@ inline void OdlozPolozenie(TSRK& M, TSRKOdlozonePolozenia& O, int32_t n, int32_t
 }
 
 // Axle i of train n takes its position from its own place; it replaces the
-// one the axle waited for.
-void PolozenieOsi(TSRK& M, TSRKOdlozonePolozenia& O, TSRKOs& Os, int32_t n, int32_t i)
+// one the axle waited for. E: the axle's track piece when known.
+void PolozenieOsi(TSRK& M, TSRKOdlozonePolozenia& O, TSRKOs& Os, int32_t n, int32_t i, const TSRKOdc* E = nullptr)
 {
-    UstawPolozenie(M, Os, Os);
+    if (E != nullptr) {
+        UstawNaOdcinku(Os, Os, *E);
+    } else {
+        UstawPolozenie(M, Os, Os);
+    }
     const auto k = static_cast<std::size_t>(i);
     if (O.Liczba > 0 && O.PocOsi == n && k < O.Czeka.size() && O.Czeka[k] != 0) {
         O.Czeka[k] = 0;
@@ -669,7 +679,7 @@ void TSRK::FPrzesunOsie(int32_t n, int32_t Przekaz, float d, bool OdPierwszej, b
                     if (Czekaj) {
                         OdlozPolozenie(*this, odlozone, n, i, os);
                     } else {
-                        PolozenieOsi(*this, odlozone, os, n, i);
+                        PolozenieOsi(*this, odlozone, os, n, i, odc);
                     }
                     continue;
                 }
