@@ -616,8 +616,8 @@ void TSRK::FPrzesunOsie(int32_t n, int32_t Przekaz, float d, bool OdPierwszej, b
     double v = 0.0;      // the speed in m/s for the curve test
     // The piece met last, whether a move along it may be plain, and whether
     // the head's may too; the parameter step of a move along it (against it
-    // the same negated, as a quotient's sign is the dividend's), whether its
-    // curve is taken beyond the lowest limit, and an axle's gradient term.
+    // the same negated: -d / L is -(d / L) to the bit), whether its curve is
+    // taken beyond the lowest limit, and an axle's gradient term.
     int32_t nrOdc = -1;
     const TSRKOdc* odc = nullptr;
     bool odcProsty = false;
