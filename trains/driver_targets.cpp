@@ -64,14 +64,18 @@ void TSRK::FP1KolejnoscKod(const TSRKTablRekordSyg& L, std::vector<int32_t>& Kol
     const std::size_t n = L.size();
     std::array<int32_t, MaksKlas> klasy{};
     std::array<uint32_t, MaksKlas> pierwsze{};
-    std::array<uint8_t, MaksPozycji> klasaPozycji{};
+    std::array<uint8_t, MaksPozycji> klasaPozycji;  // written before it is read
     std::size_t d = 0;
     bool policzone = n <= MaksPozycji;
+    // Neighbouring items are often of one class: the last one is tried first.
+    std::size_t c = 0;
     for (std::size_t i = 0; policzone && i < n; ++i) {
         const int32_t k = KlasaKodu(L[i].Kod);
-        std::size_t j = 0;
-        while (j < d && klasy[j] != k) ++j;
-        if (j == d) {
+        if (c == d || klasy[c] != k) {
+            c = 0;
+            while (c < d && klasy[c] != k) ++c;
+        }
+        if (c == d) {
             if (d == MaksKlas) {
                 policzone = false;
                 break;
@@ -80,8 +84,8 @@ void TSRK::FP1KolejnoscKod(const TSRKTablRekordSyg& L, std::vector<int32_t>& Kol
             pierwsze[d] = 0;
             ++d;
         }
-        ++pierwsze[j];
-        klasaPozycji[i] = static_cast<uint8_t>(j);
+        ++pierwsze[c];
+        klasaPozycji[i] = static_cast<uint8_t>(c);
     }
     if (!policzone) {
         KolejnoscStabilna(L, [](const TSRKRekordSyg& r) { return KlasaKodu(r.Kod); }, Kolejnosc);
@@ -150,10 +154,11 @@ void TSRK::FP1Cele(int32_t n, TPrzebieg1Stan& S, TSRKTablRekordSyg& L, const std
         if (r.Kod == 390 && r.Odl < 500.0f) koniecBlisko = true;
         if (r.Kod == 390 && r.Odl >= 500.0f) koniecDaleko = true;
     }
-    bool naRozjezdzie = false;
-    for (const TSRKOs& os : p.osie) {
-        if (os.Rodzaj == 2 || os.Rodzaj == 3) naRozjezdzie = true;
-    }
+    // Whether an axle stands on a switch, asked only by a start at a signal.
+    const auto naRozjezdzie = [&p] {
+        return std::any_of(p.osie.begin(), p.osie.end(),
+                           [](const TSRKOs& os) { return os.Rodzaj == 2 || os.Rodzaj == 3; });
+    };
     for (std::size_t k = Kolejnosc.size(); k-- > 0;) {
         TSRKRekordSyg& r = R(k);
         if (r.Kod == 380 && r.Odl < 20.0f) {
@@ -186,7 +191,7 @@ void TSRK::FP1Cele(int32_t n, TPrzebieg1Stan& S, TSRKTablRekordSyg& L, const std
             }
             p.tPolec = Random(2000) + 8000;
             const auto kod = static_cast<float>(r.Kod);
-            if (!naRozjezdzie && !JestPrzed(L, Tekst::ZWR, r.Odl)) {
+            if (!naRozjezdzie() && !JestPrzed(L, Tekst::ZWR, r.Odl)) {
                 p.vPolec = kod * fd;
             } else {
                 p.vPolec = (std::fabs(p.v) <= 40.0f ? std::min(kod, 40.0f) : kod) * fd;

@@ -162,7 +162,8 @@ bool TSRK::FPocManewrowy(const std::string& nazwa)
     // "man" anywhere, "m-" or "lok" at the start.
     if (AsciiPrzy(nazwa, 0, "m-") || AsciiPrzy(nazwa, 0, "lok")) return true;
     for (std::size_t i = 0; i + 3 <= nazwa.size(); ++i) {
-        if (AsciiPrzy(nazwa, i, "man")) return true;
+        const char c = nazwa[i];
+        if ((c == 'm' || c == 'M') && AsciiPrzy(nazwa, i, "man")) return true;
     }
     return false;
 }

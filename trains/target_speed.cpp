@@ -62,8 +62,18 @@ float TSRK::FPredkoscDocelowaPoc(int32_t n)
         if (p.aktywnosc < 15000) vT = 0.0f;
         if (std::abs(p.wskk) < 3000 || std::abs(p.wskm) < 3000) vT = 0.0f;
 
+        // Limits ahead often repeat a value: its braking distance is taken
+        // again while the next limit has the same value.
+        float vOstatni = 0.0f;
+        float drogaOstatnia = 0.0f;
+        bool policzona = false;
         for (const ogrPrzed& o : p.vogr) {
-            if (FDrogaHamowania(n, p.v, o.vOgr) + 10.0f > o.odleglosc) vT = Ogranicz(vT, o.vOgr);
+            if (!policzona || o.vOgr != vOstatni) {
+                vOstatni = o.vOgr;
+                drogaOstatnia = FDrogaHamowania(n, p.v, o.vOgr);
+                policzona = true;
+            }
+            if (drogaOstatnia + 10.0f > o.odleglosc) vT = Ogranicz(vT, o.vOgr);
         }
     }
 
@@ -146,7 +156,11 @@ int32_t TSRK::FOgrSekcjiPoc(int32_t n)
     const auto dKandydaci = FIndeksy->Liczby.Wez();
     std::vector<int32_t>& odcinki = *dOdcinki;
     std::vector<int32_t>& zwrotnice = *dZwrotnice;
+    const TSRKOs* poprzednia = nullptr;
     for (const TSRKOs& o : p.osie) {
+        // An axle on the element of the axle before it adds nothing new.
+        if (poprzednia != nullptr && o.Rodzaj == poprzednia->Rodzaj && o.Nr == poprzednia->Nr) continue;
+        poprzednia = &o;
         if (o.Rodzaj == 1 && o.Nr >= 0 && o.Nr < static_cast<int32_t>(FOdc.size())) {
             if (!FOdc[static_cast<std::size_t>(o.Nr)]->Sekcje.empty() &&
                 std::find(odcinki.begin(), odcinki.end(), o.Nr) == odcinki.end())
