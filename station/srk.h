@@ -627,6 +627,16 @@ public:
         // Braking distance of the train (km/h, signs ignored) in metres;
         // empty: FDrogaHamowania. Tests give fixed distances through it.
         std::function<float(float VOd, float VDo)> DrogaHam;
+        // Kilometre posts FP1Kierunek took out of the sorted list (after
+        // the kilometre position no rule reads them; they keep their places
+        // for the log and the list's neighbours): the posts in list order,
+        // for each item left and one past the last how many posts lie
+        // before it, and how many posts are still in the list (the
+        // weighing's wipe behind the first stop and the shunting cuts end
+        // the rest). Null: none taken out.
+        const TSRKTablRekordSyg* Slupki = nullptr;
+        const std::vector<int32_t>* SlupkiPrzed = nullptr;
+        std::size_t SlupkiWLiscie = 0;
     };
     // Braking distance of train n from VOd down to VDo through S.DrogaHam.
     float FP1DrogaHam(int32_t n, const TPrzebieg1Stan& S, float VOd, float VDo) const;
@@ -652,7 +662,7 @@ public:
     // ranges (up to the holds; the shunting cut at a stop is FP1HoryzontStop).
     void FP1Wazenie(int32_t n, TPrzebieg1Stan& S, TSRKTablRekordSyg& L);
     // Shunting horizon at a stop: L cut after its first item of code 800.
-    void FP1HoryzontStop(int32_t n, TSRKTablRekordSyg& L);
+    void FP1HoryzontStop(int32_t n, TPrzebieg1Stan& S, TSRKTablRekordSyg& L);
     // The driver's reports within one direction: the Sz request, the
     // watched signal that drops to stop, the dark signal.
     void FP1ZadanieSz(int32_t n, TPrzebieg1Stan& S, const TSRKTablRekordSyg& L);

@@ -14,6 +14,48 @@ using namespace przebieg1;
 
 namespace {
 
+constexpr int16_t KodKm = 770;  // the code of a kilometre post
+
+// Takes the kilometre posts out of the sorted list L into Slupki (in their
+// order), and gives in Przed, for each item left and one past the last, how
+// many posts lay before it. Only posts whose tag no rule tests go (no tag,
+// or a text that is no fixed tag); when L holds any other item of the post
+// code, L is left whole and Slupki empty.
+void OdlozSlupki(TSRKTablRekordSyg& L, TSRKTablRekordSyg& Slupki, std::vector<int32_t>& Przed)
+{
+    std::size_t w = 0;
+    bool zostaja = false;
+    for (std::size_t i = 0; i < L.size(); ++i) {
+        const TSRKRekordSyg& r = L[i];
+        if (r.Kod == KodKm) {
+            if (Rodzaj(r) == Tekst::Pusty || Rodzaj(r) == Tekst::Inny) {
+                Slupki.push_back(r);
+                continue;
+            }
+            zostaja = true;
+        }
+        Przed.push_back(static_cast<int32_t>(Slupki.size()));
+        if (w != i) L[w] = r;
+        ++w;
+    }
+    Przed.push_back(static_cast<int32_t>(Slupki.size()));
+    if (!zostaja || Slupki.empty()) {
+        L.resize(w);
+        return;
+    }
+    // The posts go back to their places, from the end (an item moves only
+    // towards the end, past items already moved).
+    std::size_t t = L.size();
+    std::size_t k = Slupki.size();
+    for (std::size_t i = w; i-- > 0;) {
+        while (k > static_cast<std::size_t>(Przed[i])) L[--t] = Slupki[--k];
+        L[--t] = L[i];
+    }
+    while (k > 0) L[--t] = Slupki[--k];
+    Slupki.clear();
+    Przed.clear();
+}
+
 // Counts a positive countdown down by ds, not below 0; true when it has
 // just reached 0.
 bool OdliczDoZera(int32_t& t, int32_t ds)
@@ -208,10 +250,29 @@ void TSRK::FP1Kierunek(int32_t n, TPrzebieg1Stan& S, TSRKTablRekordSyg& L)
     if (L.empty()) return;
     FP1Km(n, S, L);
     FP1SortujOdl(L);
+    // The kilometre posts are taken out once their position is read: the
+    // passes below go over the other items only.
+    const auto dSlupki = FIndeksy->Listy.Wez();
+    const auto dPrzed = FIndeksy->Liczby.Wez();
+    OdlozSlupki(L, *dSlupki, *dPrzed);
+    struct TOdlozone {
+        TPrzebieg1Stan& S;
+        ~TOdlozone()
+        {
+            S.Slupki = nullptr;
+            S.SlupkiPrzed = nullptr;
+            S.SlupkiWLiscie = 0;
+        }
+    } odlozone{S};
+    if (!dSlupki->empty()) {
+        S.Slupki = &*dSlupki;
+        S.SlupkiPrzed = &*dPrzed;
+        S.SlupkiWLiscie = dSlupki->size();
+    }
     FP1PowodStop(n, S, L);
     FP1Wazenie(n, S, L);
     FP1ZadanieSz(n, S, L);
-    FP1HoryzontStop(n, L);
+    FP1HoryzontStop(n, S, L);
     FP1Wygasl(n, L);
     FP1Ciemny(n, L);
     if (static_cast<std::size_t>(n) >= FSklady.size()) return;  // removed by a report's handler

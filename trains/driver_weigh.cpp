@@ -2,6 +2,7 @@
 // rules and the train's permissions tell him. Items are never removed (but
 // for the shunting horizon): a code of -1 makes later rules pass over them.
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -12,6 +13,33 @@
 using namespace przebieg1;
 
 namespace {
+
+using TStan = TSRK::TPrzebieg1Stan;
+
+// The kilometre posts taken out of L (S.Slupki) that lay before item j.
+std::size_t SlupkiPrzed(const TStan& S, std::size_t j)
+{
+    return S.SlupkiPrzed != nullptr ? static_cast<std::size_t>((*S.SlupkiPrzed)[j]) : 0;
+}
+
+// Items j and j + 1 of L were neighbours (no post between them).
+bool Sasiednie(const TStan& S, std::size_t j)
+{
+    return SlupkiPrzed(S, j + 1) == SlupkiPrzed(S, j);
+}
+
+// Something (an item or a post still in the list) follows item j.
+bool MaNastepny(const TStan& S, const TSRKTablRekordSyg& L, std::size_t j)
+{
+    return j + 1 < L.size() || S.SlupkiWLiscie > SlupkiPrzed(S, j);
+}
+
+// L ends after item j: so do the posts.
+void KoniecPo(TStan& S, TSRKTablRekordSyg& L, std::size_t j)
+{
+    L.resize(j + 1);
+    S.SlupkiWLiscie = std::min(S.SlupkiWLiscie, SlupkiPrzed(S, j));
+}
 
 // The hysteresis counter of one direction: 10 while a signal of the kind
 // is seen with an active train right behind it, held at 10 while one is
@@ -26,18 +54,20 @@ void Histereza(uint8_t& Licznik, bool Widziany, bool Zablokowany)
 }
 
 // Block H: the first stop-capable item of each kind and whether an active
-// train stands less than 100 m behind it.
-void BlokH(TSRKSklad& p, int8_t d, const TSRKTablRekordSyg& L)
+// train stands less than 100 m behind it. The last item of the list (posts
+// included) is not looked at.
+void BlokH(TSRKSklad& p, const TStan& S, const TSRKTablRekordSyg& L)
 {
+    const int8_t d = S.d;
     bool tarczaWidziana = false;
     bool tarczaZabl = false;
     bool sygWidziany = false;
     bool sygZabl = false;
     const std::size_t n = L.size();
     auto zablokowany = [&](std::size_t j) {
-        return Rodzaj(L[j + 1]) == Tekst::TRNA && L[j + 1].Odl - L[j].Odl < 100.0f;
+        return j + 1 < n && Sasiednie(S, j) && Rodzaj(L[j + 1]) == Tekst::TRNA && L[j + 1].Odl - L[j].Odl < 100.0f;
     };
-    for (std::size_t j = 0; j + 1 < n; ++j) {
+    for (std::size_t j = 0; j < n && MaNastepny(S, L, j); ++j) {
         const int32_t k = L[j].Kod;
         if (k < 0 || (k >= 1 && k <= 799)) continue;
         if (k >= 801) {
@@ -46,7 +76,7 @@ void BlokH(TSRKSklad& p, int8_t d, const TSRKTablRekordSyg& L)
         }
         break;
     }
-    for (std::size_t j = 0; j + 1 < n; ++j) {
+    for (std::size_t j = 0; j < n && MaNastepny(S, L, j); ++j) {
         const int32_t k = L[j].Kod;
         if (k < 0 || (k >= 361 && k != 400)) continue;
         if (k >= 1 && k <= 360) {
@@ -61,9 +91,10 @@ void BlokH(TSRKSklad& p, int8_t d, const TSRKTablRekordSyg& L)
 
 // Block I: a stop signal just beyond (or just before) a shunting disc at
 // proceed belongs to the same place and does not stop a shunting move.
-void BlokI(TSRKTablRekordSyg& L)
+void BlokI(const TStan& S, TSRKTablRekordSyg& L)
 {
     for (std::size_t k = 0; k + 1 < L.size(); ++k) {
+        if (!Sasiednie(S, k)) continue;
         TSRKRekordSyg& a = L[k];
         TSRKRekordSyg& b = L[k + 1];
         if (KodMiedzy(a, 801, 860) && b.Kod == 0 && !JestPociagiem(b) && b.Odl - a.Odl <= 10.0f) {
@@ -85,15 +116,16 @@ double RoznicaOdjazdu(double Czas, float Odj)
 }
 
 // Block L: everything behind the first stop is wiped, and proceed speeds
-// never rise along the list.
-void BlokL(const TSRKSklad& p, TSRKTablRekordSyg& L)
+// never rise along the list. Of the posts taken out, those behind it go.
+void BlokL(const TSRKSklad& p, TStan& S, TSRKTablRekordSyg& L)
 {
     bool poStop = false;
     bool poW5 = false;
     bool poJezdzie = false;
     bool poZwyklej = false;
     int32_t najnizsza = -1;
-    for (TSRKRekordSyg& r : L) {
+    for (std::size_t j = 0; j < L.size(); ++j) {
+        TSRKRekordSyg& r = L[j];
         const bool jezdny = KodMiedzy(r, 1, 360);
         const bool zostaje = (!poStop || (p.manewr && Rodzaj(r) == Tekst::wW5) || r.Kod == 0) &&
                              (!poW5 || ((Rodzaj(r) != Tekst::SBL || r.Kod == 400) && (!p.manewr || !jezdny))) &&
@@ -102,6 +134,7 @@ void BlokL(const TSRKSklad& p, TSRKTablRekordSyg& L)
         if (!zostaje) Przetrzyj(r);
 
         if (r.Kod == 0 || r.Kod == 400) {
+            if (!poStop) S.SlupkiWLiscie = std::min(S.SlupkiWLiscie, SlupkiPrzed(S, j));
             poStop = true;
         } else if (Rodzaj(r) == Tekst::wW5) {
             poW5 = true;
@@ -159,11 +192,11 @@ void BlokO(TSRKSklad& p, int8_t d, TSRKTablRekordSyg& L)
 
 // Cuts L after its first item whose code satisfies Warunek.
 template <class F>
-void Obetnij(TSRKTablRekordSyg& L, F Warunek)
+void Obetnij(TStan& S, TSRKTablRekordSyg& L, F Warunek)
 {
     for (std::size_t k = 0; k < L.size(); ++k) {
         if (Warunek(L[k].Kod)) {
-            L.resize(k + 1);
+            KoniecPo(S, L, k);
             return;
         }
     }
@@ -189,8 +222,8 @@ void TSRK::FP1Wazenie(int32_t n, TPrzebieg1Stan& S, TSRKTablRekordSyg& L)
     FUwzglednijStojWOdl(L, n);
 
     // H, I.
-    BlokH(p, d, L);
-    BlokI(L);
+    BlokH(p, S, L);
+    BlokI(S, L);
 
     // J. Per-item rules.
     bool pociagBlisko = false;
@@ -324,7 +357,7 @@ void TSRK::FP1Wazenie(int32_t n, TPrzebieg1Stan& S, TSRKTablRekordSyg& L)
     }
 
     // L. Behind the first stop.
-    BlokL(p, L);
+    BlokL(p, S, L);
 
     // M. W4 boards of the train's stop reached. Every item is tested: a
     // board within 100 m is reached whatever lies beyond it.
@@ -340,7 +373,7 @@ void TSRK::FP1Wazenie(int32_t n, TPrzebieg1Stan& S, TSRKTablRekordSyg& L)
     BlokO(p, d, L);
 
     // P. Shunting horizon.
-    if (p.manewr) Obetnij(L, [](int32_t k) { return k >= 801; });
+    if (p.manewr) Obetnij(S, L, [](int32_t k) { return k >= 801; });
 
     // Q. Holds: a stop-reason hold, a timed stop or the user's STOP turn
     // proceed aspects into stop; a proceed aspect ends shunting, a shunting
@@ -371,7 +404,7 @@ void TSRK::FP1Wazenie(int32_t n, TPrzebieg1Stan& S, TSRKTablRekordSyg& L)
     }
 }
 
-void TSRK::FP1HoryzontStop(int32_t n, TSRKTablRekordSyg& L)
+void TSRK::FP1HoryzontStop(int32_t n, TPrzebieg1Stan& S, TSRKTablRekordSyg& L)
 {
-    if (FSklady[static_cast<std::size_t>(n)].manewr) Obetnij(L, [](int32_t k) { return k == 800; });
+    if (FSklady[static_cast<std::size_t>(n)].manewr) Obetnij(S, L, [](int32_t k) { return k == 800; });
 }

@@ -4,10 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "core/stream.h"
 #include "tests/trains/support/driver_support.h"
 
 namespace {
@@ -280,6 +282,155 @@ TEST_F(DriverPassTest, SortByDistanceKeepsTheOrderOfEqualDistances)
     std::string kolejnosc;
     for (const TSRKRekordSyg& r : L) kolejnosc += r.Rodzaj;
     EXPECT_EQ(kolejnosc, "dbeac");
+}
+
+// The pass takes the kilometre posts out of the sorted list once the
+// kilometre position is read and keeps their places aside. On random lists
+// of every kind of item (posts next to stops, discs and trains, posts with a
+// tag of their own, equal distances) and random states of the train, the
+// whole direction must end as the stages end on the whole list: the same
+// saved state, debug lines, stop reason, decisions and random draws.
+TEST_F(DriverPassTest, PostsTakenOutEndAsTheWholeList)
+{
+    struct TRodzaj {
+        const char* tag;
+        int16_t kod;
+        float par1[3];
+        float par2[2];
+    } const rodzaje[] = {
+        {"", 770, {12.4f, 3.0f, -100.0f}, {1.0f, -1.0f}},
+        {"km 5", 770, {5.0f, 5.2f, 5.4f}, {1.0f, -1.0f}},
+        {"", 770, {7.0f, 7.1f, 7.2f}, {-1.0f, 1.0f}},
+        {"S1", 0, {0.0f, 1.0f, 2.0f}, {0.0f, 60.0f}},
+        {"S2", 40, {0.0f, 1.0f, 2.0f}, {0.0f, 40.0f}},
+        {"S3", 100, {0.0f, 0.0f, 1.0f}, {0.0f, 100.0f}},
+        {"SBL", 400, {0.0f, 1.0f, 0.0f}, {0.0f, 0.0f}},
+        {"SBL", 100, {0.0f, 0.0f, 0.0f}, {0.0f, 0.0f}},
+        {"TRN", 0, {0.0f, -5.0f, 30.0f}, {0.0f, 0.0f}},
+        {"TRNA", 0, {0.0f, -5.0f, 30.0f}, {0.0f, 0.0f}},
+        {"Tm1", 800, {0.0f, 0.0f, 0.0f}, {0.0f, 0.0f}},
+        {"Tm2", 825, {0.0f, 0.0f, 0.0f}, {0.0f, 0.0f}},
+        {"Tz", 782, {0.0f, 0.0f, 0.0f}, {0.0f, 0.0f}},
+        {"Tz", 783, {0.0f, 0.0f, 0.0f}, {0.0f, 0.0f}},
+        {"wW4", 400, {0.0f, 2.0f, 25001.0f}, {0.0f, 40.0f}},
+        {"wW5", 800, {0.0f, 0.0f, 0.0f}, {151.0f, -151.0f}},
+        {"", 440, {0.0f, 0.0f, 0.0f}, {0.0f, 0.0f}},
+        {"ogr", 480, {0.0f, 0.0f, 0.0f}, {0.0f, 0.0f}},
+        {"", 390, {0.0f, 0.0f, 0.0f}, {0.0f, 0.0f}},
+        {"", 380, {3.0f, 0.0f, 0.0f}, {0.0f, 0.0f}},
+        {"", 370, {3.0f, 3.0f, 0.0f}, {0.0f, 0.0f}},
+        {"", 790, {0.0f, 0.0f, 0.0f}, {0.0f, 0.0f}},
+        {"ZWR", -1, {0.0f, 0.0f, 0.0f}, {0.0f, 0.0f}},
+        {"WK", 0, {0.0f, 0.0f, 0.0f}, {0.0f, 0.0f}},
+        {"WKO", -1, {0.0f, 0.0f, 0.0f}, {0.0f, 0.0f}},
+        {"ENDTR", 0, {0.0f, 0.0f, 0.0f}, {0.0f, 0.0f}},
+        {"WE4", 0, {0.0f, 0.0f, 0.0f}, {0.0f, 0.0f}},
+        {"", -1, {0.0f, 0.0f, 0.0f}, {0.0f, 0.0f}},
+    };
+    // A post with a fixed tag (a rule would read it): the list stays whole.
+    const TRodzaj slupekZTagiem = {"WK", 770, {9.0f, 9.0f, 9.0f}, {1.0f, 1.0f}};
+    constexpr std::size_t liczbaRodzajow = sizeof(rodzaje) / sizeof(rodzaje[0]);
+
+    uint32_t ziarno = 2024;
+    const auto Los = [&ziarno](uint32_t Zakres) {
+        ziarno = ziarno * 1103515245u + 12345u;
+        return (ziarno >> 8) % Zakres;
+    };
+    Ham = [](float Od, float Do) { return (Od * Od - Do * Do) / 20.0f; };
+    const TSRKSklad wzor = P();
+    const TSRK::TPrzebieg1Stan wzorS = S;
+    int32_t zSlupkami = 0;
+    for (int32_t proba = 0; proba < 3000; ++proba) {
+        SCOPED_TRACE(proba);
+        TSRKTablRekordSyg L;
+        const std::size_t n = Los(24);
+        const bool zTagiem = Los(8) == 0;
+        for (std::size_t i = 0; i < n; ++i) {
+            // Half of the items are posts, as on a line with a post on
+            // every piece.
+            const TRodzaj& k = zTagiem && i == n / 2 ? slupekZTagiem : Los(2) == 0 ? rodzaje[Los(3)]
+                                                                                    : rodzaje[Los(liczbaRodzajow)];
+            const float odl = Los(3) == 0 ? static_cast<float>(Los(40)) * 7.5f : static_cast<float>(Los(6000)) / 10.0f;
+            L.push_back(Syg(k.tag, k.kod, odl, k.par1[Los(3)], k.par2[Los(2)]));
+        }
+        if (std::any_of(L.begin(), L.end(), [](const TSRKRekordSyg& r) { return r.Kod == 770; })) ++zSlupkami;
+
+        TSRKSklad p = wzor;
+        p.manewr = Los(3) == 0;
+        p.v = std::array<float, 4>{0.0f, 8.0f, 40.0f, 90.0f}[Los(4)];
+        p.vZad = Los(2) == 0 ? p.v : 60.0f;
+        p.kier = Los(4) == 0 ? -1 : 1;
+        p.ignorujStoj = Los(10) == 0;
+        p.odrzut = Los(12) == 0;
+        p.minW5 = Los(4) == 0;
+        p.minW4 = Los(4) == 0;
+        p.minsbl = Los(4) == 0;
+        p.jnr = Los(3) == 0;
+        p.RozS = std::array<const char*, 3>{"", ",S1,", ",SBL,"}[Los(3)];
+        p.idw4 = Los(2) == 0 ? "none" : "1,2";
+        p.minS1 = Los(3) == 0 ? "S1" : "";
+        p.semObs = Los(3) == 0 ? "S3" : "";
+        p.stopr = Los(5) == 0 ? 5000 : 0;
+        p.mstopP = static_cast<uint8_t>(Los(3) == 0 ? 4 : 0);
+        p.pstopP = static_cast<uint8_t>(Los(3) == 0 ? 4 : 0);
+        p.tSz = static_cast<uint16_t>(Los(2));
+        p.tPolec = Los(2) == 0 ? -1 : 3000;
+        TSRK::TPrzebieg1Stan s0 = wzorS;
+        s0.d = Los(3) == 0 ? -1 : 1;
+
+        struct TWynik {
+            std::vector<uint8_t> stan;
+            std::vector<std::string> log;
+            std::vector<int32_t> losowania;
+            bool stoprMoze, stopPrzed, wyjazdPrzed, postojAktywny;
+        };
+        const auto Przebieg = [&](bool Calosc) {
+            driver_test::LosowanieStale los(0.5);
+            P() = p;
+            TSRK::TPrzebieg1Stan s = s0;
+            TSRKTablRekordSyg l = L;
+            if (Calosc && !l.empty()) {
+                // The stages on the whole list, in the pass's order (an
+                // empty list has none).
+                m.FP1Km(0, s, l);
+                TSRK::FP1SortujOdl(l);
+                m.FP1PowodStop(0, s, l);
+                m.FP1Wazenie(0, s, l);
+                m.FP1ZadanieSz(0, s, l);
+                m.FP1HoryzontStop(0, s, l);
+                m.FP1Wygasl(0, l);
+                m.FP1Ciemny(0, l);
+                std::vector<int32_t> kolejnosc;
+                TSRK::FP1KolejnoscKod(l, kolejnosc);
+                m.FP1Log(0, s, l, kolejnosc);
+                m.FP1Cele(0, s, l, kolejnosc);
+            } else if (!Calosc) {
+                m.FP1Kierunek(0, s, l);
+            }
+            EXPECT_EQ(s.Slupki, nullptr);
+            TWynik w;
+            TMemoryStream z;
+            m.ZapisStanu(z);
+            w.stan = z.Bytes();
+            w.log.assign(P().log.begin(), P().log.end());
+            w.losowania = los.Granice;
+            w.stoprMoze = s.StoprMoze;
+            w.stopPrzed = s.StopPrzed;
+            w.wyjazdPrzed = s.WyjazdPrzed;
+            w.postojAktywny = s.PostojAktywny;
+            return w;
+        };
+        const TWynik a = Przebieg(true);
+        const TWynik b = Przebieg(false);
+        ASSERT_EQ(a.log, b.log);
+        ASSERT_EQ(a.stan, b.stan);
+        ASSERT_EQ(a.losowania, b.losowania);
+        ASSERT_EQ(a.stoprMoze, b.stoprMoze);
+        ASSERT_EQ(a.stopPrzed, b.stopPrzed);
+        ASSERT_EQ(a.wyjazdPrzed, b.wyjazdPrzed);
+        ASSERT_EQ(a.postojAktywny, b.postojAktywny);
+    }
+    EXPECT_GT(zSlupkami, 2000);
 }
 
 // The pass's stable sort moves the items along the cycles of their order;
