@@ -277,9 +277,11 @@ void TSRK::FP1Kierunek(int32_t n, TPrzebieg1Stan& S, TSRKTablRekordSyg& L)
     FP1Ciemny(n, L);
     if (static_cast<std::size_t>(n) >= FSklady.size()) return;  // removed by a report's handler
     // The log and the targets take the items in the order of their code
-    // classes; nothing reads the list after them, so it is not sorted.
+    // classes; nothing reads the list after them, so it is not sorted. The
+    // log writes no item coded -1 and the targets take those by their tags
+    // only, from the list: the order leaves them out.
     const auto kolejnosc = FIndeksy->Liczby.Wez();
-    FP1KolejnoscKod(L, *kolejnosc);
+    KolejnoscKodu(L, *kolejnosc, true);
     FP1Log(n, S, L, *kolejnosc);
     FP1Cele(n, S, L, *kolejnosc);
 }

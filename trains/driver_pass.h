@@ -103,6 +103,11 @@ inline int32_t Znak(double x)
     return (x > 0.0) - (x < 0.0);
 }
 
+// The places of L's items in the order of their code classes (codes 400 to
+// 760 count 400 less), items of one class in their order, into Kolejnosc
+// (TSRK::FP1KolejnoscKod); BezPustych: the items coded -1 are left out.
+void KolejnoscKodu(const TSRKTablRekordSyg& L, std::vector<int32_t>& Kolejnosc, bool BezPustych);
+
 // Sorts L by the key Klucz(item) keeping the order of items with equal
 // keys, as std::stable_sort does: by insertion, an item moving only past
 // items of a greater key. Items hold no texts of their own, so they move

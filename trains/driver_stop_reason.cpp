@@ -68,6 +68,17 @@ void DopiszDwaMiejsca(std::string& w, double x)
 // The room a train's debug lines take when the first is written.
 constexpr std::size_t MiejsceLogu = 32;
 
+// One more entry at the end of the lines (they have used every one they
+// had): out of the way of the usual path, which only takes the next.
+template <class V>
+[[gnu::noinline]] void Dopelnij(V& Wpisy)
+{
+    // A new train's lines take room for a usual substep's at once rather
+    // than growing through every smaller size.
+    if (Wpisy.capacity() == 0) Wpisy.reserve(MiejsceLogu);
+    Wpisy.emplace_back();
+}
+
 }  // namespace
 
 void TSRK::FP1PowodStop(int32_t n, const TPrzebieg1Stan& S, const TSRKTablRekordSyg& L)
@@ -155,12 +166,7 @@ TSRKLogPoc& TSRKLogPoc::operator=(std::vector<std::string> Linie)
 
 TSRKLogPoc::TWpis& TSRKLogPoc::Nowy(TRodzajWpisu Rodzaj)
 {
-    if (n_ == wpisy_.size()) {
-        // A new train's lines take room for a usual substep's at once
-        // rather than growing through every smaller size.
-        if (wpisy_.capacity() == 0) wpisy_.reserve(MiejsceLogu);
-        wpisy_.emplace_back();
-    }
+    if (n_ == wpisy_.size()) Dopelnij(wpisy_);
     TWpis& w = wpisy_[n_++];
     w.Rodzaj = Rodzaj;
     napisane_ = false;

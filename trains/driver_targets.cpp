@@ -55,12 +55,18 @@ void TSRK::FP1SortujKod(TSRKTablRekordSyg& L)
 
 void TSRK::FP1KolejnoscKod(const TSRKTablRekordSyg& L, std::vector<int32_t>& Kolejnosc)
 {
+    KolejnoscKodu(L, Kolejnosc, false);
+}
+
+void przebieg1::KolejnoscKodu(const TSRKTablRekordSyg& L, std::vector<int32_t>& Kolejnosc, bool BezPustych)
+{
     // Items of one class keep their order, and a list holds items of few
     // classes: each class met gets its count, the classes in their order
     // give each its first place, and the items go to their places in one
     // pass. A list of many items or many classes is sorted by insertion.
     constexpr std::size_t MaksKlas = 16;
     constexpr std::size_t MaksPozycji = 256;
+    constexpr uint8_t Pomin = 0xFF;  // the place of an item left out
     const std::size_t n = L.size();
     std::array<int32_t, MaksKlas> klasy{};
     std::array<uint32_t, MaksKlas> pierwsze{};
@@ -69,7 +75,13 @@ void TSRK::FP1KolejnoscKod(const TSRKTablRekordSyg& L, std::vector<int32_t>& Kol
     bool policzone = n <= MaksPozycji;
     // Neighbouring items are often of one class: the last one is tried first.
     std::size_t c = 0;
+    std::size_t m = 0;  // the items taken
     for (std::size_t i = 0; policzone && i < n; ++i) {
+        if (BezPustych && L[i].Kod == -1) {
+            klasaPozycji[i] = Pomin;
+            continue;
+        }
+        ++m;
         const int32_t k = KlasaKodu(L[i].Kod);
         if (c == d || klasy[c] != k) {
             c = 0;
@@ -89,6 +101,9 @@ void TSRK::FP1KolejnoscKod(const TSRKTablRekordSyg& L, std::vector<int32_t>& Kol
     }
     if (!policzone) {
         KolejnoscStabilna(L, [](const TSRKRekordSyg& r) { return KlasaKodu(r.Kod); }, Kolejnosc);
+        if (BezPustych) {
+            std::erase_if(Kolejnosc, [&L](int32_t i) { return L[static_cast<std::size_t>(i)].Kod == -1; });
+        }
         return;
     }
     // The classes in their order (by insertion: they are few and distinct).
@@ -107,8 +122,10 @@ void TSRK::FP1KolejnoscKod(const TSRKTablRekordSyg& L, std::vector<int32_t>& Kol
         pierwsze[porzadek[i]] = miejsce;
         miejsce += liczba;
     }
-    Kolejnosc.resize(n);
-    for (std::size_t i = 0; i < n; ++i) Kolejnosc[pierwsze[klasaPozycji[i]]++] = static_cast<int32_t>(i);
+    Kolejnosc.resize(m);
+    for (std::size_t i = 0; i < n; ++i) {
+        if (klasaPozycji[i] != Pomin) Kolejnosc[pierwsze[klasaPozycji[i]]++] = static_cast<int32_t>(i);
+    }
 }
 
 void TSRK::FP1Cele(int32_t n, TPrzebieg1Stan& S, TSRKTablRekordSyg& L)
@@ -119,6 +136,9 @@ void TSRK::FP1Cele(int32_t n, TPrzebieg1Stan& S, TSRKTablRekordSyg& L)
     FP1Cele(n, S, L, *kolejnosc);
 }
 
+// The order may leave out the items coded -1: no rule below acts on them
+// but by their tags (the departure and the left-track countdown), and those
+// look at them in the list.
 void TSRK::FP1Cele(int32_t n, TPrzebieg1Stan& S, TSRKTablRekordSyg& L, const std::vector<int32_t>& Kolejnosc)
 {
     // The i-th item in the order.
@@ -128,16 +148,25 @@ void TSRK::FP1Cele(int32_t n, TPrzebieg1Stan& S, TSRKTablRekordSyg& L, const std
     const float fd = d;
     const int32_t ds = S.ds;
 
-    // X. Departure from the stop's W4 board at its departure speed.
+    // X. Departure from the stop's W4 board at its departure speed: the
+    // last board of the order counts. The order may leave out the items
+    // coded -1: they are looked at (in their order in the list) where their
+    // class begins, after any of a lower code. In an order that holds them
+    // they come again at once, which changes nothing.
     if (p.minW4 && p.vPolec == 0.0f && d + p.kier != 0 && !S.PostojAktywny && p.stopr == 0 && !p.STOP) {
         float s = 0.0f;
-        for (std::size_t k = 0; k < Kolejnosc.size(); ++k) {
-            const TSRKRekordSyg& r = R(k);
+        const auto plyta = [&](const TSRKRekordSyg& r) {
             if (Rodzaj(r) == Tekst::wW4 && r.Odl < 500.0f &&
                 (NaLiscie(ZaokrTekst(r.Par1), p.idw4) || r.Par1 == 0.0f)) {
                 s = r.Par2;
             }
+        };
+        std::size_t k = 0;
+        for (; k < Kolejnosc.size() && R(k).Kod < -1; ++k) plyta(R(k));
+        for (const TSRKRekordSyg& r : L) {
+            if (r.Kod == -1) plyta(r);
         }
+        for (; k < Kolejnosc.size(); ++k) plyta(R(k));
         if (s != 0.0f) {
             p.tPolec = Random(15000) + 15000;
             p.vPolec = s * fd;
@@ -208,8 +237,9 @@ void TSRK::FP1Cele(int32_t n, TPrzebieg1Stan& S, TSRKTablRekordSyg& L, const std
             int32_t mies = 0;
             int32_t dzien = 0;
             if (DataP != -1.0) DecodeDate(DataP, rok, mies, dzien);
-            for (std::size_t k = 0; k < Kolejnosc.size(); ++k) {
-                const TSRKRekordSyg& r = R(k);
+            // Every W5 board of the list (in any order: each sets the same
+            // flags).
+            for (const TSRKRekordSyg& r : L) {
                 if (Rodzaj(r) != Tekst::wW5) continue;
                 const int64_t par2 = Zaokr(r.Par2);
                 if (par2 <= 0 || par2 % 2 == 0) continue;

@@ -11,6 +11,7 @@
 
 #include "core/stream.h"
 #include "tests/trains/support/driver_support.h"
+#include "trains/driver_pass.h"
 
 namespace {
 
@@ -285,11 +286,13 @@ TEST_F(DriverPassTest, SortByDistanceKeepsTheOrderOfEqualDistances)
 }
 
 // The pass takes the kilometre posts out of the sorted list once the
-// kilometre position is read and keeps their places aside. On random lists
+// kilometre position is read and keeps their places aside, and gives the
+// log and the targets an order without the items coded -1. On random lists
 // of every kind of item (posts next to stops, discs and trains, posts with a
 // tag of their own, equal distances) and random states of the train, the
-// whole direction must end as the stages end on the whole list: the same
-// saved state, debug lines, stop reason, decisions and random draws.
+// whole direction must end as the stages end on the whole list in the whole
+// order: the same saved state, debug lines, stop reason, decisions and
+// random draws.
 TEST_F(DriverPassTest, PostsTakenOutEndAsTheWholeList)
 {
     struct TRodzaj {
@@ -375,6 +378,8 @@ TEST_F(DriverPassTest, PostsTakenOutEndAsTheWholeList)
         p.pstopP = static_cast<uint8_t>(Los(3) == 0 ? 4 : 0);
         p.tSz = static_cast<uint16_t>(Los(2));
         p.tPolec = Los(2) == 0 ? -1 : 3000;
+        p.tW5 = Los(3) == 0 ? 100 : 0;  // the left-track countdown ends in this substep
+        m.DataP = Los(2) == 0 ? EncodeDate(2024, 6, 1) : 0.0;
         TSRK::TPrzebieg1Stan s0 = wzorS;
         s0.d = Los(3) == 0 ? -1 : 1;
 
@@ -437,7 +442,8 @@ TEST_F(DriverPassTest, PostsTakenOutEndAsTheWholeList)
 // on lists of every length up to 40 with few or many equal keys, in order,
 // reversed or mixed, it must give what std::stable_sort gives, whole items
 // included (long tags that live outside the text object too); the order by
-// code without moving the items names the same items.
+// code without moving the items names the same items, and without the items
+// coded -1 the same with those left out.
 TEST(DriverPassSort, StableSortEqualsTheLibrarySort)
 {
     uint32_t los = 12345;
@@ -453,7 +459,10 @@ TEST(DriverPassSort, StableSortEqualsTheLibrarySort)
             TSRKRekordSyg r;
             r.Rodzaj = (i % 4 == 0 ? "dluga nazwa wskaznika numer " : "s") + std::to_string(i);
             r.Wartosc = std::to_string(proba);
-            r.Kod = static_cast<int16_t>(Nastepna(1000)) - 1;
+            // Every other list holds codes of a few classes only (-1 among
+            // them), as the look-ahead gives them.
+            static constexpr int16_t Nieliczne[] = {-1, -1, 0, 40, 440, 800};
+            r.Kod = proba % 2 == 0 ? Nieliczne[Nastepna(6)] : static_cast<int16_t>(Nastepna(1000)) - 1;
             r.Odl = static_cast<float>(Nastepna(zakres));
             if (proba % 5 == 1) r.Odl = static_cast<float>(n - i);
             L.push_back(r);
@@ -481,12 +490,24 @@ TEST(DriverPassSort, StableSortEqualsTheLibrarySort)
             }
             if (!poKodzie) continue;
             // The order without moving the items: the places of the same
-            // items (their tags tell them apart).
+            // items (their tags tell them apart); without the items coded
+            // -1, the same order with those left out.
             std::vector<int32_t> kolejnosc{7};
             TSRK::FP1KolejnoscKod(L, kolejnosc);
             ASSERT_EQ(kolejnosc.size(), n);
             for (std::size_t i = 0; i < n; ++i) {
                 ASSERT_EQ(L[static_cast<std::size_t>(kolejnosc[i])].Rodzaj, wzor[i].Rodzaj)
+                    << "proba " << proba << " item " << i;
+            }
+            std::vector<int32_t> bezPustych{7};
+            przebieg1::KolejnoscKodu(L, bezPustych, true);
+            std::vector<std::string> oczekiwane;
+            for (const TSRKRekordSyg& r : wzor) {
+                if (r.Kod != -1) oczekiwane.push_back(r.Rodzaj);
+            }
+            ASSERT_EQ(bezPustych.size(), oczekiwane.size()) << "proba " << proba;
+            for (std::size_t i = 0; i < oczekiwane.size(); ++i) {
+                ASSERT_EQ(L[static_cast<std::size_t>(bezPustych[i])].Rodzaj.str(), oczekiwane[i])
                     << "proba " << proba << " item " << i;
             }
         }
