@@ -14,8 +14,6 @@ using namespace przebieg1;
 
 namespace {
 
-constexpr int16_t KodKm = 770;  // the code of a kilometre post
-
 // Takes the kilometre posts out of the sorted list L into Slupki (in their
 // order), and gives in Przed, for each item left and one past the last, how
 // many posts lay before it. Only posts whose tag no rule tests go (no tag,
@@ -203,7 +201,7 @@ void TSRK::FP1Km(int32_t n, const TPrzebieg1Stan& S, const TSRKTablRekordSyg& L)
     TSRKSklad& p = FSklady[static_cast<std::size_t>(n)];
     const TSRKRekordSyg* slupek = nullptr;
     for (const TSRKRekordSyg& r : L) {
-        if (r.Kod == 770 && (slupek == nullptr || r.Odl < slupek->Odl)) slupek = &r;
+        if (r.Kod == KodKm && (slupek == nullptr || r.Odl < slupek->Odl)) slupek = &r;
     }
     if (slupek == nullptr) return;
     if (slupek->Par1 == -100.0f) {

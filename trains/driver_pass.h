@@ -16,6 +16,10 @@
 
 namespace przebieg1 {
 
+// The code of a kilometre post: its class in the code order is the code
+// itself.
+constexpr int16_t KodKm = 770;
+
 // The fixed tags are compared by their codes (Tekst::TRN).
 using Tekst = TSRKTekstSyg;
 

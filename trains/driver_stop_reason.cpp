@@ -138,7 +138,6 @@ void TSRK::FP1Log(int32_t n, const TPrzebieg1Stan& S, const TSRKTablRekordSyg& L
     // The kilometre posts taken out of L and still in it are the items of
     // their code class (no rule gives an item their code): they come in
     // their order where the order reaches a greater class.
-    constexpr int32_t KlasaKm = 770;
     bool slupki = S.Slupki == nullptr;
     const auto Slupki = [&] {
         for (std::size_t k = 0; k < S.SlupkiWLiscie; ++k) {
@@ -149,7 +148,7 @@ void TSRK::FP1Log(int32_t n, const TPrzebieg1Stan& S, const TSRKTablRekordSyg& L
     };
     for (const int32_t i : Kolejnosc) {
         const TSRKRekordSyg& r = L[static_cast<std::size_t>(i)];
-        if (!slupki && r.Kod > KlasaKm) Slupki();  // its class is its code
+        if (!slupki && r.Kod > KodKm) Slupki();  // its class is its code
         if (r.Kod != -1) log.DodajPrzed(S.d, r.Rodzaj, r.Kod, r.Odl, r.Par1, r.Par2);
     }
     if (!slupki) Slupki();
