@@ -8,6 +8,7 @@
 #include <numbers>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "core/utils.h"
 #include "station/srk.h"
@@ -61,6 +62,20 @@ TWektor PunktGrupy(const TSRKSklad& p, int32_t a)
     const TSRKOs& o1 = p.osie[static_cast<std::size_t>(k)];
     const TSRKOs& o2 = p.osie[static_cast<std::size_t>(k2)];
     return {(o1.x + o2.x) / 2.0, (o1.y + o2.y) / 2.0};
+}
+
+// Axle k of train i and axle l of train j are farther apart in x or in y
+// than the 5 m within which FStykOsi looks further, or one of them is gone:
+// the test would end at once, with nothing done.
+bool DalekoOsie(const std::vector<TSRKSklad>& Sklady, std::size_t i, int32_t k, std::size_t j, int32_t l)
+{
+    if (i >= Sklady.size() || j >= Sklady.size()) return true;
+    const std::vector<TSRKOs>& a = Sklady[i].osie;
+    const std::vector<TSRKOs>& b = Sklady[j].osie;
+    if (static_cast<std::size_t>(k) >= a.size() || static_cast<std::size_t>(l) >= b.size()) return true;
+    const TSRKOs& ok = a[static_cast<std::size_t>(k)];
+    const TSRKOs& ol = b[static_cast<std::size_t>(l)];
+    return std::fabs(ok.x - ol.x) > 5.0 || std::fabs(ok.y - ol.y) > 5.0;
 }
 
 double Ogranicz(double v, double Granica)
@@ -168,12 +183,19 @@ void TSRK::FPrzebieg3(int32_t ds)
             const int32_t Gi = std::max(2, (Ni + 1) / 4 + 1);
             const int32_t Gj = std::max(2, (Nj + 1) / 4 + 1);
             for (int32_t a = 0; a < Gi; ++a) {
+                // Group a's point holds until a contact test goes past its
+                // first checks (its events may move anything).
+                TWektor ga;
+                bool gaAktualny = false;
                 for (int32_t b = 0; b < Gj; ++b) {
                     if (j >= FSklady.size() || FSklady[i].osie.size() != static_cast<std::size_t>(Ni) ||
                         FSklady[j].osie.size() != static_cast<std::size_t>(Nj)) {
                         break;
                     }
-                    const TWektor ga = PunktGrupy(FSklady[i], a);
+                    if (!gaAktualny) {
+                        ga = PunktGrupy(FSklady[i], a);
+                        gaAktualny = true;
+                    }
                     const TWektor gb = PunktGrupy(FSklady[j], b);
                     // The distance is never below either coordinate's
                     // difference, so a difference of 12.5 m decides alone.
@@ -187,6 +209,8 @@ void TSRK::FPrzebieg3(int32_t ds)
                     const int32_t kb = std::min(sb + 3, Nj - 1);
                     for (int32_t k = sa; k <= ka; ++k) {
                         for (int32_t l = sb; l <= kb; ++l) {
+                            if (DalekoOsie(FSklady, i, k, j, l)) continue;
+                            gaAktualny = false;
                             FStykOsi(static_cast<int32_t>(i), k, static_cast<int32_t>(j), l, ds);
                         }
                     }
