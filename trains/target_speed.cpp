@@ -50,11 +50,13 @@ float TSRK::FPredkoscDocelowaPoc(int32_t n)
 
         // A standing train waits for its brake test, a shunting unit for
         // its number and every train for the end of a coupling.
-        const bool manewrowy = FPocManewrowy(p.nazwa);
-        if ((!p.manewr || p.tPoPolaczeniu > 0) && vT != 0.0f && p.v == 0.0f &&
-            (p.probaHam < 30000 || manewrowy || p.tPoPolaczeniu > 0)) {
-            vT = 0.0f;
-            if (p.tWprNumer == 0 && !p.manewr && manewrowy) p.tWprNumer = 5000;
+        // The name is read only for a train that would start.
+        if ((!p.manewr || p.tPoPolaczeniu > 0) && vT != 0.0f && p.v == 0.0f) {
+            const bool manewrowy = FPocManewrowy(p.nazwa);
+            if (p.probaHam < 30000 || manewrowy || p.tPoPolaczeniu > 0) {
+                vT = 0.0f;
+                if (p.tWprNumer == 0 && !p.manewr && manewrowy) p.tWprNumer = 5000;
+            }
         }
         if (p.STOP) vT = 0.0f;
         if (p.v == 0.0f && std::any_of(p.sprzegi.begin(), p.sprzegi.end(), [](int16_t c) { return c != 0; }))
@@ -150,6 +152,27 @@ int32_t TSRK::FOgrSekcjiPoc(int32_t n)
     const TSRKSklad& p = FSklady[static_cast<std::size_t>(n)];
     if (p.osie.empty()) return 0;
 
+    // Elements in sections: most trains stand on none, and then no list is
+    // needed. The axles before the first that stands on one add nothing.
+    const auto wSekcjach = [this](const TSRKOs& o) {
+        if (o.Rodzaj == 1 && o.Nr >= 0 && o.Nr < static_cast<int32_t>(FOdc.size()))
+            return !FOdc[static_cast<std::size_t>(o.Nr)]->Sekcje.empty();
+        if ((o.Rodzaj == 2 || o.Rodzaj == 3) && o.Nr >= 0 && o.Nr < static_cast<int32_t>(FZwr.size()))
+            return !FZwr[static_cast<std::size_t>(o.Nr)]->Sekcje.empty();
+        return false;
+    };
+    std::size_t pierwsza = 0;
+    {
+        const TSRKOs* poprzednia = nullptr;
+        for (; pierwsza < p.osie.size(); ++pierwsza) {
+            const TSRKOs& o = p.osie[pierwsza];
+            if (poprzednia != nullptr && o.Rodzaj == poprzednia->Rodzaj && o.Nr == poprzednia->Nr) continue;
+            poprzednia = &o;
+            if (wSekcjach(o)) break;
+        }
+    }
+    if (pierwsza == p.osie.size()) return 0;
+
     // The lists live in the step's reused buffers: no allocation per substep.
     const auto dOdcinki = FIndeksy->Liczby.Wez();
     const auto dZwrotnice = FIndeksy->Liczby.Wez();
@@ -157,19 +180,14 @@ int32_t TSRK::FOgrSekcjiPoc(int32_t n)
     std::vector<int32_t>& odcinki = *dOdcinki;
     std::vector<int32_t>& zwrotnice = *dZwrotnice;
     const TSRKOs* poprzednia = nullptr;
-    for (const TSRKOs& o : p.osie) {
+    for (std::size_t i = pierwsza; i < p.osie.size(); ++i) {
+        const TSRKOs& o = p.osie[i];
         // An axle on the element of the axle before it adds nothing new.
         if (poprzednia != nullptr && o.Rodzaj == poprzednia->Rodzaj && o.Nr == poprzednia->Nr) continue;
         poprzednia = &o;
-        if (o.Rodzaj == 1 && o.Nr >= 0 && o.Nr < static_cast<int32_t>(FOdc.size())) {
-            if (!FOdc[static_cast<std::size_t>(o.Nr)]->Sekcje.empty() &&
-                std::find(odcinki.begin(), odcinki.end(), o.Nr) == odcinki.end())
-                odcinki.push_back(o.Nr);
-        } else if ((o.Rodzaj == 2 || o.Rodzaj == 3) && o.Nr >= 0 && o.Nr < static_cast<int32_t>(FZwr.size())) {
-            if (!FZwr[static_cast<std::size_t>(o.Nr)]->Sekcje.empty() &&
-                std::find(zwrotnice.begin(), zwrotnice.end(), o.Nr) == zwrotnice.end())
-                zwrotnice.push_back(o.Nr);
-        }
+        if (!wSekcjach(o)) continue;
+        std::vector<int32_t>& lista = o.Rodzaj == 1 ? odcinki : zwrotnice;
+        if (std::find(lista.begin(), lista.end(), o.Nr) == lista.end()) lista.push_back(o.Nr);
     }
 
     std::vector<int32_t>& kandydaci = *dKandydaci;

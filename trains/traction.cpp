@@ -118,29 +118,30 @@ bool TSRK::FAktualizujPredkoscPoc(int32_t n, int32_t ds)
     const float vT = FPredkoscDocelowaPoc(n);
     if (n >= static_cast<int32_t>(FSklady.size())) return false;
 
-    // Which electric groups stand under the catenary, and are there wagons.
-    bool podSiecia = false;
-    bool wagony = false;
-    {
-        const TSRKSklad& p = FSklady[static_cast<std::size_t>(n)];
+    // Does an axle of an electric group stand under the catenary; read only
+    // where it is needed (an electric train, or a train under traction).
+    const auto podSieciaPoc = [this](const TSRKSklad& p) {
         std::size_t os = 0;
         for (const TSRKPocGrupa& g : p.grupy) {
-            if (g.rodzaj == 0) wagony = true;
+            if (g.rodzaj != 2) {
+                if (g.liczbaOsi > 0) os = std::min(os + static_cast<std::size_t>(g.liczbaOsi), p.osie.size());
+                continue;
+            }
             for (int32_t i = 0; i < g.liczbaOsi && os < p.osie.size(); ++i, ++os) {
-                if (g.rodzaj != 2) continue;
                 const TSRKOs& o = p.osie[os];
                 if (o.Rodzaj == 1 && o.Nr >= 0 && o.Nr < static_cast<int32_t>(FOdc.size())) {
-                    if (FOdc[static_cast<std::size_t>(o.Nr)]->Elektr) podSiecia = true;
+                    if (FOdc[static_cast<std::size_t>(o.Nr)]->Elektr) return true;
                 } else if ((o.Rodzaj == 2 || o.Rodzaj == 3) && o.Nr >= 0 &&
                            o.Nr < static_cast<int32_t>(FZwr.size())) {
-                    if (FZwr[static_cast<std::size_t>(o.Nr)]->Elektr) podSiecia = true;
+                    if (FZwr[static_cast<std::size_t>(o.Nr)]->Elektr) return true;
                 }
             }
         }
-    }
+        return false;
+    };
 
     // An electric train off the wire coasts and brakes.
-    if (FSklady[static_cast<std::size_t>(n)].tryb == 3 && !podSiecia) {
+    if (FSklady[static_cast<std::size_t>(n)].tryb == 3 && !podSieciaPoc(FSklady[static_cast<std::size_t>(n)])) {
         TSRKSklad& p = FSklady[static_cast<std::size_t>(n)];
         if (p.v != 0.0f && p.tKoniecSieci == 0) {
             p.tKoniecSieci = 1000;
@@ -164,8 +165,11 @@ bool TSRK::FAktualizujPredkoscPoc(int32_t n, int32_t ds)
         const double u = std::fabs(p0.v) / 3.6;
         const auto przyczepnosc = [u](double m) { return m * 9.81 * 0.15 * (u + 100.0) / (u + 50.0); };
         const double F1 = std::min(przyczepnosc(p0.masaS), p0.mocS / (u + 1.0));
+        const bool podSiecia = p0.tryb == 3 || podSieciaPoc(p0);
         const double F2 = podSiecia ? std::min(przyczepnosc(p0.masaE), p0.parTrakcji * p0.mocE / (u + 1.0)) : 0.0;
         Ft = F1 + F2;
+        const bool wagony =
+            std::any_of(p0.grupy.begin(), p0.grupy.end(), [](const TSRKPocGrupa& g) { return g.rodzaj == 0; });
         if (wagony) Ft = std::min(Ft, 300.0);
 
         const double osie = static_cast<double>(p0.osie.size());
