@@ -15,6 +15,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <initializer_list>
 #include <string>
 
@@ -32,12 +33,30 @@ T* Element(const TSRKTablica<T>& Tablica, int32_t n)
 }
 
 // Runs the lamps' change timers down by ds ms; most signals have none
-// running, which one pass over the timers tells.
+// running, which the timers' bytes read a word at a time tell.
 template <std::size_t N>
 void OdliczZmianyLamp(std::array<int16_t, N>& Czasy, int32_t ds)
 {
-    int32_t biegnace = 0;
-    for (const int16_t c : Czasy) biegnace |= c;
+    const auto* bajty = reinterpret_cast<const unsigned char*>(Czasy.data());
+    constexpr std::size_t rozmiar = sizeof(int16_t) * N;
+    uint64_t biegnace = 0;
+    std::size_t i = 0;
+    for (; i + 8 <= rozmiar; i += 8) {
+        uint64_t slowo = 0;
+        std::memcpy(&slowo, bajty + i, 8);
+        biegnace |= slowo;
+    }
+    if (i + 4 <= rozmiar) {
+        uint32_t slowo = 0;
+        std::memcpy(&slowo, bajty + i, 4);
+        biegnace |= slowo;
+        i += 4;
+    }
+    if (i + 2 <= rozmiar) {
+        uint16_t slowo = 0;
+        std::memcpy(&slowo, bajty + i, 2);
+        biegnace |= slowo;
+    }
     if (biegnace == 0) return;
     for (int16_t& c : Czasy) c = static_cast<int16_t>(std::max(c - ds, 0));
 }

@@ -3,6 +3,7 @@
 // it; the operations on a coupled pair of switches or derailers act on the
 // member with the lower index, which holds the state of the whole pair.
 
+#include <algorithm>
 #include <cstddef>
 #include <memory>
 #include <string>
@@ -118,6 +119,48 @@ template <class E>
 bool Nieustalona(const E& L, bool WPlus, bool WMinus)
 {
     return L.NrNN >= 0 && L.CzasPracy == 10000 && !WPlus && !WMinus;
+}
+
+// The end-position tests of a switch whose leading member is L (false for
+// none): the blades at an end, with the end's control, and the drive's
+// end position.
+bool ZwrPlus(const TSRKZwr* L)
+{
+    return L != nullptr && L->Pol == 0.0f;
+}
+
+bool ZwrMinus(const TSRKZwr* L)
+{
+    return L != nullptr && L->Pol == 1.0f;
+}
+
+bool ZwrKontrolaPlus(const TSRKZwr* L)
+{
+    return L != nullptr && L->Pol == 0.0f && !L->UszBrakKontrPlus && !L->UszChwBrakKontr;
+}
+
+bool ZwrKontrolaMinus(const TSRKZwr* L)
+{
+    return L != nullptr && L->Pol == 1.0f && !L->UszBrakKontrMinus && !L->UszChwBrakKontr;
+}
+
+bool ZwrWPlus(const TSRKZwr* L)
+{
+    if (L == nullptr) return false;
+    const TKrance k = KranceZwr(*L);
+    return WKrancu(*L, k.Plus, k.KuPlus, k.KuMinus);
+}
+
+bool ZwrWMinus(const TSRKZwr* L)
+{
+    if (L == nullptr) return false;
+    const TKrance k = KranceZwr(*L);
+    return WKrancu(*L, 1.0f - k.Plus, k.KuMinus, k.KuPlus);
+}
+
+bool ZwrNieustalona(const TSRKZwr* L)
+{
+    return L != nullptr && Nieustalona(*L, ZwrWPlus(L), ZwrWMinus(L));
 }
 
 // Throw of derailer L to its plus end (DoPlusa) or minus end.
@@ -309,48 +352,37 @@ void TSRK::UstawChwBrakKontrZwr(int32_t n, bool on)
 
 bool TSRK::FZwrWPlus(int32_t n) const
 {
-    const auto* L = Prowadzacy(FZwr, n);
-    if (L == nullptr) return false;
-    const TKrance k = KranceZwr(*L);
-    return WKrancu(*L, k.Plus, k.KuPlus, k.KuMinus);
+    return ZwrWPlus(Prowadzacy(FZwr, n));
 }
 
 bool TSRK::FZwrWMinus(int32_t n) const
 {
-    const auto* L = Prowadzacy(FZwr, n);
-    if (L == nullptr) return false;
-    const TKrance k = KranceZwr(*L);
-    return WKrancu(*L, 1.0f - k.Plus, k.KuMinus, k.KuPlus);
+    return ZwrWMinus(Prowadzacy(FZwr, n));
 }
 
 bool TSRK::FZwrNieustalona(int32_t n) const
 {
-    const auto* L = Prowadzacy(FZwr, n);
-    return L != nullptr && Nieustalona(*L, FZwrWPlus(n), FZwrWMinus(n));
+    return ZwrNieustalona(Prowadzacy(FZwr, n));
 }
 
 bool TSRK::FZwrKontrolaPlus(int32_t n) const
 {
-    const auto* L = Prowadzacy(FZwr, n);
-    return L != nullptr && L->Pol == 0.0f && !L->UszBrakKontrPlus && !L->UszChwBrakKontr;
+    return ZwrKontrolaPlus(Prowadzacy(FZwr, n));
 }
 
 bool TSRK::FZwrKontrolaMinus(int32_t n) const
 {
-    const auto* L = Prowadzacy(FZwr, n);
-    return L != nullptr && L->Pol == 1.0f && !L->UszBrakKontrMinus && !L->UszChwBrakKontr;
+    return ZwrKontrolaMinus(Prowadzacy(FZwr, n));
 }
 
 bool TSRK::FZwrPlus(int32_t n) const
 {
-    const auto* L = Prowadzacy(FZwr, n);
-    return L != nullptr && L->Pol == 0.0f;
+    return ZwrPlus(Prowadzacy(FZwr, n));
 }
 
 bool TSRK::FZwrMinus(int32_t n) const
 {
-    const auto* L = Prowadzacy(FZwr, n);
-    return L != nullptr && L->Pol == 1.0f;
+    return ZwrMinus(Prowadzacy(FZwr, n));
 }
 
 void TSRK::UstawLnZwr(int32_t n, bool ln)
@@ -627,4 +659,59 @@ void TSRK::WlaczNN(int32_t n)
 void TSRK::WylaczNN(int32_t n)
 {
     PrzelaczNN(*this, n, false);
+}
+
+// ---- Stage 13 of the step: the switches' indications ----
+
+// The indication delay, ms.
+constexpr int16_t OpoznienieWskazania = 200;
+
+// Last, the indication delay: 200 while the blades stand in neither end,
+// otherwise it runs down by the substep. A switch that leads its pair is
+// its own leading member, so the tests read it directly; an event may
+// change anything, so after one both are looked up anew.
+void TSRK::FKrokKnZwr(int32_t ds)
+{
+    for (int32_t n = 0; n < LiczbaZwr(); ++n) {
+        TSRKZwr* z = Element(FZwr, n);
+        if (z == nullptr || FPierwszyZPary(n, z->NrPow) != n) continue;
+        const TSRKZwr* L = z;
+        const auto poZdarzeniu = [&]() {
+            z = Element(FZwr, n);
+            L = Prowadzacy(FZwr, n);
+            return z != nullptr;
+        };
+
+        bool pl = ZwrPlus(L);
+        bool mi = ZwrMinus(L);
+        if (pl != z->JestPlus || mi != z->JestMinus) {
+            z->JestPlus = pl;
+            z->JestMinus = mi;
+            FWywolajOnKnZwF(n, pl, mi);
+            if (!poZdarzeniu()) continue;
+        }
+        pl = ZwrKontrolaPlus(L);
+        mi = ZwrKontrolaMinus(L);
+        if (pl != z->JestKontrPlus || mi != z->JestKontrMinus) {
+            z->JestKontrPlus = pl;
+            z->JestKontrMinus = mi;
+            FWywolajOnKnZwM(n, pl, mi);
+            if (!poZdarzeniu()) continue;
+        }
+        pl = ZwrWPlus(L);
+        mi = ZwrWMinus(L);
+        const bool bkn = ZwrNieustalona(L);
+        if (pl != z->JestWPlus || mi != z->JestWMinus || bkn != z->JestNieust) {
+            z->JestWPlus = pl;
+            z->JestWMinus = mi;
+            z->JestNieust = bkn;
+            FWywolajOnKnZw(n, pl, mi, bkn);
+            if (!poZdarzeniu()) continue;
+        }
+        z->Nastawiana = z->Rozkaz != 255 && !z->Korbowanie;
+        if (!z->JestPlus && !z->JestMinus)
+            z->OpoznKontroli = OpoznienieWskazania;
+        else if (z->OpoznKontroli > 0)
+            z->OpoznKontroli = static_cast<int16_t>(std::max<int32_t>(z->OpoznKontroli - ds, 0));
+    }
 }

@@ -73,9 +73,16 @@ void TSRK::FKrokObwTorK(int32_t)
         FObwTorK[n]->Dlugosc = 1.0f;
     }
     for (const TSRKSklad& s : FSklady) {
+        // The axles of a train lie in runs on one piece: a piece found
+        // without a circuit is not looked up again for the next axle.
+        int32_t bezObwodu = -1;
         for (const TSRKOs& os : s.osie) {
-            if (os.Rodzaj != 1 || os.Nr < 0 || static_cast<std::size_t>(os.Nr) >= FOdc.size()) continue;
-            if (FOdc[static_cast<std::size_t>(os.Nr)]->RodzajObj != OdcZObwodem) continue;
+            if (os.Rodzaj != 1 || os.Nr == bezObwodu || os.Nr < 0 || static_cast<std::size_t>(os.Nr) >= FOdc.size())
+                continue;
+            if (FOdc[static_cast<std::size_t>(os.Nr)]->RodzajObj != OdcZObwodem) {
+                bezObwodu = os.Nr;
+                continue;
+            }
             for (const int32_t k : FIndeksUkladu().ObwodyTorowe(os.Nr)) {
                 TSRKObwTorK& o = *FObwTorK[static_cast<std::size_t>(k)];
                 if (o.NrOdc == os.Nr && os.T < o.Dlugosc) o.Dlugosc = os.T;
@@ -99,7 +106,8 @@ void TSRK::FKrokMigotanie(int32_t ds)
 {
     for (std::size_t n = 0; n < FIt.size(); ++n) {
         TSRKIt& it = *FIt[n];
-        if (!CountdownTick(it.Odliczanie, ds, 0)) continue;
+        // Most sections have no flicker running.
+        if (it.Odliczanie <= 0 || !CountdownTick(it.Odliczanie, ds, 0)) continue;
         if (it.LiczbaOsi >= Offset) {
             // The free phase; a one-shot flicker ends after it began.
             CountdownSet(it.Odliczanie, Random(FazaWolnaZakres) + FazaMin);

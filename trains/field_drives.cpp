@@ -146,49 +146,9 @@ void TSRK::FOgrZwrOsiami()
     }
 }
 
-// ---- Stages 13 and 14: indications ----
-
-// Last, the indication delay: 200 while the blades stand in neither end,
-// otherwise it runs down by the substep.
-void TSRK::FKrokKnZwr(int32_t ds)
-{
-    for (int32_t n = 0; n < LiczbaZwr(); ++n) {
-        TSRKZwr* z = Element(FZwr, n);
-        if (z == nullptr || FPierwszyZPary(n, z->NrPow) != n) continue;
-
-        bool pl = FZwrPlus(n);
-        bool mi = FZwrMinus(n);
-        if (pl != z->JestPlus || mi != z->JestMinus) {
-            z->JestPlus = pl;
-            z->JestMinus = mi;
-            FWywolajOnKnZwF(n, pl, mi);
-        }
-        if ((z = Element(FZwr, n)) == nullptr) continue;
-        pl = FZwrKontrolaPlus(n);
-        mi = FZwrKontrolaMinus(n);
-        if (pl != z->JestKontrPlus || mi != z->JestKontrMinus) {
-            z->JestKontrPlus = pl;
-            z->JestKontrMinus = mi;
-            FWywolajOnKnZwM(n, pl, mi);
-        }
-        if ((z = Element(FZwr, n)) == nullptr) continue;
-        pl = FZwrWPlus(n);
-        mi = FZwrWMinus(n);
-        const bool bkn = FZwrNieustalona(n);
-        if (pl != z->JestWPlus || mi != z->JestWMinus || bkn != z->JestNieust) {
-            z->JestWPlus = pl;
-            z->JestWMinus = mi;
-            z->JestNieust = bkn;
-            FWywolajOnKnZw(n, pl, mi, bkn);
-        }
-        if ((z = Element(FZwr, n)) == nullptr) continue;
-        z->Nastawiana = z->Rozkaz != BrakRozkazu && !z->Korbowanie;
-        if (!z->JestPlus && !z->JestMinus)
-            z->OpoznKontroli = OpoznienieWskazania;
-        else if (z->OpoznKontroli > 0)
-            Odlicz(z->OpoznKontroli, ds);
-    }
-}
+// ---- Stage 14: derailer indications ----
+// (Stage 13, the switches' indications, lives beside the end-position tests
+// it reads, in station/srk_elements.cpp.)
 
 void TSRK::FKrokKnWk(int32_t ds)
 {
