@@ -225,69 +225,86 @@ void TSRK::FP1Wazenie(int32_t n, TPrzebieg1Stan& S, TSRKTablRekordSyg& L)
     BlokH(p, S, L);
     BlokI(S, L);
 
-    // J. Per-item rules.
+    // J. Per-item rules. What they read of the train stays through the
+    // loop (but for docisk, which rule 4 sets, and the semObs they clear),
+    // so it is read once, and a rule the train's state rules out is passed
+    // over before the item is looked at; an item's tag stays too.
     bool pociagBlisko = false;
     for (const TSRKRekordSyg& r : L) {
         if (Rodzaj(r) == Tekst::TRN && std::fabs(r.Odl) < 10.0f) pociagBlisko = true;
     }
     const uint8_t licznikM = d == 1 ? p.mstopP : p.mstopT;
     const uint8_t licznikP = d == 1 ? p.pstopP : p.pstopT;
-    const double czas = FCzas;
+    const bool manewr = p.manewr;
+    const bool odrzut = p.odrzut;
+    const bool autopol = (p.autopol >= 1 || p.autopol == -1) && p.v == 0.0f &&
+                         (p.autopolstr == -1 || (p.autopolstr == 0 && d == 1) || (p.autopolstr == 1 && d == -1));
+    const bool minS1 = !p.minS1.empty();
+    const bool minW5 = p.minW5;
+    const bool wyjazdMozliwy = p.semwyj != "none" && p.odj >= 0.0f && RoznicaOdjazdu(FCzas, p.odj) <= 0.0;
+    const bool zatrzymanie = wyjazdMozliwy || p.dykt != 0;
+    const bool rozS = !p.RozS.empty();  // an empty list holds no name
+    const bool ruszono = p.ruszono;
+    const bool innyTor = p.kier != d;
+    const bool minsbl = p.v != 0.0f && p.minsbl && d + p.kier != 0;
+    const bool idw4 = !p.idw4.empty();  // an empty list holds no number
+    const bool spalinowy = p.tryb != 3;
+    const bool jednaGrupa = p.grupy.size() == 1 && !pociagBlisko;
     bool pierwszyPoj = true;
     bool pierwszyS1 = true;
     bool pierwszyW5 = true;
     for (TSRKRekordSyg& r : L) {
-        const bool poc = JestPociagiem(r);
+        const Tekst::TKod t = Rodzaj(r);
+        const bool poc = t == Tekst::TRN || t == Tekst::TRNA;
         // 1-2: an automatic block signal means nothing to a shunting move;
         // a kicked wagon obeys no stop.
-        if (Rodzaj(r) == Tekst::SBL && r.Kod != 400 && p.manewr) r.Kod = -1;
-        if (p.odrzut && (r.Kod == 0 || r.Kod == 400 || r.Kod == 800)) r.Kod = -1;
-        // 3: an approaching train counts 10 m nearer.
-        if (poc && r.Par1 < -1.0f) r.Odl -= 10.0f;
-        // 4: automatic coupling with a standing consist close ahead.
-        if ((p.autopol >= 1 || p.autopol == -1) && !p.docisk && p.v == 0.0f && poc && r.Odl < 50.0f &&
-            (p.autopolstr == -1 || (p.autopolstr == 0 && d == 1) || (p.autopolstr == 1 && d == -1)) &&
-            (p.autopolnp.empty() || SameTextPL(p.autopolnp, NazwaPoc(r.Nr))) && std::fabs(r.Par1) <= 0.0001f) {
-            p.docisk = true;
-            p.tPolec = Random(1000) + 1000;
-            p.vPolec = 5.0f * fd;
-            p.stopr = -15000;
-            if (p.autopol >= 1 && p.autopol <= 9999) p.autopol = 10000;
-        }
-        // 5: pushing up runs to the buffers of the first vehicle.
-        if (poc && p.docisk && pierwszyPoj) {
-            r.Odl += 6.0f;
-            pierwszyPoj = false;
-        }
-        // 6: an inactive train that runs away faster than this one follows.
-        if (Rodzaj(r) == Tekst::TRN && (((p.v > 0.0f || p.odrzut) && r.Par1 > p.v - 1.0f) ||
-                                  ((p.v < 0.0f || p.odrzut) && r.Par1 > -p.v - 1.0f))) {
-            r.Kod = -1;
+        if (manewr && t == Tekst::SBL && r.Kod != 400) r.Kod = -1;
+        if (odrzut && (r.Kod == 0 || r.Kod == 400 || r.Kod == 800)) r.Kod = -1;
+        if (poc) {
+            // 3: an approaching train counts 10 m nearer.
+            if (r.Par1 < -1.0f) r.Odl -= 10.0f;
+            // 4: automatic coupling with a standing consist close ahead.
+            if (autopol && !p.docisk && r.Odl < 50.0f &&
+                (p.autopolnp.empty() || SameTextPL(p.autopolnp, NazwaPoc(r.Nr))) && std::fabs(r.Par1) <= 0.0001f) {
+                p.docisk = true;
+                p.tPolec = Random(1000) + 1000;
+                p.vPolec = 5.0f * fd;
+                p.stopr = -15000;
+                if (p.autopol >= 1 && p.autopol <= 9999) p.autopol = 10000;
+            }
+            // 5: pushing up runs to the buffers of the first vehicle.
+            if (pierwszyPoj && p.docisk) {
+                r.Odl += 6.0f;
+                pierwszyPoj = false;
+            }
+            // 6: an inactive train that runs away faster than this one follows.
+            if (t == Tekst::TRN && (((p.v > 0.0f || odrzut) && r.Par1 > p.v - 1.0f) ||
+                                    ((p.v < 0.0f || odrzut) && r.Par1 > -p.v - 1.0f))) {
+                r.Kod = -1;
+            }
         }
         // 7: the signal the shunting move may pass at stop.
-        if ((r.Kod == 0 || r.Kod == 800) && Rodzaj(r) != Tekst::wW5 && !poc && Rodzaj(r) != Tekst::ENDTR &&
-            Rodzaj(r) != Tekst::WK && Rodzaj(r) != Tekst::wD1 && !p.minS1.empty() && SameTextPL(p.minS1, r.Rodzaj) &&
-            pierwszyS1) {
+        if (minS1 && pierwszyS1 && (r.Kod == 0 || r.Kod == 800) && !poc && t != Tekst::wW5 && t != Tekst::ENDTR &&
+            t != Tekst::WK && t != Tekst::wD1 && SameTextPL(p.minS1, r.Rodzaj)) {
             r.Kod = 825;
             pierwszyS1 = false;
         }
         // 8: the W5 board the train may pass.
-        if (r.Kod == 800 && Rodzaj(r) == Tekst::wW5 && p.minW5 && pierwszyW5) {
+        if (minW5 && pierwszyW5 && r.Kod == 800 && t == Tekst::wW5) {
             r.Kod = -1;
             pierwszyW5 = false;
         }
         // 9-10: hysteresis: proceed read as stop.
-        if (r.Kod >= 801 && licznikM != 0) r.Kod = 800;
-        if (KodMiedzy(r, 1, 360) && licznikP != 0) {
+        if (licznikM != 0 && r.Kod >= 801) r.Kod = 800;
+        if (licznikP != 0 && KodMiedzy(r, 1, 360)) {
             r.Kod = 0;
             p.semObs.clear();
         }
         // 11: the exit signal of the stop before the departure time, or a
         // dictation in progress, holds the train when it can still stop.
         bool obsluzony = false;
-        if (KodMiedzy(r, 0, 360) && Rodzaj(r) != Tekst::SBL) {
-            const bool wyjazd = p.semwyj != "none" && p.odj >= 0.0f && RoznicaOdjazdu(czas, p.odj) <= 0.0 &&
-                                NaLiscie(r.Rodzaj, p.semwyj);
+        if (zatrzymanie && KodMiedzy(r, 0, 360) && t != Tekst::SBL) {
+            const bool wyjazd = wyjazdMozliwy && NaLiscie(r.Rodzaj, p.semwyj);
             if (wyjazd || p.dykt != 0) {
                 obsluzony = true;
                 const float u = p.v / 3.6f;
@@ -298,8 +315,8 @@ void TSRK::FP1Wazenie(int32_t n, TPrzebieg1Stan& S, TSRKTablRekordSyg& L)
             }
         }
         // 12: signals of the written order S.
-        if (!obsluzony && (r.Kod == 0 || r.Kod == 400 || Rodzaj(r) == Tekst::SBL) && WRamce(r.Rodzaj, p.RozS)) {
-            if (p.jnr && Rodzaj(r) != Tekst::SBL) {
+        if (rozS && !obsluzony && (r.Kod == 0 || r.Kod == 400 || t == Tekst::SBL) && WRamce(r.Rodzaj, p.RozS)) {
+            if (p.jnr && t != Tekst::SBL) {
                 r.Kod = 40;
                 if (!Wystepuje("SBL", p.RozS)) r.Par1 = 1.0f;
             } else {
@@ -307,37 +324,42 @@ void TSRK::FP1Wazenie(int32_t n, TPrzebieg1Stan& S, TSRKTablRekordSyg& L)
             }
         }
         // 13: a train that was started passes the end-of-train board.
-        if (!r.Rodzaj.empty() && r.Kod == 390 && p.ruszono) r.Kod = -1;
+        if (ruszono && r.Kod == 390 && t != Tekst::Pusty) r.Kod = -1;
         // 14-15: automatic block signals of the other track, and one at
         // stop the train may pass.
-        if (Rodzaj(r) == Tekst::SBL && p.kier != d) r.Kod = -1;
-        if (r.Kod == 400 && Rodzaj(r) != Tekst::wW4 && p.v != 0.0f && p.minsbl && d + p.kier != 0) r.Kod = -1;
-        // 16: a W4 board with a length: the train stops with its head so
-        // far before it that its length fits the platform.
-        if (r.Kod == 400 && Rodzaj(r) == Tekst::wW4 && r.Par1 > 100.0f) {
-            const double q = static_cast<double>(r.Par1) / 100.0;
-            const double a = std::trunc(q);
-            r.Par1 = static_cast<float>(Zaokr((q - a) * 100.0));
-            const auto A = static_cast<float>(a);
-            if (A - dlugosc < r.Odl) r.Odl = std::min(r.Odl, std::max(0.0f, r.Odl - (A - dlugosc - 10.0f)));
-        }
-        // 17-18: W4 boards of other stops, and the one already passed.
-        if (r.Kod == 400 && Rodzaj(r) == Tekst::wW4) {
-            const bool swoja = NaLiscie(ZaokrTekst(r.Par1), p.idw4);
-            if ((!swoja && r.Par1 != 0.0f) || p.minW4) {
-                r.Kod = -1;
-            } else if (swoja && p.manewr) {
-                r.Kod = 790;
+        if (innyTor && t == Tekst::SBL) r.Kod = -1;
+        if (r.Kod == 400) {
+            if (t != Tekst::wW4) {
+                if (minsbl) r.Kod = -1;
+            } else {
+                // 16: a W4 board with a length: the train stops with its
+                // head so far before it that its length fits the platform.
+                if (r.Par1 > 100.0f) {
+                    const double q = static_cast<double>(r.Par1) / 100.0;
+                    const double a = std::trunc(q);
+                    r.Par1 = static_cast<float>(Zaokr((q - a) * 100.0));
+                    const auto A = static_cast<float>(a);
+                    if (A - dlugosc < r.Odl) r.Odl = std::min(r.Odl, std::max(0.0f, r.Odl - (A - dlugosc - 10.0f)));
+                }
+                // 17-18: W4 boards of other stops, and the one already passed.
+                const bool swoja = idw4 && NaLiscie(ZaokrTekst(r.Par1), p.idw4);
+                if ((!swoja && r.Par1 != 0.0f) || p.minW4) {
+                    r.Kod = -1;
+                } else if (swoja && manewr) {
+                    r.Kod = 790;
+                }
             }
         }
         // 19: the end of the catenary stops only electric traction.
-        if (r.Kod == 0 && Rodzaj(r) == Tekst::WE4 && p.tryb != 3) r.Kod = -1;
+        if (spalinowy && r.Kod == 0 && t == Tekst::WE4) r.Kod = -1;
         // 20-24: hump signals.
-        if ((r.Kod == 781 || r.Kod == 782) && r.Odl > 150.0f && !pociagBlisko) r.Kod = 784;
-        if (r.Kod == 783 && r.Odl > 150.0f) r.Kod = 780;
-        if (r.Kod == 784 && r.Odl < 6.0f) r.Kod = 780;
-        if (r.Kod == 780 && p.grupy.size() == 1 && !pociagBlisko) r.Kod = 790;
-        if ((r.Kod == 781 || r.Kod == 782 || r.Kod == 784) && p.grupy.size() == 1 && !pociagBlisko) r.Kod = 790;
+        if (r.Kod >= 780 && r.Kod <= 784) {
+            if ((r.Kod == 781 || r.Kod == 782) && r.Odl > 150.0f && !pociagBlisko) r.Kod = 784;
+            if (r.Kod == 783 && r.Odl > 150.0f) r.Kod = 780;
+            if (r.Kod == 784 && r.Odl < 6.0f) r.Kod = 780;
+            if (r.Kod == 780 && jednaGrupa) r.Kod = 790;
+            if ((r.Kod == 781 || r.Kod == 782 || r.Kod == 784) && jednaGrupa) r.Kod = 790;
+        }
     }
 
     // K. Flag upkeep.
@@ -362,7 +384,7 @@ void TSRK::FP1Wazenie(int32_t n, TPrzebieg1Stan& S, TSRKTablRekordSyg& L)
     // M. W4 boards of the train's stop reached. Every item is tested: a
     // board within 100 m is reached whatever lies beyond it.
     for (const TSRKRekordSyg& r : L) {
-        if (r.Kod == 400 && Rodzaj(r) == Tekst::wW4 && r.Odl < 100.0f && NaLiscie(ZaokrTekst(r.Par1), p.idw4)) {
+        if (idw4 && r.Kod == 400 && Rodzaj(r) == Tekst::wW4 && r.Odl < 100.0f && NaLiscie(ZaokrTekst(r.Par1), p.idw4)) {
             p.ddw4 = true;
             if (p.v == 0.0f && r.Par1 < 7.0f) p.gotow = static_cast<int8_t>(Zaokr(r.Par1));
         }
