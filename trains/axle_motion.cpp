@@ -42,9 +42,16 @@ double KursRysunku(double Kurs)
 // as FPolozenieNaTorze computes it, without the call.
 [[gnu::always_inline]] inline void UstawNaOdcinku(TSRKOs& Os, const TSRKPolOdc& Pol, const TSRKOdc& E)
 {
-    const TNXMPoint2D k[4] = {E.P0, E.P1, E.P2, E.P3};
-    ruch::PolozenieNaKrzywej(k, Pol.T, Pol.Odwr, Os.x, Os.y, Os.kurs);
-    Os.kursRys = KursRysunku(Os.kurs);
+    double kurs = 0.0;
+    // A chord along the x axis has the heading 0, pi or 2 pi, which
+    // KursRysunku keeps as it is, or -0 (a rise of -0, from zeros of both
+    // signs among the control points), which it draws as 0, as adding 0 does.
+    if (ruch::PolozenieNaKrzywej(E.P0, E.P1, E.P2, E.P3, Pol.T, Pol.Odwr, Os.x, Os.y, kurs)) {
+        Os.kursRys = kurs + 0.0;
+    } else {
+        Os.kursRys = KursRysunku(kurs);
+    }
+    Os.kurs = kurs;
     Os.poziom = static_cast<int8_t>(E.Poziom);
 }
 
@@ -628,9 +635,10 @@ void TSRK::FPrzesunOsie(int32_t n, int32_t Przekaz, float d, bool OdPierwszej, b
     float udzial = 0.0f;
 
     for (int32_t k = 0; k < liczba; ++k) {
-        if (static_cast<std::size_t>(n) >= FSklady.size()) return;
         const int32_t i = OdPierwszej ? k : liczba - 1 - k;
         if (!znane) {
+            // Only a move the full way may have removed the train.
+            if (static_cast<std::size_t>(n) >= FSklady.size()) return;
             p = &FSklady[static_cast<std::size_t>(n)];
             nOs = static_cast<int32_t>(p->osie.size());
             glowa = -1;

@@ -20,21 +20,6 @@ namespace ruch {
 // again: done before anything runs that might read positions.
 void UzgodnijPolozenia(TSRK& M, TSRKOdlozonePolozenia& O);
 
-// The point of the cubic curve through p at t, both coordinates from one
-// set of weights; the products and sums in the order of NXMCubicBezier, so
-// the result is the same to the bit. Inlined: a place on the track takes two
-// points of the same curve, whose control points are read once.
-[[gnu::always_inline]] inline TNXMPoint2D PunktKrzywej(const TNXMPoint2D (&p)[4], double t)
-{
-    const double u = 1.0 - t;
-    const double w0 = u * u * u;
-    const double w1 = 3.0 * t * u * u;
-    const double w2 = 3.0 * t * t * u;
-    const double w3 = t * t * t;
-    return TNXMPoint2D{w0 * p[0].x + w1 * p[1].x + w2 * p[2].x + w3 * p[3].x,
-                       w0 * p[0].y + w1 * p[1].y + w2 * p[2].y + w3 * p[3].y};
-}
-
 // atan2(dy, dx). A chord along the x axis (dy zero) gets atan2's own value
 // for it without the call: dy itself towards +x, pi signed as dy towards -x.
 [[gnu::always_inline]] inline double KatCieciwy(double dy, double dx)
@@ -46,18 +31,42 @@ void UzgodnijPolozenia(TSRK& M, TSRKOdlozonePolozenia& O);
     return std::atan2(dy, dx);
 }
 
-// The point of parameter T on the curve k and the heading of the chord from
-// T to T + 0.01, plus pi when Odwr.
+// The point of parameter T on the cubic curve p0..p3 and the heading of the
+// chord from T to T + 0.01, plus pi when Odwr. True when the chord lies along
+// the x axis: the heading is then exactly 0, pi or 2 pi (or -0).
+// Both points take the products and sums in the order of NXMCubicBezier, so
+// they are the same to the bit; they are computed side by side, a lane each
+// of one pair of doubles (the operations are IEEE ones lane by lane).
+[[gnu::always_inline]] inline bool PolozenieNaKrzywej(const TNXMPoint2D& p0, const TNXMPoint2D& p1,
+                                                      const TNXMPoint2D& p2, const TNXMPoint2D& p3, float T,
+                                                      bool Odwr, double& x, double& y, double& Kurs)
+{
+    using TPara = double __attribute__((vector_size(16)));
+    const double t = T;
+    const TPara s = {t, t + 0.01};
+    const TPara u = 1.0 - s;
+    const TPara w0 = u * u * u;
+    const TPara w1 = 3.0 * s * u * u;
+    const TPara w2 = 3.0 * s * s * u;
+    const TPara w3 = s * s * s;
+    const TPara px = w0 * p0.x + w1 * p1.x + w2 * p2.x + w3 * p3.x;
+    const TPara py = w0 * p0.y + w1 * p1.y + w2 * p2.y + w3 * p3.y;
+    const double dy = py[1] - py[0];
+    const double dx = px[1] - px[0];
+    const bool wzdluzX = dy == 0.0 && dx != 0.0;
+    double kurs = KatCieciwy(dy, dx);
+    if (Odwr) kurs += std::numbers::pi;
+    x = px[0];
+    y = py[0];
+    Kurs = kurs;
+    return wzdluzX;
+}
+
+// The same on the curve k.
 [[gnu::always_inline]] inline void PolozenieNaKrzywej(const TNXMPoint2D (&k)[4], float T, bool Odwr, double& x,
                                                       double& y, double& Kurs)
 {
-    const double t = T;
-    const TNXMPoint2D a = PunktKrzywej(k, t);
-    const TNXMPoint2D b = PunktKrzywej(k, t + 0.01);
-    x = a.x;
-    y = a.y;
-    Kurs = KatCieciwy(b.y - a.y, b.x - a.x);
-    if (Odwr) Kurs += std::numbers::pi;
+    PolozenieNaKrzywej(k[0], k[1], k[2], k[3], T, Odwr, x, y, Kurs);
 }
 
 // Element n of an array of the model, nullptr when the index lies outside.

@@ -114,6 +114,36 @@ INSTANTIATE_TEST_SUITE_P(
         return s;
     });
 
+TEST_F(AxleMotion, TheDrawingHeadingIsSnappedOnlyWithinAMilliradianOfALevelOne)
+{
+    // L lies along x, N rises 1.5 cm over its 30 m (half a milliradian), S
+    // rises 30 cm (a hundredth of a radian).
+    Wczytaj(m_, {"odc L 0 0 0 10 0 0 20 0 0 30 0 0", "odc N 0 10 0 10 10.005 0 20 10.01 0 30 10.015 0",
+                 "odc S 0 20 0 10 20.1 0 20 20.2 0 30 20.3 0"});
+    struct {
+        const char* Odc;
+        bool Odwr;
+        double Rys;  // the drawing heading; NaN: the heading itself
+        double Kurs;  // the heading, roughly
+    } const przypadki[] = {
+        {"L", false, 0.0, 0.0},    {"L", true, Pi, Pi},          {"N", false, 0.0, 0.0005},
+        {"N", true, Pi, Pi + 0.0005}, {"S", false, NAN, 0.01},      {"S", true, NAN, Pi + 0.01},
+    };
+    for (const auto& c : przypadki) {
+        const std::string opis = std::string(c.Odc) + (c.Odwr ? " reversed" : "");
+        const int32_t n = Pociag(m_, Odc(m_, c.Odc), 10, 1, c.Odwr, 0);
+        TSRKOs& o = Os(m_, n, 0);
+        m_.FRuchOsi(o, n, 0, 0, 1.0f, true, false, false);
+        EXPECT_NEAR(o.kurs, c.Kurs, 1e-5) << opis;
+        if (std::isnan(c.Rys)) {
+            EXPECT_EQ(o.kursRys, o.kurs) << opis;
+        } else {
+            EXPECT_EQ(o.kursRys, c.Rys) << opis;
+            EXPECT_FALSE(std::signbit(o.kursRys)) << opis;
+        }
+    }
+}
+
 TEST_F(AxleMotion, CrossingIntoAnotherSectionMovesTheCountAndReportsBoth)
 {
     Wczytaj(m_, KProsty);
