@@ -67,42 +67,53 @@ void BlokH(TSRKSklad& p, const TStan& S, const TSRKTablRekordSyg& L)
     auto zablokowany = [&](std::size_t j) {
         return j + 1 < n && Sasiednie(S, j) && Rodzaj(L[j + 1]) == Tekst::TRNA && L[j + 1].Odl - L[j].Odl < 100.0f;
     };
-    for (std::size_t j = 0; j < n && MaNastepny(S, L, j); ++j) {
+    // One scan looks for both: the first item coded 0 or from 800 up, and
+    // the first coded 0 to 360 or 400.
+    bool tarczaSzukana = true;
+    bool sygSzukany = true;
+    for (std::size_t j = 0; j < n && (tarczaSzukana || sygSzukany) && MaNastepny(S, L, j); ++j) {
         const int32_t k = L[j].Kod;
-        if (k < 0 || (k >= 1 && k <= 799)) continue;
-        if (k >= 801) {
-            tarczaWidziana = true;
-            tarczaZabl = zablokowany(j);
+        if (k < 0) continue;
+        if (tarczaSzukana && (k == 0 || k >= 800)) {
+            tarczaSzukana = false;
+            if (k >= 801) {
+                tarczaWidziana = true;
+                tarczaZabl = zablokowany(j);
+            }
         }
-        break;
-    }
-    for (std::size_t j = 0; j < n && MaNastepny(S, L, j); ++j) {
-        const int32_t k = L[j].Kod;
-        if (k < 0 || (k >= 361 && k != 400)) continue;
-        if (k >= 1 && k <= 360) {
-            sygWidziany = true;
-            sygZabl = zablokowany(j);
+        if (sygSzukany && (k <= 360 || k == 400)) {
+            sygSzukany = false;
+            if (k >= 1 && k <= 360) {
+                sygWidziany = true;
+                sygZabl = zablokowany(j);
+            }
         }
-        break;
     }
     Histereza(d == 1 ? p.mstopP : p.mstopT, tarczaWidziana, tarczaZabl);
     Histereza(d == 1 ? p.pstopP : p.pstopT, sygWidziany, sygZabl);
 }
 
 // Block I: a stop signal just beyond (or just before) a shunting disc at
-// proceed belongs to the same place and does not stop a shunting move.
-void BlokI(const TStan& S, TSRKTablRekordSyg& L)
+// proceed belongs to the same place and does not stop a shunting move. The
+// same pass tells whether an inactive train lies within 10 m (the hump
+// rules of block J ask; block I changes no distance).
+bool BlokI(const TStan& S, TSRKTablRekordSyg& L)
 {
-    for (std::size_t k = 0; k + 1 < L.size(); ++k) {
-        if (!Sasiednie(S, k)) continue;
-        TSRKRekordSyg& a = L[k];
-        TSRKRekordSyg& b = L[k + 1];
+    bool pociagBlisko = false;
+    const std::size_t n = L.size();
+    TSRKRekordSyg* const l = L.data();
+    for (std::size_t k = 0; k < n; ++k) {
+        TSRKRekordSyg& a = l[k];
+        if (Rodzaj(a) == Tekst::TRN && std::fabs(a.Odl) < 10.0f) pociagBlisko = true;
+        if (k + 1 == n) break;
+        TSRKRekordSyg& b = l[k + 1];
         if (KodMiedzy(a, 801, 860) && b.Kod == 0 && !JestPociagiem(b) && b.Odl - a.Odl <= 10.0f) {
-            b.Kod = -1;
+            if (Sasiednie(S, k)) b.Kod = -1;
         } else if (a.Kod == 0 && !JestPociagiem(a) && KodMiedzy(b, 801, 860) && b.Odl - a.Odl <= 2.0f) {
-            a.Kod = -1;
+            if (Sasiednie(S, k)) a.Kod = -1;
         }
     }
+    return pociagBlisko;
 }
 
 // Simulated time of day minus the departure time, in days, folded into
@@ -117,18 +128,25 @@ double RoznicaOdjazdu(double Czas, float Odj)
 
 // Block L: everything behind the first stop is wiped, and proceed speeds
 // never rise along the list. Of the posts taken out, those behind it go.
-void BlokL(const TSRKSklad& p, TStan& S, TSRKTablRekordSyg& L)
+// Block M takes each item once L is done with it: the W4 boards of the
+// train's stop reached. Every item is tested: a board within 100 m is
+// reached whatever lies beyond it.
+void BlokLM(TSRKSklad& p, TStan& S, TSRKTablRekordSyg& L)
 {
+    const bool manewr = p.manewr;
+    const bool idw4 = !p.idw4.empty();  // an empty list holds no number
     bool poStop = false;
     bool poW5 = false;
     bool poJezdzie = false;
     bool poZwyklej = false;
     int32_t najnizsza = -1;
-    for (std::size_t j = 0; j < L.size(); ++j) {
-        TSRKRekordSyg& r = L[j];
+    const std::size_t n = L.size();
+    TSRKRekordSyg* const l = L.data();
+    for (std::size_t j = 0; j < n; ++j) {
+        TSRKRekordSyg& r = l[j];
         const bool jezdny = KodMiedzy(r, 1, 360);
-        const bool zostaje = (!poStop || (p.manewr && Rodzaj(r) == Tekst::wW5) || r.Kod == 0) &&
-                             (!poW5 || ((Rodzaj(r) != Tekst::SBL || r.Kod == 400) && (!p.manewr || !jezdny))) &&
+        const bool zostaje = (!poStop || (manewr && Rodzaj(r) == Tekst::wW5) || r.Kod == 0) &&
+                             (!poW5 || ((Rodzaj(r) != Tekst::SBL || r.Kod == 400) && (!manewr || !jezdny))) &&
                              (!poJezdzie || (!KodMiedzy(r, 801, 860) && Rodzaj(r) != Tekst::ZWR)) &&
                              (!poZwyklej || Rodzaj(r) != Tekst::wW5);
         if (!zostaje) Przetrzyj(r);
@@ -149,29 +167,35 @@ void BlokL(const TSRKSklad& p, TStan& S, TSRKTablRekordSyg& L)
                 r.Kod = static_cast<int16_t>(najnizsza);
             }
         }
-    }
-}
 
-// Block N: far items of some kinds do not concern the driver yet.
-void BlokN(const TSRKSklad& p, TSRKTablRekordSyg& L)
-{
-    for (TSRKRekordSyg& r : L) {
-        if ((Rodzaj(r) == Tekst::WE4 && r.Odl > 50.0f) || (Rodzaj(r) == Tekst::WK && r.Odl > 100.0f) ||
-            (JestPociagiem(r) && r.Odl > p.v + 100.0f) || (Rodzaj(r) == Tekst::ENDTR && r.Odl > 200.0f)) {
-            r.Kod = -1;
+        // M.
+        if (idw4 && r.Kod == 400 && Rodzaj(r) == Tekst::wW4 && r.Odl < 100.0f && NaLiscie(ZaokrTekst(r.Par1), p.idw4)) {
+            p.ddw4 = true;
+            if (p.v == 0.0f && r.Par1 < 7.0f) p.gotow = static_cast<int8_t>(Zaokr(r.Par1));
         }
     }
 }
 
-// Block O: a W5 board with a stopping distance stops the train that far
-// before it, short of its length.
-void BlokO(TSRKSklad& p, int8_t d, TSRKTablRekordSyg& L)
+// Block N: far items of some kinds do not concern the driver yet. Block O
+// (in the same pass: N passes over the W5 boards, O looks at nothing else):
+// a W5 board with a stopping distance stops the train that far before it,
+// short of its length.
+void BlokNO(TSRKSklad& p, int8_t d, TSRKTablRekordSyg& L)
 {
-    if (p.kier != d) return;
+    const bool w5 = p.kier == d;
     const float dlugosc = 5.0f * static_cast<float>(p.osie.size());
     bool blisko = false;
     for (TSRKRekordSyg& r : L) {
-        if (Rodzaj(r) != Tekst::wW5 || r.Kod == -1 || r.Par2 == 0.0f) continue;
+        const Tekst::TKod t = Rodzaj(r);
+        if (t != Tekst::wW5) {
+            if ((t == Tekst::WE4 && r.Odl > 50.0f) || (t == Tekst::WK && r.Odl > 100.0f) ||
+                ((t == Tekst::TRN || t == Tekst::TRNA) && r.Odl > p.v + 100.0f) ||
+                (t == Tekst::ENDTR && r.Odl > 200.0f)) {
+                r.Kod = -1;
+            }
+            continue;
+        }
+        if (!w5 || r.Kod == -1 || r.Par2 == 0.0f) continue;
         const float s = std::fabs(r.Par2) - dlugosc - 10.0f;
         if (!(s > 0.0f && s < r.Odl)) continue;
         if (!blisko && r.Odl - s < 20.0f) blisko = true;
@@ -180,7 +204,7 @@ void BlokO(TSRKSklad& p, int8_t d, TSRKTablRekordSyg& L)
             if (r.Odl < 20.0f && p.vZad == 0.0f) p.ddw5 = true;
         }
     }
-    if (p.ddw5 && !blisko) {
+    if (w5 && p.ddw5 && !blisko) {
         for (const TSRKRekordSyg& r : L) {
             if (Rodzaj(r) == Tekst::wW5 && r.Kod != -1 && r.Odl > 50.0f) {
                 p.ddw5 = false;
@@ -223,16 +247,12 @@ void TSRK::FP1Wazenie(int32_t n, TPrzebieg1Stan& S, TSRKTablRekordSyg& L)
 
     // H, I.
     BlokH(p, S, L);
-    BlokI(S, L);
+    const bool pociagBlisko = BlokI(S, L);
 
     // J. Per-item rules. What they read of the train stays through the
     // loop (but for docisk, which rule 4 sets, and the semObs they clear),
     // so it is read once, and a rule the train's state rules out is passed
     // over before the item is looked at; an item's tag stays too.
-    bool pociagBlisko = false;
-    for (const TSRKRekordSyg& r : L) {
-        if (Rodzaj(r) == Tekst::TRN && std::fabs(r.Odl) < 10.0f) pociagBlisko = true;
-    }
     const uint8_t licznikM = d == 1 ? p.mstopP : p.mstopT;
     const uint8_t licznikP = d == 1 ? p.pstopP : p.pstopT;
     const bool manewr = p.manewr;
@@ -250,6 +270,7 @@ void TSRK::FP1Wazenie(int32_t n, TPrzebieg1Stan& S, TSRKTablRekordSyg& L)
     const bool idw4 = !p.idw4.empty();  // an empty list holds no number
     const bool spalinowy = p.tryb != 3;
     const bool jednaGrupa = p.grupy.size() == 1 && !pociagBlisko;
+    const bool rzadkie = minS1 || minW5 || licznikM != 0 || licznikP != 0 || zatrzymanie || rozS || ruszono;
     bool pierwszyPoj = true;
     bool pierwszyS1 = true;
     bool pierwszyW5 = true;
@@ -283,48 +304,51 @@ void TSRK::FP1Wazenie(int32_t n, TPrzebieg1Stan& S, TSRKTablRekordSyg& L)
                 r.Kod = -1;
             }
         }
-        // 7: the signal the shunting move may pass at stop.
-        if (minS1 && pierwszyS1 && (r.Kod == 0 || r.Kod == 800) && !poc && t != Tekst::wW5 && t != Tekst::ENDTR &&
-            t != Tekst::WK && t != Tekst::wD1 && SameTextPL(p.minS1, r.Rodzaj)) {
-            r.Kod = 825;
-            pierwszyS1 = false;
-        }
-        // 8: the W5 board the train may pass.
-        if (minW5 && pierwszyW5 && r.Kod == 800 && t == Tekst::wW5) {
-            r.Kod = -1;
-            pierwszyW5 = false;
-        }
-        // 9-10: hysteresis: proceed read as stop.
-        if (licznikM != 0 && r.Kod >= 801) r.Kod = 800;
-        if (licznikP != 0 && KodMiedzy(r, 1, 360)) {
-            r.Kod = 0;
-            p.semObs.clear();
-        }
-        // 11: the exit signal of the stop before the departure time, or a
-        // dictation in progress, holds the train when it can still stop.
-        bool obsluzony = false;
-        if (zatrzymanie && KodMiedzy(r, 0, 360) && t != Tekst::SBL) {
-            const bool wyjazd = wyjazdMozliwy && NaLiscie(r.Rodzaj, p.semwyj);
-            if (wyjazd || p.dykt != 0) {
-                obsluzony = true;
-                const float u = p.v / 3.6f;
-                if (r.Kod >= 1 && u * u / 2.0f < r.Odl) {
-                    r.Kod = 0;
-                    p.semObs.clear();
+        // 7-13 act only for a train in one of the states they test.
+        if (rzadkie) {
+            // 7: the signal the shunting move may pass at stop.
+            if (minS1 && pierwszyS1 && (r.Kod == 0 || r.Kod == 800) && !poc && t != Tekst::wW5 && t != Tekst::ENDTR &&
+                t != Tekst::WK && t != Tekst::wD1 && SameTextPL(p.minS1, r.Rodzaj)) {
+                r.Kod = 825;
+                pierwszyS1 = false;
+            }
+            // 8: the W5 board the train may pass.
+            if (minW5 && pierwszyW5 && r.Kod == 800 && t == Tekst::wW5) {
+                r.Kod = -1;
+                pierwszyW5 = false;
+            }
+            // 9-10: hysteresis: proceed read as stop.
+            if (licznikM != 0 && r.Kod >= 801) r.Kod = 800;
+            if (licznikP != 0 && KodMiedzy(r, 1, 360)) {
+                r.Kod = 0;
+                p.semObs.clear();
+            }
+            // 11: the exit signal of the stop before the departure time, or a
+            // dictation in progress, holds the train when it can still stop.
+            bool obsluzony = false;
+            if (zatrzymanie && KodMiedzy(r, 0, 360) && t != Tekst::SBL) {
+                const bool wyjazd = wyjazdMozliwy && NaLiscie(r.Rodzaj, p.semwyj);
+                if (wyjazd || p.dykt != 0) {
+                    obsluzony = true;
+                    const float u = p.v / 3.6f;
+                    if (r.Kod >= 1 && u * u / 2.0f < r.Odl) {
+                        r.Kod = 0;
+                        p.semObs.clear();
+                    }
                 }
             }
-        }
-        // 12: signals of the written order S.
-        if (rozS && !obsluzony && (r.Kod == 0 || r.Kod == 400 || t == Tekst::SBL) && WRamce(r.Rodzaj, p.RozS)) {
-            if (p.jnr && t != Tekst::SBL) {
-                r.Kod = 40;
-                if (!Wystepuje("SBL", p.RozS)) r.Par1 = 1.0f;
-            } else {
-                r.Kod = -1;
+            // 12: signals of the written order S.
+            if (rozS && !obsluzony && (r.Kod == 0 || r.Kod == 400 || t == Tekst::SBL) && WRamce(r.Rodzaj, p.RozS)) {
+                if (p.jnr && t != Tekst::SBL) {
+                    r.Kod = 40;
+                    if (!Wystepuje("SBL", p.RozS)) r.Par1 = 1.0f;
+                } else {
+                    r.Kod = -1;
+                }
             }
+            // 13: a train that was started passes the end-of-train board.
+            if (ruszono && r.Kod == 390 && t != Tekst::Pusty) r.Kod = -1;
         }
-        // 13: a train that was started passes the end-of-train board.
-        if (ruszono && r.Kod == 390 && t != Tekst::Pusty) r.Kod = -1;
         // 14-15: automatic block signals of the other track, and one at
         // stop the train may pass.
         if (innyTor && t == Tekst::SBL) r.Kod = -1;
@@ -378,21 +402,11 @@ void TSRK::FP1Wazenie(int32_t n, TPrzebieg1Stan& S, TSRKTablRekordSyg& L)
         p.minW4 = false;
     }
 
-    // L. Behind the first stop.
-    BlokL(p, S, L);
-
-    // M. W4 boards of the train's stop reached. Every item is tested: a
-    // board within 100 m is reached whatever lies beyond it.
-    for (const TSRKRekordSyg& r : L) {
-        if (idw4 && r.Kod == 400 && Rodzaj(r) == Tekst::wW4 && r.Odl < 100.0f && NaLiscie(ZaokrTekst(r.Par1), p.idw4)) {
-            p.ddw4 = true;
-            if (p.v == 0.0f && r.Par1 < 7.0f) p.gotow = static_cast<int8_t>(Zaokr(r.Par1));
-        }
-    }
+    // L. Behind the first stop; M. W4 boards of the train's stop reached.
+    BlokLM(p, S, L);
 
     // N, O.
-    BlokN(p, L);
-    BlokO(p, d, L);
+    BlokNO(p, d, L);
 
     // P. Shunting horizon.
     if (p.manewr) Obetnij(S, L, [](int32_t k) { return k >= 801; });
@@ -405,8 +419,17 @@ void TSRK::FP1Wazenie(int32_t n, TPrzebieg1Stan& S, TSRKTablRekordSyg& L)
         if (s.vWznowienia != 0.0f) S.PostojAktywny = true;
     }
     const bool trzymaj = p.stopr != 0 || S.PostojAktywny || p.STOP;
-    for (TSRKRekordSyg& r : L) {
-        if (!(KodMiedzy(r, 1, 360) || r.Kod == 400)) continue;
+    // The first item the second loop acts on (the first loop changes no
+    // code from 780 up).
+    const std::size_t nL = L.size();
+    TSRKRekordSyg* const l = L.data();
+    std::size_t tarcze = nL;
+    for (std::size_t j = 0; j < nL; ++j) {
+        TSRKRekordSyg& r = l[j];
+        if (!(KodMiedzy(r, 1, 360) || r.Kod == 400)) {
+            if (tarcze == nL && r.Kod >= 780 && r.Kod != 790 && r.Kod != 800) tarcze = j;
+            continue;
+        }
         if (trzymaj && !WRamce(r.Rodzaj, p.RozS)) {
             S.StoprMoze = false;
             r.Kod = 0;
@@ -415,7 +438,8 @@ void TSRK::FP1Wazenie(int32_t n, TPrzebieg1Stan& S, TSRKTablRekordSyg& L)
         }
         if (p.manewr && r.Kod != 400) p.manewr = false;
     }
-    for (TSRKRekordSyg& r : L) {
+    for (std::size_t j = tarcze; j < nL; ++j) {
+        TSRKRekordSyg& r = l[j];
         if (r.Kod < 780 || r.Kod == 790 || r.Kod == 800) continue;
         if (trzymaj) {
             S.StoprMoze = false;
