@@ -13,14 +13,6 @@ using namespace przebieg1;
 
 namespace {
 
-// The limit text of a proceed aspect or an automatic block signal at stop.
-std::string TekstSygnalu(const TSRKRekordSyg& r)
-{
-    if (r.Kod == 400) return "Stój";
-    if ((r.Kod == 20 || r.Kod == 40) && r.Par1 == 1.0f) return "Sz";
-    if ((r.Kod == 20 || r.Kod == 40) && r.Par1 == 2.0f) return "Sz+W24";
-    return "V=" + std::to_string(r.Kod);
-}
 
 // The aspect a shunting disc names in its value text ("syg=M1"), else Domyslny.
 std::string TekstTarczy(const TSRKRekordSyg& r, const char* Domyslny)
@@ -65,6 +57,22 @@ void DopiszDwaMiejsca(std::string& w, double x)
     Dopisz(w, z);
 }
 
+// The limit text of a proceed aspect or an automatic block signal at stop,
+// written into w (the text the train held is overwritten in place).
+void UstawTekstSygnalu(std::string& w, const TSRKRekordSyg& r)
+{
+    if (r.Kod == 400) {
+        w = "Stój";
+    } else if ((r.Kod == 20 || r.Kod == 40) && r.Par1 == 1.0f) {
+        w = "Sz";
+    } else if ((r.Kod == 20 || r.Kod == 40) && r.Par1 == 2.0f) {
+        w = "Sz+W24";
+    } else {
+        w = "V=";
+        Dopisz(w, r.Kod);
+    }
+}
+
 // The room a train's debug lines take when the first is written.
 constexpr std::size_t MiejsceLogu = 32;
 
@@ -104,7 +112,7 @@ void TSRK::FP1PowodStop(int32_t n, const TPrzebieg1Stan& S, const TSRKTablRekord
             p.tekstOgr = "Stój";
         } else if (KodMiedzy(r, 1, 360) || (Rodzaj(r) == Tekst::SBL && r.Kod == 400)) {
             p.powodStop = r.Wartosc;
-            p.tekstOgr = TekstSygnalu(r);
+            UstawTekstSygnalu(p.tekstOgr, r);
         } else if (!p.manewr && r.Kod == 380) {
             p.powodStop = "TOP";
             p.tekstOgr = "Osp1";

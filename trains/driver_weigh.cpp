@@ -126,24 +126,33 @@ double RoznicaOdjazdu(double Czas, float Odj)
     return t;
 }
 
-// Block L: everything behind the first stop is wiped, and proceed speeds
-// never rise along the list. Of the posts taken out, those behind it go.
-// Block M takes each item once L is done with it: the W4 boards of the
-// train's stop reached. Every item is tested: a board within 100 m is
-// reached whatever lies beyond it.
-void BlokLM(TSRKSklad& p, TStan& S, TSRKTablRekordSyg& L)
+// Blocks L to O, in one pass: each block takes an item once the blocks
+// before it are done with it (none of them reads an item after it, or what
+// a later block changes).
+// L: everything behind the first stop is wiped, and proceed speeds never
+// rise along the list. Of the posts taken out, those behind it go.
+// M: the W4 boards of the train's stop reached. Every item is tested: a
+// board within 100 m is reached whatever lies beyond it.
+// N: far items of some kinds do not concern the driver yet.
+// O: a W5 board with a stopping distance stops the train that far before
+// it, short of its length.
+void BlokiLO(TSRKSklad& p, TStan& S, TSRKTablRekordSyg& L)
 {
     const bool manewr = p.manewr;
     const bool idw4 = !p.idw4.empty();  // an empty list holds no number
+    const bool w5 = p.kier == S.d;
+    const float dlugosc = 5.0f * static_cast<float>(p.osie.size());
     bool poStop = false;
     bool poW5 = false;
     bool poJezdzie = false;
     bool poZwyklej = false;
     int32_t najnizsza = -1;
+    bool blisko = false;
     const std::size_t n = L.size();
     TSRKRekordSyg* const l = L.data();
     for (std::size_t j = 0; j < n; ++j) {
         TSRKRekordSyg& r = l[j];
+        // L.
         const bool jezdny = KodMiedzy(r, 1, 360);
         const bool zostaje = (!poStop || (manewr && Rodzaj(r) == Tekst::wW5) || r.Kod == 0) &&
                              (!poW5 || ((Rodzaj(r) != Tekst::SBL || r.Kod == 400) && (!manewr || !jezdny))) &&
@@ -169,24 +178,13 @@ void BlokLM(TSRKSklad& p, TStan& S, TSRKTablRekordSyg& L)
         }
 
         // M.
-        if (idw4 && r.Kod == 400 && Rodzaj(r) == Tekst::wW4 && r.Odl < 100.0f && NaLiscie(ZaokrTekst(r.Par1), p.idw4)) {
+        const Tekst::TKod t = Rodzaj(r);
+        if (idw4 && r.Kod == 400 && t == Tekst::wW4 && r.Odl < 100.0f && NaLiscie(ZaokrTekst(r.Par1), p.idw4)) {
             p.ddw4 = true;
             if (p.v == 0.0f && r.Par1 < 7.0f) p.gotow = static_cast<int8_t>(Zaokr(r.Par1));
         }
-    }
-}
 
-// Block N: far items of some kinds do not concern the driver yet. Block O
-// (in the same pass: N passes over the W5 boards, O looks at nothing else):
-// a W5 board with a stopping distance stops the train that far before it,
-// short of its length.
-void BlokNO(TSRKSklad& p, int8_t d, TSRKTablRekordSyg& L)
-{
-    const bool w5 = p.kier == d;
-    const float dlugosc = 5.0f * static_cast<float>(p.osie.size());
-    bool blisko = false;
-    for (TSRKRekordSyg& r : L) {
-        const Tekst::TKod t = Rodzaj(r);
+        // N (no W5 board), O (W5 boards only).
         if (t != Tekst::wW5) {
             if ((t == Tekst::WE4 && r.Odl > 50.0f) || (t == Tekst::WK && r.Odl > 100.0f) ||
                 ((t == Tekst::TRN || t == Tekst::TRNA) && r.Odl > p.v + 100.0f) ||
@@ -402,11 +400,9 @@ void TSRK::FP1Wazenie(int32_t n, TPrzebieg1Stan& S, TSRKTablRekordSyg& L)
         p.minW4 = false;
     }
 
-    // L. Behind the first stop; M. W4 boards of the train's stop reached.
-    BlokLM(p, S, L);
-
-    // N, O.
-    BlokNO(p, d, L);
+    // L. Behind the first stop; M. W4 boards of the train's stop reached;
+    // N. Far items; O. W5 boards with a stopping distance.
+    BlokiLO(p, S, L);
 
     // P. Shunting horizon.
     if (p.manewr) Obetnij(S, L, [](int32_t k) { return k >= 801; });
