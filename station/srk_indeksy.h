@@ -120,9 +120,6 @@ public:
         const uint32_t k = kolejny_[e];
         return k == BrakKolejnego ? TSRKKoniecToru{} : sasiedzi_[k];
     }
-    // Whether track piece Odc has a board, semaphore, light signal or
-    // derailer on it (any of their lists is not empty).
-    bool ObiektyPrzy(int32_t Odc) const { return !ObiektySladu(Odc).empty(); }
     // Those objects of track piece Odc in one list: its boards, semaphores,
     // light signals and derailers (as the lists below), each entry the kind
     // (Obiekt...) from bit BitRodzajuObiektu on and the index in its array
@@ -338,6 +335,10 @@ struct TSRKOgniwo {
     // TSRKIndeksy::SegmentyOgniw[Segm .. Segm + LiczbaSegm].
     uint32_t Segm = 0;
     uint32_t LiczbaSegm = 0;
+    // A track piece's boards, signals and derailers
+    // (TSRKIndeksUkladu::ObiektySladu), valid while the layout index is not
+    // rebuilt.
+    TSRKLista Obiekty;
     uint8_t Flagi = 0;
     TSRKKoniecToru Dalej;  // valid once the flags say so
 };

@@ -137,7 +137,7 @@ private:
         r.Wartosc = rodzaj;
         r.Kod = kod;
     }
-    void Obiekty(float odlDotad, float t, uint16_t nr, bool odwr, bool slepy, float dl);
+    void Obiekty(TSRKLista obiekty, float odlDotad, float t, uint16_t nr, bool odwr, bool slepy, float dl);
     void Wskaznik(int32_t i, float odlDotad, float t, uint16_t nr, bool odwr, bool slepy, float dl);
     template <class TSyg>
     TSRKRekordSyg* Sygnal(const TSyg& s, float odlDotad, float t, uint16_t nr, bool odwr, bool slepy, float dl);
@@ -265,11 +265,12 @@ void TSlad::Wykolejnica(int32_t i, float odlDotad, float t, uint16_t nr, bool od
         Znacznik(TekstWKO, KodBrak, odl);
 }
 
-// The objects on track piece nr, in the index's order: its boards, its
-// semaphores, its light signals, its derailers, each kind in array order.
-void TSlad::Obiekty(float odlDotad, float t, uint16_t nr, bool odwr, bool slepy, float dl)
+// The objects on track piece nr (obiekty, its list in the layout index), in
+// the index's order: its boards, its semaphores, its light signals, its
+// derailers, each kind in array order.
+void TSlad::Obiekty(TSRKLista obiekty, float odlDotad, float t, uint16_t nr, bool odwr, bool slepy, float dl)
 {
-    for (const int32_t k : Uklad.ObiektySladu(nr)) {
+    for (const int32_t k : obiekty) {
         const int32_t i = k & TSRKIndeksUkladu::MaskaObiektu;
         switch (k >> TSRKIndeksUkladu::BitRodzajuObiektu) {
         case TSRKIndeksUkladu::ObiektWsk:
@@ -370,6 +371,7 @@ bool TSlad::Opisz(uint8_t rodzaj, uint16_t nr, TSRKOgniwo& o) const
 {
     o.Flagi = 0;
     o.Dalej = {};
+    o.Obiekty = {};
     if (rodzaj == 1) {
         if (!Poprawny(M.FOdc, nr)) return false;
         const TSRKOdc& e = *M.FOdc[nr];
@@ -377,7 +379,8 @@ bool TSlad::Opisz(uint8_t rodzaj, uint16_t nr, TSRKOgniwo& o) const
         if (e.Elektr) o.Flagi |= ElektrOgniwa;
         // Most elements carry no objects and lie in no section: the passes
         // that would find nothing are not entered.
-        if (Uklad.ObiektyPrzy(nr)) o.Flagi |= ObiektyOgniwa;
+        o.Obiekty = Uklad.ObiektySladu(nr);
+        if (!o.Obiekty.empty()) o.Flagi |= ObiektyOgniwa;
         SegmentyOgr(e.Sekcje, rodzaj, nr, o);
         if (e.RodzajObj == RodzajStyk) o.Flagi |= StykOgniwa;
         return true;
@@ -463,7 +466,7 @@ void TSlad::Element(uint8_t rodzaj, float odlDotad, float t, uint16_t nr, bool o
         const uint8_t flagi = o->Flagi;
         // The items of the objects come before the section limits, which go
         // to a list of their own.
-        if ((flagi & ObiektyOgniwa) != 0) Obiekty(odlDotad, t, nr, odwr, slepy, dl);
+        if ((flagi & ObiektyOgniwa) != 0) Obiekty(o->Obiekty, odlDotad, t, nr, odwr, slepy, dl);
         if ((flagi & SekcjeSladu) != 0 && odlDotad < ZasiegOgr) Ograniczenia(*o, odlDotad, t, odwr, dl);
         if (!TylkoSyg && !(rodzaj == 1 ? Poc.KonceNaOdc(nr) : Poc.KonceNaZwr(nr)).empty())
             Pociagi(rodzaj, odlDotad, t, nr, odwr, slepy, dl);

@@ -872,29 +872,40 @@ TEST(LookAheadBridge, WithinAStepTheTraceFollowsTheTurningBridge)
     EXPECT_NEAR(odl[2], 170.0f, 0.01f);
 }
 
-// A D1 board put on a bare piece between traces within one step is seen by
-// the next trace, as outside a step.
+// A D1 board put on a piece between traces within one step is seen by the
+// next trace, as outside a step: on a bare piece, and on a piece whose
+// objects (a board put down before the step) a trace has already gone over
+// in the step.
 TEST(LookAheadBoards, WithinAStepABoardPutDownIsSeenByTheNextTrace)
 {
-    TSRK m;
-    Wczytaj(m, {"odc a 0 0 0 33.3333 0 0 66.6667 0 0 100 0 0", "odc b 100 0 0 133.3333 0 0 166.6667 0 0 200 0 0"});
-    const auto sledz = [&m] {
-        TSRKTablRekordSyg l;
-        m.FCoPrzed(l, 1, 0, 1000, 0.5f, 0, false, false, false, false, false, -1, false);
-        return l;
-    };
-    TSRKTablRekordSyg przed;
-    TSRKTablRekordSyg po;
-    WKroku(m, [&] {
-        przed = sledz();
-        m.PostawTarczeD1(trains_test::Odc(m, "b"), 0.5f);
-        po = sledz();
-    });
-    const TSRKTablRekordSyg poza = sledz();
-    EXPECT_TRUE(TeSame(po, poza)) << "in the step " << Opis(po) << "\n outside " << Opis(poza);
-    ASSERT_EQ(po.size(), przed.size() + 1) << Opis(po);
-    EXPECT_EQ(po.front().Rodzaj, "wD1");
-    EXPECT_NEAR(po.front().Odl, 100.0f, 0.01f);
+    struct {
+        float przedKrokiem;  // a board on b before the step, -1 none
+        float wKroku;        // the board put on b within the step
+    } const przypadki[] = {{-1.0f, 0.5f}, {0.5f, 0.25f}};
+    for (const auto& c : przypadki) {
+        SCOPED_TRACE(c.przedKrokiem);
+        TSRK m;
+        Wczytaj(m,
+                {"odc a 0 0 0 33.3333 0 0 66.6667 0 0 100 0 0", "odc b 100 0 0 133.3333 0 0 166.6667 0 0 200 0 0"});
+        const auto sledz = [&m] {
+            TSRKTablRekordSyg l;
+            m.FCoPrzed(l, 1, 0, 1000, 0.5f, 0, false, false, false, false, false, -1, false);
+            return l;
+        };
+        if (c.przedKrokiem >= 0.0f) m.PostawTarczeD1(trains_test::Odc(m, "b"), c.przedKrokiem);
+        TSRKTablRekordSyg przed;
+        TSRKTablRekordSyg po;
+        WKroku(m, [&] {
+            przed = sledz();
+            m.PostawTarczeD1(trains_test::Odc(m, "b"), c.wKroku);
+            po = sledz();
+        });
+        const TSRKTablRekordSyg poza = sledz();
+        EXPECT_TRUE(TeSame(po, poza)) << "in the step " << Opis(po) << "\n outside " << Opis(poza);
+        EXPECT_EQ(po.size(), przed.size() + 1) << Opis(po);
+        EXPECT_EQ(po.front().Rodzaj, "wD1");
+        EXPECT_NEAR(po.front().Odl, 100.0f, 0.01f);
+    }
 }
 
 // What a step keeps of the elements ahead does not outlive it: a layout
