@@ -387,6 +387,31 @@ TEST_F(FieldDrives, IndicationsAreStoredFirstAndReportedOnChangeOnly)
     EXPECT_EQ(kn, (std::vector<Zdarzenie>{{"KnZwM", 0, false, false}}));
 }
 
+// A handler may change the switches: the stage reads them anew after each
+// event. One that removes them all ends the stage with no further report;
+// one that puts a fault on the blades has it reported in the same substep.
+TEST_F(FieldDrives, IndicationsAfterAnEventReadTheSwitchesAnew)
+{
+    DodajZwr(m);
+    m.OnKnZwF = [this](TSRK* s, int32_t n, bool pl, bool mi) {
+        kn.push_back({"KnZwF", n, pl, mi});
+        s->FZwr.clear();
+    };
+    m.FKrokKnZwr(300);
+    EXPECT_EQ(kn, (std::vector<Zdarzenie>{{"KnZwF", 0, true, false}}));
+    EXPECT_TRUE(m.FZwr.empty());
+
+    kn.clear();
+    DodajZwr(m);
+    m.OnKnZwF = [this](TSRK* s, int32_t n, bool pl, bool mi) {
+        kn.push_back({"KnZwF", n, pl, mi});
+        s->UstawChwBrakKontrZwr(n, true);
+    };
+    m.FKrokKnZwr(300);
+    EXPECT_EQ(kn, (std::vector<Zdarzenie>{{"KnZwF", 0, true, false}, {"KnZw", 0, true, false, false}}));
+    EXPECT_FALSE(m.FZwr[0]->JestKontrPlus);
+}
+
 TEST_F(FieldDrives, TemporaryDetectionFaultAndRunThroughMarkClearWhenTheBladesMove)
 {
     TSRKZwr& z = DodajZwr(m);
