@@ -60,14 +60,32 @@ void TSRK::FP1KolejnoscKod(const TSRKTablRekordSyg& L, std::vector<int32_t>& Kol
 
 void przebieg1::KolejnoscKodu(const TSRKTablRekordSyg& L, std::vector<int32_t>& Kolejnosc, bool BezPustych)
 {
-    // Items of one class keep their order, and a list holds items of few
-    // classes: each class met gets its count, the classes in their order
-    // give each its first place, and the items go to their places in one
-    // pass. A list of many items or many classes is sorted by insertion.
+    // Items of one class keep their order. A short list (the usual one):
+    // each item's key, its class above its place (one compare tells both),
+    // goes into its place by insertion as the item comes.
+    const std::size_t n = L.size();
+    constexpr std::size_t MaksKrotkiej = 32;
+    if (n <= MaksKrotkiej) {
+        std::array<uint32_t, MaksKrotkiej> klucze;  // written before it is read
+        std::size_t m = 0;
+        for (std::size_t i = 0; i < n; ++i) {
+            if (BezPustych && L[i].Kod == -1) continue;
+            const auto klucz = static_cast<uint32_t>(KlasaKodu(L[i].Kod) + 32768) << 8 | static_cast<uint32_t>(i);
+            std::size_t j = m++;
+            for (; j > 0 && klucze[j - 1] > klucz; --j) klucze[j] = klucze[j - 1];
+            klucze[j] = klucz;
+        }
+        Kolejnosc.resize(m);
+        for (std::size_t j = 0; j < m; ++j) Kolejnosc[j] = static_cast<int32_t>(klucze[j] & 0xFFu);
+        return;
+    }
+    // A longer list holds items of few classes: each class met gets its
+    // count, the classes in their order give each its first place, and the
+    // items go to their places in one pass. A list of many items or many
+    // classes is sorted by insertion.
     constexpr std::size_t MaksKlas = 16;
     constexpr std::size_t MaksPozycji = 256;
     constexpr uint8_t Pomin = 0xFF;  // the place of an item left out
-    const std::size_t n = L.size();
     std::array<int32_t, MaksKlas> klasy{};
     std::array<uint32_t, MaksKlas> pierwsze{};
     std::array<uint8_t, MaksPozycji> klasaPozycji;  // written before it is read
