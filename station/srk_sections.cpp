@@ -156,8 +156,16 @@ void TSRK::FAktualizujIt(int32_t n, bool zPoc)
         ruch::UzgodnijPolozenia(*this, FIndeksy->Odlozone);
         FWywolajOnZmianaIt(n, FIt[n]->Wolny, FIt[n]->ZerWstepne);
     }
-    // The trains standing in the section.
-    if (zPoc) FListaPocIt(n);
+    // The trains standing in the section. Most calls come as an axle
+    // crosses and find the list as it was, one train or none before and
+    // after, which needs no ordering of the lists.
+    if (zPoc && Poprawny(FIt, n)) {
+        const auto& teraz = FIndeksPociagow().PociagiSekcji(n);
+        const TOUArrayOfInteger& lista = FIt[n]->Poc;
+        const bool bezZmian = teraz.size() == lista.size() && teraz.size() <= 1 &&
+                              (teraz.empty() || teraz.front().Poc == lista.front());
+        if (!bezZmian) FListaPocIt(n);
+    }
 }
 
 void TSRK::FAktualizujUsterkiIt(int32_t n, bool extra)

@@ -169,6 +169,43 @@ TEST_F(SekcjeTest, ListChangesAreFoundByTheTrainsNotBySumsOfIndexes)
     EXPECT_TRUE(std::get<2>(Listy[0]).empty());
 }
 
+// Lists of one train or none, as most crossings leave them, and lists of
+// two: a list is reported when its trains are other ones, and only then.
+TEST_F(SekcjeTest, ListsOfOneTrainOrNoneAreReportedWhenTheTrainChanges)
+{
+    struct {
+        const char* Opis;
+        TOUArrayOfInteger Zapisana;  // the stored list before the call
+        TOUArrayOfInteger WSekcji;   // the trains standing in section 0, ascending
+        bool Zgloszono;
+    } const przypadki[] = {
+        {"none before and after", {}, {}, false},
+        {"the same train", {1}, {1}, false},
+        {"another train in its place", {1}, {2}, true},
+        {"a train comes", {}, {0}, true},
+        {"the train leaves", {2}, {}, true},
+        {"one of two leaves", {0, 2}, {2}, true},
+        {"a second one comes", {2}, {0, 2}, true},
+        {"the second of two replaced", {0, 2}, {0, 1}, true},
+    };
+    for (int i = 0; i < 3; ++i) Poc({{3, 1}}, i, 0);
+    for (const auto& k : przypadki) {
+        for (std::size_t i = 0; i < 3; ++i) M.FSklady[i].osie[0].Nr = 3;
+        for (const int32_t p : k.WSekcji) M.FSklady[static_cast<std::size_t>(p)].osie[0].Nr = 1;
+        It(0).Poc = k.Zapisana;
+        Listy.clear();
+        M.FAktualizujIt(0, true);
+        if (k.Zgloszono) {
+            ASSERT_EQ(Listy.size(), 2u) << k.Opis;
+            EXPECT_EQ(std::get<2>(Listy[0]), k.WSekcji) << k.Opis;
+            EXPECT_EQ(It(0).Poc, k.WSekcji) << k.Opis;
+        } else {
+            EXPECT_TRUE(Listy.empty()) << k.Opis;
+            EXPECT_EQ(It(0).Poc, k.Zapisana) << k.Opis;
+        }
+    }
+}
+
 TEST_F(SekcjeTest, TrainsAreOrderedAlongTheSection)
 {
     struct {
