@@ -607,11 +607,12 @@ void TSRK::FPrzesunOsie(int32_t n, int32_t Przekaz, float d, bool OdPierwszej, b
     const auto liczba = static_cast<int32_t>(FSklady[static_cast<std::size_t>(n)].osie.size());
 
     // A move that stays on a piece with nothing on it that acts (no sensor,
-    // derailer, brake shoe, track brake or radar; for the head's axle no
-    // board or signal either, so the head passes nothing), by an axle that
-    // does not take the curve beyond its lowest limit, does only what
-    // FRuchOsi does on such a move: the gradient term, the new parameter and
-    // the position (or its place kept). It is done here without the call.
+    // derailer, brake shoe, track brake or radar), by an axle that does not
+    // take the curve beyond its lowest limit, does only what FRuchOsi does on
+    // such a move: the gradient term, for the head's axle on a piece with
+    // boards or signals what the head passes and the reaction to it (unless a
+    // dark light signal might be reported there), the new parameter and the
+    // position (or its place kept). It is done here without the call.
     // What it reads of the train and the layout is taken anew after every
     // move that took the full way, as that one may have run events that
     // change anything.
@@ -628,7 +629,9 @@ void TSRK::FPrzesunOsie(int32_t n, int32_t Przekaz, float d, bool OdPierwszej, b
     int32_t nrOdc = -1;
     const TSRKOdc* odc = nullptr;
     bool odcProsty = false;
-    bool odcBezSygnalow = false;
+    // The head's move along the piece: 0 the full way, 1 plain, 2 plain with
+    // the head's check; -1 until the head's axle meets the piece.
+    int8_t odcGlowy = -1;
     bool dlugi = false;
     float krok = 0.0f;
     bool luk = false;
@@ -666,8 +669,7 @@ void TSRK::FPrzesunOsie(int32_t n, int32_t Przekaz, float d, bool OdPierwszej, b
                 for (std::size_t j = 0; odcProsty && j < FPlozy.size(); ++j) {
                     if (FPlozy[j].Nr == nrOdc && FPlozy[j].Rodzaj == 1) odcProsty = false;
                 }
-                odcBezSygnalow = indeks->Wskazniki(nrOdc).empty() && indeks->Semafory(nrOdc).empty() &&
-                                 indeks->SygnalySw(nrOdc).empty();
+                odcGlowy = -1;
                 if (odcProsty) {
                     const float L = odc->Dlugosc;
                     dlugi = L > 0.0f;
@@ -677,14 +679,35 @@ void TSRK::FPrzesunOsie(int32_t n, int32_t Przekaz, float d, bool OdPierwszej, b
                     udzial = odc->PrzyspSpadku / static_cast<float>(std::max(nOs, 1));
                 }
             }
-            if (odcProsty && (i != glowa || odcBezSygnalow)) {
+            if (odcProsty && i == glowa && odcGlowy < 0) {
+                const bool swietlne = !indeks->SygnalySw(nrOdc).empty();
+                if (indeks->Wskazniki(nrOdc).empty() && indeks->Semafory(nrOdc).empty() && !swietlne) {
+                    odcGlowy = 1;
+                } else {
+                    odcGlowy = OnCiemny && swietlne ? 0 : 2;
+                }
+            }
+            if (odcProsty && (i != glowa || odcGlowy > 0)) {
                 const float dt = dlugi ? (os.Odwr ? -krok : krok) : 0.0f;
                 const float t = os.T + dt;
                 const bool szybko = luk && ((i >= 4 && i < nOs - 4) || i == nOs / 2);
                 if (!szybko && !(t < 0.0f) && !(t > 1.0f)) {
                     if (odc->PrzyspSpadku != 0.0f) p->aacc += os.Odwr ? -udzial : udzial;
+                    bool czekaj = Czekaj;
+                    if (i == glowa && odcGlowy == 2) {
+                        // Nothing here calls out: the train and the layout stay
+                        // as they were read. What was passed is reacted to with
+                        // every position computed.
+                        const auto lista = FIndeksy->Listy.Wez();
+                        FMinietePrzezCzoloDo(*lista, n, nrOdc, os.T, os.Odwr ? -d : d);
+                        if (!lista->empty()) {
+                            ruch::UzgodnijPolozenia(*this, odlozone);
+                            czekaj = false;
+                        }
+                        FReakcjaNaMiniete(n, *lista);
+                    }
                     os.T = t;
-                    if (Czekaj) {
+                    if (czekaj) {
                         OdlozPolozenie(*this, odlozone, n, i, os);
                     } else {
                         PolozenieOsi(*this, odlozone, os, n, i, odc);

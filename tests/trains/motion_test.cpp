@@ -332,6 +332,32 @@ void Semafor(TSRK& m)
     s->VMax = 60.0f;
     m.FSygnKs.push_back(std::move(s));
 }
+// A speed board: the driver reacts to it.
+void Wskaznik(TSRK& m)
+{
+    auto w = std::make_unique<TSRKWsk>();
+    w->Nazwa = w->Nazwa2 = "W1";
+    w->Znacznik = "wW8";
+    w->PolOdc = TSRKPolOdc{0, 0.52f, false, 1};
+    w->KodSyg = 40;
+    w->Wart1 = 40.0f;
+    m.FWsk.push_back(std::move(w));
+}
+void SygnalSw(TSRK& m)
+{
+    auto s = std::make_unique<TSRKSygnSw>();
+    s->Nazwa = s->Nazwa2 = "S2";
+    s->PolOdc = TSRKPolOdc{0, 0.52f, false, 1};
+    s->Typ = 30;
+    s->VMax = 60.0f;
+    m.FSygnSw.push_back(std::move(s));
+}
+// The same with the dark signals reported: the head's check may call out.
+void SygnalSwZgloszenia(TSRK& m)
+{
+    SygnalSw(m);
+    m.OnCiemny = [](TSRK*, int32_t, const std::string&) {};
+}
 void Ploza(TSRK& m) { m.PodlozPloz(0, 0.39f); }
 void PlozaGdzieIndziej(TSRK& m) { m.PodlozPloz(1, 0.5f); }
 
@@ -358,7 +384,15 @@ INSTANTIATE_TEST_SUITE_P(
                       PrzypadekOsi{"three moves back along a plain piece", 100.0, 6, false, 2, -160.0f, NicWiecej},
                       PrzypadekOsi{"two moves in a curve within its limit", 80.0, 9, false, 2, 100.0f, Luk},
                       PrzypadekOsi{"three moves, off the piece in the last", 108.0, 6, false, 2, 160.0f, NicWiecej},
-                      PrzypadekOsi{"three moves, a sensor met in the second", 38.0, 2, false, 0, 160.0f, Czujnik}));
+                      PrzypadekOsi{"three moves, a sensor met in the second", 38.0, 2, false, 0, 160.0f, Czujnik},
+                      PrzypadekOsi{"a board passed by the head", 60.0, 6, false, 2, 36.0f, Wskaznik},
+                      PrzypadekOsi{"three moves, a board passed by the head", 60.0, 6, false, 2, 160.0f, Wskaznik},
+                      PrzypadekOsi{"three moves, a board beyond the head", 45.0, 6, false, 2, 160.0f, Wskaznik},
+                      PrzypadekOsi{"a board behind the head running back", 60.0, 6, false, 2, -36.0f, Wskaznik},
+                      PrzypadekOsi{"three moves, a light signal passed by the head", 60.0, 6, false, 2, 160.0f,
+                                   SygnalSw},
+                      PrzypadekOsi{"three moves, a light signal passed, dark ones reported", 60.0, 6, false, 2,
+                                   160.0f, SygnalSwZgloszenia}));
 
 // ---- Axle spacing ----
 
