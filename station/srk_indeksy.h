@@ -337,8 +337,14 @@ struct TSRKOgniwo {
     uint32_t LiczbaSegm = 0;
     // A track piece's boards, signals and derailers
     // (TSRKIndeksUkladu::ObiektySladu), valid while the layout index is not
-    // rebuilt.
+    // rebuilt; those after its boards.
     TSRKLista Obiekty;
+    TSRKLista PoTablicach;
+    // The items of its boards for a trace that enters it, with their
+    // distances from where it enters: TSRKIndeksy::TabliceOgniw[Tablice ..
+    // Tablice + LiczbaTablic].
+    uint32_t Tablice = 0;
+    uint32_t LiczbaTablic = 0;
     uint8_t Flagi = 0;
     TSRKKoniecToru Dalej;  // valid once the flags say so
 };
@@ -371,6 +377,8 @@ struct TSRKIndeksy {
     std::vector<TSRKOgniwo> Ogniwa;
     // Their sections' segments: the section's and the segment's index.
     std::vector<std::pair<int32_t, int32_t>> SegmentyOgniw;
+    // Their boards' items.
+    TSRKTablRekordSyg TabliceOgniw;
     uint64_t EpokaOgniw = 0;
     uint64_t WersjaOgniw = 1;        // bumped by the step and by changes of the arrays
     uint64_t WersjaOgniwEpoki = 0;   // WersjaOgniw when the epoch began

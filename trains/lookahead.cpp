@@ -4,6 +4,7 @@
 // speed limits ahead; the applicability of boards and sections to a train;
 // the stop-at-distance entries.
 
+#include <bit>
 #include <cmath>
 #include <cstddef>
 #include <mutex>
@@ -48,6 +49,7 @@ constexpr uint8_t StykOgniwa = 8;     // a track piece that is a boundary joint
 constexpr uint8_t ZnanyKoniec = 16;   // Dalej is looked up
 constexpr uint8_t KoniecSieci = 32;   // the catenary ends where Dalej continues
 constexpr uint8_t ZywyKoniec = 64;    // Dalej was looked up at the end's point
+constexpr uint8_t TabliceOgniwa = 128;  // the items of its boards for a trace entering it are kept
 
 // Metres per axle of a train.
 constexpr float MetryNaOs = 5.0f;
@@ -95,6 +97,7 @@ struct TSlad {
     const TSRKIndeksPociagow& Poc;
     std::vector<TSRKKoniecToru>& Konce;
     std::vector<std::pair<int32_t, int32_t>>& Segmenty;  // the kept sections' segments
+    TSRKTablRekordSyg& Tablice;                          // the kept boards' items
     TSRKTablRekordSyg& Lista;
     float MaxOdl;
     bool Przeciwne;
@@ -116,12 +119,16 @@ struct TSlad {
     std::size_t LiczbaOgniw = 0;
     std::size_t LiczbaOdc = 0;
     uint64_t Epoka = 0;
+    // The boards' items are kept (within a step, where the next traces take
+    // them); a trace outside a step makes every item anew.
+    bool ZachowajTablice = false;
 
     void Element(uint8_t rodzaj, float odlDotad, float t, uint16_t nr, bool odwr, bool slepy, int32_t glebokosc);
 
 private:
     static constexpr std::size_t Brak = static_cast<std::size_t>(-1);
-    bool Opisz(uint8_t rodzaj, uint16_t nr, TSRKOgniwo& o) const;
+    bool Opisz(uint8_t rodzaj, uint16_t nr, bool odwr, TSRKOgniwo& o) const;
+    void TabliceWejscia(uint16_t nr, bool odwr, TSRKOgniwo& o) const;
     bool KoniecAktualny(const TSRKOgniwo& o) const;
     void Dalej(uint8_t rodzaj, uint16_t nr, bool odwr, TSRKOgniwo& o) const;
     TSRKRekordSyg& Nowy(float odlDotad)
@@ -137,7 +144,7 @@ private:
         r.Wartosc = rodzaj;
         r.Kod = kod;
     }
-    void Obiekty(TSRKLista obiekty, float odlDotad, float t, uint16_t nr, bool odwr, bool slepy, float dl);
+    void Obiekty(const TSRKOgniwo& o, float odlDotad, float t, uint16_t nr, bool odwr, bool slepy, float dl);
     void Wskaznik(int32_t i, float odlDotad, float t, uint16_t nr, bool odwr, bool slepy, float dl);
     template <class TSyg>
     TSRKRekordSyg* Sygnal(const TSyg& s, float odlDotad, float t, uint16_t nr, bool odwr, bool slepy, float dl);
@@ -149,11 +156,14 @@ private:
     void SegmentyOgr(const TOUArrayOfInteger& sekcje, uint8_t rodzaj, uint16_t nr, TSRKOgniwo& o) const;
 };
 
-// Whether parameter p lies ahead of t in the trace direction, and how far.
+// Whether parameter p lies ahead of t in the trace direction, and how far
+// (from t on an element dl long, and from the trace's start when t lies
+// odlDotad from it).
 bool Przed(float p, float t, bool odwr) { return odwr ? p <= t : p >= t; }
+float OdlegloscNaElemencie(float p, float t, bool odwr, float dl) { return (odwr ? t - p : p - t) * dl; }
 float Odleglosc(float p, float t, bool odwr, float dl, float odlDotad)
 {
-    return (odwr ? t - p : p - t) * dl + odlDotad;
+    return OdlegloscNaElemencie(p, t, odwr, dl) + odlDotad;
 }
 
 // A signal or board is taken when it faces the trace (its direction flag
@@ -165,20 +175,21 @@ bool Widoczny(bool kierObiektu, bool odwr, bool przeciwne) { return (kierObiektu
 // it, 2 with it and the W24 lamp.
 float FlagiLamp(bool szBiale, bool w24) { return !szBiale ? 0.0f : (w24 ? 2.0f : 1.0f); }
 
-void TSlad::Wskaznik(int32_t i, float odlDotad, float t, uint16_t nr, bool odwr, bool slepy, float dl)
+// Whether board w stands on piece nr ahead of t and, unless it is one every
+// trace takes, faces the trace (przeciwne as the trace's).
+bool TablicaPrzed(const TSRKWsk& w, float t, uint16_t nr, bool odwr, bool przeciwne)
 {
-    const TSRKWsk& w = *M.FWsk[static_cast<std::size_t>(i)];
-    if (w.PolOdc.Rodzaj != 1 || w.PolOdc.Nr != static_cast<int32_t>(nr)) return;
-    // A board without length limits applies to every train.
-    if ((w.LMin != 0 || w.LMax != 0) && !M.FWskDotyczyPoc(i, NrPoc)) return;
-    if (!Przed(w.PolOdc.T, t, odwr)) return;
+    if (w.PolOdc.Rodzaj != 1 || w.PolOdc.Nr != static_cast<int32_t>(nr)) return false;
+    if (!Przed(w.PolOdc.T, t, odwr)) return false;
     const bool obojetny = w.KodSyg == KodPrzejazd || w.KodSyg == KodKm || w.Typ == TypD1;
-    if (!obojetny && !Widoczny(w.PolOdc.Odwr, odwr, Przeciwne)) return;
-    TSRKRekordSyg& r = Nowy(Odleglosc(w.PolOdc.T, t, odwr, dl, odlDotad));
-    if (slepy && w.KodSyg != KodKm && w.KodSyg != KodW5) {
-        r.Kod = KodStop;
-        return;
-    }
+    return obojetny || Widoczny(w.PolOdc.Odwr, odwr, przeciwne);
+}
+
+// The item of board i (w) for a trace in direction odwr, all but its
+// distance, where the trace is not blind or the board is a kilometre post
+// or a W5 board.
+void OpiszTablice(TSRKRekordSyg& r, const TSRKWsk& w, int32_t i, bool odwr)
+{
     r.Rodzaj.Wskaz(w.Znacznik);
     r.Wartosc = r.Rodzaj;
     r.Nr = i;
@@ -188,6 +199,20 @@ void TSlad::Wskaznik(int32_t i, float odlDotad, float t, uint16_t nr, bool odwr,
         r.Par2 = w.PolOdc.Odwr == odwr ? 1.0f : -1.0f;
     else
         r.Par2 = w.Wart2;
+}
+
+void TSlad::Wskaznik(int32_t i, float odlDotad, float t, uint16_t nr, bool odwr, bool slepy, float dl)
+{
+    const TSRKWsk& w = *M.FWsk[static_cast<std::size_t>(i)];
+    // A board without length limits applies to every train.
+    if ((w.LMin != 0 || w.LMax != 0) && !M.FWskDotyczyPoc(i, NrPoc)) return;
+    if (!TablicaPrzed(w, t, nr, odwr, Przeciwne)) return;
+    TSRKRekordSyg& r = Nowy(Odleglosc(w.PolOdc.T, t, odwr, dl, odlDotad));
+    if (slepy && w.KodSyg != KodKm && w.KodSyg != KodW5) {
+        r.Kod = KodStop;
+        return;
+    }
+    OpiszTablice(r, w, i, odwr);
 }
 
 // The new item of signal s (semaphore or light) when it stands on piece nr
@@ -265,11 +290,26 @@ void TSlad::Wykolejnica(int32_t i, float odlDotad, float t, uint16_t nr, bool od
         Znacznik(TekstWKO, KodBrak, odl);
 }
 
-// The objects on track piece nr (obiekty, its list in the layout index), in
-// the index's order: its boards, its semaphores, its light signals, its
-// derailers, each kind in array order.
-void TSlad::Obiekty(TSRKLista obiekty, float odlDotad, float t, uint16_t nr, bool odwr, bool slepy, float dl)
+// The objects on track piece nr (o, what is kept of it), in the index's
+// order: its boards, its semaphores, its light signals, its derailers, each
+// kind in array order. A trace that enters the piece at its end, neither
+// opposite nor signals only, takes the boards' kept items.
+void TSlad::Obiekty(const TSRKOgniwo& o, float odlDotad, float t, uint16_t nr, bool odwr, bool slepy, float dl)
 {
+    TSRKLista obiekty = o.Obiekty;
+    if ((o.Flagi & TabliceOgniwa) != 0 && !Przeciwne && !TylkoSyg &&
+        std::bit_cast<uint32_t>(t) == std::bit_cast<uint32_t>(odwr ? 1.0f : 0.0f)) {
+        for (uint32_t k = o.Tablice; k < o.Tablice + o.LiczbaTablic; ++k) {
+            const TSRKRekordSyg& wzor = Tablice[k];
+            if (slepy && wzor.Kod != KodKm && wzor.Kod != KodW5) {
+                Nowy(wzor.Odl + odlDotad).Kod = KodStop;
+                continue;
+            }
+            TSRKRekordSyg& r = Lista.emplace_back(wzor);
+            r.Odl = wzor.Odl + odlDotad;
+        }
+        obiekty = o.PoTablicach;
+    }
     for (const int32_t k : obiekty) {
         const int32_t i = k & TSRKIndeksUkladu::MaskaObiektu;
         switch (k >> TSRKIndeksUkladu::BitRodzajuObiektu) {
@@ -365,9 +405,37 @@ void TSlad::SegmentyOgr(const TOUArrayOfInteger& sekcje, uint8_t rodzaj, uint16_
     if (o.LiczbaSegm > 0) o.Flagi |= SekcjeOgniwa;
 }
 
-// Describes element nr of kind rodzaj into o (its end not looked up);
-// false for an element that does not exist.
-bool TSlad::Opisz(uint8_t rodzaj, uint16_t nr, TSRKOgniwo& o) const
+// Keeps in o, for the traces that enter track piece nr at its end in
+// direction odwr and are neither opposite nor signals only, the items of
+// the boards that lead the piece's objects, with their distances from that
+// end, and the objects after those boards: when no board there applies to
+// some trains only. (A blind trace makes plain stops of those items but
+// the kilometre posts and W5 boards.)
+void TSlad::TabliceWejscia(uint16_t nr, bool odwr, TSRKOgniwo& o) const
+{
+    const int32_t* k = o.Obiekty.begin();
+    for (; k != o.Obiekty.end() && (*k >> TSRKIndeksUkladu::BitRodzajuObiektu) == TSRKIndeksUkladu::ObiektWsk; ++k) {
+        const TSRKWsk& w = *M.FWsk[static_cast<std::size_t>(*k & TSRKIndeksUkladu::MaskaObiektu)];
+        if (w.LMin != 0 || w.LMax != 0) return;
+    }
+    const float t = odwr ? 1.0f : 0.0f;
+    o.Tablice = static_cast<uint32_t>(Tablice.size());
+    for (const int32_t* j = o.Obiekty.begin(); j != k; ++j) {
+        const int32_t i = *j & TSRKIndeksUkladu::MaskaObiektu;
+        const TSRKWsk& w = *M.FWsk[static_cast<std::size_t>(i)];
+        if (!TablicaPrzed(w, t, nr, odwr, false)) continue;
+        TSRKRekordSyg& r = Tablice.emplace_back();
+        r.Odl = OdlegloscNaElemencie(w.PolOdc.T, t, odwr, o.Dl);
+        OpiszTablice(r, w, i, odwr);
+    }
+    o.LiczbaTablic = static_cast<uint32_t>(Tablice.size()) - o.Tablice;
+    o.PoTablicach = {k, o.Obiekty.end()};
+    o.Flagi |= TabliceOgniwa;
+}
+
+// Describes element nr of kind rodzaj walked in direction odwr into o (its
+// end not looked up); false for an element that does not exist.
+bool TSlad::Opisz(uint8_t rodzaj, uint16_t nr, bool odwr, TSRKOgniwo& o) const
 {
     o.Flagi = 0;
     o.Dalej = {};
@@ -380,7 +448,10 @@ bool TSlad::Opisz(uint8_t rodzaj, uint16_t nr, TSRKOgniwo& o) const
         // Most elements carry no objects and lie in no section: the passes
         // that would find nothing are not entered.
         o.Obiekty = Uklad.ObiektySladu(nr);
-        if (!o.Obiekty.empty()) o.Flagi |= ObiektyOgniwa;
+        if (!o.Obiekty.empty()) {
+            o.Flagi |= ObiektyOgniwa;
+            if (ZachowajTablice) TabliceWejscia(nr, odwr, o);
+        }
         SegmentyOgr(e.Sekcje, rodzaj, nr, o);
         if (e.RodzajObj == RodzajStyk) o.Flagi |= StykOgniwa;
         return true;
@@ -459,14 +530,14 @@ void TSlad::Element(uint8_t rodzaj, float odlDotad, float t, uint16_t nr, bool o
         if (d >= LiczbaOgniw) return;
         TSRKOgniwo* o = Ogniwa + d;
         if (o->Epoka != Epoka) {
-            if (!Opisz(rodzaj, nr, *o)) return;
+            if (!Opisz(rodzaj, nr, odwr, *o)) return;
             o->Epoka = Epoka;
         }
         const float dl = o->Dl;
         const uint8_t flagi = o->Flagi;
         // The items of the objects come before the section limits, which go
         // to a list of their own.
-        if ((flagi & ObiektyOgniwa) != 0) Obiekty(o->Obiekty, odlDotad, t, nr, odwr, slepy, dl);
+        if ((flagi & ObiektyOgniwa) != 0) Obiekty(*o, odlDotad, t, nr, odwr, slepy, dl);
         if ((flagi & SekcjeSladu) != 0 && odlDotad < ZasiegOgr) Ograniczenia(*o, odlDotad, t, odwr, dl);
         if (!TylkoSyg && !(rodzaj == 1 ? Poc.KonceNaOdc(nr) : Poc.KonceNaZwr(nr)).empty())
             Pociagi(rodzaj, odlDotad, t, nr, odwr, slepy, dl);
@@ -536,8 +607,8 @@ void TSRK::FCoPrzed(TSRKTablRekordSyg& lista, uint8_t rodzajEl, float odlDotad, 
                     bool odwr, bool slepy, bool przeciwne, bool tylkoSyg, bool tylkoPoc, int32_t poc, bool ogr)
 {
     if (tylkoPoc && FSklady.empty()) return;
-    TSlad slad{*this, FIndeksUkladu(), FIndeksPociagow(), FIndeksy->Konce, FIndeksy->SegmentyOgniw, lista,
-               maxOdl, przeciwne, tylkoSyg, tylkoPoc, poc};
+    TSlad slad{*this, FIndeksUkladu(), FIndeksPociagow(), FIndeksy->Konce, FIndeksy->SegmentyOgniw,
+               FIndeksy->TabliceOgniw, lista, maxOdl, przeciwne, tylkoSyg, tylkoPoc, poc};
     if (ogr && PocPoprawny(FSklady, poc)) slad.SekcjeSladu = SekcjeOgniwa;
     // Nothing moves a piece while the trace runs.
     slad.Uklad.SprawdzMosty(*this);
@@ -553,11 +624,13 @@ void TSRK::FCoPrzed(TSRKTablRekordSyg& lista, uint8_t rodzajEl, float odlDotad, 
         I.WersjaUkladuEpoki = wersjaUkladu;
         I.Ogniwa.resize(liczba);
         I.SegmentyOgniw.clear();
+        I.TabliceOgniw.clear();
     }
     slad.Ogniwa = I.Ogniwa.data();
     slad.LiczbaOgniw = liczba;
     slad.LiczbaOdc = FOdc.size();
     slad.Epoka = I.EpokaOgniw;
+    slad.ZachowajTablice = I.GlebokoscKroku != 0;
     slad.Element(rodzajEl, odlDotad, t, nr, odwr, slepy, 0);
 }
 

@@ -908,6 +908,77 @@ TEST(LookAheadBoards, WithinAStepABoardPutDownIsSeenByTheNextTrace)
     }
 }
 
+// Within a step the items of a piece's boards are kept for the traces that
+// enter the piece. Traces of every kind (blind, opposite, signals only, for
+// a train of 10 m and for none; from either end of a piece and from its
+// middle, both ways) over pieces whose boards face either way, stand at
+// their ends, apply to every train or only to longer ones and share the
+// piece with signals and a derailer, run twice in a row within one step,
+// must each give, bit for bit, what the same trace gives outside a step.
+TEST(LookAheadBoards, WithinAStepTheKeptBoardsGiveWhatTheTraceOutsideGives)
+{
+    TSRK m;
+    Wczytaj(m, {"odc a 0 0 0 33.3333 0 0 66.6667 0 0 100 0 0",
+                "odc b 100 0 0 133.3333 0 0 166.6667 0 0 200 0 0",
+                "odc c 200 0 0 233.3333 0 0 266.6667 0 0 300 0 0",
+                "odc d 300 0 0 333.3333 0 0 366.6667 0 0 400 0 0",
+                "objt wsk K1 a 20 0 typ=km km=1.2",
+                "objt wsk V1 a 40 1 typ=w5 vszl=40 odl=3",
+                "objt wsk W1 a 60 0 typ=w4",
+                "objt wsk P1 a 80 1 typ=przej vmax=60",
+                "objt wsk K2 b 0 0 typ=km km=1.3",
+                "objt sygnsw L1 b 30 0 typ=sem uk=zpcpb",
+                "objt sygnks T1 b 40 1 typ=tz",
+                "objt wsk D1 b 50 1 typ=d1",
+                "objt wk X1 b 60 0 typn=r",
+                "objt wsk Z1 b 70 0 typ=zmianav vmax=80",
+                "objt wsk W2 b 100 1 typ=w4",
+                "objt wsk K3 c 20 1 typ=km km=1.5",
+                "objt wsk W3 c 50 0 typ=w4 lmin=30",
+                "objt wsk K4 d 50 1 typ=km km=1.6",
+                "objt wsk E1 d 80 0 typ=koniecp"});
+    ASSERT_EQ(m.FWsk.size(), 12u);
+    const int32_t n = DodajPoc(m, 3, 0.9f, 0.85f, false, 1, 0);  // 10 m
+    struct TSlad {
+        uint16_t Nr;
+        float T;
+        bool Odwr, Slepy, Przeciwne, TylkoSyg;
+        int32_t Poc;
+    };
+    std::vector<TSlad> slady;
+    for (uint16_t nr = 0; nr < 4; ++nr) {
+        for (const float t : {0.0f, 0.5f, 1.0f}) {
+            for (int32_t opcje = 0; opcje < 32; ++opcje) {
+                slady.push_back({nr, t, (opcje & 1) != 0, (opcje & 2) != 0, (opcje & 4) != 0, (opcje & 8) != 0,
+                                 (opcje & 16) != 0 ? n : -1});
+            }
+        }
+    }
+    const auto sledz = [&m](const TSlad& s) {
+        TSRKTablRekordSyg l;
+        m.FCoPrzed(l, 1, 0, 1000, s.T, s.Nr, s.Odwr, s.Slepy, s.Przeciwne, s.TylkoSyg, false, s.Poc, false);
+        return l;
+    };
+    std::vector<TSRKTablRekordSyg> wKroku;
+    WKroku(m, [&] {
+        for (int32_t runda = 0; runda < 2; ++runda) {
+            for (const TSlad& s : slady) wKroku.push_back(sledz(s));
+        }
+    });
+    ASSERT_EQ(wKroku.size(), 2 * slady.size());
+    int32_t tablic = 0;
+    for (std::size_t i = 0; i < wKroku.size(); ++i) {
+        const TSlad& s = slady[i % slady.size()];
+        const TSRKTablRekordSyg poza = sledz(s);
+        ASSERT_TRUE(TeSame(wKroku[i], poza))
+            << "trace " << i << " from " << s.Nr << " at " << s.T << (s.Odwr ? " back" : "")
+            << (s.Slepy ? " blind" : "") << (s.Przeciwne ? " opposite" : "") << (s.TylkoSyg ? " signals" : "")
+            << " train " << s.Poc << "\n in the step " << Opis(wKroku[i]) << "\n outside " << Opis(poza);
+        for (const TSRKRekordSyg& r : poza) tablic += r.Nr >= 0 && r.Kod != 0 ? 1 : 0;
+    }
+    EXPECT_GT(tablic, 500);
+}
+
 // What a step keeps of the elements ahead does not outlive it: a layout
 // changed between steps (a piece lengthened, its catenary taken down) is
 // traced as it is now.
