@@ -321,6 +321,21 @@ struct TSRKOdlozonePolozenia {
     std::vector<uint8_t> Czeka;       // by axle: 1 while waiting
 };
 
+// A segment of a speed-limited section that starts on a track element, as
+// the look-ahead reads it: the section's limit and who it applies to, the
+// segment's ends and which of them are free (the far one only in a section
+// of both directions).
+struct TSRKSegmentOgr {
+    float V = 0.0f;
+    float Od = 0.0f;
+    float Do = 0.0f;
+    int32_t LMin = 0;
+    int32_t LMax = 0;
+    bool Man = false;
+    bool WolnyOd = false;
+    bool WolnyDo = false;
+};
+
 // What the look-ahead reads of a track element walked in one direction,
 // kept within a step so that the next traces do not look it up again
 // (trains/lookahead.cpp sets and reads the flags): its length and kind, and
@@ -375,8 +390,8 @@ struct TSRKIndeksy {
     // rebuilt, so nothing kept outlives a step (outside a step, with every
     // trace).
     std::vector<TSRKOgniwo> Ogniwa;
-    // Their sections' segments: the section's and the segment's index.
-    std::vector<std::pair<int32_t, int32_t>> SegmentyOgniw;
+    // Their sections' segments.
+    std::vector<TSRKSegmentOgr> SegmentyOgniw;
     // Their boards' items.
     TSRKTablRekordSyg TabliceOgniw;
     uint64_t EpokaOgniw = 0;

@@ -80,9 +80,10 @@ bool PocPoprawny(const std::vector<TSRKSklad>& Sklady, int32_t n)
     return n >= 0 && static_cast<std::size_t>(n) < Sklady.size();
 }
 
-// Whether section s applies to a train Dlugosc metres long whose shunting
-// indicator stands at plus (WskmPlus).
-bool SekcjaDotyczy(const TSRKSekc& s, bool WskmPlus, float Dlugosc)
+// Whether section s (or the section of segment s) applies to a train
+// Dlugosc metres long whose shunting indicator stands at plus (WskmPlus).
+template <class TSekcja>
+bool SekcjaDotyczy(const TSekcja& s, bool WskmPlus, float Dlugosc)
 {
     if (s.Man && !WskmPlus) return false;
     if (s.LMin != 0 && static_cast<float>(s.LMin) >= Dlugosc) return false;
@@ -96,8 +97,8 @@ struct TSlad {
     const TSRKIndeksUkladu& Uklad;
     const TSRKIndeksPociagow& Poc;
     std::vector<TSRKKoniecToru>& Konce;
-    std::vector<std::pair<int32_t, int32_t>>& Segmenty;  // the kept sections' segments
-    TSRKTablRekordSyg& Tablice;                          // the kept boards' items
+    std::vector<TSRKSegmentOgr>& Segmenty;  // the kept sections' segments
+    TSRKTablRekordSyg& Tablice;             // the kept boards' items
     TSRKTablRekordSyg& Lista;
     float MaxOdl;
     bool Przeciwne;
@@ -361,33 +362,33 @@ void TSlad::Pociagi(uint8_t rodzaj, float odlDotad, float t, uint16_t nr, bool o
 // odlDotad is within ZasiegOgr.
 void TSlad::Ograniczenia(const TSRKOgniwo& o, float odlDotad, float t, bool odwr, float dl)
 {
+    if (!PocZnany) {
+        PocZnany = true;
+        WskmPlus = M.PocWskmPlus(NrPoc);
+        DlugoscPoc = MetryNaOs * static_cast<float>(M.LiczbaOsiPoc(NrPoc));
+    }
+    std::vector<ogrPrzed>& vogr = M.FSklady[static_cast<std::size_t>(NrPoc)].vogr;
     for (uint32_t k = o.Segm; k < o.Segm + o.LiczbaSegm; ++k) {
-        const TSRKSekc& s = *M.FSekc[static_cast<std::size_t>(Segmenty[k].first)];
-        if (!PocZnany) {
-            PocZnany = true;
-            WskmPlus = M.PocWskmPlus(NrPoc);
-            DlugoscPoc = MetryNaOs * static_cast<float>(M.LiczbaOsiPoc(NrPoc));
-        }
-        if (!SekcjaDotyczy(s, WskmPlus, DlugoscPoc)) continue;
-        const float v = static_cast<float>(s.VOgr);
-        const TSRKSekcSegm& g = s.Segm[static_cast<std::size_t>(Segmenty[k].second)];
-        const float p1 = g.Od.T;
-        const float p2 = g.Do.T;
+        const TSRKSegmentOgr& g = Segmenty[k];
+        if (!SekcjaDotyczy(g, WskmPlus, DlugoscPoc)) continue;
+        const float p1 = g.Od;
+        const float p2 = g.Do;
         float p = 0.0f;
         if (g.WolnyOd && Przed(p1, t, odwr) && (odwr ? p1 > p2 : p1 < p2)) {
             p = p1;
-        } else if (g.WolnyDo && !s.Jednokier && Przed(p2, t, odwr) && (odwr ? p2 > p1 : p2 < p1)) {
+        } else if (g.WolnyDo && Przed(p2, t, odwr) && (odwr ? p2 > p1 : p2 < p1)) {
             p = p2;
         } else {
             continue;
         }
-        M.FSklady[static_cast<std::size_t>(NrPoc)].vogr.push_back(ogrPrzed{v, std::fabs(p - t) * dl + odlDotad});
+        vogr.push_back(ogrPrzed{g.V, std::fabs(p - t) * dl + odlDotad});
     }
 }
 
 // Keeps in o the segments of the element's sections Sekcje that start on it
-// (element nr of kind rodzaj) of the sections with a speed limit: each
-// section as often as the element lists it, its segments in order.
+// (element nr of kind rodzaj) of the sections with a speed limit, with what
+// the limits read of them: each section as often as the element lists it,
+// its segments in order.
 void TSlad::SegmentyOgr(const TOUArrayOfInteger& sekcje, uint8_t rodzaj, uint16_t nr, TSRKOgniwo& o) const
 {
     o.Segm = static_cast<uint32_t>(Segmenty.size());
@@ -398,7 +399,8 @@ void TSlad::SegmentyOgr(const TOUArrayOfInteger& sekcje, uint8_t rodzaj, uint16_
         for (std::size_t i = 0; i < s.Segm.size(); ++i) {
             const TSRKSekcSegm& g = s.Segm[i];
             if (g.Od.Rodzaj != rodzaj || g.Od.Nr != static_cast<int32_t>(nr)) continue;
-            Segmenty.emplace_back(ns, static_cast<int32_t>(i));
+            Segmenty.push_back({static_cast<float>(s.VOgr), g.Od.T, g.Do.T, s.LMin, s.LMax, s.Man, g.WolnyOd,
+                                g.WolnyDo && !s.Jednokier});
         }
     }
     o.LiczbaSegm = static_cast<uint32_t>(Segmenty.size()) - o.Segm;

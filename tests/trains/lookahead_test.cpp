@@ -979,6 +979,68 @@ TEST(LookAheadBoards, WithinAStepTheKeptBoardsGiveWhatTheTraceOutsideGives)
     EXPECT_GT(tablic, 500);
 }
 
+// Within a step what the limits read of a section's segments is kept with
+// the elements; a section changed between two steps (its limit, the trains
+// it applies to, its direction, a segment's end) is read anew by the next
+// step's traces: each trace in a step, forward and backward, gives the
+// limits the same trace gives outside a step, bit for bit.
+TEST(LookAheadLimits, WithinAStepTheKeptSegmentsGiveWhatTheTraceOutsideGives)
+{
+    const std::vector<std::function<void(TSRKSekc&)>> zmiany = {
+        [](TSRKSekc& s) { s.VOgr = 60; },
+        [](TSRKSekc& s) { s.LMin = 20; },
+        [](TSRKSekc& s) { s.LMax = 5; },
+        [](TSRKSekc& s) { s.Man = true; },
+        [](TSRKSekc& s) { s.Jednokier = true; },
+        [](TSRKSekc& s) { s.Segm[0].Od.T = 0.2f; },
+        [](TSRKSekc& s) { s.Segm[0].Do.T = 0.7f; },
+        [](TSRKSekc& s) { s.Segm[0].WolnyOd = false; },
+    };
+    for (std::size_t z = 0; z < zmiany.size(); ++z) {
+        SCOPED_TRACE(z);
+        TSRK m;
+        Wczytaj(m, {"odc a 0 0 0 33.3333 0 0 66.6667 0 0 100 0 0",
+                    "odc b 100 0 0 133.3333 0 0 166.6667 0 0 200 0 0",
+                    "odc c 200 0 0 233.3333 0 0 266.6667 0 0 300 0 0", "sekc vogr V1 1 o b 10 60 vogr.v=40"});
+        ASSERT_EQ(m.FSekc.size(), 1u);
+        ASSERT_EQ(m.FSekc[0]->Segm.size(), 1u);
+        const int32_t n = DodajPoc(m, 0, 0.5f, 0.45f, false, 1, 0);  // 10 m
+        const auto ograniczenia = [&m, n] {
+            std::vector<ogrPrzed> v;
+            for (const bool odwr : {false, true}) {
+                m.FSklady[0].vogr.clear();
+                TSRKTablRekordSyg l;
+                m.FCoPrzed(l, 1, 0, 1000, 0.5f, odwr ? 2 : 0, odwr, false, false, false, false, n, true);
+                v.insert(v.end(), m.FSklady[0].vogr.begin(), m.FSklady[0].vogr.end());
+            }
+            return v;
+        };
+        const auto teSame = [](const std::vector<ogrPrzed>& a, const std::vector<ogrPrzed>& b) {
+            if (a.size() != b.size()) return false;
+            for (std::size_t i = 0; i < a.size(); ++i) {
+                if (std::bit_cast<uint32_t>(a[i].vOgr) != std::bit_cast<uint32_t>(b[i].vOgr) ||
+                    std::bit_cast<uint32_t>(a[i].odleglosc) != std::bit_cast<uint32_t>(b[i].odleglosc))
+                    return false;
+            }
+            return true;
+        };
+        std::vector<ogrPrzed> przed, przed2;
+        WKroku(m, [&] {
+            przed = ograniczenia();
+            przed2 = ograniczenia();
+        });
+        EXPECT_EQ(przed.size(), 2u);
+        EXPECT_TRUE(teSame(przed, przed2));
+        EXPECT_TRUE(teSame(przed, ograniczenia()));
+        zmiany[z](*m.FSekc[0]);
+        std::vector<ogrPrzed> po;
+        WKroku(m, [&] { po = ograniczenia(); });
+        const std::vector<ogrPrzed> poza = ograniczenia();
+        EXPECT_TRUE(teSame(po, poza)) << po.size() << " in the step, " << poza.size() << " outside";
+        EXPECT_FALSE(teSame(przed, poza));
+    }
+}
+
 // What a step keeps of the elements ahead does not outlive it: a layout
 // changed between steps (a piece lengthened, its catenary taken down) is
 // traced as it is now.
