@@ -91,6 +91,11 @@ public:
     void Czytaj(const TUTRBezier& Rekord);
 };
 
+// The drive command of a switch or derailer when no throw is commanded.
+constexpr uint8_t BrakRozkazu = 255;
+// How long a drive's indication holds after its blades leave an end, ms.
+constexpr int16_t OpoznienieWskazania = 200;
+
 // Switch: main branch P0, P1, P2, P3; diverging branch P0, P1, P4, P5.
 class TSRKZwr : public TSRKObjBaz {
 public:
@@ -117,7 +122,7 @@ public:
     float MinTMinus = 1.0f;
     float LimitPlus = 1.0f;
     float LimitMinus = 1.0f;
-    uint8_t Rozkaz = 255;  // 0 to plus, 1 to minus, 255 none
+    uint8_t Rozkaz = BrakRozkazu;  // 0 to plus, 1 to minus
     bool Korbowanie = false;
     bool Zablokowana = false;
     bool Nastawiana = false;
@@ -189,7 +194,7 @@ public:
     int8_t RodzajRecz = -1;
     uint8_t OpoznStartu = 0;
     float Pol = 0.0f;
-    uint8_t Rozkaz = 255;
+    uint8_t Rozkaz = BrakRozkazu;
     int16_t CzasPracy = 0;
     int16_t OpoznKontroli = 0;
     bool Korbowanie = false;

@@ -78,8 +78,8 @@ bool Zamknij(E& L)
 {
     if (L.NrNN < 0) return false;
     L.Odmknieta = false;
-    if (L.Rozkaz != 255 && !L.Korbowanie) {
-        L.Rozkaz = 255;
+    if (L.Rozkaz != BrakRozkazu && !L.Korbowanie) {
+        L.Rozkaz = BrakRozkazu;
         return L.Nastawiana;
     }
     return false;
@@ -98,7 +98,7 @@ template <class E>
 bool WKrancu(const E& L, float Kraniec, bool Ku, bool Od)
 {
     if (L.OpoznKontroli != 0 || L.Pol != Kraniec) return false;
-    if (!L.UszMech && Ku && !Od && L.Rozkaz == 255) return true;
+    if (!L.UszMech && Ku && !Od && L.Rozkaz == BrakRozkazu) return true;
     return L.NrNN < 0;
 }
 
@@ -200,7 +200,7 @@ void KorbujWk(TSRKWk& L, bool DoPlusa)
 {
     const uint8_t cel = L.OtwPl == DoPlusa ? 1 : 0;
     const bool wCelu = cel == 1 ? !(L.Pol < 1.0f) : !(L.Pol > 0.0f);
-    if (wCelu || L.UszMech || (L.Rozkaz != 255 && !L.Korbowanie) || L.NrNN < 0) return;
+    if (wCelu || L.UszMech || (L.Rozkaz != BrakRozkazu && !L.Korbowanie) || L.NrNN < 0) return;
     L.Rozkaz = cel;
     L.Korbowanie = true;
 }
@@ -663,9 +663,6 @@ void TSRK::WylaczNN(int32_t n)
 
 // ---- Stage 13 of the step: the switches' indications ----
 
-// The indication delay, ms.
-constexpr int16_t OpoznienieWskazania = 200;
-
 // Last, the indication delay: 200 while the blades stand in neither end,
 // otherwise it runs down by the substep. A switch that leads its pair is
 // its own leading member, so the tests read it directly; an event may
@@ -708,7 +705,7 @@ void TSRK::FKrokKnZwr(int32_t ds)
             FWywolajOnKnZw(n, pl, mi, bkn);
             if (!poZdarzeniu()) continue;
         }
-        z->Nastawiana = z->Rozkaz != 255 && !z->Korbowanie;
+        z->Nastawiana = z->Rozkaz != BrakRozkazu && !z->Korbowanie;
         if (!z->JestPlus && !z->JestMinus)
             z->OpoznKontroli = OpoznienieWskazania;
         else if (z->OpoznKontroli > 0)

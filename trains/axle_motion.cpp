@@ -444,8 +444,8 @@ void TSRK::FRuchOsi(TSRKOs& os, int32_t n, int32_t i, int32_t Przekaz, float d, 
         if (Ruch && rozpruwa) {
             const int32_t prow = FPierwszyZPary(nrZwr, zwr->NrPow);
             TSRKZwr* L0 = Element(FZwr, prow);
-            if (L0->Rozkaz != 255) {
-                L0->Rozkaz = 255;
+            if (L0->Rozkaz != BrakRozkazu) {
+                L0->Rozkaz = BrakRozkazu;
                 if (L0->Nastawiana && OnStopZw) OnStopZw(this, prow);
                 if (OnBlokZw) OnBlokZw(this, prow);
             }

@@ -19,7 +19,6 @@ namespace {
 
 constexpr uint8_t KoniecPlus = 0;
 constexpr uint8_t KoniecMinus = 1;
-constexpr uint8_t BrakRozkazu = 255;
 
 TSRKZwr* Zwr(TSRKTablica<TSRKZwr>& tab, int32_t n)
 {

@@ -25,11 +25,9 @@
 
 namespace {
 
-constexpr uint8_t BrakRozkazu = 255;
 // A full throw by the hand crank takes 25 s.
 constexpr float CzasKorbowania = 25000.0f;
 constexpr int32_t OpoznienieStartu = 150;
-constexpr int32_t OpoznienieWskazania = 200;
 constexpr int32_t MaksCzasBezKranca = 10000;
 constexpr int32_t MaksNaprezenie = 30000;
 constexpr int32_t ProgPrzeciazenia = 26000;

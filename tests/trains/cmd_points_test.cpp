@@ -19,7 +19,7 @@ protected:
         auto z = std::make_unique<TSRKZwr>();
         z->NrNN = nn;
         z->Pol = pol;
-        z->Rozkaz = 255;
+        z->Rozkaz = BrakRozkazu;
         z->NastPlus = false;
         z->NastMinus = false;
         z->JestKontrPlus = true;
