@@ -21,22 +21,31 @@ namespace {
 // code, L is left whole and Slupki empty.
 void OdlozSlupki(TSRKTablRekordSyg& L, TSRKTablRekordSyg& Slupki, std::vector<int32_t>& Przed)
 {
+    // The list's length and items are read once: writing an item could
+    // otherwise be taken to change them.
+    const std::size_t n = L.size();
+    TSRKRekordSyg* const l = L.data();
+    Przed.resize(n + 1);
+    int32_t* const przed = Przed.data();
+    int32_t odlozone = 0;
     std::size_t w = 0;
     bool zostaja = false;
-    for (std::size_t i = 0; i < L.size(); ++i) {
-        const TSRKRekordSyg& r = L[i];
+    for (std::size_t i = 0; i < n; ++i) {
+        const TSRKRekordSyg& r = l[i];
         if (r.Kod == KodKm) {
             if (Rodzaj(r) == Tekst::Pusty || Rodzaj(r) == Tekst::Inny) {
                 Slupki.push_back(r);
+                ++odlozone;
                 continue;
             }
             zostaja = true;
         }
-        Przed.push_back(static_cast<int32_t>(Slupki.size()));
-        if (w != i) L[w] = r;
+        przed[w] = odlozone;
+        if (w != i) l[w] = r;
         ++w;
     }
-    Przed.push_back(static_cast<int32_t>(Slupki.size()));
+    przed[w] = odlozone;
+    Przed.resize(w + 1);
     if (!zostaja || Slupki.empty()) {
         L.resize(w);
         return;
@@ -246,13 +255,18 @@ void TSRK::FP1SortujOdl(TSRKTablRekordSyg& L)
 void TSRK::FP1Kierunek(int32_t n, TPrzebieg1Stan& S, TSRKTablRekordSyg& L)
 {
     if (L.empty()) return;
-    FP1Km(n, S, L);
     FP1SortujOdl(L);
-    // The kilometre posts are taken out once their position is read: the
-    // passes below go over the other items only.
+    // The kilometre posts are taken out of the sorted list: the passes below
+    // go over the other items only.
     const auto dSlupki = FIndeksy->Listy.Wez();
     const auto dPrzed = FIndeksy->Liczby.Wez();
     OdlozSlupki(L, *dSlupki, *dPrzed);
+    // The kilometre position is read from the posts taken out (all of them,
+    // or none when the list stayed whole). The sort keeps the order of equal
+    // distances and moves no item past one whose distance is not a number,
+    // so the nearest post found in sorted order is the one found in the
+    // trace's order.
+    FP1Km(n, S, dSlupki->empty() ? L : *dSlupki);
     struct TOdlozone {
         TPrzebieg1Stan& S;
         ~TOdlozone()

@@ -5,7 +5,9 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -184,6 +186,46 @@ TEST_F(DriverPassTest, KilometrePosition)
     P().km = 3.0f;
     m.FP1Km(0, S, {Syg("S1", 0, 50.0f)});
     EXPECT_EQ(P().km, 3.0f);
+}
+
+// The pass reads the kilometre position after sorting the list and taking
+// the posts out; it must find the post the trace's order gives: the first of
+// equal distances, the nearest past items whose distance is not a number, a
+// post whose distance is not a number when it comes first, and with a post
+// of a fixed tag (the list stays whole) the same.
+TEST_F(DriverPassTest, KilometrePositionAfterTheSortEqualsTheTracesOrder)
+{
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    struct {
+        const char* opis;
+        std::vector<TSRKRekordSyg> L;
+    } const przypadki[] = {
+        {"the nearest post comes last", {Syg("km", 770, 300.0f, 12.4f, -1.0f), Syg("S1", 0, 50.0f), Syg("km", 770, 100.0f, 11.0f, 1.0f)}},
+        {"equal distances", {Syg("S2", 40, 20.0f), Syg("km", 770, 100.0f, 12.0f, 1.0f), Syg("km", 770, 100.0f, 13.0f, -1.0f)}},
+        {"an item without distance between", {Syg("km", 770, 200.0f, 12.0f, 1.0f), Syg("S1", 0, nan), Syg("km", 770, 100.0f, 13.0f, -1.0f)}},
+        {"a post without distance first", {Syg("km", 770, nan, 12.0f, 1.0f), Syg("km", 770, 100.0f, 13.0f, -1.0f)}},
+        {"a post without distance between", {Syg("km", 770, 100.0f, 12.0f, 1.0f), Syg("", 770, nan, 13.0f, 1.0f), Syg("km", 770, 50.0f, 14.0f, -1.0f)}},
+        {"behind an item without distance", {Syg("S1", 0, 300.0f), Syg("S3", 100, nan), Syg("km", 770, 40.0f, 15.0f, 1.0f), Syg("km", 770, 30.0f, 16.0f, 1.0f)}},
+        {"a post with a fixed tag keeps the list whole", {Syg("km", 770, 300.0f, 12.0f, 1.0f), Syg("WK", 770, 200.0f, 9.0f, 1.0f), Syg("km", 770, 150.0f, 13.0f, -1.0f)}},
+        {"a post with a fixed tag is the nearest", {Syg("km", 770, 300.0f, 12.0f, 1.0f), Syg("WK", 770, 100.0f, 9.0f, -1.0f), Syg("km", 770, 100.0f, 13.0f, -1.0f)}},
+    };
+    for (const int8_t d : {int8_t{1}, int8_t{-1}}) {
+        for (const auto& c : przypadki) {
+            SCOPED_TRACE(c.opis);
+            S.d = d;
+            P().km = 7.0f;
+            P().kmKier = false;
+            m.FP1Km(0, S, c.L);
+            const float km = P().km;
+            const bool kmKier = P().kmKier;
+            P().km = 7.0f;
+            P().kmKier = false;
+            TSRKTablRekordSyg l(c.L.begin(), c.L.end());
+            m.FP1Kierunek(0, S, l);
+            EXPECT_EQ(std::bit_cast<uint32_t>(P().km), std::bit_cast<uint32_t>(km));
+            EXPECT_EQ(P().kmKier, kmKier);
+        }
+    }
 }
 
 TEST_F(DriverPassTest, OrdersOExpire)
