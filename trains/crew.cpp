@@ -90,11 +90,14 @@ void TSRK::FCzasyPoc(int32_t n, int32_t ds)
 
     // A. The crew of an active train on the track.
     if (FSklady[un].tryb >= 2 && !FSklady[un].wykolejony) {
-        const double F = FCzas - std::floor(FCzas);
+        // The time of day as the substep has it, worked out only for a train
+        // with a departure time (most have none).
+        const double czas = FCzas;
+        const auto F = [czas] { return czas - std::floor(czas); };
         {
             TSRKSklad& p = FSklady[un];
             const bool zajeta = p.licznikUspok > 0 || p.vPolec != 0.0f || p.rcount != 0 || p.nakazj != 0 ||
-                                p.tSz != 0 || (p.odj >= 0.0f && OdjazdZa(p.odj, F, 0.007));
+                                p.tSz != 0 || (p.odj >= 0.0f && OdjazdZa(p.odj, F(), 0.007));
             if (zajeta) {
                 if (p.aktywnosc < kAktywnoscPrzebudzona) {
                     p.aktywnosc += ds + Random(ds / 5);
@@ -127,7 +130,7 @@ void TSRK::FCzasyPoc(int32_t n, int32_t ds)
         // Departure direction: the side on which the exit signals stand.
         bool szukano = false;
         bool zTylu = false;
-        if (w == 0.0f && p.v == 0.0f && p.odj >= 0.0f && OdjazdZa(p.odj, F, 0.003) && !p.osie.empty()) {
+        if (w == 0.0f && p.v == 0.0f && p.odj >= 0.0f && OdjazdZa(p.odj, F(), 0.003) && !p.osie.empty()) {
             szukano = true;
             const float R = std::min(5.0f * static_cast<float>(p.osie.size()), 30.0f);
             const std::string semwyj = p.semwyj;
