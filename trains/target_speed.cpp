@@ -180,11 +180,13 @@ int32_t TSRK::FOgrSekcjiPoc(int32_t n)
     const auto dKandydaci = FIndeksy->Liczby.Wez();
     std::vector<int32_t>& odcinki = *dOdcinki;
     std::vector<int32_t>& zwrotnice = *dZwrotnice;
-    const TSRKOs* poprzednia = nullptr;
-    for (std::size_t i = pierwsza; i < p.osie.size(); ++i) {
+    // The first axle found on such an element starts its list.
+    const TSRKOs* poprzednia = &p.osie[pierwsza];
+    (poprzednia->Rodzaj == 1 ? odcinki : zwrotnice).push_back(poprzednia->Nr);
+    for (std::size_t i = pierwsza + 1; i < p.osie.size(); ++i) {
         const TSRKOs& o = p.osie[i];
         // An axle on the element of the axle before it adds nothing new.
-        if (poprzednia != nullptr && o.Rodzaj == poprzednia->Rodzaj && o.Nr == poprzednia->Nr) continue;
+        if (o.Rodzaj == poprzednia->Rodzaj && o.Nr == poprzednia->Nr) continue;
         poprzednia = &o;
         if (!wSekcjach(o)) continue;
         std::vector<int32_t>& lista = o.Rodzaj == 1 ? odcinki : zwrotnice;
