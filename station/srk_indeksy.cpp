@@ -445,7 +445,25 @@ void TSRKIndeksPociagow::Zbuduj(const TSRK& M)
             const int32_t el = Element(os.Nr, os.Rodzaj);
             if (el >= 0) konce_[static_cast<std::size_t>(el)].push_back({static_cast<int32_t>(k), koniec});
         }
-        for (const TSRKOs& os : p.osie) ZmienOsie(M.FItOsi(os), static_cast<int32_t>(k), 1);
+        // Axles in a row on one element are in one section, and a row of
+        // axles in one section joins its list at once, in its first axle's
+        // turn: the lists come out as axle by axle.
+        const TSRKOs* poprzednia = nullptr;
+        int32_t it = -1;
+        int32_t osie = 0;
+        for (const TSRKOs& os : p.osie) {
+            if (poprzednia == nullptr || os.Rodzaj != poprzednia->Rodzaj || os.Nr != poprzednia->Nr) {
+                poprzednia = &os;
+                const int32_t nowa = M.FItOsi(os);
+                if (nowa != it) {
+                    if (osie > 0) ZmienOsie(it, static_cast<int32_t>(k), osie);
+                    it = nowa;
+                    osie = 0;
+                }
+            }
+            ++osie;
+        }
+        if (osie > 0) ZmienOsie(it, static_cast<int32_t>(k), osie);
     }
     zbudowany_ = true;
 }

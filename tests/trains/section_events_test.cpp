@@ -136,6 +136,23 @@ TEST_F(SekcjeTest, TrainListGoesToTheHandlerThenTheSubscribers)
     EXPECT_TRUE(Listy.empty());
 }
 
+// The trains' index counts a train into a section by rows of axles: rows on
+// one element and on several elements of one section, a section left and
+// entered again, axles off the track or in no section between them, a row
+// that ends the train and a train of one axle.
+TEST_F(SekcjeTest, EveryRowOfAxlesPutsItsTrainInItsSection)
+{
+    Poc({{0, 1}, {0, 1}, {1, 1}, {0, 2}, {2, 1}, {3, 1}, {0, 0}, {0, 1}}, 30, 0);  // sections 0 and 1
+    Poc({{2, 1}, {2, 1}, {1, 1}}, 20, 0);                                          // sections 1 and 0
+    Poc({{3, 1}, {0, 0}}, 10, 0);                                                  // none
+    Poc({{3, 1}, {3, 1}, {2, 1}}, 5, 0);                                           // its last axle in section 1
+    Poc({{1, 1}}, 25, 0);                                                          // section 0
+    M.FAktualizujIt(0, true);
+    M.FAktualizujIt(1, true);
+    EXPECT_EQ(It(0).Poc, (TOUArrayOfInteger{1, 4, 0}));  // ascending x
+    EXPECT_EQ(It(1).Poc, (TOUArrayOfInteger{3, 1, 0}));
+}
+
 TEST_F(SekcjeTest, ListChangesAreFoundByTheTrainsNotBySumsOfIndexes)
 {
     for (int i = 0; i < 4; ++i) Poc({{3, 1}}, i, 0);
