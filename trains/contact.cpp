@@ -237,8 +237,8 @@ void TSRK::FStykOsi(int32_t i, int32_t k, int32_t j, int32_t l, int32_t ds)
 
     if (std::abs(static_cast<int32_t>(ok.poziom) - static_cast<int32_t>(ol.poziom)) >= 3) return;
     // Each reach is at most 2.5 m: axles farther apart than 5 m do not
-    // touch, whatever their headings (farther in x or y alone is farther).
-    if (std::fabs(ok.x - ol.x) > 5.0 || std::fabs(ok.y - ol.y) > 5.0) return;
+    // touch, whatever their headings (the contact pass leaves out the pairs
+    // farther apart in x or in y alone before the call).
     const double d = Odleglosc(ok, ol);
     if (d > 5.0) return;
     const double ang = std::atan2(ok.y - ol.y, ok.x - ol.x);

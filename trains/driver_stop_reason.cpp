@@ -13,7 +13,6 @@ using namespace przebieg1;
 
 namespace {
 
-
 // The aspect a shunting disc names in its value text ("syg=M1"), else Domyslny.
 std::string TekstTarczy(const TSRKRekordSyg& r, const char* Domyslny)
 {
