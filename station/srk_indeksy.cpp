@@ -4,6 +4,7 @@
 #include <bit>
 #include <cmath>
 #include <cstring>
+#include <iterator>
 
 #include "station/srk.h"
 
@@ -82,8 +83,9 @@ void TSRKIndeksUkladu::Rozloz(TPoOdcinkach& L, std::size_t LiczbaOdc, std::size_
 
 namespace {
 
-// What the index is built from, in the order Zbuduj and Zgodny walk it: the
-// array sizes, the ends of the pieces and switches, the objects' pieces.
+// What the index is built from, in the order Zbuduj walks it and Zgodny
+// compares it: the array sizes, the ends of the pieces and switches, the
+// objects' pieces.
 template <class F, class G, class H>
 void Przejdz(const TSRK& M, F Rozmiar, G Punkt, H Miejsce)
 {
@@ -126,29 +128,56 @@ void Przejdz(const TSRK& M, F Rozmiar, G Punkt, H Miejsce)
 
 bool TSRKIndeksUkladu::Zgodny(const TSRK& M) const
 {
-    std::size_t r = 0;
-    std::size_t k = 0;
+    // What Przejdz walks, compared in its order in plain loops: this runs
+    // at every step over every end.
+    const std::size_t rozmiary[] = {M.FOdc.size(),  M.FZwr.size(),    M.FWsk.size(),   M.FSygnKs.size(), M.FSygnSw.size(),
+                                    M.FWk.size(),   M.FCT.size(),     M.FHamTor.size(), M.FRadar.size(),  M.FObwTorK.size(),
+                                    M.FStyk.size(), M.FObrotn.size(), M.FPrzes.size()};
+    if (!std::equal(std::begin(rozmiary), std::end(rozmiary), rozmiary_.begin(), rozmiary_.end())) return false;
+    const std::size_t nOdc = M.FOdc.size();
+    const std::size_t nZwr = M.FZwr.size();
+    if (konce_.size() != 2 * (2 * nOdc + 3 * nZwr)) return false;
+
     std::size_t m = 0;
-    std::size_t odc = 0;  // the piece whose ends are compared (two per piece)
-    bool zgodny = true;
-    Przejdz(
-        M, [&](std::size_t n) { zgodny = zgodny && r < rozmiary_.size() && rozmiary_[r++] == n; },
-        [&](const TNXMPoint2D& p) {
-            if (!zgodny) return;
-            if (k + 2 > konce_.size()) {
-                zgodny = false;
-                return;
-            }
-            // The ends of moving pieces are looked at directly.
-            const bool most = odc / 2 < jestMostem_.size() && jestMostem_[odc / 2];
-            ++odc;
-            const double x = konce_[k++];
-            const double y = konce_[k++];
-            // Exact comparison of the bits, so that a NaN compares equal to itself.
-            if (!most && (Bity(x) != Bity(p.x) || Bity(y) != Bity(p.y))) zgodny = false;
-        },
-        [&](int32_t o) { zgodny = zgodny && m < miejsca_.size() && miejsca_[m++] == o; });
-    return zgodny && r == rozmiary_.size() && k == konce_.size() && m == miejsca_.size();
+    const auto miejsce = [&](int32_t o) { return m < miejsca_.size() && miejsca_[m++] == o; };
+    for (const auto& o : M.FObrotn)
+        if (!miejsce(o->NrOdc)) return false;
+    for (const auto& p : M.FPrzes)
+        if (!miejsce(p->NrOdc)) return false;
+
+    // Exact comparison of the bits, so that a NaN equals itself, but -0.0
+    // equals 0.0.
+    const auto rowne = [](double a, double b) {
+        return std::bit_cast<uint64_t>(a) == std::bit_cast<uint64_t>(b) || (a == 0.0 && b == 0.0);
+    };
+    const auto punkt = [&rowne](const double* k, const TNXMPoint2D& p) { return rowne(k[0], p.x) && rowne(k[1], p.y); };
+    const double* k = konce_.data();
+    // The ends of moving pieces (in index order) are looked at directly.
+    auto most = mosty_.begin();
+    for (std::size_t i = 0; i < nOdc; ++i, k += 4) {
+        if (most != mosty_.end() && static_cast<std::size_t>(*most) == i) {
+            ++most;
+            continue;
+        }
+        const TSRKOdc& o = *M.FOdc[i];
+        if (!punkt(k, o.P0) || !punkt(k + 2, o.P3)) return false;
+    }
+    for (std::size_t i = 0; i < nZwr; ++i, k += 6) {
+        const TSRKZwr& z = *M.FZwr[i];
+        if (!punkt(k, z.P0) || !punkt(k + 2, z.P3) || !punkt(k + 4, z.P5)) return false;
+    }
+
+    const auto miejsca = [&miejsce](const auto& Obiekty, auto Odcinek) {
+        for (const auto& o : Obiekty)
+            if (!miejsce(Odcinek(*o))) return false;
+        return true;
+    };
+    const auto naOdcinku = [](const auto& o) { return OdcinekMiejsca(o); };
+    const auto wlasny = [](const auto& o) { return OdcinekWlasny(o); };
+    return miejsca(M.FWsk, naOdcinku) && miejsca(M.FSygnKs, naOdcinku) && miejsca(M.FSygnSw, naOdcinku) &&
+           miejsca(M.FWk, naOdcinku) && miejsca(M.FCT, naOdcinku) && miejsca(M.FHamTor, wlasny) &&
+           miejsca(M.FRadar, wlasny) && miejsca(M.FObwTorK, wlasny) && miejsca(M.FStyk, wlasny) &&
+           m == miejsca_.size();
 }
 
 void TSRKIndeksUkladu::Sprawdz(const TSRK& M)
@@ -332,34 +361,44 @@ TSRKKonce TSRKIndeksUkladu::KonceUKonca(const TSRK& M, bool Zwr, int32_t Nr, uin
 
 void TSRKIndeksUkladu::SprawdzMosty(const TSRK& M) const
 {
-    bool zmiana = mostyKonce_.size() != 4 * mosty_.size();
-    for (std::size_t i = 0; i < mosty_.size() && !zmiana; ++i) {
-        const TSRKOdc& o = *M.FOdc[static_cast<std::size_t>(mosty_[i])];
-        const uint64_t* b = mostyKonce_.data() + 4 * i;
-        zmiana = std::bit_cast<uint64_t>(o.P0.x) != b[0] || std::bit_cast<uint64_t>(o.P0.y) != b[1] ||
-                 std::bit_cast<uint64_t>(o.P3.x) != b[2] || std::bit_cast<uint64_t>(o.P3.y) != b[3];
-    }
-    if (!zmiana) return;
-    ++wersjaMostow_;
-    for (const uint32_t e : dotkniete_) dotkniety_[e] = 0;
-    dotkniete_.clear();
-    mostyKonce_.clear();
-    for (const int32_t m : mosty_) {
-        const TSRKOdc& o = *M.FOdc[static_cast<std::size_t>(m)];
-        for (const TNXMPoint2D* p : {&o.P0, &o.P3}) {
-            mostyKonce_.push_back(std::bit_cast<uint64_t>(p->x));
-            mostyKonce_.push_back(std::bit_cast<uint64_t>(p->y));
-            // The fixed ends at exactly this point, as the look-up compares them.
-            const std::size_t n = StaleKonce(*p, mostyBufor_);
-            for (std::size_t k = 0; k < n; ++k) {
-                const TSRKKoniecToru& k0 = mostyBufor_[k];
-                const auto nr = static_cast<std::size_t>(k0.Nr);
-                const std::size_t e = k0.Zwr ? 2 * liczbaOdc_ + 3 * nr + k0.Koniec : 2 * nr + k0.Koniec;
-                if (e >= dotkniety_.size() || dotkniety_[e] != 0) continue;
-                dotkniety_[e] = 1;
-                dotkniete_.push_back(static_cast<uint32_t>(e));
+    // Called before every trace: the comparison stays light, the marking
+    // is out of line.
+    const auto oznacz = [this, &M]() __attribute__((noinline)) {
+        ++wersjaMostow_;
+        for (const uint32_t e : dotkniete_) dotkniety_[e] = 0;
+        dotkniete_.clear();
+        mostyKonce_.clear();
+        for (const int32_t m : mosty_) {
+            const TSRKOdc& o = *M.FOdc[static_cast<std::size_t>(m)];
+            for (const TNXMPoint2D* p : {&o.P0, &o.P3}) {
+                mostyKonce_.push_back(std::bit_cast<uint64_t>(p->x));
+                mostyKonce_.push_back(std::bit_cast<uint64_t>(p->y));
+                // The fixed ends at exactly this point, as the look-up compares them.
+                const std::size_t n = StaleKonce(*p, mostyBufor_);
+                for (std::size_t k = 0; k < n; ++k) {
+                    const TSRKKoniecToru& k0 = mostyBufor_[k];
+                    const auto nr = static_cast<std::size_t>(k0.Nr);
+                    const std::size_t e = k0.Zwr ? 2 * liczbaOdc_ + 3 * nr + k0.Koniec : 2 * nr + k0.Koniec;
+                    if (e >= dotkniety_.size() || dotkniety_[e] != 0) continue;
+                    dotkniety_[e] = 1;
+                    dotkniete_.push_back(static_cast<uint32_t>(e));
+                }
             }
         }
+    };
+    if (mostyKonce_.size() != 4 * mosty_.size()) {
+        oznacz();
+        return;
+    }
+    const uint64_t* b = mostyKonce_.data();
+    for (const int32_t m : mosty_) {
+        const TSRKOdc& o = *M.FOdc[static_cast<std::size_t>(m)];
+        if (std::bit_cast<uint64_t>(o.P0.x) != b[0] || std::bit_cast<uint64_t>(o.P0.y) != b[1] ||
+            std::bit_cast<uint64_t>(o.P3.x) != b[2] || std::bit_cast<uint64_t>(o.P3.y) != b[3]) {
+            oznacz();
+            return;
+        }
+        b += 4;
     }
 }
 

@@ -126,11 +126,17 @@ void PrzeniesPojazdyNaMoscie(TSRK& Model, int32_t NrOdc, int32_t ds)
 {
     auto& sklady = Model.FSklady;
     for (std::size_t p = 0; p < sklady.size(); ++p) {
-        for (std::size_t i = 0; p < sklady.size() && i < sklady[p].osie.size(); ++i) {
-            TSRKOs& os = sklady[p].osie[i];
-            if (os.Rodzaj != 1 || os.Nr != NrOdc) continue;
-            Model.FRuchOsi(os, static_cast<int32_t>(p), static_cast<int32_t>(i), ds, 0.0f, false, false, false);
+        // The train's axles are read anew after each carried one: its
+        // events may change the trains.
+        for (std::size_t i = 0; p < sklady.size();) {
+            const std::vector<TSRKOs>& osie = sklady[p].osie;
+            const std::size_t n = osie.size();
+            while (i < n && (osie[i].Nr != NrOdc || osie[i].Rodzaj != 1)) ++i;
+            if (i >= n) break;
+            Model.FRuchOsi(sklady[p].osie[i], static_cast<int32_t>(p), static_cast<int32_t>(i), ds, 0.0f, false, false,
+                           false);
             if (p < sklady.size()) sklady[p].licznikUspok = UspokPoPrzeniesieniu;
+            ++i;
         }
     }
 }
