@@ -291,11 +291,15 @@ void TSRK::FP1Kierunek(int32_t n, TPrzebieg1Stan& S, TSRKTablRekordSyg& L)
     // The log and the targets take the items in the order of their code
     // classes; nothing reads the list after them, so it is not sorted. The
     // log writes no item coded -1 and the targets take those by their tags
-    // only, from the list: the order leaves them out.
-    const auto kolejnosc = FIndeksy->Liczby.Wez();
-    KolejnoscKodu(L, *kolejnosc, true);
-    FP1Log(n, S, L, *kolejnosc);
-    FP1Cele(n, S, L, *kolejnosc);
+    // only, from the list: the order leaves them out. Nothing reads the
+    // posts' counts after the weighing and the shunting cut: the order takes
+    // their buffer (longer than the order when posts were taken out, so it
+    // is not filled from empty).
+    S.SlupkiPrzed = nullptr;
+    std::vector<int32_t>& kolejnosc = *dPrzed;
+    KolejnoscKodu(L, kolejnosc, true);
+    FP1Log(n, S, L, kolejnosc);
+    FP1Cele(n, S, L, kolejnosc);
 }
 
 void TSRK::FPrzebieg1(int32_t n, int32_t ds)
