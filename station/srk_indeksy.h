@@ -342,7 +342,7 @@ struct TSRKSegmentOgr {
 // the end that continues at its far end with what that answer rests on.
 struct TSRKOgniwo {
     uint64_t Epoka = 0;    // TSRKIndeksy::EpokaOgniw when described, 0 never
-    uint64_t Mosty = 0;    // TSRKIndeksUkladu::WersjaMostow when Dalej was looked up at its point
+    uint64_t Mosty = 0;    // TSRKIndeksUkladu::WersjaMostow when Dalej was last found to hold
     float Dl = 0.0f;       // the element's length
     uint32_t Koniec = 0;   // the far end's number in the layout index
     // The segments of its speed-limited sections that start on it, in the

@@ -120,17 +120,24 @@ struct TSlad {
     std::size_t LiczbaOgniw = 0;
     std::size_t LiczbaOdc = 0;
     uint64_t Epoka = 0;
+    // The layout index's WersjaMostow while the trace runs (nothing moves a
+    // piece meanwhile).
+    uint64_t Mosty = 0;
     // The boards' items are kept (within a step, where the next traces take
     // them); a trace outside a step makes every item anew.
     bool ZachowajTablice = false;
+    // The trace takes the kept items (neither opposite nor signals only):
+    // TabliceOgniwa, else 0.
+    uint8_t TabliceSladu = 0;
 
     void Element(uint8_t rodzaj, float odlDotad, float t, uint16_t nr, bool odwr, bool slepy, int32_t glebokosc);
 
 private:
     static constexpr std::size_t Brak = static_cast<std::size_t>(-1);
+    std::size_t NrOgniwa(uint8_t rodzaj, uint16_t nr, bool odwr) const;
     bool Opisz(uint8_t rodzaj, uint16_t nr, bool odwr, TSRKOgniwo& o) const;
     void TabliceWejscia(uint16_t nr, bool odwr, TSRKOgniwo& o) const;
-    bool KoniecAktualny(const TSRKOgniwo& o) const;
+    bool KoniecAktualny(TSRKOgniwo& o) const;
     void Dalej(uint8_t rodzaj, uint16_t nr, bool odwr, TSRKOgniwo& o) const;
     TSRKRekordSyg& Nowy(float odlDotad)
     {
@@ -298,7 +305,7 @@ void TSlad::Wykolejnica(int32_t i, float odlDotad, float t, uint16_t nr, bool od
 void TSlad::Obiekty(const TSRKOgniwo& o, float odlDotad, float t, uint16_t nr, bool odwr, bool slepy, float dl)
 {
     TSRKLista obiekty = o.Obiekty;
-    if ((o.Flagi & TabliceOgniwa) != 0 && !Przeciwne && !TylkoSyg &&
+    if ((o.Flagi & TabliceSladu) != 0 &&
         std::bit_cast<uint32_t>(t) == std::bit_cast<uint32_t>(odwr ? 1.0f : 0.0f)) {
         for (uint32_t k = o.Tablice; k < o.Tablice + o.LiczbaTablic; ++k) {
             const TSRKRekordSyg& wzor = Tablice[k];
@@ -471,12 +478,16 @@ bool TSlad::Opisz(uint8_t rodzaj, uint16_t nr, bool odwr, TSRKOgniwo& o) const
 
 // Whether the end kept in o still holds: one found when the index was built
 // while no moving piece touches that end, one looked up at its point while
-// the moving pieces stay where they were.
-bool TSlad::KoniecAktualny(const TSRKOgniwo& o) const
+// the moving pieces stay where they were. Which ends the moving pieces touch
+// changes only with their version, so an end found to hold holds while the
+// version stays (o.Mosty).
+bool TSlad::KoniecAktualny(TSRKOgniwo& o) const
 {
     if ((o.Flagi & ZnanyKoniec) == 0) return false;
-    if ((o.Flagi & ZywyKoniec) != 0) return o.Mosty == Uklad.WersjaMostow();
-    return Uklad.KoniecStaly(o.Koniec);
+    if (o.Mosty == Mosty) return true;
+    if ((o.Flagi & ZywyKoniec) != 0 || !Uklad.KoniecStaly(o.Koniec)) return false;
+    o.Mosty = Mosty;
+    return true;
 }
 
 // Looks up the end that continues at the far end of element nr of kind
@@ -491,6 +502,7 @@ void TSlad::Dalej(uint8_t rodzaj, uint16_t nr, bool odwr, TSRKOgniwo& o) const
     const uint8_t ktory = odwr ? 0 : (rodzaj == 3 ? 2 : 1);
     o.Flagi = static_cast<uint8_t>((o.Flagi & ~(ZywyKoniec | KoniecSieci)) | ZnanyKoniec);
     o.Koniec = Uklad.NrKonca(rodzaj != 1, nr, ktory);
+    o.Mosty = Mosty;
     TSRKKoniecToru e;
     if (Uklad.KoniecStaly(o.Koniec)) {
         e = Uklad.KolejnyStalego(o.Koniec);
@@ -505,7 +517,6 @@ void TSlad::Dalej(uint8_t rodzaj, uint16_t nr, bool odwr, TSRKOgniwo& o) const
         }
         e = Uklad.KolejnyKoniec(M, rodzaj != 1, nr, ktory, koniec, Konce);
         o.Flagi |= ZywyKoniec;
-        o.Mosty = Uklad.WersjaMostow();
     }
     o.Dalej = e;
     if (e.Nr < 0) return;
@@ -514,22 +525,30 @@ void TSlad::Dalej(uint8_t rodzaj, uint16_t nr, bool odwr, TSRKOgniwo& o) const
     if ((o.Flagi & ElektrOgniwa) != 0 && !dalejElektr) o.Flagi |= KoniecSieci;
 }
 
+// The entry of element nr of kind rodzaj walked in direction odwr in the
+// table of what is kept (track piece n: 2 n + direction; then per switch
+// four: 2 per branch); Brak for an element that is not in the table, which
+// does not exist.
+std::size_t TSlad::NrOgniwa(uint8_t rodzaj, uint16_t nr, bool odwr) const
+{
+    std::size_t d = Brak;
+    if (rodzaj == 1) {
+        if (nr < LiczbaOdc) d = 2 * static_cast<std::size_t>(nr) + (odwr ? 1 : 0);
+    } else if (rodzaj == 2 || rodzaj == 3) {
+        d = 2 * LiczbaOdc + 4 * static_cast<std::size_t>(nr) + 2 * (rodzaj - 2u) + (odwr ? 1 : 0);
+    }
+    return d < LiczbaOgniw ? d : Brak;
+}
+
 void TSlad::Element(uint8_t rodzaj, float odlDotad, float t, uint16_t nr, bool odwr, bool slepy, int32_t glebokosc)
 {
     // An element with one continuation goes on in this loop; a facing
     // switch whose blades are between the ends traces both branches by
     // recursion. Within a step what is read of each element is kept
     // between the traces.
+    std::size_t d = NrOgniwa(rodzaj, nr, odwr);
     for (;; ++glebokosc) {
-        if (glebokosc > MaksGlebokosc) return;
-        // An element that is not in the table does not exist.
-        std::size_t d = Brak;
-        if (rodzaj == 1) {
-            if (nr < LiczbaOdc) d = 2 * static_cast<std::size_t>(nr) + (odwr ? 1 : 0);
-        } else if (rodzaj == 2 || rodzaj == 3) {
-            d = 2 * LiczbaOdc + 4 * static_cast<std::size_t>(nr) + 2 * (rodzaj - 2u) + (odwr ? 1 : 0);
-        }
-        if (d >= LiczbaOgniw) return;
+        if (glebokosc > MaksGlebokosc || d == Brak) return;
         TSRKOgniwo* o = Ogniwa + d;
         if (o->Epoka != Epoka) {
             if (!Opisz(rodzaj, nr, odwr, *o)) return;
@@ -565,6 +584,7 @@ void TSlad::Element(uint8_t rodzaj, float odlDotad, float t, uint16_t nr, bool o
             t = pocz ? 0.0f : 1.0f;
             nr = static_cast<uint16_t>(e.Nr);
             odwr = !pocz;
+            d = nr < LiczbaOdc ? 2 * static_cast<std::size_t>(nr) + (odwr ? 1 : 0) : Brak;
             continue;
         }
         const auto i = static_cast<std::size_t>(e.Nr);
@@ -591,6 +611,7 @@ void TSlad::Element(uint8_t rodzaj, float odlDotad, float t, uint16_t nr, bool o
             t = 0.0f;
             nr = n;
             odwr = false;
+            d = NrOgniwa(rodzaj, nr, odwr);
             continue;
         }
         // Trailing: the branch the switch is run over from.
@@ -600,6 +621,7 @@ void TSlad::Element(uint8_t rodzaj, float odlDotad, float t, uint16_t nr, bool o
         t = 1.0f;
         nr = n;
         odwr = true;
+        d = NrOgniwa(rodzaj, nr, odwr);
     }
 }
 
@@ -632,7 +654,9 @@ void TSRK::FCoPrzed(TSRKTablRekordSyg& lista, uint8_t rodzajEl, float odlDotad, 
     slad.LiczbaOgniw = liczba;
     slad.LiczbaOdc = FOdc.size();
     slad.Epoka = I.EpokaOgniw;
+    slad.Mosty = slad.Uklad.WersjaMostow();
     slad.ZachowajTablice = I.GlebokoscKroku != 0;
+    if (!przeciwne && !tylkoSyg) slad.TabliceSladu = TabliceOgniwa;
     slad.Element(rodzajEl, odlDotad, t, nr, odwr, slepy, 0);
 }
 
