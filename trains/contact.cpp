@@ -64,9 +64,9 @@ TWektor PunktGrupy(const TSRKSklad& p, int32_t a)
     return {(o1.x + o2.x) / 2.0, (o1.y + o2.y) / 2.0};
 }
 
-// Axle k of train i and axle l of train j are farther apart in x or in y
-// than the 5 m within which FStykOsi looks further, or one of them is gone:
-// the test would end at once, with nothing done.
+// Axle k of train i and axle l of train j are on levels too far apart or
+// farther apart than the 5 m within which FStykOsi looks further, or one of
+// them is gone: the test would end at once, with nothing done.
 bool DalekoOsie(const std::vector<TSRKSklad>& Sklady, std::size_t i, int32_t k, std::size_t j, int32_t l)
 {
     if (i >= Sklady.size() || j >= Sklady.size()) return true;
@@ -75,7 +75,15 @@ bool DalekoOsie(const std::vector<TSRKSklad>& Sklady, std::size_t i, int32_t k, 
     if (static_cast<std::size_t>(k) >= a.size() || static_cast<std::size_t>(l) >= b.size()) return true;
     const TSRKOs& ok = a[static_cast<std::size_t>(k)];
     const TSRKOs& ol = b[static_cast<std::size_t>(l)];
-    return std::fabs(ok.x - ol.x) > 5.0 || std::fabs(ok.y - ol.y) > 5.0;
+    const double dx = ok.x - ol.x;
+    const double dy = ok.y - ol.y;
+    if (std::fabs(dx) > 5.0 || std::fabs(dy) > 5.0) return true;
+    if (std::abs(static_cast<int32_t>(ok.poziom) - static_cast<int32_t>(ol.poziom)) >= 3) return true;
+    // A sum of squares above 25 by far more than its rounding puts the
+    // distance above 5 m whatever the distance's own rounding; near 25 the
+    // distance decides as in FStykOsi.
+    if (dx * dx + dy * dy > 25.000001) return true;
+    return Odleglosc(ok, ol) > 5.0;
 }
 
 double Ogranicz(double v, double Granica)
@@ -141,6 +149,9 @@ void TSRK::FPrzebieg3(int32_t ds)
     // records are looked up by index throughout. Pairs that cannot pass the
     // coarse test are passed over while the trains stay as they were.
     const auto dPary = FIndeksy->Pary.Wez();
+    // The points of train j's groups (x, y), for a train of up to 32
+    // groups; filled as needed.
+    double punktyJ[2 * 32];
     std::vector<std::pair<int32_t, int32_t>>& pary = *dPary;
     {
         const auto dPudelka = FIndeksy->Wspolrzedne.Wez();
@@ -182,9 +193,12 @@ void TSRK::FPrzebieg3(int32_t ds)
             const auto Nj = static_cast<int32_t>(FSklady[j].osie.size());
             const int32_t Gi = std::max(2, (Ni + 1) / 4 + 1);
             const int32_t Gj = std::max(2, (Nj + 1) / 4 + 1);
+            // The groups' points hold until a contact test goes past its
+            // first checks (its events may move anything): group a's, and
+            // those of train j's groups, made at once when first needed.
+            const bool trzymajJ = Gj <= 32;
+            bool gbAktualne = false;
             for (int32_t a = 0; a < Gi; ++a) {
-                // Group a's point holds until a contact test goes past its
-                // first checks (its events may move anything).
                 TWektor ga;
                 bool gaAktualny = false;
                 for (int32_t b = 0; b < Gj; ++b) {
@@ -196,13 +210,25 @@ void TSRK::FPrzebieg3(int32_t ds)
                         ga = PunktGrupy(FSklady[i], a);
                         gaAktualny = true;
                     }
-                    const TWektor gb = PunktGrupy(FSklady[j], b);
+                    if (trzymajJ && !gbAktualne) {
+                        for (int32_t g = 0; g < Gj; ++g) {
+                            const TWektor p = PunktGrupy(FSklady[j], g);
+                            punktyJ[2 * g] = p.x;
+                            punktyJ[2 * g + 1] = p.y;
+                        }
+                        gbAktualne = true;
+                    }
+                    const TWektor gb = trzymajJ ? TWektor{punktyJ[2 * b], punktyJ[2 * b + 1]} : PunktGrupy(FSklady[j], b);
                     // The distance is never below either coordinate's
-                    // difference, so a difference of 12.5 m decides alone.
+                    // difference, so a difference of 12.5 m decides alone;
+                    // a sum of squares far from 12.5 squared, beyond its
+                    // rounding, decides without the distance.
                     const double gx = ga.x - gb.x;
                     const double gy = ga.y - gb.y;
                     if (std::fabs(gx) >= 12.5 || std::fabs(gy) >= 12.5) continue;
-                    if (!(std::hypot(gx, gy) < 12.5)) continue;
+                    const double kwadrat = gx * gx + gy * gy;
+                    if (kwadrat > 156.25 * 1.000001) continue;
+                    if (!(kwadrat < 156.25 * 0.999999) && !(std::hypot(gx, gy) < 12.5)) continue;
                     const int32_t sa = std::max(0, std::min(4 * a - 1, Ni - 4));
                     const int32_t sb = std::max(0, std::min(4 * b - 1, Nj - 4));
                     const int32_t ka = std::min(sa + 3, Ni - 1);
@@ -211,6 +237,7 @@ void TSRK::FPrzebieg3(int32_t ds)
                         for (int32_t l = sb; l <= kb; ++l) {
                             if (DalekoOsie(FSklady, i, k, j, l)) continue;
                             gaAktualny = false;
+                            gbAktualne = false;
                             FStykOsi(static_cast<int32_t>(i), k, static_cast<int32_t>(j), l, ds);
                         }
                     }
@@ -238,7 +265,7 @@ void TSRK::FStykOsi(int32_t i, int32_t k, int32_t j, int32_t l, int32_t ds)
     if (std::abs(static_cast<int32_t>(ok.poziom) - static_cast<int32_t>(ol.poziom)) >= 3) return;
     // Each reach is at most 2.5 m: axles farther apart than 5 m do not
     // touch, whatever their headings (the contact pass leaves out the pairs
-    // farther apart in x or in y alone before the call).
+    // that end here before the call).
     const double d = Odleglosc(ok, ol);
     if (d > 5.0) return;
     const double ang = std::atan2(ok.y - ol.y, ok.x - ol.x);

@@ -194,6 +194,39 @@ TEST_F(Contact, ClosingUpEndsAtTheTouchAndHoldsTheConsist)
     EXPECT_EQ(P(0).tWstrzym, 0);
 }
 
+// A collision's section report moves the far end of train 1 against train
+// 0's axles, between the tests of one pair of trains: the group of those
+// axles, passed over before as far, is tested where it stands now, and its
+// axle against train 0's second one is a collision too.
+TEST_F(Contact, AxlesMovedByAReportWithinThePairAreTestedWhereTheyStandNow)
+{
+    LosowanieStale los(20);
+    Czolowo(4, 12, 4.5);
+    P(0).v = 15.5f;
+    P(1).v = 15.5f;  // 31 km/h apart
+    // The first axle leaving the section reports it, as it was reset.
+    m.FIt[0]->Zerowany = true;
+    int32_t zgloszenia = 0;
+    m.OnZmianaIt = [&](TSRK*, int32_t, bool, bool) {
+        if (zgloszenia++ > 0) return;
+        // Train 1's last two axles (its last group) half a metre beside
+        // train 0's second and third.
+        for (const int32_t k : {10, 11}) {
+            TSRKOs& os = P(1).osie[static_cast<std::size_t>(k)];
+            const TSRKOs& obok = P(0).osie[static_cast<std::size_t>(k - 9)];
+            os.x = obok.x;
+            os.y = obok.y + 0.5;
+        }
+    };
+    m.FPrzebieg3(300);
+    ASSERT_GE(zgloszenia, 1);
+    EXPECT_EQ(P(0).osie[0].Rodzaj, 0);
+    EXPECT_EQ(P(1).osie[0].Rodzaj, 0);
+    EXPECT_EQ(P(0).osie[1].Rodzaj, 0) << "train 0's second axle touched by train 1's eleventh";
+    EXPECT_EQ(P(1).osie[10].Rodzaj, 0);
+    EXPECT_EQ(P(1).osie[9].Rodzaj, 1);
+}
+
 struct PrzypadekAuto {
     const char* opis;
     bool tyl;  // touched on train 0's last axle's end
