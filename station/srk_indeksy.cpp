@@ -476,6 +476,7 @@ void TSRKIndeksPociagow::Zbuduj(const TSRK& M)
         l.clear();
         l.reserve(4);
     }
+    osieNa_.assign(liczbaPoc_, TOsieNa{});
     for (std::size_t k = 0; k < liczbaPoc_; ++k) {
         const TSRKSklad& p = M.FSklady[k];
         if (p.osie.empty()) continue;
@@ -490,9 +491,16 @@ void TSRKIndeksPociagow::Zbuduj(const TSRK& M)
         const TSRKOs* poprzednia = nullptr;
         int32_t it = -1;
         int32_t osie = 0;
+        // The axles on an element are counted into the train's counts by
+        // the row too.
+        int32_t el = -1;
+        int32_t osieEl = 0;
         for (const TSRKOs& os : p.osie) {
             if (poprzednia == nullptr || os.Rodzaj != poprzednia->Rodzaj || os.Nr != poprzednia->Nr) {
                 poprzednia = &os;
+                DodajOsieNa(M, el, k, osieEl);
+                el = Element(os.Nr, os.Rodzaj);
+                osieEl = 0;
                 const int32_t nowa = M.FItOsi(os);
                 if (nowa != it) {
                     if (osie > 0) ZmienOsie(it, static_cast<int32_t>(k), osie);
@@ -501,8 +509,10 @@ void TSRKIndeksPociagow::Zbuduj(const TSRK& M)
                 }
             }
             ++osie;
+            ++osieEl;
         }
         if (osie > 0) ZmienOsie(it, static_cast<int32_t>(k), osie);
+        DodajOsieNa(M, el, k, osieEl);
     }
     zbudowany_ = true;
 }
@@ -527,6 +537,16 @@ void TSRKIndeksPociagow::DodajKoniec(int32_t El, int32_t n, int32_t Koniec)
     auto it = l.begin();
     while (it != l.end() && (it->Poc < n || (it->Poc == n && it->Koniec < Koniec))) ++it;
     l.insert(it, {n, Koniec});
+}
+
+void TSRKIndeksPociagow::DodajOsieNa(const TSRK& M, int32_t El, std::size_t n, int32_t Ile)
+{
+    if (El < 0 || n >= osieNa_.size()) return;
+    TOsieNa& na = osieNa_[n];
+    if (static_cast<std::size_t>(El) >= liczbaOdc_)
+        na.Zwr += Ile;
+    else if (static_cast<std::size_t>(El) < M.FOdc.size() && M.FOdc[static_cast<std::size_t>(El)]->RodzajObj == OdcZObwodem)
+        na.Obwod += Ile;
 }
 
 bool TSRKIndeksPociagow::ZmienOsie(int32_t It, int32_t n, int32_t Ile)
@@ -557,6 +577,8 @@ void TSRKIndeksPociagow::OsPrzeszla(const TSRK& M, int32_t n, int32_t i, int32_t
     const int32_t po = Element(NrPo, RodzajPo);
     bool zgodny = true;
     if (przed != po) {
+        DodajOsieNa(M, przed, static_cast<std::size_t>(n), -1);
+        DodajOsieNa(M, po, static_cast<std::size_t>(n), 1);
         for (int32_t koniec = 0; koniec < 2; ++koniec) {
             if (i != (koniec == 0 ? 0 : liczbaOsi - 1)) continue;
             zgodny = zgodny && UsunKoniec(przed, n, koniec);

@@ -239,6 +239,15 @@ public:
     }
     // The trains with axles in section It, in no particular order.
     const std::vector<TPocWSekcji>& PociagiSekcji(int32_t It) const { return sekcje_[static_cast<std::size_t>(It)]; }
+    // How many axles of a train stand on switches and on track pieces with
+    // a track circuit (RodzajObj OdcZObwodem): the stages that look for such
+    // axles pass over a train with none.
+    static constexpr uint8_t OdcZObwodem = 4;
+    struct TOsieNa {
+        int32_t Zwr = 0;
+        int32_t Obwod = 0;
+    };
+    const TOsieNa& OsieNa(std::size_t n) const { return osieNa_[n]; }
 
     // Axle i of train n moved from the element Przed to the element Po (as
     // TSRKPolOdc Nr and Rodzaj, Rodzaj 0 none): the lists follow, and a
@@ -252,6 +261,8 @@ private:
     bool UsunKoniec(int32_t El, int32_t n, int32_t Koniec);
     void DodajKoniec(int32_t El, int32_t n, int32_t Koniec);
     bool ZmienOsie(int32_t It, int32_t n, int32_t Ile);
+    // Adds Ile axles on element El (-1 none) to train n's counts.
+    void DodajOsieNa(const TSRK& M, int32_t El, std::size_t n, int32_t Ile);
 
     bool zbudowany_ = false;
     std::size_t liczbaPoc_ = 0;
@@ -259,6 +270,8 @@ private:
     std::size_t liczbaZwr_ = 0;
     std::vector<std::vector<TKoniecPoc>> konce_;
     std::vector<std::vector<TPocWSekcji>> sekcje_;
+    // Per train its counts.
+    std::vector<TOsieNa> osieNa_;
 };
 
 // Buffers that calls which may nest (through the events) reuse, so that the

@@ -34,9 +34,6 @@ constexpr int32_t FazaMin = 250;
 constexpr uint8_t KmdWjazd = 0;
 constexpr uint8_t KmdWyjazd = 1;
 
-// The track-piece kind that carries a track circuit.
-constexpr uint8_t OdcZObwodem = 4;
-
 void WywolajNV(TSRK* Model, const TSRKOnNV& Zdarzenie, int32_t n, float v)
 {
     if (!Zdarzenie) return;
@@ -72,14 +69,16 @@ void TSRK::FKrokObwTorK(int32_t)
         poprzednie[n] = FObwTorK[n]->Dlugosc;
         FObwTorK[n]->Dlugosc = 1.0f;
     }
-    for (const TSRKSklad& s : FSklady) {
+    const TSRKIndeksPociagow& indeks = FIndeksPociagow();
+    for (std::size_t p = 0; p < FSklady.size(); ++p) {
+        if (indeks.OsieNa(p).Obwod == 0) continue;
         // The axles of a train lie in runs on one piece: a piece found
         // without a circuit is not looked up again for the next axle.
         int32_t bezObwodu = -1;
-        for (const TSRKOs& os : s.osie) {
+        for (const TSRKOs& os : FSklady[p].osie) {
             if (os.Rodzaj != 1 || os.Nr == bezObwodu || os.Nr < 0 || static_cast<std::size_t>(os.Nr) >= FOdc.size())
                 continue;
-            if (FOdc[static_cast<std::size_t>(os.Nr)]->RodzajObj != OdcZObwodem) {
+            if (FOdc[static_cast<std::size_t>(os.Nr)]->RodzajObj != TSRKIndeksPociagow::OdcZObwodem) {
                 bezObwodu = os.Nr;
                 continue;
             }

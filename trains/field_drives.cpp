@@ -131,8 +131,10 @@ void TSRK::FResetOgrZwr()
 
 void TSRK::FOgrZwrOsiami()
 {
-    for (const TSRKSklad& s : FSklady) {
-        for (const TSRKOs& os : s.osie) {
+    const TSRKIndeksPociagow& indeks = FIndeksPociagow();
+    for (std::size_t k = 0; k < FSklady.size(); ++k) {
+        if (indeks.OsieNa(k).Zwr == 0) continue;
+        for (const TSRKOs& os : FSklady[k].osie) {
             if (os.Rodzaj != 2 && os.Rodzaj != 3) continue;
             TSRKZwr* z = Element(FZwr, os.Nr);
             if (z == nullptr) continue;

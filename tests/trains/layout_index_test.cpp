@@ -1,7 +1,8 @@
-// The layout index kept by the model for its look-ups: an element's end,
-// a switch's end or an object moved directly in the arrays after the index
-// was built is seen by the next trace, which then gives what a trace on a
-// model built with the change in place gives.
+// The indexes kept by the model for its look-ups. The layout index: an
+// element's end, a switch's end or an object moved directly in the arrays
+// after the index was built is seen by the next trace, which then gives what
+// a trace on a model built with the change in place gives. The trains'
+// index: what it counts per train follows the axles' moves.
 
 #include <gtest/gtest.h>
 
@@ -13,6 +14,7 @@
 #include <vector>
 
 #include "station/srk.h"
+#include "station/srk_indeksy.h"
 #include "tests/trains/support/trains_support.h"
 
 namespace {
@@ -109,5 +111,70 @@ TEST(LayoutIndex, AChangeMadeDirectlyAfterABuildIsSeenByTheNextTrace)
 
         EXPECT_TRUE(TeSame(po, oczek)) << "kept " << Opis(po) << "\n fresh " << Opis(oczek);
         EXPECT_EQ(!TeSame(przed, po), c.zmienia) << Opis(przed) << "\n " << Opis(po);
+    }
+}
+
+// The trains' index counts per train the axles on switches and on pieces
+// with a track circuit, and follows the axles' moves from element to
+// element: after every move its counts equal those of an index built anew.
+TEST(TrainsIndex, CountsFollowTheAxlesMovesAsABuildCountsThem)
+{
+    TSRK m;
+    trains_test::Wczytaj(m, kUklad);
+    const auto p = static_cast<int16_t>(trains_test::Odc(m, "p"));
+    const auto mm = static_cast<int16_t>(trains_test::Odc(m, "m"));
+    const auto d = static_cast<int16_t>(trains_test::Odc(m, "d"));
+    m.FOdc[static_cast<std::size_t>(mm)]->RodzajObj = TSRKIndeksPociagow::OdcZObwodem;
+    for (const int16_t odc : {p, d}) {
+        TSRKSklad s;
+        s.nazwa = "P" + std::to_string(m.FSklady.size());
+        for (int32_t i = 0; i < 4; ++i) {
+            TSRKOs os;
+            os.Nr = odc;
+            os.Rodzaj = 1;
+            os.T = 0.9f - 0.05f * static_cast<float>(i);
+            s.osie.push_back(os);
+        }
+        m.FSklady.push_back(s);
+    }
+    TSRKIndeksPociagow kept;
+    kept.Zbuduj(m);
+
+    struct {
+        int32_t n;
+        int32_t i;
+        int16_t Nr;
+        uint8_t Rodzaj;
+        int32_t zwr;    // train n's axles on switches after the move
+        int32_t obwod;  // and on pieces with a circuit
+    } const ruchy[] = {
+        {0, 0, 0, 2, 1, 0},    // onto the switch's main branch
+        {0, 0, 0, 3, 1, 0},    // onto its diverging branch: the same element
+        {0, 1, 0, 2, 2, 0},    //
+        {0, 0, mm, 1, 1, 1},   // onto the piece with the circuit
+        {0, 1, mm, 1, 0, 2},   //
+        {0, 0, -1, 0, 0, 1},   // off the track
+        {0, 3, mm, 1, 0, 2},   // from p straight onto m
+        {1, 3, 0, 3, 1, 0},    // the other train, from d onto the switch
+        {1, 3, mm, 1, 0, 1},   //
+        {0, 1, p, 1, 0, 1},    // back onto a plain piece
+    };
+    for (const auto& r : ruchy) {
+        SCOPED_TRACE(testing::Message() << "train " << r.n << " axle " << r.i << " to " << r.Nr << "/" << int(r.Rodzaj));
+        TSRKOs& os = m.FSklady[static_cast<std::size_t>(r.n)].osie[static_cast<std::size_t>(r.i)];
+        const int16_t nrPrzed = os.Nr;
+        const uint8_t rodzajPrzed = os.Rodzaj;
+        os.Nr = r.Nr;
+        os.Rodzaj = r.Rodzaj;
+        kept.OsPrzeszla(m, r.n, r.i, nrPrzed, rodzajPrzed, r.Nr, r.Rodzaj);
+        ASSERT_TRUE(kept.Aktualny(m));
+        TSRKIndeksPociagow fresh;
+        fresh.Zbuduj(m);
+        for (std::size_t n = 0; n < m.FSklady.size(); ++n) {
+            EXPECT_EQ(kept.OsieNa(n).Zwr, fresh.OsieNa(n).Zwr) << "train " << n;
+            EXPECT_EQ(kept.OsieNa(n).Obwod, fresh.OsieNa(n).Obwod) << "train " << n;
+        }
+        EXPECT_EQ(fresh.OsieNa(static_cast<std::size_t>(r.n)).Zwr, r.zwr);
+        EXPECT_EQ(fresh.OsieNa(static_cast<std::size_t>(r.n)).Obwod, r.obwod);
     }
 }
