@@ -283,10 +283,13 @@ void TSRK::FP1Kierunek(int32_t n, TPrzebieg1Stan& S, TSRKTablRekordSyg& L)
     }
     FP1PowodStop(n, S, L);
     FP1Wazenie(n, S, L);
-    FP1ZadanieSz(n, S, L);
-    FP1HoryzontStop(n, S, L);
+    // The stages that act only in some states of the train are called only
+    // then (each tests its state first too).
+    const TSRKSklad& p = FSklady[static_cast<std::size_t>(n)];
+    if (p.tSz == 1) FP1ZadanieSz(n, S, L);
+    if (p.manewr) FP1HoryzontStop(n, S, L);
     FP1Wygasl(n, L);
-    FP1Ciemny(n, L);
+    if (p.v == 0.0f && OnCiemny) FP1Ciemny(n, L);
     if (static_cast<std::size_t>(n) >= FSklady.size()) return;  // removed by a report's handler
     // The log and the targets take the items in the order of their code
     // classes; nothing reads the list after them, so it is not sorted. The

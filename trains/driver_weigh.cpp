@@ -241,7 +241,7 @@ void TSRK::FP1Wazenie(int32_t n, TPrzebieg1Stan& S, TSRKTablRekordSyg& L)
     }
 
     // G. Stop-at-distance entries of the train.
-    FUwzglednijStojWOdl(L, n);
+    if (!FStojWOdl.empty()) FUwzglednijStojWOdl(L, n);
 
     // H, I.
     BlokH(p, S, L);

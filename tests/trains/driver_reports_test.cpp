@@ -182,6 +182,22 @@ TEST_F(DriverDarkSignalTest, ReportedOnceWhileStanding)
     EXPECT_EQ(ciemne.size(), 1u);
 }
 
+// The direction's whole pass asks about the dark signal only for a
+// standing train.
+TEST_F(DriverDarkSignalTest, TheDirectionsPassReportsItToAStandingTrain)
+{
+    for (const float v : {0.0f, 5.0f}) {
+        SCOPED_TRACE(v);
+        P().v = v;
+        P().semCiemny.clear();
+        ciemne.clear();
+        S.d = 1;
+        TSRKTablRekordSyg L = {Syg("S3", 0, 10.0f)};
+        m.FP1Kierunek(0, S, L);
+        EXPECT_EQ(ciemne, v == 0.0f ? std::vector<std::string>{"0S3"} : std::vector<std::string>{});
+    }
+}
+
 TEST_F(DriverDarkSignalTest, NotReported)
 {
     struct {

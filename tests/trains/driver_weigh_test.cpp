@@ -381,6 +381,27 @@ TEST_F(DriverWeighTest, BehindTheFirstStop)
     });
 }
 
+TEST_F(DriverWeighTest, StopAtDistanceEntries)
+{
+    const auto Odl = [](float Oczekiwana) {
+        return [Oczekiwana](const TSRKSklad&, const TSRKTablRekordSyg& L, const auto&) {
+            EXPECT_EQ(L[0].Odl, Oczekiwana);
+        };
+    };
+    Uruchom({
+        {"the train's entry brings its signal nearer",
+         [](TSRK& m, TSRKSklad&, auto&) { m.FStojWOdl = {{"12345", "S1", 100.0f, false}}; },
+         {Syg("S1", 0, 600.0f)},
+         {0},
+         Odl(500.0f)},
+        {"another train's entry does not",
+         [](TSRK& m, TSRKSklad&, auto&) { m.FStojWOdl = {{"54321", "S1", 100.0f, false}}; },
+         {Syg("S1", 0, 600.0f)},
+         {0},
+         Odl(600.0f)},
+    });
+}
+
 TEST_F(DriverWeighTest, HysteresisOfAShuntingDiscWithATrainBehind)
 {
     // A disc at proceed 40 m ahead with an active train 30 m behind it.
