@@ -373,6 +373,10 @@ struct TSRKOgniwo {
     // Tablice + LiczbaTablic].
     uint32_t Tablice = 0;
     uint32_t LiczbaTablic = 0;
+    // The entry of the track piece that continues at Dalej (as Dalej), else
+    // BrakNast.
+    static constexpr uint32_t BrakNast = 0xffffffffu;
+    uint32_t Nast = BrakNast;
     uint8_t Flagi = 0;
     TSRKKoniecToru Dalej;  // valid once the flags say so
 };

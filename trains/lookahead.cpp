@@ -519,7 +519,12 @@ void TSlad::Dalej(uint8_t rodzaj, uint16_t nr, bool odwr, TSRKOgniwo& o) const
         o.Flagi |= ZywyKoniec;
     }
     o.Dalej = e;
+    o.Nast = TSRKOgniwo::BrakNast;
     if (e.Nr < 0) return;
+    if (!e.Zwr) {
+        const auto n = static_cast<uint16_t>(e.Nr);
+        if (n < LiczbaOdc) o.Nast = 2 * static_cast<uint32_t>(n) + (e.Koniec == 0 ? 0 : 1);
+    }
     const bool dalejElektr = e.Zwr ? M.FZwr[static_cast<std::size_t>(e.Nr)]->Elektr
                                    : M.FOdc[static_cast<std::size_t>(e.Nr)]->Elektr;
     if ((o.Flagi & ElektrOgniwa) != 0 && !dalejElektr) o.Flagi |= KoniecSieci;
@@ -567,6 +572,19 @@ void TSlad::Element(uint8_t rodzaj, float odlDotad, float t, uint16_t nr, bool o
         const float odlKonca = odlDotad + dl * (odwr ? t : 1.0f - t);
         if (!(odlKonca < MaxOdl)) return;
         if (!KoniecAktualny(*o)) Dalej(rodzaj, nr, odwr, *o);
+        const bool koniecSieci = (o->Flagi & KoniecSieci) != 0 && !TylkoSyg;
+        if (o->Nast != TSRKOgniwo::BrakNast) {
+            // A track piece continues: entered at its start (t 0, along it)
+            // or at its end (t 1, against it).
+            if (koniecSieci) Znacznik(TekstWE4, KodStop, odlKonca);
+            d = o->Nast;
+            rodzaj = 1;
+            odlDotad = odlKonca;
+            odwr = (d & 1) != 0;
+            t = odwr ? 1.0f : 0.0f;
+            nr = static_cast<uint16_t>(d >> 1);
+            continue;
+        }
         const TSRKKoniecToru e = o->Dalej;
         if (e.Nr < 0) {
             // Nothing continues: the modelled area ends at a boundary joint,
@@ -575,17 +593,10 @@ void TSlad::Element(uint8_t rodzaj, float odlDotad, float t, uint16_t nr, bool o
             if (!TylkoSyg) Znacznik(TekstENDTR, KodStop, odlKonca);
             return;
         }
-        const bool koniecSieci = (o->Flagi & KoniecSieci) != 0 && !TylkoSyg;
         if (!e.Zwr) {
-            const bool pocz = e.Koniec == 0;
+            // A track piece that is not in the table does not exist.
             if (koniecSieci) Znacznik(TekstWE4, KodStop, odlKonca);
-            rodzaj = 1;
-            odlDotad = odlKonca;
-            t = pocz ? 0.0f : 1.0f;
-            nr = static_cast<uint16_t>(e.Nr);
-            odwr = !pocz;
-            d = nr < LiczbaOdc ? 2 * static_cast<std::size_t>(nr) + (odwr ? 1 : 0) : Brak;
-            continue;
+            return;
         }
         const auto i = static_cast<std::size_t>(e.Nr);
         const TSRKZwr& z = *M.FZwr[i];
