@@ -152,7 +152,8 @@ private:
         r.Wartosc = rodzaj;
         r.Kod = kod;
     }
-    void Obiekty(const TSRKOgniwo& o, float odlDotad, float t, uint16_t nr, bool odwr, bool slepy, float dl);
+    void Obiekty(const TSRKOgniwo& o, float odlDotad, float t, uint16_t nr, bool odwr, bool slepy, float dl,
+                 uint8_t tablice);
     void Wskaznik(int32_t i, float odlDotad, float t, uint16_t nr, bool odwr, bool slepy, float dl);
     template <class TSyg>
     TSRKRekordSyg* Sygnal(const TSyg& s, float odlDotad, float t, uint16_t nr, bool odwr, bool slepy, float dl);
@@ -302,11 +303,11 @@ void TSlad::Wykolejnica(int32_t i, float odlDotad, float t, uint16_t nr, bool od
 // order: its boards, its semaphores, its light signals, its derailers, each
 // kind in array order. A trace that enters the piece at its end, neither
 // opposite nor signals only, takes the boards' kept items.
-void TSlad::Obiekty(const TSRKOgniwo& o, float odlDotad, float t, uint16_t nr, bool odwr, bool slepy, float dl)
+void TSlad::Obiekty(const TSRKOgniwo& o, float odlDotad, float t, uint16_t nr, bool odwr, bool slepy, float dl,
+                     uint8_t tablice)
 {
     TSRKLista obiekty = o.Obiekty;
-    if ((o.Flagi & TabliceSladu) != 0 &&
-        std::bit_cast<uint32_t>(t) == std::bit_cast<uint32_t>(odwr ? 1.0f : 0.0f)) {
+    if ((o.Flagi & tablice) != 0) {
         for (uint32_t k = o.Tablice; k < o.Tablice + o.LiczbaTablic; ++k) {
             const TSRKRekordSyg& wzor = Tablice[k];
             if (slepy && wzor.Kod != KodKm && wzor.Kod != KodW5) {
@@ -552,7 +553,10 @@ void TSlad::Element(uint8_t rodzaj, float odlDotad, float t, uint16_t nr, bool o
     // recursion. Within a step what is read of each element is kept
     // between the traces.
     std::size_t d = NrOgniwa(rodzaj, nr, odwr);
-    for (;; ++glebokosc) {
+    // The kept boards' items are taken where the trace enters an element at
+    // its end: TabliceSladu there, else 0.
+    uint8_t tablice = std::bit_cast<uint32_t>(t) == std::bit_cast<uint32_t>(odwr ? 1.0f : 0.0f) ? TabliceSladu : 0;
+    for (;; ++glebokosc, tablice = TabliceSladu) {
         if (glebokosc > MaksGlebokosc || d == Brak) return;
         TSRKOgniwo* o = Ogniwa + d;
         if (o->Epoka != Epoka) {
@@ -563,7 +567,7 @@ void TSlad::Element(uint8_t rodzaj, float odlDotad, float t, uint16_t nr, bool o
         const uint8_t flagi = o->Flagi;
         // The items of the objects come before the section limits, which go
         // to a list of their own.
-        if ((flagi & ObiektyOgniwa) != 0) Obiekty(*o, odlDotad, t, nr, odwr, slepy, dl);
+        if ((flagi & ObiektyOgniwa) != 0) Obiekty(*o, odlDotad, t, nr, odwr, slepy, dl, tablice);
         if ((flagi & SekcjeSladu) != 0 && odlDotad < ZasiegOgr) Ograniczenia(*o, odlDotad, t, odwr, dl);
         if (!TylkoSyg && !(rodzaj == 1 ? Poc.KonceNaOdc(nr) : Poc.KonceNaZwr(nr)).empty())
             Pociagi(rodzaj, odlDotad, t, nr, odwr, slepy, dl);
