@@ -297,13 +297,17 @@ public:
     // A buffer of the next level, emptied.
     TDzierzawa Wez()
     {
-        if (zajete_ == bufory_.size()) bufory_.push_back(std::make_unique<T>());
+        if (zajete_ == bufory_.size()) Dodaj();
         T& b = *bufory_[zajete_++];
         b.clear();
         return TDzierzawa(*this, b);
     }
 
 private:
+    // A new level's buffer, out of line: the lease itself stays small and
+    // inline in the step's loops.
+    [[gnu::noinline]] void Dodaj() { bufory_.push_back(std::make_unique<T>()); }
+
     std::vector<std::unique_ptr<T>> bufory_;
     std::size_t zajete_ = 0;
 };
