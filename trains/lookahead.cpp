@@ -308,14 +308,21 @@ void TSlad::Obiekty(const TSRKOgniwo& o, float odlDotad, float t, uint16_t nr, b
 {
     TSRKLista obiekty = o.Obiekty;
     if ((o.Flagi & tablice) != 0) {
-        for (uint32_t k = o.Tablice; k < o.Tablice + o.LiczbaTablic; ++k) {
-            const TSRKRekordSyg& wzor = Tablice[k];
-            if (slepy && wzor.Kod != KodKm && wzor.Kod != KodW5) {
-                Nowy(wzor.Odl + odlDotad).Kod = KodStop;
-                continue;
+        if (!slepy) {
+            for (uint32_t k = o.Tablice; k < o.Tablice + o.LiczbaTablic; ++k) {
+                TSRKRekordSyg& r = Lista.emplace_back(Tablice[k]);
+                r.Odl = r.Odl + odlDotad;
             }
-            TSRKRekordSyg& r = Lista.emplace_back(wzor);
-            r.Odl = wzor.Odl + odlDotad;
+        } else {
+            for (uint32_t k = o.Tablice; k < o.Tablice + o.LiczbaTablic; ++k) {
+                const TSRKRekordSyg& wzor = Tablice[k];
+                if (wzor.Kod != KodKm && wzor.Kod != KodW5) {
+                    Nowy(wzor.Odl + odlDotad).Kod = KodStop;
+                    continue;
+                }
+                TSRKRekordSyg& r = Lista.emplace_back(wzor);
+                r.Odl = wzor.Odl + odlDotad;
+            }
         }
         obiekty = o.PoTablicach;
     }
