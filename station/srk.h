@@ -23,6 +23,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/attributes.h"
@@ -146,45 +147,58 @@ struct TSRKPunktZbl {
 
 // ---- Event types (every handler gets the sending model first) ----
 
-using TSRKOnTimer = std::function<void(TSRK* Sender, int32_t dt, int32_t dtr, double czas)>;
-using TSRKOnKn = std::function<void(TSRK* Sender, int32_t n, bool pl, bool mi, bool bkn)>;
-using TSRKOnKnM = std::function<void(TSRK* Sender, int32_t n, bool pl, bool mi)>;
-using TSRKOnRuchR = std::function<void(TSRK* Sender, int32_t n, float pol, bool rz)>;
-using TSRKOnRuch = std::function<void(TSRK* Sender, int32_t n, float pol)>;
-using TSRKOnN = std::function<void(TSRK* Sender, int32_t n)>;
-using TSRKOnNV = std::function<void(TSRK* Sender, int32_t n, float v)>;
-using TSRKOnJazda = std::function<void(TSRK* Sender, int32_t n, float v, const std::string& nazwa)>;
-using TSRKOnZmianaIt = std::function<void(TSRK* Sender, int32_t n, bool wolny, bool poWyzer)>;
-using TSRKOnZmianaItPoc = std::function<void(TSRK* Sender, int32_t n, const TOUArrayOfInteger& poc)>;
-using TSRKOnZmianaEON = std::function<void(TSRK* Sender, int32_t n, bool pw1, bool pw2, bool w1, bool w2)>;
-using TSRKOnZajTorK = std::function<void(TSRK* Sender, int32_t n, float z)>;
-using TSRKOnStykPrzyjazd = std::function<void(TSRK* Sender, int32_t n, const std::string& nazwa,
-                                              const std::string& zestaw, const std::string& danepoc)>;
-using TSRKOnItLOStykTxCmd = std::function<void(TSRK* Sender, int32_t nStyk, uint8_t cmd, uint16_t arg)>;
-using TSRKOnKnSygnSw = std::function<void(TSRK* Sender, int32_t n, const TSRKStanSygSw& syg)>;
-using TSRKOnKnSygnToP = std::function<void(TSRK* Sender, int32_t n, bool osp1, bool osp2)>;
-using TSRKOnKnSygnTr = std::function<void(TSRK* Sender, int32_t n, bool k1, bool k2, bool k3, bool k4, bool k5,
-                                          bool k6, bool k7, bool k3p, bool k4p, bool k5p)>;
-using TSRKOnKnSygnKsS = std::function<void(TSRK* Sender, int32_t n, const TSRKStanSygKsS& syg)>;
-using TSRKOnStykRam = std::function<void(TSRK* Sender, int32_t n, int32_t styk)>;
-using TSRKOnKnRg = std::function<void(TSRK* Sender, int32_t n, bool otw, bool zamkn)>;
-using TSRKOnZmianaPN = std::function<void(TSRK* Sender, int32_t n, int32_t i)>;
-using TSRKOnZmianaNN = std::function<void(TSRK* Sender, int32_t n, bool nn)>;
+// An event: a handler called with the sending model first. Before the call
+// the model computes the axles' headings that wait within a step
+// (TSRK::FUstalKursy), so a handler sees every axle as it stands.
+template <class F>
+class TSRKZdarzenie;
+template <class R, class... A>
+class TSRKZdarzenie<R(TSRK*, A...)> : public std::function<R(TSRK*, A...)> {
+public:
+    using std::function<R(TSRK*, A...)>::function;
+    using std::function<R(TSRK*, A...)>::operator=;
+    R operator()(TSRK* Sender, A... Argumenty) const;
+};
+
+using TSRKOnTimer = TSRKZdarzenie<void(TSRK* Sender, int32_t dt, int32_t dtr, double czas)>;
+using TSRKOnKn = TSRKZdarzenie<void(TSRK* Sender, int32_t n, bool pl, bool mi, bool bkn)>;
+using TSRKOnKnM = TSRKZdarzenie<void(TSRK* Sender, int32_t n, bool pl, bool mi)>;
+using TSRKOnRuchR = TSRKZdarzenie<void(TSRK* Sender, int32_t n, float pol, bool rz)>;
+using TSRKOnRuch = TSRKZdarzenie<void(TSRK* Sender, int32_t n, float pol)>;
+using TSRKOnN = TSRKZdarzenie<void(TSRK* Sender, int32_t n)>;
+using TSRKOnNV = TSRKZdarzenie<void(TSRK* Sender, int32_t n, float v)>;
+using TSRKOnJazda = TSRKZdarzenie<void(TSRK* Sender, int32_t n, float v, const std::string& nazwa)>;
+using TSRKOnZmianaIt = TSRKZdarzenie<void(TSRK* Sender, int32_t n, bool wolny, bool poWyzer)>;
+using TSRKOnZmianaItPoc = TSRKZdarzenie<void(TSRK* Sender, int32_t n, const TOUArrayOfInteger& poc)>;
+using TSRKOnZmianaEON = TSRKZdarzenie<void(TSRK* Sender, int32_t n, bool pw1, bool pw2, bool w1, bool w2)>;
+using TSRKOnZajTorK = TSRKZdarzenie<void(TSRK* Sender, int32_t n, float z)>;
+using TSRKOnStykPrzyjazd = TSRKZdarzenie<void(TSRK* Sender, int32_t n, const std::string& nazwa,
+                                               const std::string& zestaw, const std::string& danepoc)>;
+using TSRKOnItLOStykTxCmd = TSRKZdarzenie<void(TSRK* Sender, int32_t nStyk, uint8_t cmd, uint16_t arg)>;
+using TSRKOnKnSygnSw = TSRKZdarzenie<void(TSRK* Sender, int32_t n, const TSRKStanSygSw& syg)>;
+using TSRKOnKnSygnToP = TSRKZdarzenie<void(TSRK* Sender, int32_t n, bool osp1, bool osp2)>;
+using TSRKOnKnSygnTr = TSRKZdarzenie<void(TSRK* Sender, int32_t n, bool k1, bool k2, bool k3, bool k4, bool k5,
+                                           bool k6, bool k7, bool k3p, bool k4p, bool k5p)>;
+using TSRKOnKnSygnKsS = TSRKZdarzenie<void(TSRK* Sender, int32_t n, const TSRKStanSygKsS& syg)>;
+using TSRKOnStykRam = TSRKZdarzenie<void(TSRK* Sender, int32_t n, int32_t styk)>;
+using TSRKOnKnRg = TSRKZdarzenie<void(TSRK* Sender, int32_t n, bool otw, bool zamkn)>;
+using TSRKOnZmianaPN = TSRKZdarzenie<void(TSRK* Sender, int32_t n, int32_t i)>;
+using TSRKOnZmianaNN = TSRKZdarzenie<void(TSRK* Sender, int32_t n, bool nn)>;
 // The handler answers through wygas and defekt.
-using TSRKOnRozruch = std::function<void(TSRK* Sender, int32_t n, int32_t itn, bool e, float f, float m,
-                                         bool& wygas, bool& defekt)>;
-using TSRKOnZmianaNr = std::function<void(TSRK* Sender, int32_t z, int32_t na)>;
-using TSRKOnDefekt = std::function<void(TSRK* Sender, int32_t n, bool sprawnypoj)>;
-using TSRKOnZglRadio = std::function<void(TSRK* Sender, int32_t n, const std::string& sem)>;
-using TSRKOnPowtorzRadio = std::function<void(TSRK* Sender, int32_t n, const std::string& tresc)>;
-using TSRKOnKnSygnDrogKi = std::function<void(TSRK* Sender, int32_t n, bool ok, bool os)>;
-using TSRKOnKnSygnDrog = std::function<void(TSRK* Sender, int32_t n, bool ok1, bool ok2, bool os1, bool os2)>;
+using TSRKOnRozruch = TSRKZdarzenie<void(TSRK* Sender, int32_t n, int32_t itn, bool e, float f, float m,
+                                          bool& wygas, bool& defekt)>;
+using TSRKOnZmianaNr = TSRKZdarzenie<void(TSRK* Sender, int32_t z, int32_t na)>;
+using TSRKOnDefekt = TSRKZdarzenie<void(TSRK* Sender, int32_t n, bool sprawnypoj)>;
+using TSRKOnZglRadio = TSRKZdarzenie<void(TSRK* Sender, int32_t n, const std::string& sem)>;
+using TSRKOnPowtorzRadio = TSRKZdarzenie<void(TSRK* Sender, int32_t n, const std::string& tresc)>;
+using TSRKOnKnSygnDrogKi = TSRKZdarzenie<void(TSRK* Sender, int32_t n, bool ok, bool os)>;
+using TSRKOnKnSygnDrog = TSRKZdarzenie<void(TSRK* Sender, int32_t n, bool ok1, bool ok2, bool os1, bool os2)>;
 // A yes/no question to the owner about train nazwa at its middle point.
-using TSRKOnSprSzl = std::function<bool(TSRK* Sender, const std::string& nazwa, float x, float y)>;
-using TSRKOnPunktZbl = std::function<void(TSRK* Sender, int32_t n, int32_t tn, bool zbl, bool oddal, bool ponow,
-                                          bool zatrz, float d)>;
-using TSRKOnPocRozlaczono = std::function<void(TSRK* Sender, int32_t pn, const std::string& pnazwa, int32_t n1,
-                                               int32_t n2)>;
+using TSRKOnSprSzl = TSRKZdarzenie<bool(TSRK* Sender, const std::string& nazwa, float x, float y)>;
+using TSRKOnPunktZbl = TSRKZdarzenie<void(TSRK* Sender, int32_t n, int32_t tn, bool zbl, bool oddal, bool ponow,
+                                           bool zatrz, float d)>;
+using TSRKOnPocRozlaczono = TSRKZdarzenie<void(TSRK* Sender, int32_t pn, const std::string& pnazwa, int32_t n1,
+                                                int32_t n2)>;
 
 // The model owns the elements of its arrays.
 template <class T>
@@ -1566,6 +1580,10 @@ public:
     TSRKTablica<TSRKNN> FNN;
 
     std::vector<TSRKSklad> FSklady;       // the trains
+    // Some axle's heading may wait (only within a step, see trains/motion.h);
+    // FUstalKursy computes every waiting heading.
+    bool FKursyCzekaja = false;
+    void FUstalKursy();
     std::vector<TSRKPolOdc> FPlozy;       // brake shoes on the track
     std::vector<TSRKPunktZbl> FPunktyZbl;  // approach points
     // The model's countdowns; created by each layout load (none before).
@@ -1600,3 +1618,10 @@ private:
     // FMinietePrzezCzolo into Lista (emptied first).
     void FMinietePrzezCzoloDo(TSRKTablRekordSyg& Lista, int32_t n, int32_t Odc, float T, float d);
 };
+
+template <class R, class... A>
+R TSRKZdarzenie<R(TSRK*, A...)>::operator()(TSRK* Sender, A... Argumenty) const
+{
+    if (Sender != nullptr && Sender->FKursyCzekaja) Sender->FUstalKursy();
+    return std::function<R(TSRK*, A...)>::operator()(Sender, std::forward<A>(Argumenty)...);
+}

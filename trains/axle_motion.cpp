@@ -5,6 +5,7 @@
 // axle's world position recomputed at the end.
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdlib>
 #include <numbers>
@@ -52,6 +53,23 @@ double KursRysunku(double Kurs)
         Os.kursRys = KursRysunku(kurs);
     }
     Os.kurs = kurs;
+    Os.poziom = static_cast<int8_t>(E.Poziom);
+}
+
+// The same, the heading left waiting (trains/motion.h): the point alone, with
+// the products and sums of PolozenieNaKrzywej's first point, so the same bits.
+[[gnu::always_inline]] inline void UstawPunktNaOdcinku(TSRKOs& Os, const TSRKPolOdc& Pol, const TSRKOdc& E)
+{
+    const double t = Pol.T;
+    const double u = 1.0 - t;
+    const double w0 = u * u * u;
+    const double w1 = 3.0 * t * u * u;
+    const double w2 = 3.0 * t * t * u;
+    const double w3 = t * t * t;
+    Os.x = w0 * E.P0.x + w1 * E.P1.x + w2 * E.P2.x + w3 * E.P3.x;
+    Os.y = w0 * E.P0.y + w1 * E.P1.y + w2 * E.P2.y + w3 * E.P3.y;
+    Os.kursRys = ruch::MiejsceKursu(Pol);
+    Os.kurs = std::bit_cast<double>(ruch::KursCzekaBity);
     Os.poziom = static_cast<int8_t>(E.Poziom);
 }
 
@@ -106,13 +124,17 @@ inline void OdlozPolozenie(TSRK& M, TSRKOdlozonePolozenia& O, int32_t n, int32_t
 }
 
 // Axle i of train n takes its position from its own place; it replaces the
-// one the axle waited for. E: the axle's track piece when known.
-void PolozenieOsi(TSRK& M, TSRKOdlozonePolozenia& O, TSRKOs& Os, int32_t n, int32_t i, const TSRKOdc* E = nullptr)
+// one the axle waited for. E: the axle's track piece when known; Kurs false:
+// the heading waits (E given).
+void PolozenieOsi(TSRK& M, TSRKOdlozonePolozenia& O, TSRKOs& Os, int32_t n, int32_t i, const TSRKOdc* E = nullptr,
+                  bool Kurs = true)
 {
-    if (E != nullptr) {
+    if (E == nullptr) {
+        UstawPolozenie(M, Os, Os);
+    } else if (Kurs) {
         UstawNaOdcinku(Os, Os, *E);
     } else {
-        UstawPolozenie(M, Os, Os);
+        UstawPunktNaOdcinku(Os, Os, *E);
     }
     const auto k = static_cast<std::size_t>(i);
     if (O.Liczba > 0 && O.PocOsi == n && k < O.Czeka.size() && O.Czeka[k] != 0) {
@@ -130,6 +152,33 @@ int32_t SekundyMod5(double Czas)
 }
 
 }  // namespace
+
+void ruch::PoliczKurs(const TSRK& M, const TSRKOs& Os, double& Kurs, double& KursRys)
+{
+    const auto b = std::bit_cast<uint64_t>(Os.kursRys);
+    TSRKPolOdc pol;
+    pol.Nr = static_cast<int16_t>(static_cast<uint16_t>(b & 0xffffu));
+    pol.T = std::bit_cast<float>(static_cast<uint32_t>(b >> 16));
+    pol.Odwr = ((b >> 48) & 1u) != 0;
+    pol.Rodzaj = 1;
+    TSRKOs o;
+    if (const TSRKOdc* e = Element(M.FOdc, pol.Nr)) {
+        UstawNaOdcinku(o, pol, *e);
+    } else {
+        UstawPolozenie(M, o, pol);
+    }
+    Kurs = o.kurs;
+    KursRys = o.kursRys;
+}
+
+void TSRK::FUstalKursy()
+{
+    if (!FKursyCzekaja) return;
+    FKursyCzekaja = false;
+    for (TSRKSklad& p : FSklady) {
+        for (TSRKOs& o : p.osie) ruch::UstalKurs(*this, o);
+    }
+}
 
 void ruch::UzgodnijPolozenia(TSRK& M, TSRKOdlozonePolozenia& O)
 {
@@ -222,6 +271,7 @@ void TSRK::FRuchOsi(TSRKOs& os, int32_t n, int32_t i, int32_t Przekaz, float d, 
     // ---- Off the track ----
     if (os.Rodzaj == 0) {
         uzgodnij();
+        ruch::UstalKurs(*this, os);
         if (Ruch) os.kurs += static_cast<double>(Random(21) - 10) * d / 500.0;
         os.x += std::cos(os.kurs) * d;
         os.y += std::sin(os.kurs) * d;
@@ -322,6 +372,7 @@ void TSRK::FRuchOsi(TSRKOs& os, int32_t n, int32_t i, int32_t Przekaz, float d, 
                 const bool kierWk = w.PolOdc.Odwr;
                 const bool strona = (w.Strona & 1u) != 0;
                 const bool odejmij = kierWk && ((!strona && d <= 0.0f) || (strona && d > 0.0f));
+                ruch::UstalKurs(*this, os);
                 os.kurs += (odejmij ? -0.2 : 0.2) + static_cast<double>(Random(21) - 10) * d / 30.0;
                 FRuchOsi(os, n, i, Przekaz, dOsi, Ruch, false, Podazaj);
 
@@ -616,6 +667,9 @@ void TSRK::FPrzesunOsie(int32_t n, int32_t Przekaz, float d, bool OdPierwszej, b
     // What it reads of the train and the layout is taken anew after every
     // move that took the full way, as that one may have run events that
     // change anything.
+    // Within a step the position of a plain move leaves its heading waiting
+    // (trains/motion.h), except on a bridge, whose piece moves within a step.
+    const bool wKroku = FIndeksy->GlebokoscKroku > 0;
     bool znane = false;
     TSRKSklad* p = nullptr;
     const TSRKIndeksUkladu* indeks = nullptr;
@@ -636,6 +690,7 @@ void TSRK::FPrzesunOsie(int32_t n, int32_t Przekaz, float d, bool OdPierwszej, b
     float krok = 0.0f;
     bool luk = false;
     float udzial = 0.0f;
+    bool bezKursu = false;
 
     for (int32_t k = 0; k < liczba; ++k) {
         const int32_t i = OdPierwszej ? k : liczba - 1 - k;
@@ -677,6 +732,8 @@ void TSRK::FPrzesunOsie(int32_t n, int32_t Przekaz, float d, bool OdPierwszej, b
                     const float R = odc->Promien;
                     luk = R != 0.0f && !(v * v / R / 9.81 <= LimitBazowy);
                     udzial = odc->PrzyspSpadku / static_cast<float>(std::max(nOs, 1));
+                    bezKursu = wKroku && odc->RodzajObj != 5 && odc->RodzajObj != 6;
+                    if (bezKursu) FKursyCzekaja = true;
                 }
             }
             if (odcProsty && i == glowa && odcGlowy < 0) {
@@ -710,7 +767,7 @@ void TSRK::FPrzesunOsie(int32_t n, int32_t Przekaz, float d, bool OdPierwszej, b
                     if (czekaj) {
                         OdlozPolozenie(*this, odlozone, n, i, os);
                     } else {
-                        PolozenieOsi(*this, odlozone, os, n, i, odc);
+                        PolozenieOsi(*this, odlozone, os, n, i, odc, !bezKursu);
                     }
                     continue;
                 }

@@ -13,6 +13,7 @@
 #include "core/utils.h"
 #include "station/srk.h"
 #include "station/srk_indeksy.h"
+#include "trains/motion.h"
 
 namespace {
 
@@ -268,6 +269,8 @@ void TSRK::FStykOsi(int32_t i, int32_t k, int32_t j, int32_t l, int32_t ds)
     // that end here before the call).
     const double d = Odleglosc(ok, ol);
     if (d > 5.0) return;
+    ruch::UstalKurs(*this, ok);
+    ruch::UstalKurs(*this, ol);
     const double ang = std::atan2(ok.y - ol.y, ok.x - ol.x);
     const double R = Zasieg(ok.kurs, ang) + Zasieg(ol.kurs, ang);
     if (!(d < R - 0.01)) return;

@@ -15,6 +15,7 @@
 #include "core/text_pl.h"
 #include "core/utils.h"
 #include "station/srk.h"
+#include "trains/motion.h"
 #include "trains/record_texts.h"
 
 namespace {
@@ -96,8 +97,8 @@ bool TSRK::PolaczPoc(int32_t n, uint8_t strona, const std::string& Nazwa)
         const auto styka = [&](const TSRKOs& osM) {
             return osN.Rodzaj != 0 && osM.Rodzaj != 0 &&
                    FPolaczalneOsie(static_cast<float>(osN.x), static_cast<float>(osM.x), static_cast<float>(osN.y),
-                                   static_cast<float>(osM.y), static_cast<float>(osN.kurs),
-                                   static_cast<float>(osM.kurs));
+                                   static_cast<float>(osM.y), static_cast<float>(ruch::KursOsi(*this, osN)),
+                                   static_cast<float>(ruch::KursOsi(*this, osM)));
         };
         for (int32_t k = 0; k < static_cast<int32_t>(FSklady.size()) && m < 0; ++k) {
             if (k == n || (FPocDoPolaczenia != -1 && FPocDoPolaczenia != k)) continue;

@@ -87,6 +87,8 @@ void TSRK::FSprawdzRozstawOsi(int32_t n)
         if (static_cast<std::size_t>(n) >= FSklady.size()) return;
         auto& o = FSklady[static_cast<std::size_t>(n)].osie;
         if (j + 1 >= o.size()) return;
+        ruch::UstalKurs(*this, o[j]);
+        ruch::UstalKurs(*this, o[j + 1]);
         const double h0 = o[j].kurs;
         const double h1 = o[j + 1].kurs;
         const double kurs =

@@ -3,6 +3,7 @@
 // trains share: a checked look-up of a model element and the test whether a
 // move passes an object.
 
+#include <bit>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -19,6 +20,50 @@ namespace ruch {
 // and lets no further move leave its position waiting until one is allowed
 // again: done before anything runs that might read positions.
 void UzgodnijPolozenia(TSRK& M, TSRKOdlozonePolozenia& O);
+
+// Within a step a plain move may compute an axle's point only: its heading
+// (kurs, kursRys) waits. kurs then holds the NaN KursCzekaBity and kursRys
+// the place (piece, parameter, direction) the point was computed from, so the
+// heading comes out later as it would have come out with the point, whatever
+// the axle does meanwhile. Its piece never moves within a step (a turntable's
+// or transfer table's bridge keeps its headings computed). Whatever reads a
+// heading within a step computes it first: UstalKurs, KursOsi for one axle,
+// TSRK::FUstalKursy for all (before every event handler and when the step
+// ends), so nothing outside a step ever sees one waiting.
+inline constexpr uint64_t KursCzekaBity = 0x7ff8'6b75'7273'0000u;
+
+[[gnu::always_inline]] inline bool KursCzeka(const TSRKOs& Os)
+{
+    return std::bit_cast<uint64_t>(Os.kurs) == KursCzekaBity;
+}
+
+// The place of piece Pol.Nr, kept in a double's bits (never a NaN).
+[[gnu::always_inline]] inline double MiejsceKursu(const TSRKPolOdc& Pol)
+{
+    const uint64_t b = static_cast<uint64_t>(static_cast<uint16_t>(Pol.Nr)) |
+                       (static_cast<uint64_t>(std::bit_cast<uint32_t>(Pol.T)) << 16) |
+                       (static_cast<uint64_t>(Pol.Odwr ? 1u : 0u) << 48);
+    return std::bit_cast<double>(b);
+}
+
+// The heading and the drawing heading of a waiting axle from its kept place.
+void PoliczKurs(const TSRK& M, const TSRKOs& Os, double& Kurs, double& KursRys);
+
+// Axle Os takes its waiting heading.
+[[gnu::always_inline]] inline void UstalKurs(const TSRK& M, TSRKOs& Os)
+{
+    if (KursCzeka(Os)) PoliczKurs(M, Os, Os.kurs, Os.kursRys);
+}
+
+// Axle Os's heading, computed when it waits (the axle is left as it is).
+[[gnu::always_inline]] inline double KursOsi(const TSRK& M, const TSRKOs& Os)
+{
+    if (!KursCzeka(Os)) return Os.kurs;
+    double kurs = 0.0;
+    double kursRys = 0.0;
+    PoliczKurs(M, Os, kurs, kursRys);
+    return kurs;
+}
 
 // atan2(dy, dx). A chord along the x axis (dy zero) gets atan2's own value
 // for it without the call: dy itself towards +x, pi signed as dy towards -x.

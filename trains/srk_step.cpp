@@ -19,6 +19,17 @@ constexpr int64_t MaksKrok = 5000;
 constexpr int64_t MaksPodkrok = 300;
 constexpr double MsNaDzien = 86400000.0;
 
+// The headings left waiting within a step (trains/motion.h) are computed when
+// the outermost step, or a substep run on its own, ends, however it ends.
+struct TKursyNaKoniec {
+    TSRK& M;
+    bool Zewnetrzny;
+    ~TKursyNaKoniec()
+    {
+        if (Zewnetrzny) M.FUstalKursy();
+    }
+};
+
 }  // namespace
 
 void TSRK::FKomendyKonsoli()
@@ -52,6 +63,7 @@ void TSRK::Krok()
         ~TKoniecKroku() { Flaga = false; }
     } koniec{FKrokWToku};
     const TSRKKrokIndeksow indeksy(*FIndeksy);
+    const TKursyNaKoniec kursy{*this, FIndeksy->GlebokoscKroku == 1};
 
     FKomendyKonsoli();
 
@@ -90,6 +102,7 @@ void TSRK::Krok()
 void TSRK::FPodkrok(int32_t ds)
 {
     const TSRKKrokIndeksow indeksy(*FIndeksy);
+    const TKursyNaKoniec kursy{*this, FIndeksy->GlebokoscKroku == 1};
     if (FTimeouty) FTimeouty->Tick(ds);
 
     const auto nIt = static_cast<int32_t>(FIt.size());

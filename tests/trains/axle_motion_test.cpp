@@ -3,8 +3,10 @@
 // brake shoes, derailers, sensors, track brakes and radars, in curves taken
 // too fast, and the section axle counts it keeps.
 
+#include <bit>
 #include <cctype>
 #include <cmath>
+#include <cstdint>
 #include <numbers>
 #include <ostream>
 #include <string>
@@ -14,6 +16,7 @@
 
 #include "station/srk.h"
 #include "tests/trains/support/motion_support.h"
+#include "trains/motion.h"
 
 namespace {
 
@@ -643,5 +646,211 @@ TEST_F(AxleMotion, AHiddenTrackClearsTheDefectOfAStoppedTrain)
     EXPECT_EQ(s.vPolec, -40.0f);
     EXPECT_EQ(s.stopr, -15000);
 }
+
+// ---- Headings waiting within a step ----
+
+// Within a step a plain move computes an axle's point and leaves its heading
+// waiting; whatever reads headings within the step computes them first, and
+// the step computes the rest when it ends. The same substeps run within a
+// step (from its timer event) and outside one leave every axle, train and
+// count the same to the bit, and every handler called in the middle of them
+// sees the same axles.
+
+// A bending line: A (IA) and B (IB) curve, C runs straight (not along x) on
+// to a dead end; T, apart from it, is a turntable's bridge.
+const std::vector<std::string> KLuk = {
+    "odc A 0 0 0 10 1 0 20 4 0 30 9 0 it=IA",
+    "odc B 30 9 0 40 14 0 50 17 0 60 18 0 it=IB",
+    "odc C 60 18 0 70 19 0 80 20 0 90 21 0",
+    "odc T 200 0 0 206.667 0 0 213.333 0 0 220 0 0 obrotn=OBR",
+};
+
+struct PrzypadekKursow {
+    const char* Opis;
+    const char* Obiekt;  // a line added to the layout, "" none
+    void (*Przygotuj)(TSRK&);
+    void (*Podkrok)(TSRK&);
+    bool Czekaja;         // some heading still waits when the substeps end
+    std::size_t Skladow;  // trains at the end
+    int32_t Wykolejone;   // axles off the track at the end
+};
+void PrintTo(const PrzypadekKursow& p, std::ostream* os) { *os << p.Opis; }
+
+// Every axle of every train, bit for bit, and the section counts.
+std::vector<uint64_t> StanOsi(const TSRK& m)
+{
+    std::vector<uint64_t> s{m.FSklady.size()};
+    for (const TSRKSklad& p : m.FSklady) {
+        for (const TSRKOs& o : p.osie) {
+            s.insert(s.end(), {static_cast<uint64_t>(o.Nr), o.Rodzaj, o.Odwr, std::bit_cast<uint32_t>(o.T),
+                               std::bit_cast<uint64_t>(o.x), std::bit_cast<uint64_t>(o.y),
+                               std::bit_cast<uint64_t>(o.kurs), std::bit_cast<uint64_t>(o.kursRys),
+                               static_cast<uint64_t>(o.poziom)});
+        }
+        s.insert(s.end(), {std::bit_cast<uint32_t>(p.v), std::bit_cast<uint32_t>(p.aacc),
+                           std::bit_cast<uint32_t>(p.korektaDrogi)});
+    }
+    for (const auto& it : m.FIt) s.push_back(static_cast<uint64_t>(it->LiczbaOsi));
+    return s;
+}
+
+int32_t Czekajace(const TSRK& m)
+{
+    int32_t n = 0;
+    for (const TSRKSklad& p : m.FSklady) {
+        for (const TSRKOs& o : p.osie) n += ruch::KursCzeka(o) ? 1 : 0;
+    }
+    return n;
+}
+
+// Three substeps of the case, within a step or not.
+struct TPrzebieg {
+    std::vector<std::vector<uint64_t>> Zapis;  // what every handler saw, then the end
+    int32_t Czekajace = 0;                     // headings waiting before the step ended
+    std::size_t Skladow = 0;
+    int32_t Wykolejone = 0;
+};
+
+TPrzebieg Przebieg(const PrzypadekKursow& p, bool WKroku)
+{
+    LosowanieZListy los({7});
+    TSRK m;
+    m.UstawCzas(45000.0);
+    std::vector<std::string> uklad = KLuk;
+    if (*p.Obiekt != '\0') uklad.emplace_back(p.Obiekt);
+    Wczytaj(m, uklad);
+    p.Przygotuj(m);
+    TPrzebieg w;
+    const auto zapisz = [&] { w.Zapis.push_back(StanOsi(m)); };
+    m.OnCzujnik = [&](TSRK*, int32_t, float) { zapisz(); };
+    m.OnZmianaIt = [&](TSRK*, int32_t, bool, bool) { zapisz(); };
+    m.OnRuchObr = [&](TSRK*, int32_t, float) { zapisz(); };
+    m.OnPocPolaczono = [&](TSRK*, int32_t) { zapisz(); };
+    m.OnPrzejWk = [&](TSRK*, int32_t, float) { zapisz(); };
+    const auto podkroki = [&] {
+        for (int32_t k = 0; k < 3; ++k) p.Podkrok(m);
+    };
+    if (WKroku) {
+        m.Tempo = 0.0f;  // a step of no substeps: only the timer event
+        m.OnTimer = [&](TSRK*, int32_t, int32_t, double) {
+            podkroki();
+            w.Czekajace = Czekajace(m);
+        };
+        m.Krok();
+        EXPECT_EQ(Czekajace(m), 0) << "the step computes every waiting heading when it ends";
+    } else {
+        podkroki();
+        EXPECT_EQ(Czekajace(m), 0) << "outside a step no heading waits";
+    }
+    zapisz();
+    w.Skladow = m.FSklady.size();
+    for (const TSRKSklad& s : m.FSklady) {
+        for (const TSRKOs& o : s.osie) w.Wykolejone += o.Rodzaj == 0 ? 1 : 0;
+    }
+    return w;
+}
+
+class AxleMotionHeadings : public ::testing::TestWithParam<PrzypadekKursow> {};
+
+TEST_P(AxleMotionHeadings, WaitingWithinAStepTheyComeOutAsComputedAtOnce)
+{
+    const PrzypadekKursow& p = GetParam();
+    const TPrzebieg wKroku = Przebieg(p, true);
+    const TPrzebieg poza = Przebieg(p, false);
+    if (p.Czekaja) {
+        EXPECT_GT(wKroku.Czekajace, 0) << "the substeps left headings waiting";
+    }
+    // What the case is about happened.
+    EXPECT_EQ(poza.Skladow, p.Skladow);
+    EXPECT_EQ(poza.Wykolejone, p.Wykolejone);
+    ASSERT_EQ(wKroku.Zapis.size(), poza.Zapis.size());
+    for (std::size_t k = 0; k < poza.Zapis.size(); ++k) EXPECT_EQ(wKroku.Zapis[k], poza.Zapis[k]) << "record " << k;
+}
+
+void Ruch(TSRK& m)
+{
+    for (int32_t n = 0; n < static_cast<int32_t>(m.FSklady.size()); ++n) m.FRuchPoc(n, 300);
+}
+// A sensor on B passed by a train whose rear stands on A.
+void CzujnikNaB(TSRK& m)
+{
+    auto ct = std::make_unique<TSRKCT>();
+    ct->PolOdc = TSRKPolOdc{static_cast<int16_t>(Odc(m, "B")), 0.2f, false, 1};
+    m.FCT.push_back(std::move(ct));
+    Pociag(m, Odc(m, "A"), 28, 6, false, 2, 60.0f);
+}
+// B taken too fast: the middle axle derails there with its neighbours, the
+// last of them on A, and they run on off the track.
+void LukNaB(TSRK& m)
+{
+    m.FOdc[static_cast<std::size_t>(Odc(m, "B"))]->Promien = 300.0f;
+    Pociag(m, Odc(m, "A"), 30, 5, false, 2, 120.0f);
+}
+// Axles crossing from B into C meet a derailer on the rail there in the same
+// move (C has no section to report first).
+void Wykolejnica(TSRK& m)
+{
+    m.FWk[0]->Pol = 0.0f;
+    Pociag(m, Odc(m, "B"), 28, 4, false, 2, 60.0f);
+}
+// Off the dead end of C.
+void KoniecC(TSRK& m) { Pociag(m, Odc(m, "C"), 25, 3, false, 2, 60.0f); }
+// An axle slips 0.3 m in every substep: the consist parts.
+void Rozstaw(TSRK& m) { Pociag(m, Odc(m, "A"), 28, 5, false, 2, 20.0f); }
+void RuchIRozstaw(TSRK& m)
+{
+    Ruch(m);
+    TSRKOs& o = m.FSklady[0].osie[2];
+    o.x += 0.3;
+    m.FSprawdzRozstawOsi(0);
+}
+// Two trains meet head on, slowly.
+void Czolowo(TSRK& m)
+{
+    Pociag(m, Odc(m, "A"), 14, 3, false, 2, 5.0f, "P1");
+    Pociag(m, Odc(m, "A"), 18.5, 3, true, 2, 5.0f, "P2");
+    m.FSklady[0].licznikUspok = 20;
+}
+void RuchIStyk(TSRK& m)
+{
+    Ruch(m);
+    m.FPrzebieg3(300);
+}
+// A train standing 5 m behind another on the straight C couples to it.
+void Sprzegi(TSRK& m)
+{
+    m.BezOpozn = true;
+    Pociag(m, Odc(m, "C"), 25, 3, false, 0, 0.0f, "P1");
+    Pociag(m, Odc(m, "C"), 10, 3, false, 0, 0.0f, "P2");
+}
+void RuchISprzeg(TSRK& m)
+{
+    Ruch(m);
+    if (m.FSklady.size() == 2) m.PolaczPoc(0, 1, "");
+}
+// A train standing on a turntable that turns: the handler between the
+// bridge's turn and the train's carrying sees the headings of before.
+void Obrotnica(TSRK& m)
+{
+    m.FObrotn[0]->StanA = 90.0f;
+    Pociag(m, Odc(m, "T"), 12, 2, false, 0, 0.0f);
+}
+void RuchIObrot(TSRK& m)
+{
+    Ruch(m);
+    m.FKrokObrotnic(300);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    AxleMotion, AxleMotionHeadings,
+    ::testing::Values(PrzypadekKursow{"a sensor passed while the rear runs on", "", CzujnikNaB, Ruch, true, 1, 0},
+                      PrzypadekKursow{"a curve taken too fast, then off the track", "", LukNaB, Ruch, true, 1, 3},
+                      PrzypadekKursow{"off a dead end", "", KoniecC, Ruch, true, 1, 2},
+                      PrzypadekKursow{"a derailer met just past a piece's start", "objt wk W C 1 0 typn=r",
+                                      Wykolejnica, Ruch, true, 1, 3},
+                      PrzypadekKursow{"a parted consist", "", Rozstaw, RuchIRozstaw, true, 1, 2},
+                      PrzypadekKursow{"trains in contact", "", Czolowo, RuchIStyk, true, 2, 0},
+                      PrzypadekKursow{"a coupling", "", Sprzegi, RuchISprzeg, true, 1, 0},
+                      PrzypadekKursow{"a train carried by a turntable", "", Obrotnica, RuchIObrot, false, 1, 0}));
 
 }  // namespace
