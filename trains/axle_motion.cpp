@@ -126,8 +126,8 @@ inline void OdlozPolozenie(TSRK& M, TSRKOdlozonePolozenia& O, int32_t n, int32_t
 // Axle i of train n takes its position from its own place; it replaces the
 // one the axle waited for. E: the axle's track piece when known; Kurs false:
 // the heading waits (E given).
-void PolozenieOsi(TSRK& M, TSRKOdlozonePolozenia& O, TSRKOs& Os, int32_t n, int32_t i, const TSRKOdc* E = nullptr,
-                  bool Kurs = true)
+[[gnu::always_inline]] inline void PolozenieOsi(TSRK& M, TSRKOdlozonePolozenia& O, TSRKOs& Os, int32_t n, int32_t i,
+                                                const TSRKOdc* E = nullptr, bool Kurs = true)
 {
     if (E == nullptr) {
         UstawPolozenie(M, Os, Os);
@@ -142,6 +142,10 @@ void PolozenieOsi(TSRK& M, TSRKOdlozonePolozenia& O, TSRKOs& Os, int32_t n, int3
         --O.Liczba;
     }
 }
+
+// A position on piece E may leave its heading waiting (trains/motion.h):
+// within a step (Krok), and not on a bridge, whose piece moves within a step.
+inline bool KursMozeCzekac(bool Krok, const TSRKOdc& E) { return Krok && E.RodzajObj != 5 && E.RodzajObj != 6; }
 
 // The seconds of the simulation clock (days) modulo 5.
 int32_t SekundyMod5(double Czas)
@@ -470,7 +474,9 @@ void TSRK::FRuchOsi(TSRKOs& os, int32_t n, int32_t i, int32_t Przekaz, float d, 
             OdlozPolozenie(*this, odlozone, n, i, os);
             return;
         } else {
-            polozenie();
+            const bool bezKursu = KursMozeCzekac(FIndeksy->GlebokoscKroku > 0, *odc);
+            if (bezKursu) FKursyCzekaja = true;
+            PolozenieOsi(*this, odlozone, os, n, i, odc, !bezKursu);
             return;
         }
         opuszczonyEl = nrOdc;
@@ -667,8 +673,7 @@ void TSRK::FPrzesunOsie(int32_t n, int32_t Przekaz, float d, bool OdPierwszej, b
     // What it reads of the train and the layout is taken anew after every
     // move that took the full way, as that one may have run events that
     // change anything.
-    // Within a step the position of a plain move leaves its heading waiting
-    // (trains/motion.h), except on a bridge, whose piece moves within a step.
+    // The position of a plain move may leave its heading waiting.
     const bool wKroku = FIndeksy->GlebokoscKroku > 0;
     bool znane = false;
     TSRKSklad* p = nullptr;
@@ -732,7 +737,7 @@ void TSRK::FPrzesunOsie(int32_t n, int32_t Przekaz, float d, bool OdPierwszej, b
                     const float R = odc->Promien;
                     luk = R != 0.0f && !(v * v / R / 9.81 <= LimitBazowy);
                     udzial = odc->PrzyspSpadku / static_cast<float>(std::max(nOs, 1));
-                    bezKursu = wKroku && odc->RodzajObj != 5 && odc->RodzajObj != 6;
+                    bezKursu = KursMozeCzekac(wKroku, *odc);
                     if (bezKursu) FKursyCzekaja = true;
                 }
             }

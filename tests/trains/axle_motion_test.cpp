@@ -840,6 +840,9 @@ void RuchIObrot(TSRK& m)
     Ruch(m);
     m.FKrokObrotnic(300);
 }
+// The same, the train not moved between: the positions its carrying
+// computed meet the next turn.
+void Obrot(TSRK& m) { m.FKrokObrotnic(300); }
 
 INSTANTIATE_TEST_SUITE_P(
     AxleMotion, AxleMotionHeadings,
@@ -851,6 +854,8 @@ INSTANTIATE_TEST_SUITE_P(
                       PrzypadekKursow{"a parted consist", "", Rozstaw, RuchIRozstaw, true, 1, 2},
                       PrzypadekKursow{"trains in contact", "", Czolowo, RuchIStyk, true, 2, 0},
                       PrzypadekKursow{"a coupling", "", Sprzegi, RuchISprzeg, true, 1, 0},
-                      PrzypadekKursow{"a train carried by a turntable", "", Obrotnica, RuchIObrot, false, 1, 0}));
+                      PrzypadekKursow{"a train carried by a turntable", "", Obrotnica, RuchIObrot, false, 1, 0},
+                      PrzypadekKursow{"a train carried by a turntable, not moved between", "", Obrotnica, Obrot, false,
+                                      1, 0}));
 
 }  // namespace
