@@ -8,6 +8,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 #include <numbers>
 #include <string>
 
@@ -146,6 +147,15 @@ inline void OdlozPolozenie(TSRK& M, TSRKOdlozonePolozenia& O, int32_t n, int32_t
 // A position on piece E may leave its heading waiting (trains/motion.h):
 // within a step (Krok), and not on a bridge, whose piece moves within a step.
 inline bool KursMozeCzekac(bool Krok, const TSRKOdc& E) { return Krok && E.RodzajObj != 5 && E.RodzajObj != 6; }
+
+// Whether an object at a parameter within Od..Do may lie on the way from t
+// over dt (as Miniety takes it); false: none does.
+inline bool MozeMinac(float Od, float Do, float t, float dt)
+{
+    if (dt > 0.0f) return !(Do < t) && !(Od >= t + dt);
+    if (dt < 0.0f) return !(Do < t + dt) && !(Od >= t);
+    return false;
+}
 
 // The seconds of the simulation clock (days) modulo 5.
 int32_t SekundyMod5(double Czas)
@@ -689,8 +699,13 @@ void TSRK::FPrzesunOsie(int32_t n, int32_t Przekaz, float d, bool OdPierwszej, b
     const TSRKOdc* odc = nullptr;
     bool odcProsty = false;
     // The head's move along the piece: 0 the full way, 1 plain, 2 plain with
-    // the head's check; -1 until the head's axle meets the piece.
+    // the head's check; -1 until the head's axle meets the piece. The check
+    // is made only for a move that may pass one of the piece's boards and
+    // signals, whose parameters lie within tOd..tDo (a move that passes none
+    // finds nothing and its reaction does nothing).
     int8_t odcGlowy = -1;
+    float tOd = 0.0f;
+    float tDo = 0.0f;
     bool dlugi = false;
     float krok = 0.0f;
     bool luk = false;
@@ -742,11 +757,24 @@ void TSRK::FPrzesunOsie(int32_t n, int32_t Przekaz, float d, bool OdPierwszej, b
                 }
             }
             if (odcProsty && i == glowa && odcGlowy < 0) {
-                const bool swietlne = !indeks->SygnalySw(nrOdc).empty();
-                if (indeks->Wskazniki(nrOdc).empty() && indeks->Semafory(nrOdc).empty() && !swietlne) {
-                    odcGlowy = 1;
+                const TSRKLista sygnaly = indeks->SygnalySw(nrOdc);
+                const bool swietlne = !sygnaly.empty();
+                tOd = std::numeric_limits<float>::infinity();
+                tDo = -tOd;
+                const auto dodaj = [&](const TSRKPolOdc& P) {
+                    if (P.Rodzaj != 1 || P.Nr != nrOdc) return;
+                    tOd = std::min(tOd, P.T);
+                    tDo = std::max(tDo, P.T);
+                };
+                for (const int32_t w : indeks->Wskazniki(nrOdc)) dodaj(FWsk[static_cast<std::size_t>(w)]->PolOdc);
+                for (const int32_t s : indeks->Semafory(nrOdc)) dodaj(FSygnKs[static_cast<std::size_t>(s)]->PolOdc);
+                for (const int32_t s : sygnaly) {
+                    if (static_cast<std::size_t>(s) < FSygnSw.size()) dodaj(FSygnSw[static_cast<std::size_t>(s)]->PolOdc);
+                }
+                if (OnCiemny && swietlne) {
+                    odcGlowy = 0;
                 } else {
-                    odcGlowy = OnCiemny && swietlne ? 0 : 2;
+                    odcGlowy = tOd <= tDo ? 2 : 1;
                 }
             }
             if (odcProsty && (i != glowa || odcGlowy > 0)) {
@@ -756,7 +784,7 @@ void TSRK::FPrzesunOsie(int32_t n, int32_t Przekaz, float d, bool OdPierwszej, b
                 if (!szybko && !(t < 0.0f) && !(t > 1.0f)) {
                     if (odc->PrzyspSpadku != 0.0f) p->aacc += os.Odwr ? -udzial : udzial;
                     bool czekaj = Czekaj;
-                    if (i == glowa && odcGlowy == 2) {
+                    if (i == glowa && odcGlowy == 2 && MozeMinac(tOd, tDo, os.T, dt)) {
                         // Nothing here calls out: the train and the layout stay
                         // as they were read. What was passed is reacted to with
                         // every position computed.

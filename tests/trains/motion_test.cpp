@@ -343,6 +343,12 @@ void Wskaznik(TSRK& m)
     w->Wart1 = 40.0f;
     m.FWsk.push_back(std::move(w));
 }
+// The same board facing against the piece: met by a head running back.
+void WskaznikWstecz(TSRK& m)
+{
+    Wskaznik(m);
+    m.FWsk[0]->PolOdc.Odwr = true;
+}
 void SygnalSw(TSRK& m)
 {
     auto s = std::make_unique<TSRKSygnSw>();
@@ -389,6 +395,10 @@ INSTANTIATE_TEST_SUITE_P(
                       PrzypadekOsi{"three moves, a board passed by the head", 60.0, 6, false, 2, 160.0f, Wskaznik},
                       PrzypadekOsi{"three moves, a board beyond the head", 45.0, 6, false, 2, 160.0f, Wskaznik},
                       PrzypadekOsi{"a board behind the head running back", 60.0, 6, false, 2, -36.0f, Wskaznik},
+                      PrzypadekOsi{"a board passed by the head running back", 90.0, 6, false, 2, -36.0f,
+                                   WskaznikWstecz},
+                      PrzypadekOsi{"three moves back, a board passed by the head", 95.0, 6, false, 2, -160.0f,
+                                   WskaznikWstecz},
                       PrzypadekOsi{"three moves, a light signal passed by the head", 60.0, 6, false, 2, 160.0f,
                                    SygnalSw},
                       PrzypadekOsi{"three moves, a light signal passed, dark ones reported", 60.0, 6, false, 2,
