@@ -381,6 +381,8 @@ struct TSRKOgniwo {
     // BrakNast.
     static constexpr uint32_t BrakNast = 0xffffffffu;
     uint32_t Nast = BrakNast;
+    // The element's number in the trains' index (a switch after the pieces).
+    uint32_t Elem = 0;
     uint8_t Flagi = 0;
     TSRKKoniecToru Dalej;  // valid once the flags say so
 };

@@ -120,6 +120,9 @@ struct TSlad {
     std::size_t LiczbaOgniw = 0;
     std::size_t LiczbaOdc = 0;
     uint64_t Epoka = 0;
+    // The trains' index's lists of train ends by element (track pieces, then
+    // switches), as KonceNaOdc and KonceNaZwr give them.
+    const std::vector<TSRKIndeksPociagow::TKoniecPoc>* KoncePoc = nullptr;
     // The layout index's WersjaMostow while the trace runs (nothing moves a
     // piece meanwhile).
     uint64_t Mosty = 0;
@@ -568,6 +571,7 @@ void TSlad::Element(uint8_t rodzaj, float odlDotad, float t, uint16_t nr, bool o
         TSRKOgniwo* o = Ogniwa + d;
         if (o->Epoka != Epoka) {
             if (!Opisz(rodzaj, nr, odwr, *o)) return;
+            o->Elem = static_cast<uint32_t>(rodzaj == 1 ? nr : LiczbaOdc + nr);
             o->Epoka = Epoka;
         }
         const float dl = o->Dl;
@@ -576,7 +580,7 @@ void TSlad::Element(uint8_t rodzaj, float odlDotad, float t, uint16_t nr, bool o
         // to a list of their own.
         if ((flagi & ObiektyOgniwa) != 0) Obiekty(*o, odlDotad, t, nr, odwr, slepy, dl, tablice);
         if ((flagi & SekcjeSladu) != 0 && odlDotad < ZasiegOgr) Ograniczenia(*o, odlDotad, t, odwr, dl);
-        if (!TylkoSyg && !(rodzaj == 1 ? Poc.KonceNaOdc(nr) : Poc.KonceNaZwr(nr)).empty())
+        if (!TylkoSyg && !KoncePoc[o->Elem].empty())
             Pociagi(rodzaj, odlDotad, t, nr, odwr, slepy, dl);
 
         // The element's end.
@@ -676,6 +680,7 @@ void TSRK::FCoPrzed(TSRKTablRekordSyg& lista, uint8_t rodzajEl, float odlDotad, 
     slad.LiczbaOgniw = liczba;
     slad.LiczbaOdc = FOdc.size();
     slad.Epoka = I.EpokaOgniw;
+    if (liczba > 0) slad.KoncePoc = &slad.Poc.KonceNaOdc(0);
     slad.Mosty = slad.Uklad.WersjaMostow();
     slad.ZachowajTablice = I.GlebokoscKroku != 0;
     if (!przeciwne && !tylkoSyg) slad.TabliceSladu = TabliceOgniwa;
