@@ -316,6 +316,9 @@ void TSRK::FStykOsi(int32_t i, int32_t k, int32_t j, int32_t l, int32_t ds)
         TSRKSklad& qj = FSklady[static_cast<std::size_t>(j)];
         TSRKOs& qk = qi.osie[static_cast<std::size_t>(k)];
         TSRKOs& ql = qj.osie[static_cast<std::size_t>(l)];
+        // A handler that moved trains may have left headings waiting again.
+        ruch::UstalKurs(*this, qk);
+        ruch::UstalKurs(*this, ql);
         // Momentum exchanged between the two trains.
         const TWektor w{vl.x - vk.x, vl.y - vk.y};
         const double m = Dlugosc(w);

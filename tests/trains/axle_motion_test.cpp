@@ -673,6 +673,9 @@ struct PrzypadekKursow {
     bool Czekaja;         // some heading still waits when the substeps end
     std::size_t Skladow;  // trains at the end
     int32_t Wykolejone;   // axles off the track at the end
+    // Run by the first section report's handler (after it saw the axles),
+    // nullptr none.
+    void (*PoZgloszeniu)(TSRK&);
 };
 void PrintTo(const PrzypadekKursow& p, std::ostream* os) { *os << p.Opis; }
 
@@ -723,7 +726,13 @@ TPrzebieg Przebieg(const PrzypadekKursow& p, bool WKroku)
     TPrzebieg w;
     const auto zapisz = [&] { w.Zapis.push_back(StanOsi(m)); };
     m.OnCzujnik = [&](TSRK*, int32_t, float) { zapisz(); };
-    m.OnZmianaIt = [&](TSRK*, int32_t, bool, bool) { zapisz(); };
+    bool zgloszono = false;
+    m.OnZmianaIt = [&](TSRK*, int32_t, bool, bool) {
+        zapisz();
+        if (p.PoZgloszeniu == nullptr || zgloszono) return;
+        zgloszono = true;
+        p.PoZgloszeniu(m);
+    };
     m.OnRuchObr = [&](TSRK*, int32_t, float) { zapisz(); };
     m.OnPocPolaczono = [&](TSRK*, int32_t) { zapisz(); };
     m.OnPrzejWk = [&](TSRK*, int32_t, float) { zapisz(); };
@@ -816,6 +825,18 @@ void RuchIStyk(TSRK& m)
     Ruch(m);
     m.FPrzebieg3(300);
 }
+// Two trains meet head on, fast: the first axle to leave the track reports
+// its section, and that handler moves the other train on, whose touching
+// axle then leaves the track and turns from its heading.
+void CzolowoSzybko(TSRK& m)
+{
+    Czolowo(m);
+    m.FSklady[0].v = 20.0f;
+    m.FSklady[1].v = 20.0f;
+    m.FIt[0]->Zerowany = true;
+}
+void Styk(TSRK& m) { m.FPrzebieg3(300); }
+void RuchDrugiego(TSRK& m) { m.FRuchPoc(1, 100); }
 // A train standing 5 m behind another on the straight C couples to it.
 void Sprzegi(TSRK& m)
 {
@@ -846,16 +867,19 @@ void Obrot(TSRK& m) { m.FKrokObrotnic(300); }
 
 INSTANTIATE_TEST_SUITE_P(
     AxleMotion, AxleMotionHeadings,
-    ::testing::Values(PrzypadekKursow{"a sensor passed while the rear runs on", "", CzujnikNaB, Ruch, true, 1, 0},
-                      PrzypadekKursow{"a curve taken too fast, then off the track", "", LukNaB, Ruch, true, 1, 3},
-                      PrzypadekKursow{"off a dead end", "", KoniecC, Ruch, true, 1, 2},
-                      PrzypadekKursow{"a derailer met just past a piece's start", "objt wk W C 1 0 typn=r",
-                                      Wykolejnica, Ruch, true, 1, 3},
-                      PrzypadekKursow{"a parted consist", "", Rozstaw, RuchIRozstaw, true, 1, 2},
-                      PrzypadekKursow{"trains in contact", "", Czolowo, RuchIStyk, true, 2, 0},
-                      PrzypadekKursow{"a coupling", "", Sprzegi, RuchISprzeg, true, 1, 0},
-                      PrzypadekKursow{"a train carried by a turntable", "", Obrotnica, RuchIObrot, false, 1, 0},
-                      PrzypadekKursow{"a train carried by a turntable, not moved between", "", Obrotnica, Obrot, false,
-                                      1, 0}));
+    ::testing::Values(
+        PrzypadekKursow{"a sensor passed while the rear runs on", "", CzujnikNaB, Ruch, true, 1, 0, nullptr},
+        PrzypadekKursow{"a curve taken too fast, then off the track", "", LukNaB, Ruch, true, 1, 3, nullptr},
+        PrzypadekKursow{"off a dead end", "", KoniecC, Ruch, true, 1, 2, nullptr},
+        PrzypadekKursow{"a derailer met just past a piece's start", "objt wk W C 1 0 typn=r", Wykolejnica, Ruch, true,
+                        1, 3, nullptr},
+        PrzypadekKursow{"a parted consist", "", Rozstaw, RuchIRozstaw, true, 1, 2, nullptr},
+        PrzypadekKursow{"trains in contact", "", Czolowo, RuchIStyk, true, 2, 0, nullptr},
+        PrzypadekKursow{"trains colliding, one moved by the section report between the axles leaving the track", "",
+                        CzolowoSzybko, Styk, true, 2, 2, RuchDrugiego},
+        PrzypadekKursow{"a coupling", "", Sprzegi, RuchISprzeg, true, 1, 0, nullptr},
+        PrzypadekKursow{"a train carried by a turntable", "", Obrotnica, RuchIObrot, false, 1, 0, nullptr},
+        PrzypadekKursow{"a train carried by a turntable, not moved between", "", Obrotnica, Obrot, false, 1, 0,
+                        nullptr}));
 
 }  // namespace
