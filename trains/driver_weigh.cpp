@@ -93,27 +93,22 @@ void BlokH(TSRKSklad& p, const TStan& S, const TSRKTablRekordSyg& L)
     Histereza(d == 1 ? p.pstopP : p.pstopT, sygWidziany, sygZabl);
 }
 
-// Block I: a stop signal just beyond (or just before) a shunting disc at
-// proceed belongs to the same place and does not stop a shunting move. The
-// same pass tells whether an inactive train lies within 10 m (the hump
-// rules of block J ask; block I changes no distance).
-bool BlokI(const TStan& S, TSRKTablRekordSyg& L)
+// Block I on the neighbours a (item k) and b: a stop signal just beyond
+// (or just before) a shunting disc at proceed belongs to the same place and
+// does not stop a shunting move.
+void BlokI(const TStan& S, TSRKRekordSyg& a, TSRKRekordSyg& b, std::size_t k)
 {
-    bool pociagBlisko = false;
-    const std::size_t n = L.size();
-    TSRKRekordSyg* const l = L.data();
-    for (std::size_t k = 0; k < n; ++k) {
-        TSRKRekordSyg& a = l[k];
-        if (Rodzaj(a) == Tekst::TRN && std::fabs(a.Odl) < 10.0f) pociagBlisko = true;
-        if (k + 1 == n) break;
-        TSRKRekordSyg& b = l[k + 1];
-        if (KodMiedzy(a, 801, 860) && b.Kod == 0 && !JestPociagiem(b) && b.Odl - a.Odl <= 10.0f) {
-            if (Sasiednie(S, k)) b.Kod = -1;
-        } else if (a.Kod == 0 && !JestPociagiem(a) && KodMiedzy(b, 801, 860) && b.Odl - a.Odl <= 2.0f) {
-            if (Sasiednie(S, k)) a.Kod = -1;
-        }
+    if (KodMiedzy(a, 801, 860) && b.Kod == 0 && !JestPociagiem(b) && b.Odl - a.Odl <= 10.0f) {
+        if (Sasiednie(S, k)) b.Kod = -1;
+    } else if (a.Kod == 0 && !JestPociagiem(a) && KodMiedzy(b, 801, 860) && b.Odl - a.Odl <= 2.0f) {
+        if (Sasiednie(S, k)) a.Kod = -1;
     }
-    return pociagBlisko;
+}
+
+// An inactive train lies within 10 m.
+bool PociagBlisko(const TSRKRekordSyg& r)
+{
+    return Rodzaj(r) == Tekst::TRN && std::fabs(r.Odl) < 10.0f;
 }
 
 // Simulated time of day minus the departure time, in days, folded into
@@ -243,10 +238,15 @@ void TSRK::FP1Wazenie(int32_t n, TPrzebieg1Stan& S, TSRKTablRekordSyg& L)
     // G. Stop-at-distance entries of the train.
     if (!FStojWOdl.empty()) FUwzglednijStojWOdl(L, n);
 
-    // H, I.
+    // H.
     BlokH(p, S, L);
-    const bool pociagBlisko = BlokI(S, L);
 
+    // I and J in one pass: block I takes an item and the next before block J
+    // takes the item, so I reads no item J has changed. The hump rules of J
+    // ask whether an inactive train lies within 10 m anywhere in the list:
+    // the items after the current one still have the tags and distances
+    // block I reads (it changes only codes), so the first hump code looks
+    // at the rest of the list.
     // J. Per-item rules. What they read of the train stays through the
     // loop (but for docisk, which rule 4 sets, and the semObs they clear),
     // so it is read once, and a rule the train's state rules out is passed
@@ -267,12 +267,21 @@ void TSRK::FP1Wazenie(int32_t n, TPrzebieg1Stan& S, TSRKTablRekordSyg& L)
     const bool minsbl = p.v != 0.0f && p.minsbl && d + p.kier != 0;
     const bool idw4 = !p.idw4.empty();  // an empty list holds no number
     const bool spalinowy = p.tryb != 3;
-    const bool jednaGrupa = p.grupy.size() == 1 && !pociagBlisko;
+    const bool jedenZestaw = p.grupy.size() == 1;
+    bool pociagBlisko = false;
+    bool pociagBliskoZnany = false;  // the whole list looked at
     const bool rzadkie = minS1 || minW5 || licznikM != 0 || licznikP != 0 || zatrzymanie || rozS || ruszono;
     bool pierwszyPoj = true;
     bool pierwszyS1 = true;
     bool pierwszyW5 = true;
-    for (TSRKRekordSyg& r : L) {
+    const std::size_t nJ = L.size();
+    TSRKRekordSyg* const lJ = L.data();
+    for (std::size_t j = 0; j < nJ; ++j) {
+        TSRKRekordSyg& r = lJ[j];
+        // I.
+        if (PociagBlisko(r)) pociagBlisko = true;
+        if (j + 1 < nJ) BlokI(S, r, lJ[j + 1], j);
+
         const Tekst::TKod t = Rodzaj(r);
         const bool poc = t == Tekst::TRN || t == Tekst::TRNA;
         // 1-2: an automatic block signal means nothing to a shunting move;
@@ -376,6 +385,11 @@ void TSRK::FP1Wazenie(int32_t n, TPrzebieg1Stan& S, TSRKTablRekordSyg& L)
         if (spalinowy && r.Kod == 0 && t == Tekst::WE4) r.Kod = -1;
         // 20-24: hump signals.
         if (r.Kod >= 780 && r.Kod <= 784) {
+            if (!pociagBliskoZnany) {
+                pociagBlisko = pociagBlisko || std::any_of(lJ + j + 1, lJ + nJ, PociagBlisko);
+                pociagBliskoZnany = true;
+            }
+            const bool jednaGrupa = jedenZestaw && !pociagBlisko;
             if ((r.Kod == 781 || r.Kod == 782) && r.Odl > 150.0f && !pociagBlisko) r.Kod = 784;
             if (r.Kod == 783 && r.Odl > 150.0f) r.Kod = 780;
             if (r.Kod == 784 && r.Odl < 6.0f) r.Kod = 780;

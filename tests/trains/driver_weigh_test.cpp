@@ -217,6 +217,18 @@ TEST_F(DriverWeighTest, PermissionsOrdersAndRanges)
          {Syg("Tr1", 780, 20.0f), Syg("Tr2", 782, 30.0f)},
          {790, 790},
          nullptr},
+        // The train within 10 m comes after the hump signal in the list:
+        // the whole list counts, not the items before the signal.
+        {"hump signals with an inactive train close after them",
+         nullptr,
+         {Syg("Tr2", 782, 200.0f), Syg("TRN", 0, 5.0f)},
+         {782, 0},
+         nullptr},
+        {"hump signal for a single vehicle with an inactive train close after it",
+         [](TSRK&, TSRKSklad& p, auto&) { p.grupy.resize(1); },
+         {Syg("Tr1", 780, 2.0f), Syg("TRN", 0, 5.0f)},
+         {780, 0},
+         nullptr},
     });
 }
 
