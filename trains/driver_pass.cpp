@@ -284,13 +284,16 @@ void TSRK::FP1Kierunek(int32_t n, TPrzebieg1Stan& S, TSRKTablRekordSyg& L)
     FP1PowodStop(n, S, L);
     FP1Wazenie(n, S, L);
     // The stages that act only in some states of the train are called only
-    // then (each tests its state first too).
-    const TSRKSklad& p = FSklady[static_cast<std::size_t>(n)];
-    if (p.tSz == 1) FP1ZadanieSz(n, S, L);
-    if (p.manewr) FP1HoryzontStop(n, S, L);
-    FP1Wygasl(n, L);
-    if (p.v == 0.0f && OnCiemny) FP1Ciemny(n, L);
-    if (static_cast<std::size_t>(n) >= FSklady.size()) return;  // removed by a report's handler
+    // then (each tests its state first too). The train is read anew for
+    // each: a stage's report may change the trains.
+    const auto poc = [this, n]() -> const TSRKSklad* {
+        return static_cast<std::size_t>(n) < FSklady.size() ? &FSklady[static_cast<std::size_t>(n)] : nullptr;
+    };
+    if (const TSRKSklad* p = poc(); p != nullptr && p->tSz == 1) FP1ZadanieSz(n, S, L);
+    if (const TSRKSklad* p = poc(); p != nullptr && p->manewr) FP1HoryzontStop(n, S, L);
+    if (poc() != nullptr) FP1Wygasl(n, L);
+    if (const TSRKSklad* p = poc(); p != nullptr && p->v == 0.0f && OnCiemny) FP1Ciemny(n, L);
+    if (poc() == nullptr) return;  // removed by a report's handler
     // The log and the targets take the items in the order of their code
     // classes; nothing reads the list after them, so it is not sorted. The
     // log writes no item coded -1 and the targets take those by their tags
