@@ -19,6 +19,8 @@
 
 namespace {
 
+using trains_test::TeSame;
+
 // A turntable's piece first (its ends are not kept by the index), then
 // piece p (0..100 m) up to the toe of switch Z, whose main branch runs on to
 // piece m and whose diverging branch to piece d; a light signal on m and on
@@ -40,21 +42,6 @@ TSRKTablRekordSyg Slad(TSRK& M)
     M.FCoPrzed(l, 1, 0, 1000, 0, static_cast<uint16_t>(trains_test::Odc(M, "p")), false, false, false, false, false,
                -1, false);
     return l;
-}
-
-bool TeSame(const TSRKTablRekordSyg& a, const TSRKTablRekordSyg& b)
-{
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        const TSRKRekordSyg& x = a[i];
-        const TSRKRekordSyg& y = b[i];
-        if (x.Rodzaj.str() != y.Rodzaj.str() || x.Wartosc.str() != y.Wartosc.str() || x.Nr != y.Nr ||
-            x.Kod != y.Kod || std::bit_cast<uint32_t>(x.Odl) != std::bit_cast<uint32_t>(y.Odl) ||
-            std::bit_cast<uint32_t>(x.Par1) != std::bit_cast<uint32_t>(y.Par1) ||
-            std::bit_cast<uint32_t>(x.Par2) != std::bit_cast<uint32_t>(y.Par2))
-            return false;
-    }
-    return true;
 }
 
 std::string Opis(const TSRKTablRekordSyg& l)

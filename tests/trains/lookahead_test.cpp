@@ -19,6 +19,8 @@
 
 namespace {
 
+using trains_test::TeSame;
+
 // One expected item; Wartosc nullptr: not checked.
 struct Poz {
     std::string Rodzaj;
@@ -767,22 +769,6 @@ void WKroku(TSRK& M, const std::function<void()>& F)
     M.OnTimer = [&F](TSRK*, int32_t, int32_t, double) { F(); };
     M.Krok();
     M.OnTimer = nullptr;
-}
-
-// Whether two lists hold the same items, bit for bit.
-bool TeSame(const TSRKTablRekordSyg& a, const TSRKTablRekordSyg& b)
-{
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        const TSRKRekordSyg& x = a[i];
-        const TSRKRekordSyg& y = b[i];
-        if (x.Rodzaj.str() != y.Rodzaj.str() || x.Wartosc.str() != y.Wartosc.str() || x.Nr != y.Nr ||
-            x.Kod != y.Kod || std::bit_cast<uint32_t>(x.Odl) != std::bit_cast<uint32_t>(y.Odl) ||
-            std::bit_cast<uint32_t>(x.Par1) != std::bit_cast<uint32_t>(y.Par1) ||
-            std::bit_cast<uint32_t>(x.Par2) != std::bit_cast<uint32_t>(y.Par2))
-            return false;
-    }
-    return true;
 }
 
 // The switch thrown between traces from the same place within one step: each

@@ -5,6 +5,8 @@
 // the axles of a train placed 5 m apart on a track piece.
 
 #include <algorithm>
+#include <bit>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -171,6 +173,22 @@ inline TSRKOs OsPociagu(int16_t Odc, float Dlugosc, double Metry, bool Odwr, int
     const double odl = Odwr ? Metry + 5.0 * i : Metry - 5.0 * i;
     os.T = static_cast<float>(odl / Dlugosc);
     return os;
+}
+
+// Whether two lists hold the same items, bit for bit.
+inline bool TeSame(const TSRKTablRekordSyg& a, const TSRKTablRekordSyg& b)
+{
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        const TSRKRekordSyg& x = a[i];
+        const TSRKRekordSyg& y = b[i];
+        if (x.Rodzaj.str() != y.Rodzaj.str() || x.Wartosc.str() != y.Wartosc.str() || x.Nr != y.Nr ||
+            x.Kod != y.Kod || std::bit_cast<uint32_t>(x.Odl) != std::bit_cast<uint32_t>(y.Odl) ||
+            std::bit_cast<uint32_t>(x.Par1) != std::bit_cast<uint32_t>(y.Par1) ||
+            std::bit_cast<uint32_t>(x.Par2) != std::bit_cast<uint32_t>(y.Par2))
+            return false;
+    }
+    return true;
 }
 
 }  // namespace trains_test
