@@ -91,19 +91,6 @@ bool NXMPointInPolygon(const TNXMPoint2D& p, const TNXMArrayOfPoint2D& polygon)
     return w != 0;
 }
 
-double NXMCubicBezier(double p0, double p1, double p2, double p3, double t)
-{
-    const double u = 1.0 - t;
-    return u * u * u * p0 + 3.0 * t * u * u * p1 + 3.0 * t * t * u * p2 + t * t * t * p3;
-}
-
-TNXMPoint2D NXMCubicBezierPoint(const TNXMPoint2D& p0, const TNXMPoint2D& p1,
-                                const TNXMPoint2D& p2, const TNXMPoint2D& p3, double t)
-{
-    return TNXMPoint2D{NXMCubicBezier(p0.x, p1.x, p2.x, p3.x, t),
-                       NXMCubicBezier(p0.y, p1.y, p2.y, p3.y, t)};
-}
-
 TNXMPoint3D NXMCubicBezierPoint3D(const TNXMPoint3D& p0, const TNXMPoint3D& p1,
                                   const TNXMPoint3D& p2, const TNXMPoint3D& p3, double t)
 {

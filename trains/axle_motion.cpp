@@ -12,6 +12,7 @@
 #include <numbers>
 #include <string>
 
+#include "core/geometry.h"
 #include "core/utils.h"
 #include "station/srk.h"
 #include "station/srk_indeksy.h"
@@ -57,18 +58,14 @@ double KursRysunku(double Kurs)
     Os.poziom = static_cast<int8_t>(E.Poziom);
 }
 
-// The same, the heading left waiting (trains/motion.h): the point alone, with
-// the products and sums of PolozenieNaKrzywej's first point, so the same bits.
+// The same, the heading left waiting (trains/motion.h): the point alone, the
+// curve's point, whose products and sums are those of PolozenieNaKrzywej's
+// first point, so the same bits.
 [[gnu::always_inline]] inline void UstawPunktNaOdcinku(TSRKOs& Os, const TSRKPolOdc& Pol, const TSRKOdc& E)
 {
-    const double t = Pol.T;
-    const double u = 1.0 - t;
-    const double w0 = u * u * u;
-    const double w1 = 3.0 * t * u * u;
-    const double w2 = 3.0 * t * t * u;
-    const double w3 = t * t * t;
-    Os.x = w0 * E.P0.x + w1 * E.P1.x + w2 * E.P2.x + w3 * E.P3.x;
-    Os.y = w0 * E.P0.y + w1 * E.P1.y + w2 * E.P2.y + w3 * E.P3.y;
+    const TNXMPoint2D p = NXMCubicBezierPoint(E.P0, E.P1, E.P2, E.P3, Pol.T);
+    Os.x = p.x;
+    Os.y = p.y;
     Os.kursRys = ruch::MiejsceKursu(Pol);
     Os.kurs = std::bit_cast<double>(ruch::KursCzekaBity);
     Os.poziom = static_cast<int8_t>(E.Poziom);

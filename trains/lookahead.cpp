@@ -533,8 +533,8 @@ void TSlad::Dalej(uint8_t rodzaj, uint16_t nr, bool odwr, TSRKOgniwo& o) const
     o.Nast = TSRKOgniwo::BrakNast;
     if (e.Nr < 0) return;
     if (!e.Zwr) {
-        const auto n = static_cast<uint16_t>(e.Nr);
-        if (n < LiczbaOdc) o.Nast = 2 * static_cast<uint32_t>(n) + (e.Koniec == 0 ? 0 : 1);
+        const std::size_t nast = NrOgniwa(1, static_cast<uint16_t>(e.Nr), e.Koniec != 0);
+        if (nast != Brak) o.Nast = static_cast<uint32_t>(nast);
     }
     const bool dalejElektr = e.Zwr ? M.FZwr[static_cast<std::size_t>(e.Nr)]->Elektr
                                    : M.FOdc[static_cast<std::size_t>(e.Nr)]->Elektr;

@@ -148,10 +148,9 @@ float TSRK::FPredkoscDocelowaPoc(int32_t n)
 
 int32_t TSRK::FOgrSekcjiPoc(int32_t n)
 {
-    // A standing train and one nobody drives have no limit.
-    if (n < 0 || n >= static_cast<int32_t>(FSklady.size())) return 0;
+    if (PredkoscPoc(n) == 0.0f || !PocAktywny(n)) return 0;
     const TSRKSklad& p = FSklady[static_cast<std::size_t>(n)];
-    if (p.v == 0.0f || p.tryb <= 1 || p.osie.empty()) return 0;
+    if (p.osie.empty()) return 0;
 
     // Elements in sections: most trains stand on none, and then no list is
     // needed. The axles before the first that stands on one add nothing.
