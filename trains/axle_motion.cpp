@@ -154,6 +154,56 @@ inline bool MozeMinac(float Od, float Do, float t, float dt)
     return false;
 }
 
+// What a plain move takes from its track piece E (number Nr): the parameter
+// step along it when it has a length, an axle's gradient term, and whether
+// the heading waits.
+struct TRuchPoOdcinku {
+    const TSRKOdc* E = nullptr;
+    int16_t Nr = -1;
+    bool Dlugi = false;
+    float Krok = 0.0f;
+    float Udzial = 0.0f;
+    bool BezKursu = false;
+};
+
+// After a plain move of axle i of train n along piece R.E, the axles that
+// follow it in the moving order (Krok +1 or -1, up to Koniec), while each
+// stands on that piece, is not the head's axle (Glowa) and stays on the
+// piece without taking a curve beyond its lowest limit (the caller asks for
+// none on a curve), each moved as FPrzesunOsie moves it there: the gradient
+// term, the new parameter, the position or (Czekaj) the place kept. Nothing
+// here calls out, and the sums are taken in the same order. Returns the
+// number of axles moved.
+int32_t PrzesunDalejPoOdcinku(TSRK& M, TSRKOdlozonePolozenia& O, TSRKSklad& P, int32_t n, int32_t i, int32_t Krok,
+                              int32_t Koniec, int32_t Glowa, bool Czekaj, const TRuchPoOdcinku& R)
+{
+    TSRKOs* const osie = P.osie.data();
+    const TSRKOdc& e = *R.E;
+    const int16_t nr = R.Nr;
+    const bool dlugi = R.Dlugi;
+    const float krok = R.Krok;
+    const bool spadek = e.PrzyspSpadku != 0.0f;
+    const float udzial = R.Udzial;
+    const bool kurs = !R.BezKursu;
+    float aacc = P.aacc;
+    int32_t j = i + Krok;
+    for (; j != Koniec && j != Glowa; j += Krok) {
+        TSRKOs& os = osie[j];
+        if (os.Rodzaj != 1 || os.Nr != nr) break;
+        const float t = os.T + (dlugi ? (os.Odwr ? -krok : krok) : 0.0f);
+        if (t < 0.0f || t > 1.0f) break;
+        if (spadek) aacc += os.Odwr ? -udzial : udzial;
+        os.T = t;
+        if (Czekaj) {
+            OdlozPolozenie(M, O, n, j, os);
+        } else {
+            PolozenieOsi(M, O, os, n, j, &e, kurs);
+        }
+    }
+    P.aacc = aacc;
+    return (j - i) * Krok - 1;
+}
+
 // The seconds of the simulation clock (days) modulo 5.
 int32_t SekundyMod5(double Czas)
 {
@@ -798,6 +848,13 @@ void TSRK::FPrzesunOsie(int32_t n, int32_t Przekaz, float d, bool OdPierwszej, b
                         OdlozPolozenie(*this, odlozone, n, i, os);
                     } else {
                         PolozenieOsi(*this, odlozone, os, n, i, odc, !bezKursu);
+                    }
+                    // The axles after it on the same piece, in a loop of their own.
+                    if (!luk) {
+                        const int32_t koniec = OdPierwszej ? std::min(liczba, nOs) : -1;
+                        k += PrzesunDalejPoOdcinku(*this, odlozone, *p, n, i, OdPierwszej ? 1 : -1, koniec, glowa,
+                                                   Czekaj, TRuchPoOdcinku{odc, static_cast<int16_t>(nrOdc), dlugi,
+                                                                          krok, udzial, bezKursu});
                     }
                     continue;
                 }

@@ -404,6 +404,53 @@ INSTANTIATE_TEST_SUITE_P(
                       PrzypadekOsi{"three moves, a light signal passed, dark ones reported", 60.0, 6, false, 2,
                                    160.0f, SygnalSwZgloszenia}));
 
+// A move taken from the first axle while the train runs back (as the
+// distance correction takes it) has the head's axle last in the order: the
+// axles before it on its piece move as usual, and the head's own move still
+// checks what the head passes. The head stands at 62 m, 0.4 m before the
+// board or semaphore, and the move is 1 m.
+struct PrzypadekGlowyNaKoncu {
+    const char* Opis;
+    void (*Przygotuj)(TSRK&);
+};
+void PrintTo(const PrzypadekGlowyNaKoncu& p, std::ostream* os) { *os << p.Opis; }
+
+class MotionHeadLast : public ::testing::TestWithParam<PrzypadekGlowyNaKoncu> {};
+
+TEST_P(MotionHeadLast, MoveAsEachAxleMovedOnItsOwn)
+{
+    constexpr int32_t Ds = 300;
+    constexpr float D = 1.0f;
+    constexpr int32_t Liczba = 6;
+    LosowanieZListy los({10});
+    TSRK m[2];
+    std::vector<int32_t> czujniki[2];
+    int32_t n[2] = {};
+    for (int32_t k = 0; k < 2; ++k) {
+        m[k].UstawCzas(45000.0);
+        Wczytaj(m[k], KLinia);
+        GetParam().Przygotuj(m[k]);
+        n[k] = Pociag(m[k], 0, 87.0, Liczba, false, 2, -36.0f);
+        m[k].OnCzujnik = [&czujniki, k](TSRK*, int32_t i, float) { czujniki[k].push_back(i); };
+    }
+
+    const TSladRuchu przed = Slad(m[0], n[0], czujniki[0]);
+    m[0].FPrzesunOsie(n[0], Ds, D, true, false);
+    for (int32_t i = 0; i < Liczba; ++i) m[1].FRuchOsi(Os(m[1], n[1], i), n[1], i, Ds, D, true, false, false);
+
+    const TSladRuchu a = Slad(m[0], n[0], czujniki[0]);
+    const TSladRuchu b = Slad(m[1], n[1], czujniki[1]);
+    EXPECT_EQ(a.Bity, b.Bity);
+    EXPECT_EQ(a.Zdarzenia, b.Zdarzenia);
+    EXPECT_NE(a.Bity, przed.Bity) << "the axles moved";
+}
+
+INSTANTIATE_TEST_SUITE_P(Motion, MotionHeadLast,
+                         ::testing::Values(PrzypadekGlowyNaKoncu{"nothing on the piece", NicWiecej},
+                                           PrzypadekGlowyNaKoncu{"a board", Wskaznik},
+                                           PrzypadekGlowyNaKoncu{"a board facing back", WskaznikWstecz},
+                                           PrzypadekGlowyNaKoncu{"a semaphore at stop", Semafor}));
+
 // ---- Axle spacing ----
 
 struct PrzypadekRozstawu {
