@@ -71,6 +71,24 @@ double KursRysunku(double Kurs)
     Os.poziom = static_cast<int8_t>(E.Poziom);
 }
 
+// The same on switch Z's branch (Pol.Rodzaj 2 or 3): the point of the
+// curve FPolozenieNaTorze takes, so the same bits.
+[[gnu::always_inline]] inline void UstawPunktNaZwrotnicy(TSRKOs& Os, const TSRKPolOdc& Pol, const TSRKZwr& Z)
+{
+    const TNXMPoint2D* k[4] = {};
+    ruch::KrzywaZwrotnicy(Z, Pol.Rodzaj == 3, k);
+    const TNXMPoint2D p = NXMCubicBezierPoint(*k[0], *k[1], *k[2], *k[3], Pol.T);
+    Os.x = p.x;
+    Os.y = p.y;
+    Os.kursRys = ruch::MiejsceKursu(Pol);
+    Os.kurs = std::bit_cast<double>(ruch::KursCzekaBity);
+    Os.poziom = static_cast<int8_t>(Z.Poziom);
+}
+
+// A position on piece E may leave its heading waiting (trains/motion.h):
+// within a step (Krok), and not on a bridge, whose piece moves within a step.
+inline bool KursMozeCzekac(bool Krok, const TSRKOdc& E) { return Krok && E.RodzajObj != 5 && E.RodzajObj != 6; }
+
 void UstawPolozenie(const TSRK& M, TSRKOs& Os, const TSRKPolOdc& Pol)
 {
     if (Pol.Rodzaj == 1) {
@@ -88,23 +106,50 @@ void UstawPolozenie(const TSRK& M, TSRKOs& Os, const TSRKPolOdc& Pol)
     }
 }
 
-// Computes the waiting positions and empties the list.
+// The same, within a step (Krok) the point alone on a track piece that is no
+// bridge's and on a switch's branch, the heading left waiting.
+void UstawPolozenieWKroku(TSRK& M, TSRKOs& Os, const TSRKPolOdc& Pol, bool Krok)
+{
+    if (Krok) {
+        if (Pol.Rodzaj == 1) {
+            const TSRKOdc* e = Element(M.FOdc, Pol.Nr);
+            if (e != nullptr && KursMozeCzekac(true, *e)) {
+                M.FKursyCzekaja = true;
+                UstawPunktNaOdcinku(Os, Pol, *e);
+                return;
+            }
+        } else if (Pol.Rodzaj == 2 || Pol.Rodzaj == 3) {
+            if (const TSRKZwr* z = Element(M.FZwr, Pol.Nr)) {
+                M.FKursyCzekaja = true;
+                UstawPunktNaZwrotnicy(Os, Pol, *z);
+                return;
+            }
+        }
+    }
+    UstawPolozenie(M, Os, Pol);
+}
+
+// Computes the waiting positions and empties the list. An axle's Czeka is 2
+// where its place was kept within a step, so its heading may wait.
 void PoliczOdlozone(TSRK& M, TSRKOdlozonePolozenia& O)
 {
     const bool jest = O.PocOsi >= 0 && static_cast<std::size_t>(O.PocOsi) < M.FSklady.size();
     for (std::size_t k = 0; k < O.Czeka.size() && O.Liczba > 0; ++k) {
-        if (O.Czeka[k] == 0) continue;
+        const uint8_t czeka = O.Czeka[k];
+        if (czeka == 0) continue;
         O.Czeka[k] = 0;
         --O.Liczba;
         if (!jest) continue;
         std::vector<TSRKOs>& osie = M.FSklady[static_cast<std::size_t>(O.PocOsi)].osie;
-        if (k < osie.size()) UstawPolozenie(M, osie[k], O.Miejsca[k]);
+        if (k < osie.size()) UstawPolozenieWKroku(M, osie[k], O.Miejsca[k], czeka == 2);
     }
     O.Liczba = 0;
 }
 
-// Axle i of train n keeps the place it reached instead of its position.
-inline void OdlozPolozenie(TSRK& M, TSRKOdlozonePolozenia& O, int32_t n, int32_t i, const TSRKPolOdc& Miejsce)
+// Axle i of train n keeps the place it reached instead of its position;
+// within a step (Krok) its heading may wait when the position is computed.
+inline void OdlozPolozenie(TSRK& M, TSRKOdlozonePolozenia& O, int32_t n, int32_t i, const TSRKPolOdc& Miejsce,
+                           bool Krok)
 {
     if (O.Liczba > 0 && O.PocOsi != n) PoliczOdlozone(M, O);
     O.PocOsi = n;
@@ -114,21 +159,23 @@ inline void OdlozPolozenie(TSRK& M, TSRKOdlozonePolozenia& O, int32_t n, int32_t
         O.Czeka.resize(rozmiar, 0);
         O.Miejsca.resize(rozmiar);
     }
-    if (O.Czeka[k] == 0) {
-        O.Czeka[k] = 1;
-        ++O.Liczba;
-    }
+    if (O.Czeka[k] == 0) ++O.Liczba;
+    O.Czeka[k] = Krok ? 2 : 1;
     O.Miejsca[k] = Miejsce;
 }
 
 // Axle i of train n takes its position from its own place; it replaces the
 // one the axle waited for. E: the axle's track piece when known; Kurs false:
-// the heading waits (E given).
+// the heading waits (E given; else where it may within a step).
 [[gnu::always_inline]] inline void PolozenieOsi(TSRK& M, TSRKOdlozonePolozenia& O, TSRKOs& Os, int32_t n, int32_t i,
                                                 const TSRKOdc* E = nullptr, bool Kurs = true)
 {
     if (E == nullptr) {
-        UstawPolozenie(M, Os, Os);
+        if (Kurs) {
+            UstawPolozenie(M, Os, Os);
+        } else {
+            UstawPolozenieWKroku(M, Os, Os, true);
+        }
     } else if (Kurs) {
         UstawNaOdcinku(Os, Os, *E);
     } else {
@@ -140,10 +187,6 @@ inline void OdlozPolozenie(TSRK& M, TSRKOdlozonePolozenia& O, int32_t n, int32_t
         --O.Liczba;
     }
 }
-
-// A position on piece E may leave its heading waiting (trains/motion.h):
-// within a step (Krok), and not on a bridge, whose piece moves within a step.
-inline bool KursMozeCzekac(bool Krok, const TSRKOdc& E) { return Krok && E.RodzajObj != 5 && E.RodzajObj != 6; }
 
 // Whether an object at a parameter within Od..Do may lie on the way from t
 // over dt (as Miniety takes it); false: none does.
@@ -195,7 +238,7 @@ int32_t PrzesunDalejPoOdcinku(TSRK& M, TSRKOdlozonePolozenia& O, TSRKSklad& P, i
         if (spadek) aacc += os.Odwr ? -udzial : udzial;
         os.T = t;
         if (Czekaj) {
-            OdlozPolozenie(M, O, n, j, os);
+            OdlozPolozenie(M, O, n, j, os, R.BezKursu);
         } else {
             PolozenieOsi(M, O, os, n, j, &e, kurs);
         }
@@ -221,9 +264,10 @@ void ruch::PoliczKurs(const TSRK& M, const TSRKOs& Os, double& Kurs, double& Kur
     pol.Nr = static_cast<int16_t>(static_cast<uint16_t>(b & 0xffffu));
     pol.T = std::bit_cast<float>(static_cast<uint32_t>(b >> 16));
     pol.Odwr = ((b >> 48) & 1u) != 0;
-    pol.Rodzaj = 1;
+    pol.Rodzaj = static_cast<uint8_t>(((b >> 49) & 3u) + 1u);
     TSRKOs o;
-    if (const TSRKOdc* e = Element(M.FOdc, pol.Nr)) {
+    const TSRKOdc* e = pol.Rodzaj == 1 ? Element(M.FOdc, pol.Nr) : nullptr;
+    if (e != nullptr) {
         UstawNaOdcinku(o, pol, *e);
     } else {
         UstawPolozenie(M, o, pol);
@@ -528,7 +572,7 @@ void TSRK::FRuchOsi(TSRKOs& os, int32_t n, int32_t i, int32_t Przekaz, float d, 
             wejscieOdwr = os.Odwr;
             opuszczonyKoniec = 1;
         } else if (odlozone.Poc == n && Ruch) {
-            OdlozPolozenie(*this, odlozone, n, i, os);
+            OdlozPolozenie(*this, odlozone, n, i, os, FIndeksy->GlebokoscKroku > 0);
             return;
         } else {
             const bool bezKursu = KursMozeCzekac(FIndeksy->GlebokoscKroku > 0, *odc);
@@ -597,7 +641,8 @@ void TSRK::FRuchOsi(TSRKOs& os, int32_t n, int32_t i, int32_t Przekaz, float d, 
             opuszczonyKoniec = glowny ? 1 : 2;
             opuscIt(zwr->NrIt);
         } else {
-            polozenie();
+            // Within a step the heading waits.
+            PolozenieOsi(*this, odlozone, os, n, i, nullptr, FIndeksy->GlebokoscKroku == 0);
             return;
         }
         opuszczonyEl = nrZwr;
@@ -845,7 +890,7 @@ void TSRK::FPrzesunOsie(int32_t n, int32_t Przekaz, float d, bool OdPierwszej, b
                     }
                     os.T = t;
                     if (czekaj) {
-                        OdlozPolozenie(*this, odlozone, n, i, os);
+                        OdlozPolozenie(*this, odlozone, n, i, os, bezKursu);
                     } else {
                         PolozenieOsi(*this, odlozone, os, n, i, odc, !bezKursu);
                     }

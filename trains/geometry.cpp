@@ -29,13 +29,7 @@ void TSRK::FPolozenieNaTorze(const TSRKPolOdc& pol, double& x, double& y, double
         p[3] = &o.P3;
     } else if ((pol.Rodzaj == 2 || pol.Rodzaj == 3) && pol.Nr >= 0 &&
                static_cast<std::size_t>(pol.Nr) < FZwr.size()) {
-        // The diverging branch shares the toe and the first inner point.
-        const TSRKZwr& z = *FZwr[static_cast<std::size_t>(pol.Nr)];
-        const bool odg = pol.Rodzaj == 3;
-        p[0] = &z.P0;
-        p[1] = &z.P1;
-        p[2] = odg ? &z.P4 : &z.P2;
-        p[3] = odg ? &z.P5 : &z.P3;
+        ruch::KrzywaZwrotnicy(*FZwr[static_cast<std::size_t>(pol.Nr)], pol.Rodzaj == 3, p);
     }
     if (p[0] != nullptr) {
         const TNXMPoint2D k[4] = {*p[0], *p[1], *p[2], *p[3]};

@@ -21,15 +21,16 @@ namespace ruch {
 // again: done before anything runs that might read positions.
 void UzgodnijPolozenia(TSRK& M, TSRKOdlozonePolozenia& O);
 
-// Within a step a plain move may compute an axle's point only: its heading
-// (kurs, kursRys) waits. kurs then holds the NaN KursCzekaBity and kursRys
-// the place (piece, parameter, direction) the point was computed from, so the
-// heading comes out later as it would have come out with the point, whatever
-// the axle does meanwhile. Its piece never moves within a step (a turntable's
-// or transfer table's bridge keeps its headings computed). Whatever reads a
-// heading within a step computes it first: UstalKurs, KursOsi for one axle,
-// TSRK::FUstalKursy for all (before every event handler and when the step
-// ends), so nothing outside a step ever sees one waiting.
+// Within a step a move may compute an axle's point only: its heading (kurs,
+// kursRys) waits. kurs then holds the NaN KursCzekaBity and kursRys the place
+// (piece or switch branch, parameter, direction) the point was computed
+// from, so the heading comes out later as it would have come out with the
+// point, whatever the axle does meanwhile. Its element never moves within a
+// step (a turntable's or transfer table's bridge keeps its headings
+// computed). Whatever reads a heading within a step computes it first:
+// UstalKurs, KursOsi for one axle, TSRK::FUstalKursy for all (before every
+// event handler and when the step ends), so nothing outside a step ever sees
+// one waiting.
 inline constexpr uint64_t KursCzekaBity = 0x7ff8'6b75'7273'0000u;
 
 [[gnu::always_inline]] inline bool KursCzeka(const TSRKOs& Os)
@@ -37,13 +38,25 @@ inline constexpr uint64_t KursCzekaBity = 0x7ff8'6b75'7273'0000u;
     return std::bit_cast<uint64_t>(Os.kurs) == KursCzekaBity;
 }
 
-// The place of piece Pol.Nr, kept in a double's bits (never a NaN).
+// The place Pol on a track piece or a switch's branch (Rodzaj 1 to 3), kept
+// in a double's bits (never a NaN: the exponent's bits stay 0).
 [[gnu::always_inline]] inline double MiejsceKursu(const TSRKPolOdc& Pol)
 {
     const uint64_t b = static_cast<uint64_t>(static_cast<uint16_t>(Pol.Nr)) |
                        (static_cast<uint64_t>(std::bit_cast<uint32_t>(Pol.T)) << 16) |
-                       (static_cast<uint64_t>(Pol.Odwr ? 1u : 0u) << 48);
+                       (static_cast<uint64_t>(Pol.Odwr ? 1u : 0u) << 48) |
+                       (static_cast<uint64_t>((Pol.Rodzaj - 1u) & 3u) << 49);
     return std::bit_cast<double>(b);
+}
+
+// The curve of switch Z's main branch (P0 P1 P2 P3) or of its diverging one
+// (Odg), which shares the toe and the first inner point (P0 P1 P4 P5).
+[[gnu::always_inline]] inline void KrzywaZwrotnicy(const TSRKZwr& Z, bool Odg, const TNXMPoint2D* (&P)[4])
+{
+    P[0] = &Z.P0;
+    P[1] = &Z.P1;
+    P[2] = Odg ? &Z.P4 : &Z.P2;
+    P[3] = Odg ? &Z.P5 : &Z.P3;
 }
 
 // The heading and the drawing heading of a waiting axle from its kept place.

@@ -849,6 +849,16 @@ void RuchISprzeg(TSRK& m)
     Ruch(m);
     if (m.FSklady.size() == 2) m.PolaczPoc(0, 1, "");
 }
+// A train runs from C onto a switch at its end, in two moves a substep, along
+// the branch the switch is set for: on the switch its positions are kept
+// between the moves and its headings wait.
+const char* const KZwrotnicaZaC = "zwr Z 90 21 0 100 22 0 110 23 0 120 24 0 110 22.5 0 120 23 0 it=IZ typn=e nn=G";
+void NaZwrotnice(TSRK& m) { Pociag(m, Odc(m, "C"), 20, 3, false, 2, 100.0f); }
+void NaOdgalezienie(TSRK& m)
+{
+    m.FZwr[0]->Pol = 1.0f;
+    NaZwrotnice(m);
+}
 // A train standing on a turntable that turns: the handler between the
 // bridge's turn and the train's carrying sees the headings of before.
 void Obrotnica(TSRK& m)
@@ -878,6 +888,8 @@ INSTANTIATE_TEST_SUITE_P(
         PrzypadekKursow{"trains colliding, one moved by the section report between the axles leaving the track", "",
                         CzolowoSzybko, Styk, true, 2, 2, RuchDrugiego},
         PrzypadekKursow{"a coupling", "", Sprzegi, RuchISprzeg, true, 1, 0, nullptr},
+        PrzypadekKursow{"onto a switch's main branch", KZwrotnicaZaC, NaZwrotnice, Ruch, true, 1, 0, nullptr},
+        PrzypadekKursow{"onto a switch's diverging branch", KZwrotnicaZaC, NaOdgalezienie, Ruch, true, 1, 0, nullptr},
         PrzypadekKursow{"a train carried by a turntable", "", Obrotnica, RuchIObrot, false, 1, 0, nullptr},
         PrzypadekKursow{"a train carried by a turntable, not moved between", "", Obrotnica, Obrot, false, 1, 0,
                         nullptr}));
