@@ -229,6 +229,24 @@ int32_t PrzesunDalejPoOdcinku(TSRK& M, TSRKOdlozonePolozenia& O, TSRKSklad& P, i
     const float udzial = R.Udzial;
     const bool kurs = !R.BezKursu;
     float aacc = P.aacc;
+    // The list of waiting positions, kept as OdlozPolozenie and PolozenieOsi
+    // keep it, its count held aside. A place kept here is this train's: the
+    // list first takes the train (computing another's waiting positions) and
+    // the length of its axles.
+    if (Czekaj) {
+        if (O.Liczba > 0 && O.PocOsi != n) PoliczOdlozone(M, O);
+        O.PocOsi = n;
+        if (O.Czeka.size() < P.osie.size()) {
+            O.Czeka.resize(P.osie.size(), 0);
+            O.Miejsca.resize(P.osie.size());
+        }
+    }
+    uint8_t* const czeka = O.Czeka.data();
+    TSRKPolOdc* const miejsca = O.Miejsca.data();
+    const auto rozmiar = static_cast<int32_t>(O.Czeka.size());
+    const bool tegoPociagu = O.PocOsi == n;
+    const uint8_t stan = R.BezKursu ? 2 : 1;
+    int32_t liczba = O.Liczba;
     int32_t j = i + Krok;
     for (; j != Koniec && j != Glowa; j += Krok) {
         TSRKOs& os = osie[j];
@@ -238,11 +256,22 @@ int32_t PrzesunDalejPoOdcinku(TSRK& M, TSRKOdlozonePolozenia& O, TSRKSklad& P, i
         if (spadek) aacc += os.Odwr ? -udzial : udzial;
         os.T = t;
         if (Czekaj) {
-            OdlozPolozenie(M, O, n, j, os, R.BezKursu);
+            if (czeka[j] == 0) ++liczba;
+            czeka[j] = stan;
+            miejsca[j] = os;
         } else {
-            PolozenieOsi(M, O, os, n, j, &e, kurs);
+            if (kurs) {
+                UstawNaOdcinku(os, os, e);
+            } else {
+                UstawPunktNaOdcinku(os, os, e);
+            }
+            if (liczba > 0 && tegoPociagu && j < rozmiar && czeka[j] != 0) {
+                czeka[j] = 0;
+                --liczba;
+            }
         }
     }
+    O.Liczba = liczba;
     P.aacc = aacc;
     return (j - i) * Krok - 1;
 }
