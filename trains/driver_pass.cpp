@@ -205,20 +205,22 @@ void TSRK::FP1Przeglad(int32_t n, TPrzebieg1Stan& S, TSRKTablRekordSyg& L)
     sledz(zasieg, naprzod, false, false, n, true);
 }
 
-void TSRK::FP1Km(int32_t n, const TPrzebieg1Stan& S, const TSRKTablRekordSyg& L)
+namespace {
+
+// The kilometre position of train n from the nearest kilometre post (null:
+// none), and the expiry of its written orders O.
+void KmZeSlupka(TSRK& M, int32_t n, const TSRK::TPrzebieg1Stan& S, const TSRKRekordSyg* slupek)
 {
-    TSRKSklad& p = FSklady[static_cast<std::size_t>(n)];
-    const TSRKRekordSyg* slupek = nullptr;
-    for (const TSRKRekordSyg& r : L) {
-        if (r.Kod == KodKm && (slupek == nullptr || r.Odl < slupek->Odl)) slupek = &r;
-    }
     if (slupek == nullptr) return;
+    TSRKSklad& p = M.FSklady[static_cast<std::size_t>(n)];
     if (slupek->Par1 == -100.0f) {
         p.km = -100.0f;
         return;
     }
-    const float zasieg = std::max(FP1DrogaHam(n, S, p.v, 0.0f) + 200.0f, 500.0f);
-    if (std::fabs(slupek->Odl) >= zasieg) return;
+    // The reach is the braking distance and 200 m, at least 500 m: a post
+    // nearer than 500 m is within it whatever the braking distance.
+    const float odl = std::fabs(slupek->Odl);
+    if (!(odl < 500.0f) && odl >= std::max(M.FP1DrogaHam(n, S, p.v, 0.0f) + 200.0f, 500.0f)) return;
 
     // Kilometres in double, stored as the record's Single.
     const double k = slupek->Par1;
@@ -247,6 +249,17 @@ void TSRK::FP1Km(int32_t n, const TPrzebieg1Stan& S, const TSRKTablRekordSyg& L)
     }
 }
 
+}  // namespace
+
+void TSRK::FP1Km(int32_t n, const TPrzebieg1Stan& S, const TSRKTablRekordSyg& L)
+{
+    const TSRKRekordSyg* slupek = nullptr;
+    for (const TSRKRekordSyg& r : L) {
+        if (r.Kod == KodKm && (slupek == nullptr || r.Odl < slupek->Odl)) slupek = &r;
+    }
+    KmZeSlupka(*this, n, S, slupek);
+}
+
 void TSRK::FP1SortujOdl(TSRKTablRekordSyg& L)
 {
     SortujStabilnie(L, [](const TSRKRekordSyg& r) { return r.Odl; });
@@ -255,7 +268,7 @@ void TSRK::FP1SortujOdl(TSRKTablRekordSyg& L)
 void TSRK::FP1Kierunek(int32_t n, TPrzebieg1Stan& S, TSRKTablRekordSyg& L)
 {
     if (L.empty()) return;
-    FP1SortujOdl(L);
+    const bool poKolei = SortujStabilnie(L, [](const TSRKRekordSyg& r) { return r.Odl; });
     // The kilometre posts are taken out of the sorted list: the passes below
     // go over the other items only.
     const auto dSlupki = FIndeksy->Listy.Wez();
@@ -265,8 +278,15 @@ void TSRK::FP1Kierunek(int32_t n, TPrzebieg1Stan& S, TSRKTablRekordSyg& L)
     // or none when the list stayed whole). The sort keeps the order of equal
     // distances and moves no item past one whose distance is not a number,
     // so the nearest post found in sorted order is the one found in the
-    // trace's order.
-    FP1Km(n, S, dSlupki->empty() ? L : *dSlupki);
+    // trace's order; with every distance a number it is the first post.
+    const TSRKTablRekordSyg& zeSlupkami = dSlupki->empty() ? L : *dSlupki;
+    if (poKolei) {
+        const auto slupek = std::find_if(zeSlupkami.begin(), zeSlupkami.end(),
+                                         [](const TSRKRekordSyg& r) { return r.Kod == KodKm; });
+        KmZeSlupka(*this, n, S, slupek != zeSlupkami.end() ? &*slupek : nullptr);
+    } else {
+        FP1Km(n, S, zeSlupkami);
+    }
     struct TOdlozone {
         TPrzebieg1Stan& S;
         ~TOdlozone()

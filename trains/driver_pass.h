@@ -115,12 +115,19 @@ void KolejnoscKodu(const TSRKTablRekordSyg& L, std::vector<int32_t>& Kolejnosc, 
 // Sorts L by the key Klucz(item) keeping the order of items with equal
 // keys, as std::stable_sort does: by insertion, an item moving only past
 // items of a greater key. Items hold no texts of their own, so they move
-// directly; sorting allocates nothing.
+// directly; sorting allocates nothing. False when it met a key that is
+// not ordered with its neighbour (a NaN, which no item moves past); true:
+// each key ends at most the next.
 template <class F>
-void SortujStabilnie(TSRKTablRekordSyg& L, F Klucz)
+bool SortujStabilnie(TSRKTablRekordSyg& L, F Klucz)
 {
+    bool porownywalne = true;
     for (std::size_t i = 1; i < L.size(); ++i) {
-        if (!(Klucz(L[i]) < Klucz(L[i - 1]))) continue;
+        if (Klucz(L[i - 1]) <= Klucz(L[i])) continue;
+        if (!(Klucz(L[i]) < Klucz(L[i - 1]))) {
+            porownywalne = false;  // a NaN: the item stays, as it would
+            continue;
+        }
         const TSRKRekordSyg r = L[i];
         const auto k = Klucz(r);
         std::size_t j = i;
@@ -130,6 +137,7 @@ void SortujStabilnie(TSRKTablRekordSyg& L, F Klucz)
         } while (j > 0 && k < Klucz(L[j - 1]));
         L[j] = r;
     }
+    return porownywalne;
 }
 
 // The places of L's items in the order SortujStabilnie would put them in

@@ -556,4 +556,40 @@ TEST(DriverPassSort, StableSortEqualsTheLibrarySort)
     }
 }
 
+// The sort tells whether every distance was a number: the pass then takes
+// the first post of the sorted list as the nearest. A NaN anywhere in a list
+// of two or more items must be told (the items then stay in runs it parts,
+// and a later run may hold a nearer post).
+TEST(DriverPassSort, SortTellsWhetherEveryDistanceIsANumber)
+{
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    struct {
+        const char* opis;
+        std::vector<float> odl;
+        bool porownywalne;
+    } const przypadki[] = {
+        {"empty", {}, true},
+        {"one item", {5.0f}, true},
+        {"one item without distance", {nan}, true},
+        {"in order, equal distances", {1.0f, 2.0f, 2.0f, 3.0f}, true},
+        {"reversed", {3.0f, 2.0f, 1.0f, -0.0f, 0.0f}, true},
+        {"without distance first", {nan, 2.0f, 1.0f}, false},
+        {"without distance between", {2.0f, nan, 1.0f}, false},
+        {"without distance last, in order before", {1.0f, 2.0f, nan}, false},
+        {"without distance last, reversed before", {2.0f, 1.0f, nan}, false},
+        {"two without distance", {nan, nan}, false},
+    };
+    for (const auto& c : przypadki) {
+        SCOPED_TRACE(c.opis);
+        TSRKTablRekordSyg L;
+        for (std::size_t i = 0; i < c.odl.size(); ++i) L.push_back(Syg(std::to_string(i), 0, c.odl[i]));
+        EXPECT_EQ(przebieg1::SortujStabilnie(L, [](const TSRKRekordSyg& r) { return r.Odl; }), c.porownywalne);
+        if (c.porownywalne) {
+            EXPECT_TRUE(std::is_sorted(L.begin(), L.end(), [](const TSRKRekordSyg& a, const TSRKRekordSyg& b) {
+                return a.Odl < b.Odl;
+            }));
+        }
+    }
+}
+
 }  // namespace
