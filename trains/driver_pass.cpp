@@ -3,6 +3,7 @@
 // the order in which the driver's look at the list is worked through.
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdlib>
 
@@ -25,8 +26,12 @@ void OdlozSlupki(TSRKTablRekordSyg& L, TSRKTablRekordSyg& Slupki, std::vector<in
     // otherwise be taken to change them.
     const std::size_t n = L.size();
     TSRKRekordSyg* const l = L.data();
-    Przed.resize(n + 1);
-    int32_t* const przed = Przed.data();
+    // The counts of a short list are written on the stack and copied once:
+    // a vector grown from empty would be filled with zeros first.
+    constexpr std::size_t MaksKrotkiej = 64;
+    std::array<int32_t, MaksKrotkiej + 1> krotka;  // written before it is read
+    if (n > MaksKrotkiej) Przed.resize(n + 1);
+    int32_t* const przed = n > MaksKrotkiej ? Przed.data() : krotka.data();
     int32_t odlozone = 0;
     std::size_t w = 0;
     bool zostaja = false;
@@ -45,7 +50,11 @@ void OdlozSlupki(TSRKTablRekordSyg& L, TSRKTablRekordSyg& Slupki, std::vector<in
         ++w;
     }
     przed[w] = odlozone;
-    Przed.resize(w + 1);
+    if (n > MaksKrotkiej) {
+        Przed.resize(w + 1);
+    } else {
+        Przed.assign(przed, przed + w + 1);
+    }
     if (!zostaja || Slupki.empty()) {
         L.resize(w);
         return;

@@ -388,7 +388,9 @@ TEST_F(DriverPassTest, PostsTakenOutEndAsTheWholeList)
     for (int32_t proba = 0; proba < 3000; ++proba) {
         SCOPED_TRACE(proba);
         TSRKTablRekordSyg L;
-        const std::size_t n = Los(24);
+        // Some lists are longer than the pass keeps the posts' counts of on
+        // the stack.
+        const std::size_t n = proba % 100 == 99 ? 60 + Los(20) : Los(24);
         const bool zTagiem = Los(8) == 0;
         for (std::size_t i = 0; i < n; ++i) {
             // Half of the items are posts, as on a line with a post on
