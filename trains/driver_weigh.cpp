@@ -259,7 +259,7 @@ void TSRK::FP1Wazenie(int32_t n, TPrzebieg1Stan& S, TSRKTablRekordSyg& L)
                          (p.autopolstr == -1 || (p.autopolstr == 0 && d == 1) || (p.autopolstr == 1 && d == -1));
     const bool minS1 = !p.minS1.empty();
     const bool minW5 = p.minW5;
-    const bool wyjazdMozliwy = p.semwyj != "none" && p.odj >= 0.0f && RoznicaOdjazdu(FCzas, p.odj) <= 0.0;
+    const bool wyjazdMozliwy = p.odj >= 0.0f && p.semwyj != "none" && RoznicaOdjazdu(FCzas, p.odj) <= 0.0;
     const bool zatrzymanie = wyjazdMozliwy || p.dykt != 0;
     const bool rozS = !p.RozS.empty();  // an empty list holds no name
     const bool ruszono = p.ruszono;
@@ -437,7 +437,11 @@ void TSRK::FP1Wazenie(int32_t n, TPrzebieg1Stan& S, TSRKTablRekordSyg& L)
     for (std::size_t j = 0; j < nL; ++j) {
         TSRKRekordSyg& r = l[j];
         if (!(KodMiedzy(r, 1, 360) || r.Kod == 400)) {
-            if (tarcze == nL && r.Kod >= 780 && r.Kod != 790 && r.Kod != 800) tarcze = j;
+            if (tarcze == nL && r.Kod >= 780 && r.Kod != 790 && r.Kod != 800) {
+                tarcze = j;
+                // Without a hold or shunting nothing here acts on the rest.
+                if (!trzymaj && !p.manewr) break;
+            }
             continue;
         }
         if (trzymaj && !WRamce(r.Rodzaj, p.RozS)) {

@@ -197,6 +197,21 @@ TEST_F(DriverWeighTest, PermissionsOrdersAndRanges)
          {Syg("S1", 100, 300.0f)},
          {100},
          [](const TSRKSklad& p, const TSRKTablRekordSyg&, const auto&) { EXPECT_FALSE(p.manewr); }},
+        // The holds and the end of shunting reach the items beyond a
+        // shunting signal too.
+        {"a stop-reason hold holds a proceed aspect beyond a shunting disc",
+         [](TSRK&, TSRKSklad& p, auto&) { p.stopr = 5000; },
+         {Syg("Tm1", 825, 40.0f), Syg("S1", 100, 300.0f)},
+         {800, 0},
+         [](const TSRKSklad&, const TSRKTablRekordSyg&, const TSRK::TPrzebieg1Stan& s) { EXPECT_FALSE(s.StoprMoze); }},
+        {"a proceed aspect beyond a hump signal Tm ends shunting of a moving train",
+         [](TSRK&, TSRKSklad& p, auto&) {
+             p.manewr = true;
+             p.v = 10.0f;
+         },
+         {Syg("Tm9", 782, 40.0f), Syg("S1", 100, 300.0f)},
+         {782, 100},
+         [](const TSRKSklad& p, const TSRKTablRekordSyg&, const auto&) { EXPECT_FALSE(p.manewr); }},
         {"a moving train passes the disc Tm3 without shunting",
          [](TSRK&, TSRKSklad& p, auto&) { p.v = 10.0f; },
          {Syg("Tm3", 825, 40.0f)},
