@@ -406,6 +406,11 @@ struct TSRKIndeksy {
     uint64_t ZmianyPociagow = 0;
     TSRKNazwyIt NazwyIt;
     TSRKOdlozonePolozenia Odlozone;
+    // The contact pass's sweep order of the trains (by the x where their
+    // boxes begin) as the last pass left it: the next pass starts from it,
+    // as the trains move little between substeps. Any order by that x
+    // finds the same pairs.
+    std::vector<int32_t> KolejnoscStyku;
     // What the look-ahead keeps of each element walked in each direction
     // (track piece n: 2 n + direction; then per switch four: 2 per branch),
     // valid in one epoch: a new epoch begins with every step, whenever the

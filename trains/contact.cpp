@@ -97,20 +97,25 @@ double Ogranicz(double v, double Granica)
 // than the two lengths only when the boxes round their end axles, widened
 // by their own length (and a metre against rounding), overlap in x and in
 // y. A train with an end not at a finite point pairs with every train.
-// Pudelka, Kolejnosc and Dowolne are working buffers.
+// Kolejnosc is the sweep order the last call left (any trains), made the
+// boxed trains' order by the x where their boxes begin; Pudelka, Znaki and
+// Dowolne are working buffers.
 void ParyBliskie(const std::vector<TSRKSklad>& Sklady, std::vector<double>& Pudelka, std::vector<int32_t>& Kolejnosc,
-                 std::vector<int32_t>& Dowolne, std::vector<std::pair<int32_t, int32_t>>& Pary)
+                 std::vector<int32_t>& Znaki, std::vector<int32_t>& Dowolne,
+                 std::vector<std::pair<int32_t, int32_t>>& Pary)
 {
-    // Four numbers per train: x from, x to, y from, y to.
+    // Four numbers per train: x from, x to, y from, y to; Znaki 1 for a
+    // boxed train.
     Pudelka.assign(4 * Sklady.size(), 0.0);
+    Znaki.assign(Sklady.size(), 0);
+    std::size_t wPudelkach = 0;
     for (std::size_t k = 0; k < Sklady.size(); ++k) {
         const TSRKSklad& p = Sklady[k];
         if (p.osie.empty()) continue;
         const TSRKOs& a = p.osie.front();
         const TSRKOs& b = p.osie.back();
-        const auto nr = static_cast<int32_t>(k);
         if (!std::isfinite(a.x) || !std::isfinite(a.y) || !std::isfinite(b.x) || !std::isfinite(b.y)) {
-            Dowolne.push_back(nr);
+            Dowolne.push_back(static_cast<int32_t>(k));
             continue;
         }
         const double L = 5.0 * static_cast<double>(p.osie.size() - 1) + 1.0;
@@ -119,12 +124,33 @@ void ParyBliskie(const std::vector<TSRKSklad>& Sklady, std::vector<double>& Pude
         u[1] = std::max(a.x, b.x) + L;
         u[2] = std::min(a.y, b.y) - L;
         u[3] = std::max(a.y, b.y) + L;
-        Kolejnosc.push_back(nr);
+        Znaki[k] = 1;
+        ++wPudelkach;
     }
     const auto u = [&Pudelka](int32_t k, int32_t i) {
         return Pudelka[4 * static_cast<std::size_t>(k) + static_cast<std::size_t>(i)];
     };
-    std::sort(Kolejnosc.begin(), Kolejnosc.end(), [&u](int32_t a, int32_t b) { return u(a, 0) < u(b, 0); });
+    // The boxed trains of the last order keep their places (a train gone or
+    // not boxed now leaves it); the others follow in train order. The
+    // trains move little between substeps, so an insertion sort has little
+    // to move.
+    std::size_t w = 0;
+    for (const int32_t k : Kolejnosc) {
+        if (k < 0 || static_cast<std::size_t>(k) >= Znaki.size() || Znaki[static_cast<std::size_t>(k)] != 1) continue;
+        Znaki[static_cast<std::size_t>(k)] = 2;
+        Kolejnosc[w++] = k;
+    }
+    Kolejnosc.resize(w);
+    for (std::size_t k = 0; Kolejnosc.size() < wPudelkach && k < Znaki.size(); ++k) {
+        if (Znaki[k] == 1) Kolejnosc.push_back(static_cast<int32_t>(k));
+    }
+    for (std::size_t i = 1; i < Kolejnosc.size(); ++i) {
+        const int32_t a = Kolejnosc[i];
+        const double x = u(a, 0);
+        std::size_t j = i;
+        for (; j > 0 && u(Kolejnosc[j - 1], 0) > x; --j) Kolejnosc[j] = Kolejnosc[j - 1];
+        Kolejnosc[j] = a;
+    }
     const auto para = [&Pary](int32_t a, int32_t b) { Pary.emplace_back(std::min(a, b), std::max(a, b)); };
     for (std::size_t i = 0; i < Kolejnosc.size(); ++i) {
         const int32_t a = Kolejnosc[i];
@@ -156,9 +182,9 @@ void TSRK::FPrzebieg3(int32_t ds)
     std::vector<std::pair<int32_t, int32_t>>& pary = *dPary;
     {
         const auto dPudelka = FIndeksy->Wspolrzedne.Wez();
-        const auto dKolejnosc = FIndeksy->Liczby.Wez();
+        const auto dZnaki = FIndeksy->Liczby.Wez();
         const auto dDowolne = FIndeksy->Liczby.Wez();
-        ParyBliskie(FSklady, *dPudelka, *dKolejnosc, *dDowolne, pary);
+        ParyBliskie(FSklady, *dPudelka, FIndeksy->KolejnoscStyku, *dZnaki, *dDowolne, pary);
     }
     const uint64_t zmiany = FIndeksy->ZmianyPociagow;
     const std::size_t liczba = FSklady.size();

@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <numbers>
 #include <string>
 #include <vector>
@@ -225,6 +227,64 @@ TEST_F(Contact, AxlesMovedByAReportWithinThePairAreTestedWhereTheyStandNow)
     EXPECT_EQ(P(0).osie[1].Rodzaj, 0) << "train 0's second axle touched by train 1's eleventh";
     EXPECT_EQ(P(1).osie[10].Rodzaj, 0);
     EXPECT_EQ(P(1).osie[9].Rodzaj, 1);
+}
+
+// The contact pass starts its sweep from the order of the trains the last
+// pass left. Between passes the trains pass each other, go and come: each
+// pass does to the bit what the pass of a model that never ran one does,
+// and the touching pair touches.
+TEST_F(Contact, TheSweepFromTheLastOrderFindsWhatAFreshOneFinds)
+{
+    const auto stan = [](const TSRK& M) {
+        std::vector<uint64_t> s{M.FSklady.size()};
+        for (const TSRKSklad& p : M.FSklady) {
+            s.insert(s.end(), {std::bit_cast<uint32_t>(p.v), std::bit_cast<uint32_t>(p.korektaDrogi),
+                               p.licznikUspok, p.tWstrzym});
+            for (const TSRKOs& o : p.osie)
+                s.insert(s.end(), {o.Rodzaj, std::bit_cast<uint64_t>(o.x), std::bit_cast<uint64_t>(o.y)});
+        }
+        return s;
+    };
+    // Runs the pass on the model and on a fresh copy of its trains; the
+    // trains Styk touch (their corrections are set).
+    const auto przebieg = [&](const char* Opis, std::vector<int32_t> Styk) {
+        TSRK swiezy;
+        Uklad(swiezy);
+        swiezy.FSklady = m.FSklady;
+        for (std::size_t i = 0; i < m.FIt.size(); ++i) swiezy.FIt[i]->LiczbaOsi = m.FIt[i]->LiczbaOsi;
+        for (TSRKSklad& p : m.FSklady) p.korektaDrogi = 0.0f;
+        for (TSRKSklad& p : swiezy.FSklady) p.korektaDrogi = 0.0f;
+        m.FPrzebieg3(300);
+        swiezy.FPrzebieg3(300);
+        EXPECT_EQ(stan(m), stan(swiezy)) << Opis;
+        for (const int32_t n : Styk) EXPECT_NE(P(n).korektaDrogi, 0.0f) << Opis << " " << n;
+    };
+    // Slowly towards train k's first axle, 4.5 m away.
+    const auto naprzeciw = [this](int32_t n, int32_t k) {
+        const double metry = (P(k).osie[0].x) + 4.5;
+        for (std::size_t i = 0; i < P(n).osie.size(); ++i) P(n).osie[i] = Os(0, metry, true, static_cast<int32_t>(i));
+        P(n).v = 5.0f;
+        P(k).v = 5.0f;
+        P(n).licznikUspok = 20;
+    };
+
+    // In x: train 0, train 1, train 2; nothing touches.
+    Dodaj("A", {Grupa("L", 4, 1)}, 0, 50.0, true);
+    Dodaj("B", {Grupa("L", 4, 1)}, 0, 150.0, true);
+    Dodaj("C", {Grupa("L", 4, 1)}, 0, 250.0, false);
+    P(0).licznikUspok = 20;
+    przebieg("apart", {});
+    // Train 2 comes back to meet train 0, past train 1.
+    naprzeciw(2, 0);
+    przebieg("passed", {0, 2});
+    // Train 0 leaves: the last order names a train beyond the array.
+    m.FSklady.erase(m.FSklady.begin());
+    m.FSklady[1].v = 0.0f;
+    przebieg("one gone", {});
+    // A new train meets train 0 (the one at 150 m).
+    Dodaj("D", {Grupa("L", 4, 1)}, 0, 100.0, true);
+    naprzeciw(2, 0);
+    przebieg("new", {0, 2});
 }
 
 struct PrzypadekAuto {

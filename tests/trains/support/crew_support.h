@@ -42,10 +42,16 @@ class CrewFixture : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        trains_test::Wczytaj(m, {"odc A 0 0 0 100 0 0 200 0 0 300 0 0 it=IA",
-                                 "odc B 0 50 0 100 50 0 200 50 0 300 50 0 it=IB"});
+        Uklad(m);
         ASSERT_EQ(m.FOdc.size(), 2u);
         ASSERT_EQ(m.FIt.size(), 2u);
+    }
+
+    // The two tracks into a model.
+    static void Uklad(TSRK& M)
+    {
+        trains_test::Wczytaj(M, {"odc A 0 0 0 100 0 0 200 0 0 300 0 0 it=IA",
+                                 "odc B 0 50 0 100 50 0 200 50 0 300 50 0 it=IB"});
     }
 
     // Axle i of a train whose first axle stands at Metry on piece Odc
