@@ -542,6 +542,28 @@ TEST_F(Crew, PendingSignalsOfAnOrderJoinTheList)
     EXPECT_EQ(P(n).rcount, -1);
 }
 
+TEST_F(Crew, AnOrderToStartStartsTheTrainWhenItsCountdownRunsOut)
+{
+    const int32_t n = Lok();
+    P(n).nakazj = 500;
+    Krok(n, 300);
+    EXPECT_EQ(P(n).nakazj, 200);
+    EXPECT_FALSE(P(n).ruszono);
+    Krok(n, 300);
+    EXPECT_EQ(P(n).nakazj, 0);
+    EXPECT_TRUE(P(n).ruszono);
+    EXPECT_EQ(P(n).stopr, -15000);
+
+    // A countdown not running (none or below zero) starts nothing.
+    for (const int32_t nakazj : {0, -5}) {
+        const int32_t k = Lok();
+        P(k).nakazj = nakazj;
+        Krok(k, 300, 2);
+        EXPECT_EQ(P(k).nakazj, nakazj);
+        EXPECT_FALSE(P(k).ruszono) << nakazj;
+    }
+}
+
 TEST_F(Crew, DictationWaitsForAStandingOrFastTrain)
 {
     struct Przypadek {
