@@ -13,6 +13,13 @@ using namespace przebieg1;
 
 namespace {
 
+// Fixed texts of the stop reason and the limit that most trains show, kept
+// as texts: copying a text takes fewer steps than writing one from its
+// characters.
+const std::string KTabor = "tabor";
+const std::string KStoj = "Stój";
+const std::string KV = "V=";
+
 // The aspect a shunting disc names in its value text ("syg=M1"), else Domyslny.
 std::string TekstTarczy(const TSRKRekordSyg& r, const char* Domyslny)
 {
@@ -27,7 +34,9 @@ void Dopisz(std::string& w, T x)
 {
     std::array<char, 32> buf{};
     const auto res = std::to_chars(buf.data(), buf.data() + buf.size(), x);
-    w.append(buf.data(), res.ptr);
+    // Appended by its length: a range of characters would go through the
+    // library's general replacement, which takes more steps.
+    w.append(buf.data(), static_cast<std::size_t>(res.ptr - buf.data()));
 }
 
 void DopiszDwaMiejsca(std::string& w, double x)
@@ -61,13 +70,13 @@ void DopiszDwaMiejsca(std::string& w, double x)
 void UstawTekstSygnalu(std::string& w, const TSRKRekordSyg& r)
 {
     if (r.Kod == 400) {
-        w = "Stój";
+        w = KStoj;
     } else if ((r.Kod == 20 || r.Kod == 40) && r.Par1 == 1.0f) {
         w = "Sz";
     } else if ((r.Kod == 20 || r.Kod == 40) && r.Par1 == 2.0f) {
         w = "Sz+W24";
     } else {
-        w = "V=";
+        w = KV;
         Dopisz(w, r.Kod);
     }
 }
@@ -101,14 +110,14 @@ void TSRK::FP1PowodStop(int32_t n, const TPrzebieg1Stan& S, const TSRKTablRekord
         } else if (Rodzaj(r) == Tekst::WK) {
             p.powodStop = "Wk";
         } else if (JestPociagiem(r)) {
-            p.powodStop = "tabor";
+            p.powodStop = KTabor;
         } else if (Rodzaj(r) == Tekst::wD1) {
             p.powodStop = "tarcza D1";
         } else if (Rodzaj(r) == Tekst::WE4 && p.tryb == 3) {
             p.powodStop = "koniec sieci";
         } else if (r.Kod == 0 && !r.Wartosc.empty() && r.Wartosc.Kod() != Tekst::WE4) {
             p.powodStop = r.Wartosc;
-            p.tekstOgr = "Stój";
+            p.tekstOgr = KStoj;
         } else if (KodMiedzy(r, 1, 360) || (Rodzaj(r) == Tekst::SBL && r.Kod == 400)) {
             p.powodStop = r.Wartosc;
             UstawTekstSygnalu(p.tekstOgr, r);
