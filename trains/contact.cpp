@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <numbers>
 #include <string>
 #include <utility>
@@ -97,52 +98,60 @@ double Ogranicz(double v, double Granica)
 // than the two lengths only when the boxes round their end axles, widened
 // by their own length (and a metre against rounding), overlap in x and in
 // y. A train with an end not at a finite point pairs with every train.
-// Kolejnosc is the sweep order the last call left (any trains), made the
-// boxed trains' order by the x where their boxes begin; Pudelka, Znaki and
-// Dowolne are working buffers.
+// Kolejnosc is the sweep order the last call left (distinct trains), made
+// the boxed trains' order by the x where their boxes begin; Pudelka, Znaki
+// and Dowolne are working buffers.
 void ParyBliskie(const std::vector<TSRKSklad>& Sklady, std::vector<double>& Pudelka, std::vector<int32_t>& Kolejnosc,
                  std::vector<int32_t>& Znaki, std::vector<int32_t>& Dowolne,
                  std::vector<std::pair<int32_t, int32_t>>& Pary)
 {
-    // Four numbers per train: x from, x to, y from, y to; Znaki 1 for a
-    // boxed train.
+    // Four numbers per train: x from, x to, y from, y to; a train not boxed
+    // has a NaN for x from.
     Pudelka.assign(4 * Sklady.size(), 0.0);
-    Znaki.assign(Sklady.size(), 0);
     std::size_t wPudelkach = 0;
     for (std::size_t k = 0; k < Sklady.size(); ++k) {
         const TSRKSklad& p = Sklady[k];
-        if (p.osie.empty()) continue;
+        double* u = &Pudelka[4 * k];
+        if (p.osie.empty()) {
+            u[0] = std::numeric_limits<double>::quiet_NaN();
+            continue;
+        }
         const TSRKOs& a = p.osie.front();
         const TSRKOs& b = p.osie.back();
         if (!std::isfinite(a.x) || !std::isfinite(a.y) || !std::isfinite(b.x) || !std::isfinite(b.y)) {
+            u[0] = std::numeric_limits<double>::quiet_NaN();
             Dowolne.push_back(static_cast<int32_t>(k));
             continue;
         }
         const double L = 5.0 * static_cast<double>(p.osie.size() - 1) + 1.0;
-        double* u = &Pudelka[4 * k];
         u[0] = std::min(a.x, b.x) - L;
         u[1] = std::max(a.x, b.x) + L;
         u[2] = std::min(a.y, b.y) - L;
         u[3] = std::max(a.y, b.y) + L;
-        Znaki[k] = 1;
         ++wPudelkach;
     }
     const auto u = [&Pudelka](int32_t k, int32_t i) {
         return Pudelka[4 * static_cast<std::size_t>(k) + static_cast<std::size_t>(i)];
     };
+    const auto wPudelku = [&](int32_t k) {
+        return static_cast<std::size_t>(k) < Sklady.size() && !std::isnan(u(k, 0));
+    };
     // The boxed trains of the last order keep their places (a train gone or
-    // not boxed now leaves it); the others follow in train order. The
-    // trains move little between substeps, so an insertion sort has little
-    // to move.
+    // not boxed now leaves it); the boxed trains it lacks (new ones, or back
+    // at a finite point) follow in train order, found by marks only when
+    // the counts say some are lacking. The trains move little between
+    // substeps, so an insertion sort has little to move.
     std::size_t w = 0;
     for (const int32_t k : Kolejnosc) {
-        if (k < 0 || static_cast<std::size_t>(k) >= Znaki.size() || Znaki[static_cast<std::size_t>(k)] != 1) continue;
-        Znaki[static_cast<std::size_t>(k)] = 2;
-        Kolejnosc[w++] = k;
+        if (wPudelku(k)) Kolejnosc[w++] = k;
     }
     Kolejnosc.resize(w);
-    for (std::size_t k = 0; Kolejnosc.size() < wPudelkach && k < Znaki.size(); ++k) {
-        if (Znaki[k] == 1) Kolejnosc.push_back(static_cast<int32_t>(k));
+    if (w < wPudelkach) {
+        Znaki.assign(Sklady.size(), 0);
+        for (const int32_t k : Kolejnosc) Znaki[static_cast<std::size_t>(k)] = 1;
+        for (std::size_t k = 0; k < Sklady.size(); ++k) {
+            if (Znaki[k] == 0 && wPudelku(static_cast<int32_t>(k))) Kolejnosc.push_back(static_cast<int32_t>(k));
+        }
     }
     for (std::size_t i = 1; i < Kolejnosc.size(); ++i) {
         const int32_t a = Kolejnosc[i];

@@ -277,14 +277,25 @@ TEST_F(Contact, TheSweepFromTheLastOrderFindsWhatAFreshOneFinds)
     // Train 2 comes back to meet train 0, past train 1.
     naprzeciw(2, 0);
     przebieg("passed", {0, 2});
-    // Train 0 leaves: the last order names a train beyond the array.
-    m.FSklady.erase(m.FSklady.begin());
-    m.FSklady[1].v = 0.0f;
-    przebieg("one gone", {});
-    // A new train meets train 0 (the one at 150 m).
-    Dodaj("D", {Grupa("L", 4, 1)}, 0, 100.0, true);
-    naprzeciw(2, 0);
-    przebieg("new", {0, 2});
+    // Train 1 stands on the other track beside them, between them in x;
+    // then it loses its place.
+    for (std::size_t i = 0; i < P(1).osie.size(); ++i) P(1).osie[i] = Os(1, 52.0, false, static_cast<int32_t>(i));
+    przebieg("beside", {0, 2});
+    for (TSRKOs& os : P(1).osie) os.x = std::nan("");
+    przebieg("lost", {0, 2});
+    // It leaves: the last order names a train beyond the array.
+    m.FSklady.erase(m.FSklady.begin() + 1);
+    przebieg("one gone", {0, 1});
+    // Train 0 loses its place as a new train meets train 1's last axle.
+    for (TSRKOs& os : P(0).osie) os.x = std::nan("");
+    Dodaj("D", {Grupa("L", 4, 1)}, 0, 74.0, false);
+    P(2).licznikUspok = 20;
+    przebieg("one lost, one new", {1, 2});
+    // Two new trains meet.
+    Dodaj("E", {Grupa("L", 4, 1)}, 0, 200.0, true);
+    Dodaj("F", {Grupa("L", 4, 1)}, 0, 100.0, true);
+    naprzeciw(4, 3);
+    przebieg("new", {1, 2, 3, 4});
 }
 
 struct PrzypadekAuto {
