@@ -272,21 +272,37 @@ TSladRuchu Slad(const TSRK& m, int32_t n, const std::vector<int32_t>& Czujniki)
     return s;
 }
 
+// Two like models of the line, each prepared by Przygotuj and given the same
+// train (as Pociag takes it), their sensor passes recorded: one moves the
+// way under test, the other axle by axle.
+struct TDwaModele {
+    TSRK m[2];
+    std::vector<int32_t> czujniki[2];
+    int32_t n[2] = {};
+
+    TDwaModele(void (*Przygotuj)(TSRK&), double Metry, int32_t Liczba, bool Odwr, int32_t Tryb, float V)
+    {
+        for (int32_t k = 0; k < 2; ++k) {
+            m[k].UstawCzas(45000.0);
+            Wczytaj(m[k], KLinia);
+            Przygotuj(m[k]);
+            n[k] = Pociag(m[k], 0, Metry, Liczba, Odwr, Tryb, V);
+            m[k].OnCzujnik = [this, k](TSRK*, int32_t i, float) { czujniki[k].push_back(i); };
+        }
+    }
+    TDwaModele(const TDwaModele&) = delete;
+    TDwaModele& operator=(const TDwaModele&) = delete;
+};
+
 TEST_P(MotionAxles, MoveAsEachAxleMovedOnItsOwn)
 {
     const PrzypadekOsi& p = GetParam();
     constexpr int32_t Ds = 300;
     LosowanieZListy los({10});
-    TSRK m[2];
-    std::vector<int32_t> czujniki[2];
-    int32_t n[2] = {};
-    for (int32_t k = 0; k < 2; ++k) {
-        m[k].UstawCzas(45000.0);
-        Wczytaj(m[k], KLinia);
-        p.Przygotuj(m[k]);
-        n[k] = Pociag(m[k], 0, p.Metry, p.Liczba, p.Odwr, p.Tryb, p.V);
-        m[k].OnCzujnik = [&czujniki, k](TSRK*, int32_t i, float) { czujniki[k].push_back(i); };
-    }
+    TDwaModele dwa(p.Przygotuj, p.Metry, p.Liczba, p.Odwr, p.Tryb, p.V);
+    TSRK(&m)[2] = dwa.m;
+    std::vector<int32_t>(&czujniki)[2] = dwa.czujniki;
+    const int32_t(&n)[2] = dwa.n;
 
     const TSladRuchu przed = Slad(m[0], n[0], czujniki[0]);
     m[0].FRuchPoc(n[0], Ds);
@@ -423,16 +439,10 @@ TEST_P(MotionHeadLast, MoveAsEachAxleMovedOnItsOwn)
     constexpr float D = 1.0f;
     constexpr int32_t Liczba = 6;
     LosowanieZListy los({10});
-    TSRK m[2];
-    std::vector<int32_t> czujniki[2];
-    int32_t n[2] = {};
-    for (int32_t k = 0; k < 2; ++k) {
-        m[k].UstawCzas(45000.0);
-        Wczytaj(m[k], KLinia);
-        GetParam().Przygotuj(m[k]);
-        n[k] = Pociag(m[k], 0, 87.0, Liczba, false, 2, -36.0f);
-        m[k].OnCzujnik = [&czujniki, k](TSRK*, int32_t i, float) { czujniki[k].push_back(i); };
-    }
+    TDwaModele dwa(GetParam().Przygotuj, 87.0, Liczba, false, 2, -36.0f);
+    TSRK(&m)[2] = dwa.m;
+    std::vector<int32_t>(&czujniki)[2] = dwa.czujniki;
+    const int32_t(&n)[2] = dwa.n;
 
     const TSladRuchu przed = Slad(m[0], n[0], czujniki[0]);
     m[0].FPrzesunOsie(n[0], Ds, D, true, false);
