@@ -155,6 +155,12 @@ private:
         r.Wartosc = rodzaj;
         r.Kod = kod;
     }
+    // The catenary's end where o's element ends, odlKonca from the trace's
+    // start (not for a trace of signals only).
+    void KoniecSieciPrzed(const TSRKOgniwo& o, float odlKonca)
+    {
+        if ((o.Flagi & KoniecSieci) != 0 && !TylkoSyg) Znacznik(TekstWE4, KodStop, odlKonca);
+    }
     void Obiekty(const TSRKOgniwo& o, float odlDotad, float t, uint16_t nr, bool odwr, bool slepy, float dl,
                  uint8_t tablice);
     void Wskaznik(int32_t i, float odlDotad, float t, uint16_t nr, bool odwr, bool slepy, float dl);
@@ -580,18 +586,17 @@ void TSlad::Element(uint8_t rodzaj, float odlDotad, float t, uint16_t nr, bool o
         // to a list of their own.
         if ((flagi & ObiektyOgniwa) != 0) Obiekty(*o, odlDotad, t, nr, odwr, slepy, dl, tablice);
         if ((flagi & SekcjeSladu) != 0 && odlDotad < ZasiegOgr) Ograniczenia(*o, odlDotad, t, odwr, dl);
-        if (!TylkoSyg && !KoncePoc[o->Elem].empty())
-            Pociagi(rodzaj, odlDotad, t, nr, odwr, slepy, dl);
+        // (Pociagi takes no train ends for a trace of signals only.)
+        if (!KoncePoc[o->Elem].empty()) Pociagi(rodzaj, odlDotad, t, nr, odwr, slepy, dl);
 
         // The element's end.
         const float odlKonca = odlDotad + dl * (odwr ? t : 1.0f - t);
         if (!(odlKonca < MaxOdl)) return;
         if (!KoniecAktualny(*o)) Dalej(rodzaj, nr, odwr, *o);
-        const bool koniecSieci = (o->Flagi & KoniecSieci) != 0 && !TylkoSyg;
         if (o->Nast != TSRKOgniwo::BrakNast) {
             // A track piece continues: entered at its start (t 0, along it)
             // or at its end (t 1, against it).
-            if (koniecSieci) Znacznik(TekstWE4, KodStop, odlKonca);
+            KoniecSieciPrzed(*o, odlKonca);
             d = o->Nast;
             rodzaj = 1;
             odlDotad = odlKonca;
@@ -610,13 +615,13 @@ void TSlad::Element(uint8_t rodzaj, float odlDotad, float t, uint16_t nr, bool o
         }
         if (!e.Zwr) {
             // A track piece that is not in the table does not exist.
-            if (koniecSieci) Znacznik(TekstWE4, KodStop, odlKonca);
+            KoniecSieciPrzed(*o, odlKonca);
             return;
         }
         const auto i = static_cast<std::size_t>(e.Nr);
         const TSRKZwr& z = *M.FZwr[i];
         Znacznik(TekstZWR, KodBrak, odlKonca);
-        if (koniecSieci) Znacznik(TekstWE4, KodStop, odlKonca);
+        KoniecSieciPrzed(*o, odlKonca);
         // A paired switch keeps its blades in its leading member.
         const float pol = M.FZwr[static_cast<std::size_t>(TSRK::FPierwszyZPary(e.Nr, z.NrPow))]->Pol;
         const auto n = static_cast<uint16_t>(i);
