@@ -572,7 +572,10 @@ void TSlad::Element(uint8_t rodzaj, float odlDotad, float t, uint16_t nr, bool o
     // The kept boards' items are taken where the trace enters an element at
     // its end: TabliceSladu there, else 0.
     uint8_t tablice = std::bit_cast<uint32_t>(t) == std::bit_cast<uint32_t>(odwr ? 1.0f : 0.0f) ? TabliceSladu : 0;
-    for (;; ++glebokosc, tablice = TabliceSladu) {
+    // The part of the element ahead of t: all of every later element, which
+    // the trace enters at an end.
+    float reszta = odwr ? t : 1.0f - t;
+    for (;; ++glebokosc, tablice = TabliceSladu, reszta = 1.0f) {
         if (glebokosc > MaksGlebokosc || d == Brak) return;
         TSRKOgniwo* o = Ogniwa + d;
         if (o->Epoka != Epoka) {
@@ -590,7 +593,7 @@ void TSlad::Element(uint8_t rodzaj, float odlDotad, float t, uint16_t nr, bool o
         if (!KoncePoc[o->Elem].empty()) Pociagi(rodzaj, odlDotad, t, nr, odwr, slepy, dl);
 
         // The element's end.
-        const float odlKonca = odlDotad + dl * (odwr ? t : 1.0f - t);
+        const float odlKonca = odlDotad + dl * reszta;
         if (!(odlKonca < MaxOdl)) return;
         if (!KoniecAktualny(*o)) Dalej(rodzaj, nr, odwr, *o);
         if (o->Nast != TSRKOgniwo::BrakNast) {
