@@ -339,9 +339,9 @@ struct TSRKOdlozonePolozenia {
 };
 
 // A segment of a speed-limited section that starts on a track element, as
-// the look-ahead reads it: the section's limit and who it applies to, the
-// segment's ends and which of them are free (the far one only in a section
-// of both directions).
+// the look-ahead reads it for one direction: the section's limit and who it
+// applies to, and in Od and Do the free end (the far one only in a section of
+// both directions) where a trace in that direction meets the limit.
 struct TSRKSegmentOgr {
     float V = 0.0f;
     float Od = 0.0f;
@@ -362,9 +362,9 @@ struct TSRKOgniwo {
     uint64_t Mosty = 0;    // TSRKIndeksUkladu::WersjaMostow when Dalej was last found to hold
     float Dl = 0.0f;       // the element's length
     uint32_t Koniec = 0;   // the far end's number in the layout index
-    // The segments of its speed-limited sections that start on it, in the
-    // order the sections and their segments are met:
-    // TSRKIndeksy::SegmentyOgniw[Segm .. Segm + LiczbaSegm].
+    // The segments of its speed-limited sections that start on it and have a
+    // free end for its direction, in the order the sections and segments are
+    // met: TSRKIndeksy::SegmentyOgniw[Segm .. Segm + LiczbaSegm].
     uint32_t Segm = 0;
     uint32_t LiczbaSegm = 0;
     // A track piece's boards, signals and derailers

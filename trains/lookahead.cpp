@@ -171,7 +171,7 @@ private:
     void Wykolejnica(int32_t i, float odlDotad, float t, uint16_t nr, bool odwr, float dl);
     void Pociagi(uint8_t rodzaj, float odlDotad, float t, uint16_t nr, bool odwr, bool slepy, float dl);
     void Ograniczenia(const TSRKOgniwo& o, float odlDotad, float t, bool odwr, float dl);
-    void SegmentyOgr(const TOUArrayOfInteger& sekcje, uint8_t rodzaj, uint16_t nr, TSRKOgniwo& o) const;
+    void SegmentyOgr(const TOUArrayOfInteger& sekcje, uint8_t rodzaj, uint16_t nr, bool odwr, TSRKOgniwo& o) const;
 };
 
 // Whether parameter p lies ahead of t in the trace direction, and how far
@@ -395,25 +395,16 @@ void TSlad::Ograniczenia(const TSRKOgniwo& o, float odlDotad, float t, bool odwr
     for (uint32_t k = o.Segm; k < o.Segm + o.LiczbaSegm; ++k) {
         const TSRKSegmentOgr& g = Segmenty[k];
         if (!SekcjaDotyczy(g, WskmPlus, DlugoscPoc)) continue;
-        const float p1 = g.Od;
-        const float p2 = g.Do;
-        float p = 0.0f;
-        if (g.WolnyOd && Przed(p1, t, odwr) && (odwr ? p1 > p2 : p1 < p2)) {
-            p = p1;
-        } else if (g.WolnyDo && Przed(p2, t, odwr) && (odwr ? p2 > p1 : p2 < p1)) {
-            p = p2;
-        } else {
-            continue;
-        }
-        vogr.push_back(ogrPrzed{g.V, std::fabs(p - t) * dl + odlDotad});
+        if (!Przed(g.Od, t, odwr)) continue;
+        vogr.push_back(ogrPrzed{g.V, std::fabs(g.Od - t) * dl + odlDotad});
     }
 }
 
 // Keeps in o the segments of the element's sections Sekcje that start on it
-// (element nr of kind rodzaj) of the sections with a speed limit, with what
-// the limits read of them: each section as often as the element lists it,
-// its segments in order.
-void TSlad::SegmentyOgr(const TOUArrayOfInteger& sekcje, uint8_t rodzaj, uint16_t nr, TSRKOgniwo& o) const
+// (element nr of kind rodzaj, walked in direction odwr) of the sections with
+// a speed limit, with what the limits read of them: each section as often as
+// the element lists it, its segments in order.
+void TSlad::SegmentyOgr(const TOUArrayOfInteger& sekcje, uint8_t rodzaj, uint16_t nr, bool odwr, TSRKOgniwo& o) const
 {
     o.Segm = static_cast<uint32_t>(Segmenty.size());
     for (const int32_t ns : sekcje) {
@@ -423,8 +414,21 @@ void TSlad::SegmentyOgr(const TOUArrayOfInteger& sekcje, uint8_t rodzaj, uint16_
         for (std::size_t i = 0; i < s.Segm.size(); ++i) {
             const TSRKSekcSegm& g = s.Segm[i];
             if (g.Od.Rodzaj != rodzaj || g.Od.Nr != static_cast<int32_t>(nr)) continue;
-            Segmenty.push_back({static_cast<float>(s.VOgr), g.Od.T, g.Do.T, s.LMin, s.LMax, s.Man, g.WolnyOd,
-                                g.WolnyDo && !s.Jednokier});
+            // The free end a trace in direction odwr meets first: the first
+            // end where the segment runs that way, else the second where it
+            // runs the other way and both directions are limited (at most one
+            // of them, whatever the ends); a segment without one gives no
+            // trace in that direction a limit, wherever it starts.
+            const float p1 = g.Od.T;
+            const float p2 = g.Do.T;
+            float p = 0.0f;
+            if (g.WolnyOd && (odwr ? p1 > p2 : p1 < p2))
+                p = p1;
+            else if (g.WolnyDo && !s.Jednokier && (odwr ? p2 > p1 : p2 < p1))
+                p = p2;
+            else
+                continue;
+            Segmenty.push_back({static_cast<float>(s.VOgr), p, p, s.LMin, s.LMax, s.Man, true, false});
         }
     }
     o.LiczbaSegm = static_cast<uint32_t>(Segmenty.size()) - o.Segm;
@@ -478,7 +482,7 @@ bool TSlad::Opisz(uint8_t rodzaj, uint16_t nr, bool odwr, TSRKOgniwo& o) const
             o.Flagi |= ObiektyOgniwa;
             if (ZachowajTablice) TabliceWejscia(nr, odwr, o);
         }
-        SegmentyOgr(e.Sekcje, rodzaj, nr, o);
+        SegmentyOgr(e.Sekcje, rodzaj, nr, odwr, o);
         if (e.RodzajObj == RodzajStyk) o.Flagi |= StykOgniwa;
         return true;
     }
@@ -487,7 +491,7 @@ bool TSlad::Opisz(uint8_t rodzaj, uint16_t nr, bool odwr, TSRKOgniwo& o) const
         const TSRKZwr& z = *M.FZwr[nr];
         o.Dl = z.Dlugosc;
         if (z.Elektr) o.Flagi |= ElektrOgniwa;
-        SegmentyOgr(z.Sekcje, rodzaj, nr, o);
+        SegmentyOgr(z.Sekcje, rodzaj, nr, odwr, o);
         return true;
     }
     return false;

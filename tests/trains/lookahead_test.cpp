@@ -1027,6 +1027,52 @@ TEST(LookAheadLimits, WithinAStepTheKeptSegmentsGiveWhatTheTraceOutsideGives)
     }
 }
 
+// A trace that starts on the segment's own piece (b, 100 m; the segment
+// from 10 m to 60 m) meets the free end ahead of it only: the first end going
+// along, the second going back in a section of both directions, none past it.
+TEST(LookAheadLimits, FromTheSegmentsPieceOnlyTheFreeEndAheadCounts)
+{
+    struct TPrzypadek {
+        const char* Opis;
+        const char* Atrybuty;
+        float T;
+        bool Odwr;
+        std::vector<ogrPrzed> Oczek;
+    };
+    const TPrzypadek przypadki[] = {
+        {"along from the start", "vogr.v=40", 0.0f, false, {{40, 10}}},
+        {"along from the first end", "vogr.v=40", 0.1f, false, {{40, 0}}},
+        {"along past the first end", "vogr.v=40", 0.3f, false, {}},
+        {"back from the end", "vogr.v=40", 1.0f, true, {{40, 40}}},
+        {"back from the second end", "vogr.v=40", 0.6f, true, {{40, 0}}},
+        {"back past the second end", "vogr.v=40", 0.3f, true, {}},
+        {"back, one-directional", "vogr.v=40 vogr.jednokier=1", 1.0f, true, {}},
+        {"along, one-directional", "vogr.v=40 vogr.jednokier=1", 0.05f, false, {{40, 5}}},
+    };
+    for (const TPrzypadek& c : przypadki) {
+        TSRK m;
+        Wczytaj(m, {"odc a 0 0 0 33.3333 0 0 66.6667 0 0 100 0 0", "odc b 100 0 0 133.3333 0 0 166.6667 0 0 200 0 0",
+                    "odc c 200 0 0 233.3333 0 0 266.6667 0 0 300 0 0",
+                    std::string("sekc vogr V1 1 o b 10 60 ") + c.Atrybuty});
+        const int32_t n = DodajPoc(m, 0, 0.5f, 0.45f, false, 1, 0);
+        const auto sledz = [&] {
+            m.FSklady[0].vogr.clear();
+            TSRKTablRekordSyg l;
+            m.FCoPrzed(l, 1, 0, 1000, c.T, 1, c.Odwr, false, false, false, false, n, true);
+            return m.FSklady[0].vogr;
+        };
+        std::vector<ogrPrzed> wKroku;
+        WKroku(m, [&] { wKroku = sledz(); });
+        for (const std::vector<ogrPrzed>& v : {sledz(), wKroku}) {
+            ASSERT_EQ(v.size(), c.Oczek.size()) << c.Opis;
+            for (std::size_t i = 0; i < v.size(); ++i) {
+                EXPECT_EQ(v[i].vOgr, c.Oczek[i].vOgr) << c.Opis;
+                EXPECT_NEAR(v[i].odleglosc, c.Oczek[i].odleglosc, 0.01) << c.Opis;
+            }
+        }
+    }
+}
+
 // What a step keeps of the elements ahead does not outlive it: a layout
 // changed between steps (a piece lengthened, its catenary taken down) is
 // traced as it is now.
