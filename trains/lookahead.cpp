@@ -109,7 +109,7 @@ struct TSlad {
     // else 0.
     uint8_t SekcjeSladu = 0;
     // What the sections' applicability reads of the train, taken at the
-    // first section for some trains only: nothing the trace does changes it.
+    // first section: nothing the trace does changes it.
     bool PocZnany = false;
     bool WskmPlus = false;
     float DlugoscPoc = 0.0f;
@@ -386,18 +386,15 @@ void TSlad::Pociagi(uint8_t rodzaj, float odlDotad, float t, uint16_t nr, bool o
 // odlDotad is within ZasiegOgr.
 void TSlad::Ograniczenia(const TSRKOgniwo& o, float odlDotad, float t, bool odwr, float dl)
 {
+    if (!PocZnany) {
+        PocZnany = true;
+        WskmPlus = M.PocWskmPlus(NrPoc);
+        DlugoscPoc = MetryNaOs * static_cast<float>(M.LiczbaOsiPoc(NrPoc));
+    }
     std::vector<ogrPrzed>& vogr = M.FSklady[static_cast<std::size_t>(NrPoc)].vogr;
     for (uint32_t k = o.Segm; k < o.Segm + o.LiczbaSegm; ++k) {
         const TSRKSegmentOgr& g = Segmenty[k];
-        // A section for every train applies without asking about the train.
-        if (g.Man || g.LMin != 0 || g.LMax != 0) {
-            if (!PocZnany) {
-                PocZnany = true;
-                WskmPlus = M.PocWskmPlus(NrPoc);
-                DlugoscPoc = MetryNaOs * static_cast<float>(M.LiczbaOsiPoc(NrPoc));
-            }
-            if (!SekcjaDotyczy(g, WskmPlus, DlugoscPoc)) continue;
-        }
+        if (!SekcjaDotyczy(g, WskmPlus, DlugoscPoc)) continue;
         if (!Przed(g.Od, t, odwr)) continue;
         vogr.push_back(ogrPrzed{g.V, std::fabs(g.Od - t) * dl + odlDotad});
     }
