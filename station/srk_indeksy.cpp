@@ -634,6 +634,19 @@ const TSRKIndeksPociagow& TSRK::FIndeksPociagow() const
     return I.Pociagi;
 }
 
+void TSRKIndeksy::NowaEpoka(std::size_t LiczbaOdc, std::size_t LiczbaZwr, uint64_t WersjaUkladu)
+{
+    ++EpokaOgniw;
+    WersjaOgniwEpoki = WersjaOgniw;
+    WersjaUkladuEpoki = WersjaUkladu;
+    LiczbaOdcEpoki = LiczbaOdc;
+    LiczbaZwrEpoki = LiczbaZwr;
+    Ogniwa.resize(2 * LiczbaOdc + 4 * LiczbaZwr);
+    RuchOdc.resize(LiczbaOdc);
+    SegmentyOgniw.clear();
+    TabliceOgniw.clear();
+}
+
 void TSRK::FZmienionoUklad() const
 {
     FIndeksy->UkladSprawdzony = false;

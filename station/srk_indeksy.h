@@ -387,6 +387,19 @@ struct TSRKOgniwo {
     TSRKKoniecToru Dalej;  // valid once the flags say so
 };
 
+// What an axle's move reads of a track piece that holds while the layout
+// index is not rebuilt (trains/axle_motion.cpp), kept within the same epoch
+// as TSRKOgniwo: whether no derailer or sensor lies on it, whether a light
+// signal does, and the range of its boards' and signals' parameters (TOd
+// above TDo: none).
+struct TSRKRuchOdc {
+    uint64_t Epoka = 0;  // TSRKIndeksy::EpokaOgniw when described, 0 never
+    float TOd = 0.0f;
+    float TDo = 0.0f;
+    bool BezCzujnikow = false;
+    bool Swietlne = false;
+};
+
 // Both parts and the step's reusable buffers.
 struct TSRKIndeksy {
     TSRKIndeksUkladu Uklad;
@@ -422,10 +435,27 @@ struct TSRKIndeksy {
     std::vector<TSRKSegmentOgr> SegmentyOgniw;
     // Their boards' items.
     TSRKTablRekordSyg TabliceOgniw;
+    // What the axles' moves keep of each track piece, in the same epoch.
+    std::vector<TSRKRuchOdc> RuchOdc;
     uint64_t EpokaOgniw = 0;
     uint64_t WersjaOgniw = 1;        // bumped by the step and by changes of the arrays
     uint64_t WersjaOgniwEpoki = 0;   // WersjaOgniw when the epoch began
     uint64_t WersjaUkladuEpoki = 0;  // TSRKIndeksUkladu::Wersja when the epoch began
+    std::size_t LiczbaOdcEpoki = 0;  // the pieces and switches the epoch's tables are sized for
+    std::size_t LiczbaZwrEpoki = 0;
+    // The epoch, begun anew (NowaEpoka) outside a step, and within one when
+    // the arrays or the layout index (now at WersjaUkladu) changed since it
+    // began or the counts differ.
+    uint64_t EpokaElementow(std::size_t LiczbaOdc, std::size_t LiczbaZwr, uint64_t WersjaUkladu)
+    {
+        if (GlebokoscKroku == 0 || WersjaOgniwEpoki != WersjaOgniw || WersjaUkladuEpoki != WersjaUkladu ||
+            LiczbaOdcEpoki != LiczbaOdc || LiczbaZwrEpoki != LiczbaZwr)
+            NowaEpoka(LiczbaOdc, LiczbaZwr, WersjaUkladu);
+        return EpokaOgniw;
+    }
+    // Begins an epoch: Ogniwa and RuchOdc sized for the pieces and switches,
+    // the kept segments and items dropped.
+    void NowaEpoka(std::size_t LiczbaOdc, std::size_t LiczbaZwr, uint64_t WersjaUkladu);
 };
 
 // A step, or a substep run on its own, for the time it lives: entering the

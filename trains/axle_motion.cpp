@@ -276,6 +276,31 @@ int32_t PrzesunDalejPoOdcinku(TSRK& M, TSRKOdlozonePolozenia& O, TSRKSklad& P, i
     return (j - i) * Krok - 1;
 }
 
+// Describes track piece Nr in O for the epoch Epoka: whether no derailer or
+// sensor lies on it, whether a light signal does, and the range of the
+// parameters of its boards' and signals' places on it.
+void OpiszOdcinek(const TSRK& M, const TSRKIndeksUkladu& I, int32_t Nr, uint64_t Epoka, TSRKRuchOdc& O)
+{
+    O.Epoka = Epoka;
+    O.BezCzujnikow = I.Wykolejnice(Nr).empty() && I.Czujniki(Nr).empty();
+    const TSRKLista sygnaly = I.SygnalySw(Nr);
+    O.Swietlne = !sygnaly.empty();
+    float od = std::numeric_limits<float>::infinity();
+    float az = -od;
+    const auto dodaj = [&](const TSRKPolOdc& P) {
+        if (P.Rodzaj != 1 || P.Nr != Nr) return;
+        od = std::min(od, P.T);
+        az = std::max(az, P.T);
+    };
+    for (const int32_t w : I.Wskazniki(Nr)) dodaj(M.FWsk[static_cast<std::size_t>(w)]->PolOdc);
+    for (const int32_t s : I.Semafory(Nr)) dodaj(M.FSygnKs[static_cast<std::size_t>(s)]->PolOdc);
+    for (const int32_t s : sygnaly) {
+        if (static_cast<std::size_t>(s) < M.FSygnSw.size()) dodaj(M.FSygnSw[static_cast<std::size_t>(s)]->PolOdc);
+    }
+    O.TOd = od;
+    O.TDo = az;
+}
+
 // The seconds of the simulation clock (days) modulo 5.
 int32_t SekundyMod5(double Czas)
 {
@@ -809,6 +834,10 @@ void TSRK::FPrzesunOsie(int32_t n, int32_t Przekaz, float d, bool OdPierwszej, b
     bool znane = false;
     TSRKSklad* p = nullptr;
     const TSRKIndeksUkladu* indeks = nullptr;
+    // What is kept of the pieces within the epoch (TSRKRuchOdc), taken anew
+    // with the layout index.
+    TSRKRuchOdc* opisy = nullptr;
+    uint64_t epoka = 0;
     int32_t nOs = 0;
     int32_t glowa = -1;  // the head's axle: its move checks what the head passes
     double v = 0.0;      // the speed in m/s for the curve test
@@ -818,6 +847,7 @@ void TSRK::FPrzesunOsie(int32_t n, int32_t Przekaz, float d, bool OdPierwszej, b
     // taken beyond the lowest limit, and an axle's gradient term.
     int32_t nrOdc = -1;
     const TSRKOdc* odc = nullptr;
+    TSRKRuchOdc* opis = nullptr;
     bool odcProsty = false;
     // The head's move along the piece: 0 the full way, 1 plain, 2 plain with
     // the head's check; -1 until the head's axle meets the piece. The check
@@ -850,6 +880,8 @@ void TSRK::FPrzesunOsie(int32_t n, int32_t Przekaz, float d, bool OdPierwszej, b
             }
             v = p->v / 3.6;
             indeks = &FIndeksUkladu();
+            epoka = FIndeksy->EpokaElementow(FOdc.size(), FZwr.size(), indeks->Wersja());
+            opisy = FIndeksy->RuchOdc.data();
             nrOdc = -1;
             znane = true;
         }
@@ -860,8 +892,12 @@ void TSRK::FPrzesunOsie(int32_t n, int32_t Przekaz, float d, bool OdPierwszej, b
             if (os.Nr != nrOdc) {
                 nrOdc = os.Nr;
                 odc = ruch::Element(FOdc, nrOdc);
-                odcProsty = odc != nullptr && odc->RodzajObj != 3 && odc->RodzajObj != 7 &&
-                            indeks->Wykolejnice(nrOdc).empty() && indeks->Czujniki(nrOdc).empty();
+                odcProsty = odc != nullptr && odc->RodzajObj != 3 && odc->RodzajObj != 7;
+                if (odcProsty) {
+                    opis = &opisy[nrOdc];
+                    if (opis->Epoka != epoka) OpiszOdcinek(*this, *indeks, nrOdc, epoka, *opis);
+                    odcProsty = opis->BezCzujnikow;
+                }
                 for (std::size_t j = 0; odcProsty && j < FPlozy.size(); ++j) {
                     if (FPlozy[j].Nr == nrOdc && FPlozy[j].Rodzaj == 1) odcProsty = false;
                 }
@@ -878,21 +914,9 @@ void TSRK::FPrzesunOsie(int32_t n, int32_t Przekaz, float d, bool OdPierwszej, b
                 }
             }
             if (odcProsty && i == glowa && odcGlowy < 0) {
-                const TSRKLista sygnaly = indeks->SygnalySw(nrOdc);
-                const bool swietlne = !sygnaly.empty();
-                tOd = std::numeric_limits<float>::infinity();
-                tDo = -tOd;
-                const auto dodaj = [&](const TSRKPolOdc& P) {
-                    if (P.Rodzaj != 1 || P.Nr != nrOdc) return;
-                    tOd = std::min(tOd, P.T);
-                    tDo = std::max(tDo, P.T);
-                };
-                for (const int32_t w : indeks->Wskazniki(nrOdc)) dodaj(FWsk[static_cast<std::size_t>(w)]->PolOdc);
-                for (const int32_t s : indeks->Semafory(nrOdc)) dodaj(FSygnKs[static_cast<std::size_t>(s)]->PolOdc);
-                for (const int32_t s : sygnaly) {
-                    if (static_cast<std::size_t>(s) < FSygnSw.size()) dodaj(FSygnSw[static_cast<std::size_t>(s)]->PolOdc);
-                }
-                if (OnCiemny && swietlne) {
+                tOd = opis->TOd;
+                tDo = opis->TDo;
+                if (OnCiemny && opis->Swietlne) {
                     odcGlowy = 0;
                 } else {
                     odcGlowy = tOd <= tDo ? 2 : 1;

@@ -678,20 +678,10 @@ void TSRK::FCoPrzed(TSRKTablRekordSyg& lista, uint8_t rodzajEl, float odlDotad, 
     // the traces; a trace outside a step reads everything anew.
     TSRKIndeksy& I = *FIndeksy;
     const std::size_t liczba = 2 * FOdc.size() + 4 * FZwr.size();
-    const uint64_t wersjaUkladu = slad.Uklad.Wersja();
-    if (I.GlebokoscKroku == 0 || I.WersjaOgniwEpoki != I.WersjaOgniw || I.WersjaUkladuEpoki != wersjaUkladu ||
-        I.Ogniwa.size() != liczba) {
-        ++I.EpokaOgniw;
-        I.WersjaOgniwEpoki = I.WersjaOgniw;
-        I.WersjaUkladuEpoki = wersjaUkladu;
-        I.Ogniwa.resize(liczba);
-        I.SegmentyOgniw.clear();
-        I.TabliceOgniw.clear();
-    }
+    slad.Epoka = I.EpokaElementow(FOdc.size(), FZwr.size(), slad.Uklad.Wersja());
     slad.Ogniwa = I.Ogniwa.data();
     slad.LiczbaOgniw = liczba;
     slad.LiczbaOdc = FOdc.size();
-    slad.Epoka = I.EpokaOgniw;
     if (liczba > 0) slad.KoncePoc = &slad.Poc.KonceNaOdc(0);
     slad.Mosty = slad.Uklad.WersjaMostow();
     slad.ZachowajTablice = I.GlebokoscKroku != 0;

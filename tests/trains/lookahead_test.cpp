@@ -761,15 +761,7 @@ TEST(LookAheadItemText, CodeFollowsTheExactBytesAndTheTextOutlivesItsSource)
 
 // ---- Traces within a step ----
 
-// Runs F inside a step of M (from its timer event, while the step keeps the
-// elements ahead between traces); no time passes.
-void WKroku(TSRK& M, const std::function<void()>& F)
-{
-    M.Tempo = 0.0f;
-    M.OnTimer = [&F](TSRK*, int32_t, int32_t, double) { F(); };
-    M.Krok();
-    M.OnTimer = nullptr;
-}
+using trains_test::WKroku;
 
 // The switch thrown between traces from the same place within one step: each
 // trace follows the blades as they are then (facing: the branch they lie at,

@@ -461,6 +461,89 @@ INSTANTIATE_TEST_SUITE_P(Motion, MotionHeadLast,
                                            PrzypadekGlowyNaKoncu{"a board facing back", WskaznikWstecz},
                                            PrzypadekGlowyNaKoncu{"a semaphore at stop", Semafor}));
 
+// Within a step a move keeps what it reads of a piece that holds while the
+// layout does (no derailer or sensor on it, its boards' and signals' range);
+// a change of the layout between or within the moves is seen by the next
+// move as outside a step. The train runs forwards with the head's axle (on
+// b, 127 m from the start of a) moved last; two moves, of 0.2 m and of 1 m,
+// in one step, or in two steps, each compared bit for bit with the same
+// moves made outside a step.
+struct PrzypadekZmianyUkladu {
+    const char* Opis;
+    int32_t Zmiana;  // 0 a D1 board put down by a sensor's handler in the second move,
+                     // 1 a D1 board put down between the moves, 2 a sensor put on b between two steps
+};
+void PrintTo(const PrzypadekZmianyUkladu& p, std::ostream* os) { *os << p.Opis; }
+
+class MotionLayoutChanged : public ::testing::TestWithParam<PrzypadekZmianyUkladu> {};
+
+TEST_P(MotionLayoutChanged, WithinAStepTheNextMoveSeesIt)
+{
+    const int32_t zmiana = GetParam().Zmiana;
+    constexpr int32_t Ds = 300;
+    constexpr float TD1 = 8.0f / 120.0f;  // on b, 128 m from the start of a
+    LosowanieZListy los({10});
+    // A sensor on a just ahead of the last axle (at 102 m): the second move
+    // passes it.
+    const auto czujnikNaA = [](TSRK& m) {
+        auto ct = std::make_unique<TSRKCT>();
+        ct->PolOdc = TSRKPolOdc{0, 102.5f / 120.0f, false, 1};
+        m.FCT.push_back(std::move(ct));
+    };
+    TDwaModele dwa(zmiana == 0 ? +czujnikNaA : NicWiecej, 127.0, 6, false, 2, 36.0f);
+    for (int32_t k = 0; k < 2; ++k) {
+        TSRK& m = dwa.m[k];
+        std::vector<int32_t>& czujniki = dwa.czujniki[k];
+        m.OnCzujnik = [&czujniki, zmiana, TD1](TSRK* M, int32_t i, float) {
+            czujniki.push_back(i);
+            if (zmiana == 0) M->PostawTarczeD1(1, TD1);
+        };
+        const int32_t n = dwa.n[k];
+        const auto ruch = [&m, n](float d) { m.FPrzesunOsie(n, Ds, d, false, false); };
+        const auto zmien = [&m, zmiana, TD1] {
+            if (zmiana == 1) m.PostawTarczeD1(1, TD1);
+            if (zmiana == 2) {
+                auto ct = std::make_unique<TSRKCT>();
+                ct->PolOdc = TSRKPolOdc{1, TD1, false, 1};
+                m.FCT.push_back(std::move(ct));
+            }
+        };
+        if (k == 1) {
+            ruch(0.2f);
+            zmien();
+            ruch(1.0f);
+        } else if (zmiana == 2) {
+            trains_test::WKroku(m, [&] { ruch(0.2f); });
+            zmien();
+            trains_test::WKroku(m, [&] { ruch(1.0f); });
+        } else {
+            trains_test::WKroku(m, [&] {
+                ruch(0.2f);
+                zmien();
+                ruch(1.0f);
+            });
+        }
+    }
+    const TSladRuchu a = Slad(dwa.m[0], dwa.n[0], dwa.czujniki[0]);
+    const TSladRuchu b = Slad(dwa.m[1], dwa.n[1], dwa.czujniki[1]);
+    EXPECT_EQ(a.Bity, b.Bity);
+    EXPECT_EQ(a.Zdarzenia, b.Zdarzenia);
+    // What the change brings is met: the head reacts to the board passed
+    // (a draw of its time to the radio call), the sensor on b reports.
+    const TSRKSklad& p = dwa.m[0].FSklady[static_cast<std::size_t>(dwa.n[0])];
+    if (zmiana == 2) {
+        EXPECT_EQ(dwa.czujniki[0], std::vector<int32_t>{0});
+    } else {
+        EXPECT_EQ(p.tW5, 1010);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Motion, MotionLayoutChanged,
+    ::testing::Values(PrzypadekZmianyUkladu{"a board put down by a sensor's handler within the move", 0},
+                      PrzypadekZmianyUkladu{"a board put down between the moves", 1},
+                      PrzypadekZmianyUkladu{"a sensor put on the piece between two steps", 2}));
+
 // ---- Axle spacing ----
 
 struct PrzypadekRozstawu {

@@ -191,4 +191,14 @@ inline bool TeSame(const TSRKTablRekordSyg& a, const TSRKTablRekordSyg& b)
     return true;
 }
 
+// Runs F inside a step of M (from its timer event, while the step keeps
+// what it reads of the elements between calls); no time passes.
+inline void WKroku(TSRK& M, const std::function<void()>& F)
+{
+    M.Tempo = 0.0f;
+    M.OnTimer = [&F](TSRK*, int32_t, int32_t, double) { F(); };
+    M.Krok();
+    M.OnTimer = nullptr;
+}
+
 }  // namespace trains_test
