@@ -340,17 +340,15 @@ struct TSRKOdlozonePolozenia {
 
 // A segment of a speed-limited section that starts on a track element, as
 // the look-ahead reads it for one direction: the section's limit and who it
-// applies to, and in Od and Do the free end (the far one only in a section of
-// both directions) where a trace in that direction meets the limit.
+// applies to, and in T the parameter of the free end (the far one only in a
+// section of both directions) where a trace in that direction meets the
+// limit.
 struct TSRKSegmentOgr {
     float V = 0.0f;
-    float Od = 0.0f;
-    float Do = 0.0f;
+    float T = 0.0f;
     int32_t LMin = 0;
     int32_t LMax = 0;
     bool Man = false;
-    bool WolnyOd = false;
-    bool WolnyDo = false;
 };
 
 // What the look-ahead reads of a track element walked in one direction,

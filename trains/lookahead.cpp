@@ -395,8 +395,8 @@ void TSlad::Ograniczenia(const TSRKOgniwo& o, float odlDotad, float t, bool odwr
     for (uint32_t k = o.Segm; k < o.Segm + o.LiczbaSegm; ++k) {
         const TSRKSegmentOgr& g = Segmenty[k];
         if (!SekcjaDotyczy(g, WskmPlus, DlugoscPoc)) continue;
-        if (!Przed(g.Od, t, odwr)) continue;
-        vogr.push_back(ogrPrzed{g.V, std::fabs(g.Od - t) * dl + odlDotad});
+        if (!Przed(g.T, t, odwr)) continue;
+        vogr.push_back(ogrPrzed{g.V, std::fabs(g.T - t) * dl + odlDotad});
     }
 }
 
@@ -428,7 +428,7 @@ void TSlad::SegmentyOgr(const TOUArrayOfInteger& sekcje, uint8_t rodzaj, uint16_
                 p = p2;
             else
                 continue;
-            Segmenty.push_back({static_cast<float>(s.VOgr), p, p, s.LMin, s.LMax, s.Man, true, false});
+            Segmenty.push_back({static_cast<float>(s.VOgr), p, s.LMin, s.LMax, s.Man});
         }
     }
     o.LiczbaSegm = static_cast<uint32_t>(Segmenty.size()) - o.Segm;
