@@ -1584,6 +1584,10 @@ public:
     // FUstalKursy computes every waiting heading.
     bool FKursyCzekaja = false;
     void FUstalKursy();
+    // Counts the handlers called: a loop that keeps what it read of the
+    // trains and the layout across a call that may reach one (with
+    // TSRKIndeksy::ZmianyPociagow and WersjaOgniw) tells that it reached none.
+    uint64_t FWywolania = 0;
     std::vector<TSRKPolOdc> FPlozy;       // brake shoes on the track
     std::vector<TSRKPunktZbl> FPunktyZbl;  // approach points
     // The model's countdowns; created by each layout load (none before).
@@ -1622,6 +1626,9 @@ private:
 template <class R, class... A>
 R TSRKZdarzenie<R(TSRK*, A...)>::operator()(TSRK* Sender, A... Argumenty) const
 {
-    if (Sender != nullptr && Sender->FKursyCzekaja) Sender->FUstalKursy();
+    if (Sender != nullptr) {
+        ++Sender->FWywolania;
+        if (Sender->FKursyCzekaja) Sender->FUstalKursy();
+    }
     return std::function<R(TSRK*, A...)>::operator()(Sender, std::forward<A>(Argumenty)...);
 }

@@ -826,9 +826,10 @@ void TSRK::FPrzesunOsie(int32_t n, int32_t Przekaz, float d, bool OdPierwszej, b
     // boards or signals what the head passes and the reaction to it (unless a
     // dark light signal might be reported there), the new parameter and the
     // position (or its place kept). It is done here without the call.
-    // What it reads of the train and the layout is taken anew after every
-    // move that took the full way, as that one may have run events that
-    // change anything.
+    // What it reads of the train and the layout is taken anew after a move
+    // that took the full way and reached a handler or changed the trains
+    // or the layout otherwise (its own changes, the move's train's sums and
+    // positions, the brake shoes run over, are read where used).
     // The position of a plain move may leave its heading waiting.
     const bool wKroku = FIndeksy->GlebokoscKroku > 0;
     bool znane = false;
@@ -960,8 +961,13 @@ void TSRK::FPrzesunOsie(int32_t n, int32_t Przekaz, float d, bool OdPierwszej, b
         }
 
         odlozone.Poc = Czekaj ? n : -1;
+        const uint64_t wywolania = FWywolania;
+        const uint64_t zmianyPociagow = FIndeksy->ZmianyPociagow;
+        const uint64_t wersjaOgniw = FIndeksy->WersjaOgniw;
         FRuchOsi(os, n, i, Przekaz, d, true, false, false);
         odlozone.Poc = -1;
-        znane = false;
+        if (FWywolania != wywolania || FIndeksy->ZmianyPociagow != zmianyPociagow ||
+            FIndeksy->WersjaOgniw != wersjaOgniw)
+            znane = false;
     }
 }

@@ -544,6 +544,69 @@ INSTANTIATE_TEST_SUITE_P(
                       PrzypadekZmianyUkladu{"a board put down between the moves", 1},
                       PrzypadekZmianyUkladu{"a sensor put on the piece between two steps", 2}));
 
+// After a move the full way the axles that follow go on with what was read
+// of the train and the layout only while that move reached no handler; a
+// sensor's handler that changes the train makes them read it anew. The
+// head's axle (on b) passes a sensor, the others stand on a, curved; the
+// move, taken from the head, is compared bit for bit with each axle moved
+// on its own.
+struct PrzypadekObslugi {
+    const char* Opis;
+    void (*Obsluga)(TSRK&, int32_t);
+};
+void PrintTo(const PrzypadekObslugi& p, std::ostream* os) { *os << p.Opis; }
+
+class MotionHandlerInAFullMove : public ::testing::TestWithParam<PrzypadekObslugi> {};
+
+TEST_P(MotionHandlerInAFullMove, TheAxlesAfterItSeeWhatItChanged)
+{
+    constexpr int32_t Ds = 300;
+    constexpr int32_t Liczba = 9;
+    LosowanieZListy los({10});
+    const auto przygotuj = [](TSRK& m) {
+        Luk(m);
+        auto ct = std::make_unique<TSRKCT>();
+        ct->PolOdc = TSRKPolOdc{1, 2.5f / 120.0f, false, 1};
+        m.FCT.push_back(std::move(ct));
+        m.FSklady.shrink_to_fit();
+    };
+    TDwaModele dwa(+przygotuj, 122.0, Liczba, false, 2, 100.0f);
+    for (int32_t k = 0; k < 2; ++k) {
+        std::vector<int32_t>& czujniki = dwa.czujniki[k];
+        const int32_t n = dwa.n[k];
+        const auto obsluga = GetParam().Obsluga;
+        dwa.m[k].OnCzujnik = [&czujniki, n, obsluga](TSRK* M, int32_t i, float) {
+            czujniki.push_back(i);
+            obsluga(*M, n);
+        };
+        dwa.m[k].FSklady.shrink_to_fit();
+    }
+    TSRK(&m)[2] = dwa.m;
+    const int32_t(&n)[2] = dwa.n;
+
+    const TSladRuchu przed = Slad(m[0], n[0], dwa.czujniki[0]);
+    m[0].FPrzesunOsie(n[0], Ds, 1.0f, true, false);
+    for (int32_t i = 0; i < Liczba; ++i) m[1].FRuchOsi(Os(m[1], n[1], i), n[1], i, Ds, 1.0f, true, false, false);
+
+    const TSladRuchu a = Slad(m[0], n[0], dwa.czujniki[0]);
+    const TSladRuchu b = Slad(m[1], n[1], dwa.czujniki[1]);
+    EXPECT_EQ(a.Bity, b.Bity);
+    EXPECT_EQ(a.Zdarzenia, b.Zdarzenia);
+    EXPECT_NE(a.Bity, przed.Bity) << "the axles moved";
+    EXPECT_EQ(dwa.czujniki[0], std::vector<int32_t>{0}) << "the head passed the sensor";
+}
+
+// Within the curve's lowest limit at 100 km/h, beyond it at 200: the middle
+// axle derails.
+void Przyspiesz(TSRK& m, int32_t n) { m.FSklady[static_cast<std::size_t>(n)].v = 200.0f; }
+// The trains' array grows beyond its room: the train's record moves.
+void DodajPociag(TSRK& m, int32_t) { m.FSklady.emplace_back(); }
+
+INSTANTIATE_TEST_SUITE_P(
+    Motion, MotionHandlerInAFullMove,
+    ::testing::Values(PrzypadekObslugi{"the train sped up beyond the curve's limit", Przyspiesz},
+                      PrzypadekObslugi{"a train added", DodajPociag}));
+
 // ---- Axle spacing ----
 
 struct PrzypadekRozstawu {
