@@ -24,6 +24,52 @@ inline std::string PocTekst64(const std::string& s)
     return s.size() > KPocTekstMax ? s.substr(0, KPocTekstMax) : s;
 }
 
+// The tag or the value text of a look-ahead item. It is not a copy: it
+// points to a text that outlives the item's use (a layout object's name,
+// which lives as long as the layout, or a text kept for good in a table of
+// texts), so an item copies, moves and clears without touching text. The
+// fixed tags that the driver's rules test are known by a code, which is a
+// function of the text (Inny for every other text); the rules compare codes.
+class TSRKTekstSyg {
+public:
+    enum TKod : uint8_t { Pusty, Inny, TRN, TRNA, WK, WKO, ZWR, WE4, ENDTR, SBL, wW4, wW5, wD1, owW5 };
+
+    TSRKTekstSyg() = default;
+    // A text kept in the table of texts (for texts that live shorter).
+    static TSRKTekstSyg Trwaly(std::string_view Tekst);
+    TSRKTekstSyg& operator=(const std::string& Tekst) { return *this = Trwaly(Tekst); }
+    TSRKTekstSyg& operator=(const char* Tekst) { return *this = Trwaly(Tekst); }
+    // Points to Tekst, which outlives every read of this text.
+    void Wskaz(const std::string& Tekst)
+    {
+        t_ = &Tekst;
+        kod_ = KodTekstu(Tekst);
+    }
+
+    const std::string& str() const { return *t_; }
+    operator const std::string&() const { return *t_; }
+    TKod Kod() const { return kod_; }
+    bool empty() const { return kod_ == Pusty; }
+    std::size_t size() const { return t_->size(); }
+    void clear() { *this = TSRKTekstSyg(); }
+
+    static TKod KodTekstu(std::string_view Tekst);
+
+private:
+    static inline const std::string KPusty_;
+    const std::string* t_ = &KPusty_;
+    TKod kod_ = Pusty;
+};
+
+inline bool operator==(const TSRKTekstSyg& a, std::string_view b) { return std::string_view(a.str()) == b; }
+inline bool operator==(const TSRKTekstSyg& a, const TSRKTekstSyg& b) { return a.str() == b.str(); }
+inline std::string operator+(const std::string& a, const TSRKTekstSyg& b) { return a + b.str(); }
+inline std::string operator+(std::string&& a, const TSRKTekstSyg& b) { return std::move(a) + b.str(); }
+inline std::string operator+(const char* a, const TSRKTekstSyg& b) { return a + b.str(); }
+inline std::string operator+(const TSRKTekstSyg& a, const std::string& b) { return a.str() + b; }
+inline std::string operator+(const TSRKTekstSyg& a, const char* b) { return a.str() + b; }
+std::ostream& operator<<(std::ostream& o, const TSRKTekstSyg& t);
+
 // The debug lines of a train (at most KPocTekstMax bytes each), which the
 // station picture shows in debug mode. Every substep writes them anew, so
 // the step keeps each line as its numbers and the texts are written only
@@ -36,8 +82,9 @@ public:
     TSRKLogPoc& operator=(std::vector<std::string> Linie);
 
     // A line of what the look-ahead saw in direction d: the item's tag,
-    // code, distance and two values.
-    void DodajPrzed(int8_t d, const std::string& Rodzaj, int16_t Kod, float Odl, float Par1, float Par2);
+    // code, distance and two values. A fixed tag's text follows from its
+    // code, so only another text is copied.
+    void DodajPrzed(int8_t d, const TSRKTekstSyg& Rodzaj, int16_t Kod, float Odl, float Par1, float Par2);
     // The line of a traction start: tractive force, resistance, acceleration.
     void DodajRozruch(double Ft, double Fo, double a);
     void push_back(std::string Linia);
@@ -54,8 +101,10 @@ private:
     struct TWpis {
         TRodzajWpisu Rodzaj = TRodzajWpisu::Tekst;
         int8_t d = 0;
+        // The tag's code: the text of a fixed tag, or of none, is not kept.
+        TSRKTekstSyg::TKod Znacznik = TSRKTekstSyg::Inny;
         int16_t Kod = 0;
-        std::string Tekst;  // the line, or the item's tag
+        std::string Tekst;  // the line, or the item's tag (another text)
         double a = 0.0;
         double b = 0.0;
         double c = 0.0;
@@ -113,52 +162,6 @@ struct ogrPrzed {
     float vOgr = 0.0f;
     float odleglosc = 0.0f;
 };
-
-// The tag or the value text of a look-ahead item. It is not a copy: it
-// points to a text that outlives the item's use (a layout object's name,
-// which lives as long as the layout, or a text kept for good in a table of
-// texts), so an item copies, moves and clears without touching text. The
-// fixed tags that the driver's rules test are known by a code, which is a
-// function of the text (Inny for every other text); the rules compare codes.
-class TSRKTekstSyg {
-public:
-    enum TKod : uint8_t { Pusty, Inny, TRN, TRNA, WK, WKO, ZWR, WE4, ENDTR, SBL, wW4, wW5, wD1, owW5 };
-
-    TSRKTekstSyg() = default;
-    // A text kept in the table of texts (for texts that live shorter).
-    static TSRKTekstSyg Trwaly(std::string_view Tekst);
-    TSRKTekstSyg& operator=(const std::string& Tekst) { return *this = Trwaly(Tekst); }
-    TSRKTekstSyg& operator=(const char* Tekst) { return *this = Trwaly(Tekst); }
-    // Points to Tekst, which outlives every read of this text.
-    void Wskaz(const std::string& Tekst)
-    {
-        t_ = &Tekst;
-        kod_ = KodTekstu(Tekst);
-    }
-
-    const std::string& str() const { return *t_; }
-    operator const std::string&() const { return *t_; }
-    TKod Kod() const { return kod_; }
-    bool empty() const { return kod_ == Pusty; }
-    std::size_t size() const { return t_->size(); }
-    void clear() { *this = TSRKTekstSyg(); }
-
-    static TKod KodTekstu(std::string_view Tekst);
-
-private:
-    static inline const std::string KPusty_;
-    const std::string* t_ = &KPusty_;
-    TKod kod_ = Pusty;
-};
-
-inline bool operator==(const TSRKTekstSyg& a, std::string_view b) { return std::string_view(a.str()) == b; }
-inline bool operator==(const TSRKTekstSyg& a, const TSRKTekstSyg& b) { return a.str() == b.str(); }
-inline std::string operator+(const std::string& a, const TSRKTekstSyg& b) { return a + b.str(); }
-inline std::string operator+(std::string&& a, const TSRKTekstSyg& b) { return std::move(a) + b.str(); }
-inline std::string operator+(const char* a, const TSRKTekstSyg& b) { return a + b.str(); }
-inline std::string operator+(const TSRKTekstSyg& a, const std::string& b) { return a.str() + b; }
-inline std::string operator+(const TSRKTekstSyg& a, const char* b) { return a.str() + b; }
-std::ostream& operator<<(std::ostream& o, const TSRKTekstSyg& t);
 
 // One item of what lies ahead of a place on the track, or of what an axle
 // passed: a tag, a value text, the indicator's or train's index, a speed or

@@ -4,6 +4,8 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <iterator>
+#include <string_view>
 
 #include "station/srk.h"
 #include "station/srk_indeksy.h"
@@ -80,6 +82,12 @@ void UstawTekstSygnalu(std::string& w, const TSRKRekordSyg& r)
         Dopisz(w, r.Kod);
     }
 }
+
+// The texts of the tags' codes (TSRKTekstSyg::KodTekstu gives each its
+// code); Inny stands for every other text, which the line keeps.
+constexpr std::string_view KTekstyZnacznikow[] = {"",    "",    "TRN", "TRNA", "WK",  "WKO", "ZWR",
+                                                  "WE4", "ENDTR", "SBL", "wW4", "wW5", "wD1", "owW5"};
+static_assert(std::size(KTekstyZnacznikow) == TSRKTekstSyg::owW5 + 1);
 
 // The room a train's debug lines take when the first is written.
 constexpr std::size_t MiejsceLogu = 32;
@@ -188,11 +196,12 @@ TSRKLogPoc::TWpis& TSRKLogPoc::Nowy(TRodzajWpisu Rodzaj)
     return w;
 }
 
-void TSRKLogPoc::DodajPrzed(int8_t d, const std::string& Rodzaj, int16_t Kod, float Odl, float Par1, float Par2)
+void TSRKLogPoc::DodajPrzed(int8_t d, const TSRKTekstSyg& Rodzaj, int16_t Kod, float Odl, float Par1, float Par2)
 {
     TWpis& w = Nowy(TRodzajWpisu::Przed);
     w.d = d;
-    w.Tekst = Rodzaj;
+    w.Znacznik = Rodzaj.Kod();
+    if (w.Znacznik == TSRKTekstSyg::Inny) w.Tekst = Rodzaj.str();
     w.Kod = Kod;
     w.a = Odl;
     w.b = Par1;
@@ -232,7 +241,11 @@ const std::vector<std::string>& TSRKLogPoc::Linie() const
             break;
         case TRodzajWpisu::Przed:
             w += e.d == 1 ? "[o=1] " : "[o=-1] ";
-            w += e.Tekst;
+            if (e.Znacznik == TSRKTekstSyg::Inny) {
+                w += e.Tekst;
+            } else {
+                w += KTekstyZnacznikow[e.Znacznik];
+            }
             w += " s=";
             Dopisz(w, static_cast<int32_t>(e.Kod));
             w += " d=";

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -122,6 +123,41 @@ TEST_F(DriverStopReasonTest, LogLines)
     ASSERT_EQ(P().log.size(), 1u);
     EXPECT_EQ(P().log[0].size(), 64u);
     EXPECT_EQ(P().log[0].rfind("[o=1] Nazwa", 0), 0u);
+}
+
+// A line keeps the text only of a tag that is not one of the fixed tags (or
+// none); a fixed tag's text comes from its code. Every fixed tag is written
+// as its text, and an entry used again shows the tag it was last given, not
+// the text an earlier line left in it.
+TEST_F(DriverStopReasonTest, LogLinesOfFixedTags)
+{
+    const std::vector<std::string> znaczniki = {"",      "TRN", "TRNA", "WK",  "WKO", "ZWR", "WE4",
+                                                "ENDTR", "SBL", "wW4",  "wW5", "wD1", "owW5"};
+    // The list holds every fixed tag once.
+    std::vector<TSRKTekstSyg::TKod> kody;
+    for (const std::string& t : znaczniki) {
+        const TSRKTekstSyg::TKod k = TSRKTekstSyg::KodTekstu(t);
+        EXPECT_NE(k, TSRKTekstSyg::Inny) << t;
+        EXPECT_EQ(std::count(kody.begin(), kody.end(), k), 0) << t;
+        kody.push_back(k);
+    }
+    EXPECT_EQ(kody.size(), std::size_t{TSRKTekstSyg::owW5});  // the codes Pusty to owW5 but Inny
+
+    S.d = 1;
+    // Each fixed tag in turn after a line of another text in the same
+    // entry, and another text after each fixed tag.
+    for (const std::string& t : znaczniki) {
+        SCOPED_TRACE(t);
+        P().log.clear();
+        m.FP1Log(0, S, {Syg("S12", 100, 10.0f), Syg("Tm5", 40, 20.0f)});
+        ASSERT_EQ(P().log.size(), 2u);
+        EXPECT_EQ(P().log[1], "[o=1] Tm5 s=40 d=20 p1=0 p2=0");
+        P().log.clear();
+        m.FP1Log(0, S, {Syg(t, 100, 10.0f), Syg("Tm5", 40, 20.0f, 1.0f)});
+        ASSERT_EQ(P().log.size(), 2u);
+        EXPECT_EQ(P().log[0], "[o=1] " + t + " s=100 d=10 p1=0 p2=0");
+        EXPECT_EQ(P().log[1], "[o=1] Tm5 s=40 d=20 p1=1 p2=0");
+    }
 }
 
 }  // namespace
