@@ -54,6 +54,9 @@ public:
     void clear() { *this = TSRKTekstSyg(); }
 
     static TKod KodTekstu(std::string_view Tekst);
+    // The text of a fixed tag's code, KodTekstu's reverse; empty for Pusty
+    // and Inny.
+    static std::string_view TekstKodu(TKod Kod);
 
 private:
     static inline const std::string KPusty_;

@@ -4,7 +4,6 @@
 #include <array>
 #include <charconv>
 #include <cmath>
-#include <iterator>
 #include <string_view>
 
 #include "station/srk.h"
@@ -82,12 +81,6 @@ void UstawTekstSygnalu(std::string& w, const TSRKRekordSyg& r)
         Dopisz(w, r.Kod);
     }
 }
-
-// The texts of the tags' codes (TSRKTekstSyg::KodTekstu gives each its
-// code); Inny stands for every other text, which the line keeps.
-constexpr std::string_view KTekstyZnacznikow[] = {"",    "",    "TRN", "TRNA", "WK",  "WKO", "ZWR",
-                                                  "WE4", "ENDTR", "SBL", "wW4", "wW5", "wD1", "owW5"};
-static_assert(std::size(KTekstyZnacznikow) == TSRKTekstSyg::owW5 + 1);
 
 // The room a train's debug lines take when the first is written.
 constexpr std::size_t MiejsceLogu = 32;
@@ -244,7 +237,7 @@ const std::vector<std::string>& TSRKLogPoc::Linie() const
             if (e.Znacznik == TSRKTekstSyg::Inny) {
                 w += e.Tekst;
             } else {
-                w += KTekstyZnacznikow[e.Znacznik];
+                w += TSRKTekstSyg::TekstKodu(e.Znacznik);
             }
             w += " s=";
             Dopisz(w, static_cast<int32_t>(e.Kod));

@@ -7,9 +7,11 @@
 #include <bit>
 #include <cmath>
 #include <cstddef>
+#include <iterator>
 #include <mutex>
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <unordered_set>
 #include <utility>
 #include <vector>
@@ -745,6 +747,15 @@ TSRKTekstSyg TSRKTekstSyg::Trwaly(std::string_view Tekst)
     const std::lock_guard<std::mutex> b(blokada);
     t.Wskaz(*teksty.emplace(Tekst).first);
     return t;
+}
+
+std::string_view TSRKTekstSyg::TekstKodu(TKod Kod)
+{
+    // In the order of the codes; Pusty and Inny have no text of their own.
+    static constexpr std::string_view Teksty[] = {"",    "",      "TRN", "TRNA", "WK",  "WKO", "ZWR",
+                                                  "WE4", "ENDTR", "SBL", "wW4",  "wW5", "wD1", "owW5"};
+    static_assert(std::size(Teksty) == owW5 + 1);
+    return Kod <= owW5 ? Teksty[Kod] : std::string_view();
 }
 
 TSRKTekstSyg::TKod TSRKTekstSyg::KodTekstu(std::string_view Tekst)
