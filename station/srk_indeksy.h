@@ -398,6 +398,24 @@ struct TSRKRuchOdc {
     bool Swietlne = false;
 };
 
+// What a train's section limit (trains/target_speed.cpp) keeps of the train
+// within the same epoch: the speed-limited sections that apply to it on the
+// elements under its axles. It holds while those elements stay (an axle's
+// crossing that may change them drops it), the trains do (ZmianyPociagow)
+// and so does what the sections ask of the train (its axles' count and
+// whether its wskm is above 1000).
+struct TSRKOgrSekcjiPoc {
+    static constexpr std::size_t MaksSekcji = 8;  // more are not kept
+    uint64_t Epoka = 0;   // TSRKIndeksy::EpokaOgniw when found, 0 never
+    uint64_t Zmiany = 0;  // TSRKIndeksy::ZmianyPociagow then
+    std::size_t LiczbaOsi = 0;
+    bool WskmPlus = false;
+    bool CaloscPoc = false;  // some section holds until the last axle has left
+    uint8_t Liczba = 0;
+    int32_t Min = 0;  // the lowest of their limits
+    int32_t Sekcje[MaksSekcji] = {};
+};
+
 // Both parts and the step's reusable buffers.
 struct TSRKIndeksy {
     TSRKIndeksUkladu Uklad;
@@ -435,6 +453,8 @@ struct TSRKIndeksy {
     TSRKTablRekordSyg TabliceOgniw;
     // What the axles' moves keep of each track piece, in the same epoch.
     std::vector<TSRKRuchOdc> RuchOdc;
+    // What the section limits keep of each train, by its index.
+    std::vector<TSRKOgrSekcjiPoc> OgrSekcji;
     uint64_t EpokaOgniw = 0;
     uint64_t WersjaOgniw = 1;        // bumped by the step and by changes of the arrays
     uint64_t WersjaOgniwEpoki = 0;   // WersjaOgniw when the epoch began

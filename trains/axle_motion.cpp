@@ -775,6 +775,21 @@ void TSRK::FRuchOsi(TSRKOs& os, int32_t n, int32_t i, int32_t Przekaz, float d, 
     os.T = odPoczatku ? 0.0f : 1.0f;
     os.Odwr = odPoczatku ? wejscieOdwr : !wejscieOdwr;
     FOsPrzeszla(n, i, nrPrzed, rodzajPrzed, nowyEl, nowyRodzaj);
+    if (static_cast<std::size_t>(n) < FSklady.size()) {
+        // The elements under the train stay the same when the axle entered
+        // one that an axle next to it stands on and left one that the other
+        // stands on; else what the section limit kept of them goes.
+        const std::vector<TSRKOs>& osie = poc().osie;
+        const auto ui = static_cast<std::size_t>(i);
+        const auto na = [&osie](std::size_t k, int32_t Nr, uint8_t Rodzaj) {
+            return k < osie.size() && osie[k].Nr == Nr && osie[k].Rodzaj == Rodzaj;
+        };
+        if (!((na(ui - 1, nowyEl, nowyRodzaj) || na(ui + 1, nowyEl, nowyRodzaj)) &&
+              (na(ui - 1, nrPrzed, rodzajPrzed) || na(ui + 1, nrPrzed, rodzajPrzed)))) {
+            std::vector<TSRKOgrSekcjiPoc>& ogr = FIndeksy->OgrSekcji;
+            if (static_cast<std::size_t>(n) < ogr.size()) ogr[static_cast<std::size_t>(n)].Epoka = 0;
+        }
+    }
     int32_t itNowy = -1;
     if (nowyRodzaj == 1) {
         itNowy = FOdc[static_cast<std::size_t>(nowyEl)]->NrIt;

@@ -146,11 +146,72 @@ float TSRK::FPredkoscDocelowaPoc(int32_t n)
     return vT;
 }
 
+namespace {
+
+// The limit under train P of the speed-limited sections Sekcje[0 .. Liczba]
+// that apply to it (the lowest of them Min; CaloscPoc: some holds until the
+// last axle has left): the lowest of those in which the leading axle stands,
+// or any axle of a section for the whole train; 0 none.
+int32_t OgrZSekcji(const TSRK& M, const TSRKSklad& P, const int32_t* Sekcje, std::size_t Liczba, int32_t Min,
+                   bool CaloscPoc)
+{
+    const bool wstecz = P.v < 0.0f;
+    const std::size_t odn = wstecz ? P.osie.size() - 1 : 0;
+    int32_t wynik = 0;
+    const auto sprawdz = [&](int32_t s, const TSRKOs& os) {
+        const TSRKSekc& sek = *M.FSekc[static_cast<std::size_t>(s)];
+        const bool zgodnie = !(wstecz && sek.Jednokier);
+        const bool przeciwnie = wstecz || !sek.Jednokier;
+        if (M.FPolozenieWSekc(s, os, zgodnie, przeciwnie) && (wynik == 0 || sek.VOgr < wynik)) wynik = sek.VOgr;
+        return wynik == Min;
+    };
+
+    for (std::size_t k = 0; k < Liczba; ++k) {
+        if (sprawdz(Sekcje[k], P.osie[odn])) return wynik;
+    }
+    if (CaloscPoc) {
+        for (std::size_t i = 0; i < P.osie.size(); ++i) {
+            if (i == odn) continue;
+            for (std::size_t k = 0; k < Liczba; ++k) {
+                if (M.FSekc[static_cast<std::size_t>(Sekcje[k])]->Czolo) continue;
+                if (sprawdz(Sekcje[k], P.osie[i])) return wynik;
+            }
+        }
+    }
+    return wynik;
+}
+
+}  // namespace
+
 int32_t TSRK::FOgrSekcjiPoc(int32_t n)
 {
-    if (PredkoscPoc(n) == 0.0f || !PocAktywny(n)) return 0;
+    // A moving active train (PredkoscPoc, PocAktywny).
+    if (n < 0 || static_cast<std::size_t>(n) >= FSklady.size()) return 0;
     const TSRKSklad& p = FSklady[static_cast<std::size_t>(n)];
+    if (p.v == 0.0f || p.tryb <= 1) return 0;
     if (p.osie.empty()) return 0;
+
+    // Within a step the sections found for the train are kept until the
+    // elements under it, the trains or what the sections ask of it change
+    // (TSRKOgrSekcjiPoc); only where its axles stand is read anew.
+    TSRKIndeksy& I = *FIndeksy;
+    TSRKOgrSekcjiPoc* zapis = nullptr;
+    const bool wskmPlus = p.wskm > 1000;  // PocWskmPlus of an active train
+    if (I.GlebokoscKroku > 0) {
+        const uint64_t epoka = I.EpokaElementow(FOdc.size(), FZwr.size(), FIndeksUkladu().Wersja());
+        if (I.OgrSekcji.size() < FSklady.size()) I.OgrSekcji.resize(FSklady.size());
+        zapis = &I.OgrSekcji[static_cast<std::size_t>(n)];
+        if (zapis->Epoka == epoka && zapis->Zmiany == I.ZmianyPociagow && zapis->LiczbaOsi == p.osie.size() &&
+            zapis->WskmPlus == wskmPlus) {
+            if (zapis->Liczba == 0) return 0;
+            return OgrZSekcji(*this, p, zapis->Sekcje, zapis->Liczba, zapis->Min, zapis->CaloscPoc);
+        }
+        zapis->Epoka = epoka;
+        zapis->Zmiany = I.ZmianyPociagow;
+        zapis->LiczbaOsi = p.osie.size();
+        zapis->WskmPlus = wskmPlus;
+        zapis->Liczba = 0;
+    }
 
     // Elements in sections: most trains stand on none, and then no list is
     // needed. The axles before the first that stands on one add nothing.
@@ -174,9 +235,9 @@ int32_t TSRK::FOgrSekcjiPoc(int32_t n)
     if (pierwsza == p.osie.size()) return 0;
 
     // The lists live in the step's reused buffers: no allocation per substep.
-    const auto dOdcinki = FIndeksy->Liczby.Wez();
-    const auto dZwrotnice = FIndeksy->Liczby.Wez();
-    const auto dKandydaci = FIndeksy->Liczby.Wez();
+    const auto dOdcinki = I.Liczby.Wez();
+    const auto dZwrotnice = I.Liczby.Wez();
+    const auto dKandydaci = I.Liczby.Wez();
     std::vector<int32_t>& odcinki = *dOdcinki;
     std::vector<int32_t>& zwrotnice = *dZwrotnice;
     // The first axle found on such an element starts its list.
@@ -210,28 +271,15 @@ int32_t TSRK::FOgrSekcjiPoc(int32_t n)
     for (const int32_t z : zwrotnice) rozwaz(FZwr[static_cast<std::size_t>(z)]->Sekcje);
     if (kandydaci.empty()) return 0;
 
-    const bool wstecz = p.v < 0.0f;
-    const std::size_t odn = wstecz ? p.osie.size() - 1 : 0;
-    int32_t wynik = 0;
-    const auto sprawdz = [&](int32_t s, const TSRKOs& os) {
-        const TSRKSekc& sek = *FSekc[static_cast<std::size_t>(s)];
-        const bool zgodnie = !(wstecz && sek.Jednokier);
-        const bool przeciwnie = wstecz || !sek.Jednokier;
-        if (FPolozenieWSekc(s, os, zgodnie, przeciwnie) && (wynik == 0 || sek.VOgr < wynik)) wynik = sek.VOgr;
-        return wynik == m;
-    };
-
-    for (const int32_t s : kandydaci) {
-        if (sprawdz(s, p.osie[odn])) return wynik;
-    }
-    if (caloscPoc) {
-        for (std::size_t i = 0; i < p.osie.size(); ++i) {
-            if (i == odn) continue;
-            for (const int32_t s : kandydaci) {
-                if (FSekc[static_cast<std::size_t>(s)]->Czolo) continue;
-                if (sprawdz(s, p.osie[i])) return wynik;
-            }
+    if (zapis != nullptr) {
+        if (kandydaci.size() <= TSRKOgrSekcjiPoc::MaksSekcji) {
+            std::copy(kandydaci.begin(), kandydaci.end(), zapis->Sekcje);
+            zapis->Liczba = static_cast<uint8_t>(kandydaci.size());
+            zapis->Min = m;
+            zapis->CaloscPoc = caloscPoc;
+        } else {
+            zapis->Epoka = 0;
         }
     }
-    return wynik;
+    return OgrZSekcji(*this, p, kandydaci.data(), kandydaci.size(), m, caloscPoc);
 }

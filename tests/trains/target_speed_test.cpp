@@ -5,11 +5,13 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/utils.h"
 #include "station/srk.h"
 #include "tests/trains/support/traction_support.h"
+#include "tests/trains/support/trains_support.h"
 
 namespace {
 
@@ -358,6 +360,135 @@ TEST_F(SectionLimit, OneDirectionSections)
     m.FSekc[0]->Segm[0].Do.Odwr = true;
     P().v = 40;
     EXPECT_EQ(m.FOgrSekcjiPoc(n), 0);
+}
+
+// Within a step the sections found under a train are kept from substep to
+// substep: every limit read then equals, bit for bit, the one a like model
+// finds outside a step after the same moves, as the train's axles cross
+// pieces in and out of sections (a piece shorter than the axles' spacing
+// among them), as its wskm changes (a section for shunting moves only) and
+// as a train before it in the array goes.
+class SectionLimitKept : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        SetWallClock([] { return EncodeDate(2026, 3, 10) + 0.3; });
+        Zbuduj(a);
+        Zbuduj(b);
+    }
+    void TearDown() override { SetWallClock(nullptr); }
+
+    void Zbuduj(TSRK& m)
+    {
+        DodajOdc(m, 0.0, 500.0);     // 0: none
+        DodajOdc(m, 500.0, 3.0);     // 1: a whole-train 40
+        DodajOdc(m, 503.0, 97.0);    // 2: head-only 30
+        DodajOdc(m, 600.0, 400.0);   // 3: none
+        DodajOdc(m, 1000.0, 50.0);   // 4: shunting moves only, 20
+        DodajOdc(m, 1050.0, 950.0);  // 5: none
+        Sekcja(m, 1, 40, false);
+        Sekcja(m, 2, 30, true);
+        const int32_t s = Sekcja(m, 4, 20, false);
+        m.FSekc[static_cast<std::size_t>(s)]->Man = true;
+        n = DodajPoc(m, "1234", {Grupa("EU07", 4, 2)}, 480.0);
+    }
+
+    static int32_t Sekcja(TSRK& m, int32_t odc, int32_t v, bool czolo)
+    {
+        auto s = std::make_unique<TSRKSekc>();
+        s->Nazwa = "s" + std::to_string(m.FSekc.size());
+        s->Typ = "vogr";
+        s->VOgr = v;
+        s->Czolo = czolo;
+        TSRKSekcSegm g;
+        g.Od.Nr = static_cast<int16_t>(odc);
+        g.Od.Rodzaj = 1;
+        g.Od.T = 0.0f;
+        g.Do = g.Od;
+        g.Do.T = 1.0f;
+        s->Segm.push_back(g);
+        m.FSekc.push_back(std::move(s));
+        const auto nr = static_cast<int32_t>(m.FSekc.size()) - 1;
+        m.FOdc[static_cast<std::size_t>(odc)]->Sekcje.push_back(nr);
+        return nr;
+    }
+
+    // F done to both models.
+    template <class F>
+    void Oba(F f)
+    {
+        f(a);
+        f(b);
+    }
+
+    // The limit of train k read in a (within the step), which must equal b's.
+    int32_t Ogr(int32_t k)
+    {
+        const int32_t wKroku = a.FOgrSekcjiPoc(k);
+        const int32_t poza = b.FOgrSekcjiPoc(k);
+        EXPECT_EQ(wKroku, poza) << "train " << k << " head at " << b.FSklady[static_cast<std::size_t>(k)].osie[0].x;
+        return poza;
+    }
+
+    TSRK a;  // run within a step
+    TSRK b;  // outside one
+    int32_t n = -1;
+};
+
+TEST_F(SectionLimitKept, FollowsTheAxlesAcrossPieces)
+{
+    // The train runs forward over all the pieces, then back, in moves of
+    // 1.7 m; the limits seen on the way show that every section was met.
+    std::vector<int32_t> widziane;
+    const auto ogr = [&] {
+        const int32_t o = Ogr(n);
+        if (widziane.empty() || widziane.back() != o) widziane.push_back(o);
+    };
+    const auto jedz = [&](float v, int32_t ruchy) {
+        Oba([&](TSRK& m) { m.FSklady[static_cast<std::size_t>(n)].v = v; });
+        for (int32_t k = 0; k < ruchy; ++k) {
+            Oba([&](TSRK& m) { m.FPrzesunOsie(n, 0, v > 0.0f ? 1.7f : -1.7f, v > 0.0f, false); });
+            ogr();
+        }
+    };
+    const auto wskm = [&](int16_t w) {
+        Oba([&](TSRK& m) { m.FSklady[static_cast<std::size_t>(n)].wskm = w; });
+        ogr();
+    };
+    trains_test::WKroku(a, [&] {
+        ogr();
+        jedz(40.0f, 320);  // the head at 1024 m, the whole train on the shunting section
+        wskm(3000);        // which applies now
+        jedz(40.0f, 5);
+        wskm(-3000);
+        jedz(40.0f, 55);    // the head at about 1126 m
+        wskm(3000);
+        jedz(-40.0f, 100);  // back over the shunting section
+        wskm(-3000);
+        jedz(-40.0f, 350);  // back over the short piece
+    });
+    // Back over the short piece its axles stand on it one at a time.
+    const std::vector<int32_t> oczekiwane = {0, 40, 30, 0, 20, 0, 20, 0, 30, 40, 0, 40, 0, 40, 0, 40, 0};
+    EXPECT_EQ(widziane, oczekiwane);
+}
+
+TEST_F(SectionLimitKept, ATrainBeforeItGoes)
+{
+    // A second train stands in the head-only section; the first (on no
+    // section) leaves within the step and the second takes its index.
+    int32_t n2 = -1;
+    Oba([&](TSRK& m) {
+        n2 = DodajPoc(m, "5678", {Grupa("EU07", 4, 2)}, 560.0);
+        m.FSklady[static_cast<std::size_t>(n)].v = 40.0f;
+        m.FSklady[static_cast<std::size_t>(n2)].v = 40.0f;
+    });
+    trains_test::WKroku(a, [&] {
+        EXPECT_EQ(Ogr(n), 0);
+        EXPECT_EQ(Ogr(n2), 30);
+        Oba([&](TSRK& m) { m.UsunPoc(n); });
+        ASSERT_EQ(a.FSklady.size(), 1u);
+        EXPECT_EQ(Ogr(0), 30);
+    });
 }
 
 TEST_F(SectionLimit, TargetSpeedTakesTheSectionLimit)
