@@ -416,6 +416,14 @@ struct TSRKOgrSekcjiPoc {
     int32_t Sekcje[MaksSekcji] = {};
 };
 
+// A train found with every axle on the track (trains/crew.cpp): it holds
+// within the same step while the trains do not change, as every axle put off
+// the track changes them (FZmienionoPociagi).
+struct TSRKNaTorzePoc {
+    uint64_t Wersja = 0;  // TSRKIndeksy::WersjaOgniw when found, 0 never
+    uint64_t Zmiany = 0;  // TSRKIndeksy::ZmianyPociagow then
+};
+
 // Both parts and the step's reusable buffers.
 struct TSRKIndeksy {
     TSRKIndeksUkladu Uklad;
@@ -455,6 +463,8 @@ struct TSRKIndeksy {
     std::vector<TSRKRuchOdc> RuchOdc;
     // What the section limits keep of each train, by its index.
     std::vector<TSRKOgrSekcjiPoc> OgrSekcji;
+    // Which trains had every axle on the track, by their index.
+    std::vector<TSRKNaTorzePoc> NaTorze;
     uint64_t EpokaOgniw = 0;
     uint64_t WersjaOgniw = 1;        // bumped by the step and by changes of the arrays
     uint64_t WersjaOgniwEpoki = 0;   // WersjaOgniw when the epoch began

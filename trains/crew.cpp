@@ -12,6 +12,7 @@
 #include "core/text_pl.h"
 #include "core/utils.h"
 #include "station/srk.h"
+#include "station/srk_indeksy.h"
 #include "trains/record_texts.h"
 
 namespace {
@@ -385,8 +386,23 @@ void TSRK::FCzasyPoc(int32_t n, int32_t ds)
             }
         }
 
-        if (!p.wykolejony &&
-            std::any_of(p.osie.begin(), p.osie.end(), [](const TSRKOs& os) { return os.Rodzaj == 0; })) {
+        // An axle off the track. Within a step a train found with every axle
+        // on it is not looked at again until the trains change (TSRKNaTorzePoc).
+        bool pozaTorem = false;
+        if (!p.wykolejony) {
+            TSRKIndeksy& I = *FIndeksy;
+            TSRKNaTorzePoc* naTorze = nullptr;
+            if (I.GlebokoscKroku > 0) {
+                if (I.NaTorze.size() < FSklady.size()) I.NaTorze.resize(FSklady.size());
+                naTorze = &I.NaTorze[un];
+            }
+            if (naTorze == nullptr || naTorze->Wersja != I.WersjaOgniw || naTorze->Zmiany != I.ZmianyPociagow) {
+                pozaTorem =
+                    std::any_of(p.osie.begin(), p.osie.end(), [](const TSRKOs& os) { return os.Rodzaj == 0; });
+                if (naTorze != nullptr && !pozaTorem) *naTorze = {I.WersjaOgniw, I.ZmianyPociagow};
+            }
+        }
+        if (pozaTorem) {
             p.wykolejony = true;
             p.tZglosWykol = static_cast<uint16_t>(Random(10000) + 10000);
             if (OnWykolejenie) OnWykolejenie(this, n);

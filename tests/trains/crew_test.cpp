@@ -637,6 +637,37 @@ TEST_F(Crew, AnAxleOffTheTrackDerailsTheTrain)
     EXPECT_EQ(wykolejenia.size(), 1u);
 }
 
+// Within a step a train found with every axle on the track is not looked at
+// again until the trains change: an axle put off the track within the step
+// (a torn pair of the spacing check) or between two steps (written directly)
+// is seen by the next look all the same.
+TEST_F(Crew, WithinAStepAnAxleOffTheTrackIsSeenAfterTheTrainWasFoundOnIt)
+{
+    LosowanieStale los(4321);
+    std::vector<int32_t> wykolejenia;
+    m.OnWykolejenie = [&](TSRK*, int32_t k) { wykolejenia.push_back(k); };
+    const int32_t a = Lok();
+    const int32_t b = Dodaj("67890", {Grupa("SM42", 4, 1)}, 1, 100.0, true);
+    trains_test::WKroku(m, [&] {
+        m.FCzasyPoc(a, 300);
+        m.FCzasyPoc(b, 300);
+        EXPECT_FALSE(P(a).wykolejony);
+        P(a).osie[2].x += 1.0;
+        m.FSprawdzRozstawOsi(a);
+        ASSERT_EQ(P(a).osie[1].Rodzaj, 0);
+        m.FCzasyPoc(a, 300);
+        EXPECT_TRUE(P(a).wykolejony);
+        m.FCzasyPoc(b, 300);
+        EXPECT_FALSE(P(b).wykolejony);
+    });
+    P(b).osie[2].Rodzaj = 0;
+    trains_test::WKroku(m, [&] {
+        m.FCzasyPoc(b, 300);
+        EXPECT_TRUE(P(b).wykolejony);
+    });
+    EXPECT_EQ(wykolejenia, (std::vector<int32_t>{a, b}));
+}
+
 // ---- Departure direction ----
 
 // Piece A with exit signal W1 at 250 m facing +x and W2 at 20 m facing -x;
