@@ -151,30 +151,37 @@ namespace {
 // The limit under train P of the speed-limited sections Sekcje[0 .. Liczba]
 // that apply to it (the lowest of them Min; CaloscPoc: some holds until the
 // last axle has left): the lowest of those in which the leading axle stands,
-// or any axle of a section for the whole train; 0 none.
+// or any axle of a section for the whole train; 0 none. A section whose
+// limit is not below the lowest found yet cannot change it and is not looked
+// at.
 int32_t OgrZSekcji(const TSRK& M, const TSRKSklad& P, const int32_t* Sekcje, std::size_t Liczba, int32_t Min,
                    bool CaloscPoc)
 {
     const bool wstecz = P.v < 0.0f;
     const std::size_t odn = wstecz ? P.osie.size() - 1 : 0;
     int32_t wynik = 0;
-    const auto sprawdz = [&](int32_t s, const TSRKOs& os) {
-        const TSRKSekc& sek = *M.FSekc[static_cast<std::size_t>(s)];
+    const auto w = [&](const TSRKSekc& sek, int32_t s, const TSRKOs& os) {
         const bool zgodnie = !(wstecz && sek.Jednokier);
         const bool przeciwnie = wstecz || !sek.Jednokier;
-        if (M.FPolozenieWSekc(s, os, zgodnie, przeciwnie) && (wynik == 0 || sek.VOgr < wynik)) wynik = sek.VOgr;
-        return wynik == Min;
+        return M.FPolozenieWSekc(s, os, zgodnie, przeciwnie);
     };
 
     for (std::size_t k = 0; k < Liczba; ++k) {
-        if (sprawdz(Sekcje[k], P.osie[odn])) return wynik;
+        const TSRKSekc& sek = *M.FSekc[static_cast<std::size_t>(Sekcje[k])];
+        if (wynik != 0 && sek.VOgr >= wynik) continue;
+        if (!w(sek, Sekcje[k], P.osie[odn])) continue;
+        wynik = sek.VOgr;
+        if (wynik == Min) return wynik;
     }
     if (CaloscPoc) {
-        for (std::size_t i = 0; i < P.osie.size(); ++i) {
-            if (i == odn) continue;
-            for (std::size_t k = 0; k < Liczba; ++k) {
-                if (M.FSekc[static_cast<std::size_t>(Sekcje[k])]->Czolo) continue;
-                if (sprawdz(Sekcje[k], P.osie[i])) return wynik;
+        for (std::size_t k = 0; k < Liczba; ++k) {
+            const TSRKSekc& sek = *M.FSekc[static_cast<std::size_t>(Sekcje[k])];
+            if (sek.Czolo || (wynik != 0 && sek.VOgr >= wynik)) continue;
+            for (std::size_t i = 0; i < P.osie.size(); ++i) {
+                if (i == odn || !w(sek, Sekcje[k], P.osie[i])) continue;
+                wynik = sek.VOgr;
+                if (wynik == Min) return wynik;
+                break;
             }
         }
     }

@@ -491,6 +491,39 @@ TEST_F(SectionLimitKept, ATrainBeforeItGoes)
     });
 }
 
+// Several sections under the train, their limits in every order: the lowest
+// of those the leading axle stands in and of the whole-train ones any axle
+// stands in, whatever comes first.
+TEST_F(SectionLimit, TheLowestOfSeveralInAnyOrder)
+{
+    struct S {
+        int32_t odc;
+        int32_t v;
+        bool czolo;
+    };
+    struct Przypadek {
+        std::vector<S> sekcje;
+        int32_t wynik;
+    };
+    const Przypadek przypadki[] = {
+        {{{1, 50, true}, {1, 30, true}, {1, 40, true}}, 30},
+        {{{1, 30, true}, {1, 50, true}, {1, 40, true}}, 30},
+        {{{0, 60, false}, {0, 35, false}, {1, 70, true}}, 35},
+        {{{1, 70, true}, {0, 60, false}, {0, 35, false}}, 35},
+        {{{1, 20, true}, {0, 60, false}, {0, 35, false}}, 20},
+        {{{0, 50, false}, {0, 30, false}, {0, 40, false}}, 30},
+        {{{0, 40, false}, {1, 45, false}, {0, 50, false}}, 40},
+        {{{0, 10, true}, {1, 25, false}}, 25},
+        {{{0, 10, true}, {0, 25, false}, {1, 15, true}}, 15},
+    };
+    for (const Przypadek& c : przypadki) {
+        m.FSekc.clear();
+        for (auto& o : m.FOdc) o->Sekcje.clear();
+        for (const S& x : c.sekcje) Sekcja(x.odc, x.v, x.czolo, false);
+        EXPECT_EQ(m.FOgrSekcjiPoc(n), c.wynik) << "case " << (&c - przypadki);
+    }
+}
+
 TEST_F(SectionLimit, TargetSpeedTakesTheSectionLimit)
 {
     Sekcja(1, 30, false, false);
