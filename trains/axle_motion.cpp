@@ -247,13 +247,22 @@ int32_t PrzesunDalejPoOdcinku(TSRK& M, TSRKOdlozonePolozenia& O, TSRKSklad& P, i
     const bool tegoPociagu = O.PocOsi == n;
     const uint8_t stan = R.BezKursu ? 2 : 1;
     int32_t liczba = O.Liczba;
+    // The parameter step and the gradient term of an axle facing along the
+    // piece and of one facing against it.
+    const float krokN = dlugi ? krok : 0.0f;
+    const float krokW = dlugi ? -krok : 0.0f;
+    const float udzialW = -udzial;
+    // The run ends at Koniec, or before at the head's axle when it lies
+    // between.
+    const bool glowaWDrodze = Krok > 0 ? (Glowa > i && Glowa < Koniec) : (Glowa < i && Glowa > Koniec);
+    const int32_t stop = glowaWDrodze ? Glowa : Koniec;
     int32_t j = i + Krok;
-    for (; j != Koniec && j != Glowa; j += Krok) {
+    for (; j != stop; j += Krok) {
         TSRKOs& os = osie[j];
         if (os.Rodzaj != 1 || os.Nr != nr) break;
-        const float t = os.T + (dlugi ? (os.Odwr ? -krok : krok) : 0.0f);
+        const float t = os.T + (os.Odwr ? krokW : krokN);
         if (t < 0.0f || t > 1.0f) break;
-        if (spadek) aacc += os.Odwr ? -udzial : udzial;
+        if (spadek) aacc += os.Odwr ? udzialW : udzial;
         os.T = t;
         if (Czekaj) {
             if (czeka[j] == 0) ++liczba;
