@@ -645,6 +645,7 @@ void TSRKIndeksy::NowaEpoka(std::size_t LiczbaOdc, std::size_t LiczbaZwr, uint64
     RuchOdc.resize(LiczbaOdc);
     SegmentyOgniw.clear();
     TabliceOgniw.clear();
+    ObiektyTablicOgniw.clear();
 }
 
 void TSRK::FZmienionoUklad() const

@@ -367,12 +367,13 @@ struct TSRKOgniwo {
     uint32_t LiczbaSegm = 0;
     // A track piece's boards, signals and derailers
     // (TSRKIndeksUkladu::ObiektySladu), valid while the layout index is not
-    // rebuilt; those after its boards.
+    // rebuilt; those after the boards and signals whose items are kept.
     TSRKLista Obiekty;
     TSRKLista PoTablicach;
     // The items of its boards for a trace that enters it, with their
-    // distances from where it enters: TSRKIndeksy::TabliceOgniw[Tablice ..
-    // Tablice + LiczbaTablic].
+    // distances from where it enters, and after them those of its signals
+    // that face such a trace (their tags only), the last LiczbaSygnalow:
+    // TSRKIndeksy::TabliceOgniw[Tablice .. Tablice + LiczbaTablic].
     uint32_t Tablice = 0;
     uint32_t LiczbaTablic = 0;
     // The entry of the track piece that continues at Dalej (as Dalej), else
@@ -382,6 +383,7 @@ struct TSRKOgniwo {
     // The element's number in the trains' index (a switch after the pieces).
     uint32_t Elem = 0;
     uint8_t Flagi = 0;
+    uint16_t LiczbaSygnalow = 0;
     TSRKKoniecToru Dalej;  // valid once the flags say so
 };
 
@@ -457,8 +459,10 @@ struct TSRKIndeksy {
     std::vector<TSRKOgniwo> Ogniwa;
     // Their sections' segments.
     std::vector<TSRKSegmentOgr> SegmentyOgniw;
-    // Their boards' items.
+    // Their boards' and signals' items, and beside them the object of each
+    // signal's item (TSRKIndeksUkladu's codes; a board's entry is unused).
     TSRKTablRekordSyg TabliceOgniw;
+    std::vector<int32_t> ObiektyTablicOgniw;
     // What the axles' moves keep of each track piece, in the same epoch.
     std::vector<TSRKRuchOdc> RuchOdc;
     // What the section limits keep of each train, by its index.

@@ -7,7 +7,9 @@
 #include <bit>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
 #include <iterator>
+#include <memory>
 #include <mutex>
 #include <ostream>
 #include <string>
@@ -100,7 +102,8 @@ struct TSlad {
     const TSRKIndeksPociagow& Poc;
     std::vector<TSRKKoniecToru>& Konce;
     std::vector<TSRKSegmentOgr>& Segmenty;  // the kept sections' segments
-    TSRKTablRekordSyg& Tablice;             // the kept boards' items
+    TSRKTablRekordSyg& Tablice;             // the kept boards' and signals' items
+    std::vector<int32_t>& ObiektyTablic;    // the kept items' objects
     TSRKTablRekordSyg& Lista;
     float MaxOdl;
     bool Przeciwne;
@@ -142,6 +145,7 @@ private:
     std::size_t NrOgniwa(uint8_t rodzaj, uint16_t nr, bool odwr) const;
     bool Opisz(uint8_t rodzaj, uint16_t nr, bool odwr, TSRKOgniwo& o) const;
     void TabliceWejscia(uint16_t nr, bool odwr, TSRKOgniwo& o) const;
+    void StanSygnalow(const TSRKOgniwo& o, bool odwr);
     bool KoniecAktualny(TSRKOgniwo& o) const;
     void Dalej(uint8_t rodzaj, uint16_t nr, bool odwr, TSRKOgniwo& o) const;
     TSRKRekordSyg& Nowy(float odlDotad)
@@ -235,14 +239,22 @@ void TSlad::Wskaznik(int32_t i, float odlDotad, float t, uint16_t nr, bool odwr,
     OpiszTablice(r, w, i, odwr);
 }
 
-// The new item of signal s (semaphore or light) when it stands on piece nr
-// ahead of t, faces the trace and passes the filter of train signals; a
-// blind trace makes it a plain stop. The item to fill in, else nullptr.
+// Whether signal s (semaphore or light) stands on piece nr ahead of t and
+// faces a trace in direction odwr (przeciwne as the trace's).
+template <class TSyg>
+bool SygnalPrzed(const TSyg& s, float t, uint16_t nr, bool odwr, bool przeciwne)
+{
+    if (s.PolOdc.Rodzaj != 1 || s.PolOdc.Nr != static_cast<int32_t>(nr)) return false;
+    return Przed(s.PolOdc.T, t, odwr) && Widoczny(s.PolOdc.Odwr, odwr, przeciwne);
+}
+
+// The new item of signal s when it stands on piece nr ahead of t, faces the
+// trace and passes the filter of train signals; a blind trace makes it a
+// plain stop. The item to fill in, else nullptr.
 template <class TSyg>
 TSRKRekordSyg* TSlad::Sygnal(const TSyg& s, float odlDotad, float t, uint16_t nr, bool odwr, bool slepy, float dl)
 {
-    if (s.PolOdc.Rodzaj != 1 || s.PolOdc.Nr != static_cast<int32_t>(nr)) return nullptr;
-    if (!Przed(s.PolOdc.T, t, odwr) || !Widoczny(s.PolOdc.Odwr, odwr, Przeciwne)) return nullptr;
+    if (!SygnalPrzed(s, t, nr, odwr, Przeciwne)) return nullptr;
     if (TylkoSyg && (s.KodSyg < KodTrMin || s.KodSyg > KodTrMax)) return nullptr;
     TSRKRekordSyg& r = Nowy(Odleglosc(s.PolOdc.T, t, odwr, dl, odlDotad));
     if (slepy) {
@@ -252,14 +264,16 @@ TSRKRekordSyg* TSlad::Sygnal(const TSyg& s, float odlDotad, float t, uint16_t nr
     return &r;
 }
 
-void TSlad::Semafor(int32_t i, float odlDotad, float t, uint16_t nr, bool odwr, bool slepy, float dl)
+// The tags of semaphore s's item: they hold while the layout does.
+[[gnu::always_inline]] inline void TekstySemafora(TSRKRekordSyg& r, const TSRKSygnKs& s)
 {
-    const TSRKSygnKs& s = *M.FSygnKs[static_cast<std::size_t>(i)];
-    TSRKRekordSyg* wpis = Sygnal(s, odlDotad, t, nr, odwr, slepy, dl);
-    if (wpis == nullptr) return;
-    TSRKRekordSyg& r = *wpis;
     r.Rodzaj.Wskaz(s.Nazwa2);
     r.Wartosc = r.Rodzaj;
+}
+
+// What of semaphore s's item follows its state, on the item with its tags.
+[[gnu::always_inline]] inline void StanSemafora(TSRKRekordSyg& r, const TSRKSygnKs& s)
+{
     // Shunting discs "tz" and "tm" tell their aspect in the value text.
     const int32_t rodzaj = s.Typ % 100;
     if (rodzaj == 10 || rodzaj == 11) {
@@ -275,12 +289,9 @@ void TSlad::Semafor(int32_t i, float odlDotad, float t, uint16_t nr, bool odwr, 
     r.Par2 = std::fabs(s.VMax);
 }
 
-void TSlad::SygnalSw(int32_t i, float odlDotad, float t, uint16_t nr, bool odwr, bool slepy, float dl)
+// The tags of light signal s's item: they hold while the layout does.
+[[gnu::always_inline]] inline void TekstySygnaluSw(TSRKRekordSyg& r, const TSRKSygnSw& s)
 {
-    const TSRKSygnSw& s = *M.FSygnSw[static_cast<std::size_t>(i)];
-    TSRKRekordSyg* wpis = Sygnal(s, odlDotad, t, nr, odwr, slepy, dl);
-    if (wpis == nullptr) return;
-    TSRKRekordSyg& r = *wpis;
     r.Wartosc.Wskaz(s.Nazwa2);
     if (s.Typ >= 10 && s.Typ <= 17)
         r.Rodzaj = TekstSBL;
@@ -288,11 +299,35 @@ void TSlad::SygnalSw(int32_t i, float odlDotad, float t, uint16_t nr, bool odwr,
         r.Rodzaj = TekstNieznany;
     else
         r.Rodzaj = r.Wartosc;
+}
+
+// What of light signal s's item follows its state, for a trace in
+// direction odwr.
+[[gnu::always_inline]] inline void StanSygnaluSw(TSRKRekordSyg& r, const TSRKSygnSw& s, bool odwr)
+{
     r.Kod = s.KodSyg;
     r.Par1 = FlagiLamp(s.JestSzBiale, s.JestW24);
     const bool ostrzPrzejazdu = s.Typ == 61 || s.Typ == 62 || s.Typ == 71 || s.Typ == 72;
     if (ostrzPrzejazdu && !s.JestSzBiale) r.Par1 = odwr ? 0.0f : s.KodUkladu;
     r.Par2 = std::fabs(s.VMax);
+}
+
+void TSlad::Semafor(int32_t i, float odlDotad, float t, uint16_t nr, bool odwr, bool slepy, float dl)
+{
+    const TSRKSygnKs& s = *M.FSygnKs[static_cast<std::size_t>(i)];
+    TSRKRekordSyg* wpis = Sygnal(s, odlDotad, t, nr, odwr, slepy, dl);
+    if (wpis == nullptr) return;
+    TekstySemafora(*wpis, s);
+    StanSemafora(*wpis, s);
+}
+
+void TSlad::SygnalSw(int32_t i, float odlDotad, float t, uint16_t nr, bool odwr, bool slepy, float dl)
+{
+    const TSRKSygnSw& s = *M.FSygnSw[static_cast<std::size_t>(i)];
+    TSRKRekordSyg* wpis = Sygnal(s, odlDotad, t, nr, odwr, slepy, dl);
+    if (wpis == nullptr) return;
+    TekstySygnaluSw(*wpis, s);
+    StanSygnaluSw(*wpis, s, odwr);
 }
 
 void TSlad::Wykolejnica(int32_t i, float odlDotad, float t, uint16_t nr, bool odwr, float dl)
@@ -310,10 +345,25 @@ void TSlad::Wykolejnica(int32_t i, float odlDotad, float t, uint16_t nr, bool od
         Znacznik(TekstWKO, KodBrak, odl);
 }
 
+// The state of the signals whose kept items (o's last LiczbaSygnalow) a
+// trace that is not blind has just copied to the end of its list.
+void TSlad::StanSygnalow(const TSRKOgniwo& o, bool odwr)
+{
+    TSRKRekordSyg* r = std::to_address(Lista.end()) - o.LiczbaSygnalow;
+    const int32_t* obiekt = ObiektyTablic.data() + (o.Tablice + o.LiczbaTablic - o.LiczbaSygnalow);
+    for (uint32_t k = 0; k < o.LiczbaSygnalow; ++k, ++r, ++obiekt) {
+        const auto i = static_cast<std::size_t>(*obiekt & TSRKIndeksUkladu::MaskaObiektu);
+        if ((*obiekt >> TSRKIndeksUkladu::BitRodzajuObiektu) == TSRKIndeksUkladu::ObiektSygnKs)
+            StanSemafora(*r, *M.FSygnKs[i]);
+        else
+            StanSygnaluSw(*r, *M.FSygnSw[i], odwr);
+    }
+}
+
 // The objects on track piece nr (o, what is kept of it), in the index's
 // order: its boards, its semaphores, its light signals, its derailers, each
 // kind in array order. A trace that enters the piece at its end, neither
-// opposite nor signals only, takes the boards' kept items.
+// opposite nor signals only, takes the boards' and signals' kept items.
 void TSlad::Obiekty(const TSRKOgniwo& o, float odlDotad, float t, uint16_t nr, bool odwr, bool slepy, float dl,
                      uint8_t tablice)
 {
@@ -324,6 +374,7 @@ void TSlad::Obiekty(const TSRKOgniwo& o, float odlDotad, float t, uint16_t nr, b
                 TSRKRekordSyg& r = Lista.emplace_back(Tablice[k]);
                 r.Odl = r.Odl + odlDotad;
             }
+            if (o.LiczbaSygnalow != 0) StanSygnalow(o, odwr);
         } else {
             for (uint32_t k = o.Tablice; k < o.Tablice + o.LiczbaTablic; ++k) {
                 const TSRKRekordSyg& wzor = Tablice[k];
@@ -439,10 +490,13 @@ void TSlad::SegmentyOgr(const TOUArrayOfInteger& sekcje, uint8_t rodzaj, uint16_
 
 // Keeps in o, for the traces that enter track piece nr at its end in
 // direction odwr and are neither opposite nor signals only, the items of
-// the boards that lead the piece's objects, with their distances from that
-// end, and the objects after those boards: when no board there applies to
-// some trains only. (A blind trace makes plain stops of those items but
-// the kilometre posts and W5 boards.)
+// the boards that lead the piece's objects and of the signals after them
+// that face such a trace (the signals' tags only: what follows their state
+// is read at every trace), with their distances from that end, and the
+// objects after those: when no board there applies to some trains only.
+// (A blind trace makes plain stops of those items but the kilometre posts
+// and W5 boards; a signal's item has no code, KodBrak, until a trace reads
+// its state, so a blind trace makes a plain stop of it as of the signal.)
 void TSlad::TabliceWejscia(uint16_t nr, bool odwr, TSRKOgniwo& o) const
 {
     const int32_t* k = o.Obiekty.begin();
@@ -460,6 +514,31 @@ void TSlad::TabliceWejscia(uint16_t nr, bool odwr, TSRKOgniwo& o) const
         r.Odl = OdlegloscNaElemencie(w.PolOdc.T, t, odwr, o.Dl);
         OpiszTablice(r, w, i, odwr);
     }
+    o.LiczbaTablic = static_cast<uint32_t>(Tablice.size()) - o.Tablice;
+    // The signals' objects beside their items (the boards' entries unused).
+    ObiektyTablic.resize(Tablice.size());
+    const std::size_t maks = Tablice.size() + UINT16_MAX;
+    for (; k != o.Obiekty.end() && Tablice.size() < maks; ++k) {
+        const int32_t rodzaj = *k >> TSRKIndeksUkladu::BitRodzajuObiektu;
+        const auto i = static_cast<std::size_t>(*k & TSRKIndeksUkladu::MaskaObiektu);
+        if (rodzaj == TSRKIndeksUkladu::ObiektSygnKs) {
+            const TSRKSygnKs& s = *M.FSygnKs[i];
+            if (!SygnalPrzed(s, t, nr, odwr, false)) continue;
+            TSRKRekordSyg& r = Tablice.emplace_back();
+            r.Odl = OdlegloscNaElemencie(s.PolOdc.T, t, odwr, o.Dl);
+            TekstySemafora(r, s);
+        } else if (rodzaj == TSRKIndeksUkladu::ObiektSygnSw) {
+            const TSRKSygnSw& s = *M.FSygnSw[i];
+            if (!SygnalPrzed(s, t, nr, odwr, false)) continue;
+            TSRKRekordSyg& r = Tablice.emplace_back();
+            r.Odl = OdlegloscNaElemencie(s.PolOdc.T, t, odwr, o.Dl);
+            TekstySygnaluSw(r, s);
+        } else {
+            break;
+        }
+        ObiektyTablic.push_back(*k);
+    }
+    o.LiczbaSygnalow = static_cast<uint16_t>(Tablice.size() - o.Tablice - o.LiczbaTablic);
     o.LiczbaTablic = static_cast<uint32_t>(Tablice.size()) - o.Tablice;
     o.PoTablicach = {k, o.Obiekty.end()};
     o.Flagi |= TabliceOgniwa;
@@ -672,7 +751,7 @@ void TSRK::FCoPrzed(TSRKTablRekordSyg& lista, uint8_t rodzajEl, float odlDotad, 
 {
     if (tylkoPoc && FSklady.empty()) return;
     TSlad slad{*this, FIndeksUkladu(), FIndeksPociagow(), FIndeksy->Konce, FIndeksy->SegmentyOgniw,
-               FIndeksy->TabliceOgniw, lista, maxOdl, przeciwne, tylkoSyg, tylkoPoc, poc};
+               FIndeksy->TabliceOgniw, FIndeksy->ObiektyTablicOgniw, lista, maxOdl, przeciwne, tylkoSyg, tylkoPoc, poc};
     if (ogr && PocPoprawny(FSklady, poc)) slad.SekcjeSladu = SekcjeOgniwa;
     // Nothing moves a piece while the trace runs.
     slad.Uklad.SprawdzMosty(*this);

@@ -957,6 +957,107 @@ TEST(LookAheadBoards, WithinAStepTheKeptBoardsGiveWhatTheTraceOutsideGives)
     EXPECT_GT(tablic, 500);
 }
 
+// Within a step the items of the signals that face a trace entering a
+// piece are kept with their tags, and what follows a signal's state (its
+// code, lamps, speed and crossing number) is read at every trace. Signals
+// of every kind (light signals of the block, of a crossing either way and
+// named "SBL", semaphores, "tz" and "tm" discs) facing either way, at a
+// piece's ends and after its boards and before its derailer, and a piece
+// whose board applies to some trains only, are traced in every way in three
+// rounds within one step, the signals' states changed between the rounds:
+// each trace gives, bit for bit, what it gives outside a step in the same
+// states.
+TEST(LookAheadSignals, WithinAStepTheKeptSignalsFollowTheirState)
+{
+    TSRK m;
+    Wczytaj(m, {"odc a 0 0 0 33.3333 0 0 66.6667 0 0 100 0 0",
+                "odc b 100 0 0 133.3333 0 0 166.6667 0 0 200 0 0",
+                "odc c 200 0 0 233.3333 0 0 266.6667 0 0 300 0 0",
+                "odc d 300 0 0 333.3333 0 0 366.6667 0 0 400 0 0",
+                "objt wsk W1 b 0 0 typ=w4",
+                "objt wsk K1 b 30 1 typ=km km=1.3",
+                "objt sygnsw L1 b 0 0 typ=sem uk=zpcpb",
+                "objt sygnsw L2 b 40 1 typ=sem uk=zpcpb",
+                "objt sygnks T1 b 50 0 typ=tz",
+                "objt sygnks T2 b 60 1 typ=sem1r",
+                "objt wk X1 b 70 0 typn=r",
+                "objt sygnsw L3 b 100 1 typ=sem uk=zpcpb",
+                "objt sygnsw L4 c 30 0 typ=sbl uk=zpc",
+                "objt sygnsw L5 c 60 0 typ=sem uk=zpcpb",
+                "objt sygnsw L6 c 80 1 typ=sem uk=zpcpb",
+                "objt sygnks T3 c 90 0 typ=tz",
+                "objt sygnsw L7 c 100 0 typ=sem uk=zpcpb",
+                "objt wsk W2 d 10 0 typ=w4 lmin=30",
+                "objt sygnsw L8 d 50 0 typ=sem uk=zpcpb",
+                "objt sygnks T4 d 60 1 typ=tz"});
+    ASSERT_EQ(m.FSygnSw.size(), 8u);
+    ASSERT_EQ(m.FSygnKs.size(), 4u);
+    for (auto& s : m.FSygnSw) s->Nazwa2 = s->Nazwa;
+    for (auto& s : m.FSygnKs) s->Nazwa2 = s->Nazwa;
+    m.FSygnSw[static_cast<std::size_t>(m.NrSygnSw("L4"))]->Typ = 13;
+    m.FSygnSw[static_cast<std::size_t>(m.NrSygnSw("L5"))]->Typ = 61;
+    m.FSygnSw[static_cast<std::size_t>(m.NrSygnSw("L6"))]->Typ = 72;
+    m.FSygnSw[static_cast<std::size_t>(m.NrSygnSw("L7"))]->Nazwa2 = "SBL";
+    m.FSygnKs[static_cast<std::size_t>(m.NrSygnKs("T3"))]->Typ = 11;
+    // The signals' states in round r: codes of stop, proceed, W5 and the
+    // discs' aspects, lamps and speeds in turn.
+    const auto stan = [&m](int32_t r) {
+        constexpr int16_t kody[] = {0, 40, 800, 801, 825, 100, 861};
+        int32_t j = 0;
+        const auto ustaw = [&](auto& s) {
+            s.KodSyg = kody[(3 * r + j) % 7];
+            s.JestSzBiale = (r + j) % 2 == 0;
+            s.JestW24 = (r + j) % 3 == 0;
+            s.VMax = -20.0f * static_cast<float>(r + j);
+            ++j;
+        };
+        for (auto& s : m.FSygnSw) {
+            ustaw(*s);
+            s->KodUkladu = static_cast<float>(r + j);
+        }
+        for (auto& s : m.FSygnKs) ustaw(*s);
+    };
+    struct TSlad {
+        uint16_t Nr;
+        float T;
+        bool Odwr, Slepy, Przeciwne, TylkoSyg;
+    };
+    std::vector<TSlad> slady;
+    for (uint16_t nr = 0; nr < 4; ++nr) {
+        for (const float t : {0.0f, 0.5f, 1.0f}) {
+            for (int32_t opcje = 0; opcje < 16; ++opcje) {
+                slady.push_back({nr, t, (opcje & 1) != 0, (opcje & 2) != 0, (opcje & 4) != 0, (opcje & 8) != 0});
+            }
+        }
+    }
+    const auto sledz = [&m](const TSlad& s) {
+        TSRKTablRekordSyg l;
+        m.FCoPrzed(l, 1, 0, 1000, s.T, s.Nr, s.Odwr, s.Slepy, s.Przeciwne, s.TylkoSyg, false, -1, false);
+        return l;
+    };
+    constexpr int32_t Rundy = 3;
+    std::vector<TSRKTablRekordSyg> wKroku;
+    WKroku(m, [&] {
+        for (int32_t r = 0; r < Rundy; ++r) {
+            stan(r);
+            for (const TSlad& s : slady) wKroku.push_back(sledz(s));
+        }
+    });
+    ASSERT_EQ(wKroku.size(), Rundy * slady.size());
+    int32_t sygnalow = 0;
+    for (std::size_t i = 0; i < wKroku.size(); ++i) {
+        const TSlad& s = slady[i % slady.size()];
+        if (i % slady.size() == 0) stan(static_cast<int32_t>(i / slady.size()));
+        const TSRKTablRekordSyg poza = sledz(s);
+        ASSERT_TRUE(TeSame(wKroku[i], poza))
+            << "round " << i / slady.size() << " trace from " << s.Nr << " at " << s.T << (s.Odwr ? " back" : "")
+            << (s.Slepy ? " blind" : "") << (s.Przeciwne ? " opposite" : "") << (s.TylkoSyg ? " signals" : "")
+            << "\n in the step " << Opis(wKroku[i]) << "\n outside " << Opis(poza);
+        for (const TSRKRekordSyg& r : poza) sygnalow += r.Nr < 0 && r.Kod > 0 && r.Kod != 800 ? 1 : 0;
+    }
+    EXPECT_GT(sygnalow, 300);
+}
+
 // Within a step what the limits read of a section's segments is kept with
 // the elements; a section changed between two steps (its limit, the trains
 // it applies to, its direction, a segment's end) is read anew by the next
