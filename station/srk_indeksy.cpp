@@ -471,6 +471,7 @@ void TSRKIndeksPociagow::Zbuduj(const TSRK& M)
         l.clear();
         l.reserve(4);
     }
+    zKoncami_.assign(konce_.size(), 0);
     sekcje_.resize(M.FIt.size());
     for (auto& l : sekcje_) {
         l.clear();
@@ -483,7 +484,9 @@ void TSRKIndeksPociagow::Zbuduj(const TSRK& M)
         for (int32_t koniec = 0; koniec < 2; ++koniec) {
             const TSRKOs& os = koniec == 0 ? p.osie.front() : p.osie.back();
             const int32_t el = Element(os.Nr, os.Rodzaj);
-            if (el >= 0) konce_[static_cast<std::size_t>(el)].push_back({static_cast<int32_t>(k), koniec});
+            if (el < 0) continue;
+            konce_[static_cast<std::size_t>(el)].push_back({static_cast<int32_t>(k), koniec});
+            zKoncami_[static_cast<std::size_t>(el)] = 1;
         }
         // Axles in a row on one element are in one section, and a row of
         // axles in one section joins its list at once, in its first axle's
@@ -524,6 +527,7 @@ bool TSRKIndeksPociagow::UsunKoniec(int32_t El, int32_t n, int32_t Koniec)
     for (auto it = l.begin(); it != l.end(); ++it) {
         if (it->Poc == n && it->Koniec == Koniec) {
             l.erase(it);
+            if (l.empty()) zKoncami_[static_cast<std::size_t>(El)] = 0;
             return true;
         }
     }
@@ -537,6 +541,7 @@ void TSRKIndeksPociagow::DodajKoniec(int32_t El, int32_t n, int32_t Koniec)
     auto it = l.begin();
     while (it != l.end() && (it->Poc < n || (it->Poc == n && it->Koniec < Koniec))) ++it;
     l.insert(it, {n, Koniec});
+    zKoncami_[static_cast<std::size_t>(El)] = 1;
 }
 
 void TSRKIndeksPociagow::DodajOsieNa(const TSRK& M, int32_t El, std::size_t n, int32_t Ile)

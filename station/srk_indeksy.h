@@ -237,6 +237,9 @@ public:
     {
         return konce_[static_cast<std::size_t>(liczbaOdc_ + Zwr)];
     }
+    // Per element (track pieces, then switches) 1 while an end axle stands
+    // on it, else 0: a test of one byte where most elements have none.
+    const uint8_t* ZKoncami() const { return zKoncami_.data(); }
     // The trains with axles in section It, in no particular order.
     const std::vector<TPocWSekcji>& PociagiSekcji(int32_t It) const { return sekcje_[static_cast<std::size_t>(It)]; }
     // How many axles of a train stand on switches and on track pieces with
@@ -269,6 +272,7 @@ private:
     std::size_t liczbaOdc_ = 0;
     std::size_t liczbaZwr_ = 0;
     std::vector<std::vector<TKoniecPoc>> konce_;
+    std::vector<uint8_t> zKoncami_;
     std::vector<std::vector<TPocWSekcji>> sekcje_;
     // Per train its counts.
     std::vector<TOsieNa> osieNa_;

@@ -125,9 +125,9 @@ struct TSlad {
     std::size_t LiczbaOgniw = 0;
     std::size_t LiczbaOdc = 0;
     uint64_t Epoka = 0;
-    // The trains' index's lists of train ends by element (track pieces, then
-    // switches), as KonceNaOdc and KonceNaZwr give them.
-    const std::vector<TSRKIndeksPociagow::TKoniecPoc>* KoncePoc = nullptr;
+    // Whether train ends stand on an element (track pieces, then switches),
+    // as the trains' index's ZKoncami gives it.
+    const uint8_t* ZKoncami = nullptr;
     // The layout index's WersjaMostow while the trace runs (nothing moves a
     // piece meanwhile).
     uint64_t Mosty = 0;
@@ -675,7 +675,7 @@ void TSlad::Element(uint8_t rodzaj, float odlDotad, float t, uint16_t nr, bool o
         if ((flagi & ObiektyOgniwa) != 0) Obiekty(*o, odlDotad, t, nr, odwr, slepy, dl, tablice);
         if ((flagi & SekcjeSladu) != 0 && odlDotad < ZasiegOgr) Ograniczenia(*o, odlDotad, t, odwr, dl);
         // (Pociagi takes no train ends for a trace of signals only.)
-        if (!KoncePoc[o->Elem].empty()) Pociagi(rodzaj, odlDotad, t, nr, odwr, slepy, dl);
+        if (ZKoncami[o->Elem] != 0) Pociagi(rodzaj, odlDotad, t, nr, odwr, slepy, dl);
 
         // The element's end.
         const float odlKonca = odlDotad + dl * reszta;
@@ -763,7 +763,7 @@ void TSRK::FCoPrzed(TSRKTablRekordSyg& lista, uint8_t rodzajEl, float odlDotad, 
     slad.Ogniwa = I.Ogniwa.data();
     slad.LiczbaOgniw = liczba;
     slad.LiczbaOdc = FOdc.size();
-    if (liczba > 0) slad.KoncePoc = &slad.Poc.KonceNaOdc(0);
+    slad.ZKoncami = slad.Poc.ZKoncami();
     slad.Mosty = slad.Uklad.WersjaMostow();
     slad.ZachowajTablice = I.GlebokoscKroku != 0;
     if (!przeciwne && !tylkoSyg) slad.TabliceSladu = TabliceOgniwa;

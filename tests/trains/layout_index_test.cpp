@@ -102,8 +102,10 @@ TEST(LayoutIndex, AChangeMadeDirectlyAfterABuildIsSeenByTheNextTrace)
 }
 
 // The trains' index counts per train the axles on switches and on pieces
-// with a track circuit, and follows the axles' moves from element to
-// element: after every move its counts equal those of an index built anew.
+// with a track circuit, marks the elements with a train's end axle on them,
+// and follows the axles' moves from element to element: after every move
+// its counts and marks equal those of an index built anew, and an element
+// is marked exactly while its list of end axles is not empty.
 TEST(TrainsIndex, CountsFollowTheAxlesMovesAsABuildCountsThem)
 {
     TSRK m;
@@ -163,5 +165,12 @@ TEST(TrainsIndex, CountsFollowTheAxlesMovesAsABuildCountsThem)
         }
         EXPECT_EQ(fresh.OsieNa(static_cast<std::size_t>(r.n)).Zwr, r.zwr);
         EXPECT_EQ(fresh.OsieNa(static_cast<std::size_t>(r.n)).Obwod, r.obwod);
+        const auto odc = static_cast<int32_t>(m.FOdc.size());
+        for (int32_t e = 0; e < odc + static_cast<int32_t>(m.FZwr.size()); ++e) {
+            const auto& konce = e < odc ? kept.KonceNaOdc(e) : kept.KonceNaZwr(e - odc);
+            const auto k = static_cast<std::size_t>(e);
+            EXPECT_EQ(kept.ZKoncami()[k], fresh.ZKoncami()[k]) << "element " << e;
+            EXPECT_EQ(kept.ZKoncami()[k], konce.empty() ? 0 : 1) << "element " << e;
+        }
     }
 }
