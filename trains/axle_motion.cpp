@@ -198,13 +198,13 @@ inline bool MozeMinac(float Od, float Do, float t, float dt)
 }
 
 // What a plain move takes from its track piece E (number Nr): the parameter
-// step along it when it has a length, an axle's gradient term, and whether
-// the heading waits.
+// step of an axle facing along it and of one facing against it (0 when it
+// has no length), an axle's gradient term, and whether the heading waits.
 struct TRuchPoOdcinku {
     const TSRKOdc* E = nullptr;
     int16_t Nr = -1;
-    bool Dlugi = false;
-    float Krok = 0.0f;
+    float KrokN = 0.0f;
+    float KrokW = 0.0f;
     float Udzial = 0.0f;
     bool BezKursu = false;
 };
@@ -223,8 +223,6 @@ int32_t PrzesunDalejPoOdcinku(TSRK& M, TSRKOdlozonePolozenia& O, TSRKSklad& P, i
     TSRKOs* const osie = P.osie.data();
     const TSRKOdc& e = *R.E;
     const int16_t nr = R.Nr;
-    const bool dlugi = R.Dlugi;
-    const float krok = R.Krok;
     const bool spadek = e.PrzyspSpadku != 0.0f;
     const float udzial = R.Udzial;
     const bool kurs = !R.BezKursu;
@@ -249,8 +247,8 @@ int32_t PrzesunDalejPoOdcinku(TSRK& M, TSRKOdlozonePolozenia& O, TSRKSklad& P, i
     int32_t liczba = O.Liczba;
     // The parameter step and the gradient term of an axle facing along the
     // piece and of one facing against it.
-    const float krokN = dlugi ? krok : 0.0f;
-    const float krokW = dlugi ? -krok : 0.0f;
+    const float krokN = R.KrokN;
+    const float krokW = R.KrokW;
     const float udzialW = -udzial;
     // The run ends at Koniec, or before at the head's axle when it lies
     // between.
@@ -882,8 +880,8 @@ void TSRK::FPrzesunOsie(int32_t n, int32_t Przekaz, float d, bool OdPierwszej, b
     int8_t odcGlowy = -1;
     float tOd = 0.0f;
     float tDo = 0.0f;
-    bool dlugi = false;
-    float krok = 0.0f;
+    float krokN = 0.0f;
+    float krokW = 0.0f;
     bool luk = false;
     float udzial = 0.0f;
     bool bezKursu = false;
@@ -929,8 +927,9 @@ void TSRK::FPrzesunOsie(int32_t n, int32_t Przekaz, float d, bool OdPierwszej, b
                 odcGlowy = -1;
                 if (odcProsty) {
                     const float L = odc->Dlugosc;
-                    dlugi = L > 0.0f;
-                    krok = dlugi ? d / L : 0.0f;
+                    const bool dlugi = L > 0.0f;
+                    krokN = dlugi ? d / L : 0.0f;
+                    krokW = dlugi ? -krokN : 0.0f;
                     const float R = odc->Promien;
                     luk = R != 0.0f && !(v * v / R / 9.81 <= LimitBazowy);
                     udzial = odc->PrzyspSpadku / static_cast<float>(std::max(nOs, 1));
@@ -948,7 +947,7 @@ void TSRK::FPrzesunOsie(int32_t n, int32_t Przekaz, float d, bool OdPierwszej, b
                 }
             }
             if (odcProsty && (i != glowa || odcGlowy > 0)) {
-                const float dt = dlugi ? (os.Odwr ? -krok : krok) : 0.0f;
+                const float dt = os.Odwr ? krokW : krokN;
                 const float t = os.T + dt;
                 const bool szybko = luk && ((i >= 4 && i < nOs - 4) || i == nOs / 2);
                 if (!szybko && !(t < 0.0f) && !(t > 1.0f)) {
@@ -976,8 +975,8 @@ void TSRK::FPrzesunOsie(int32_t n, int32_t Przekaz, float d, bool OdPierwszej, b
                     if (!luk) {
                         const int32_t koniec = OdPierwszej ? std::min(liczba, nOs) : -1;
                         k += PrzesunDalejPoOdcinku(*this, odlozone, *p, n, i, OdPierwszej ? 1 : -1, koniec, glowa,
-                                                   Czekaj, TRuchPoOdcinku{odc, static_cast<int16_t>(nrOdc), dlugi,
-                                                                          krok, udzial, bezKursu});
+                                                   Czekaj, TRuchPoOdcinku{odc, static_cast<int16_t>(nrOdc), krokN,
+                                                                          krokW, udzial, bezKursu});
                     }
                     continue;
                 }
