@@ -380,8 +380,8 @@ struct TSRKOgniwo {
     // TSRKIndeksy::TabliceOgniw[Tablice .. Tablice + LiczbaTablic].
     uint32_t Tablice = 0;
     uint32_t LiczbaTablic = 0;
-    // The entry of the track piece that continues at Dalej (as Dalej), else
-    // BrakNast.
+    // The entry of the track piece that continues at Dalej (as Dalej) when
+    // the catenary does not end there, else BrakNast.
     static constexpr uint32_t BrakNast = 0xffffffffu;
     uint32_t Nast = BrakNast;
     // The element's number in the trains' index (a switch after the pieces).

@@ -623,13 +623,14 @@ void TSlad::Dalej(uint8_t rodzaj, uint16_t nr, bool odwr, TSRKOgniwo& o) const
     o.Dalej = e;
     o.Nast = TSRKOgniwo::BrakNast;
     if (e.Nr < 0) return;
-    if (!e.Zwr) {
-        const std::size_t nast = NrOgniwa(1, static_cast<uint16_t>(e.Nr), e.Koniec != 0);
-        if (nast != Brak) o.Nast = static_cast<uint32_t>(nast);
-    }
     const bool dalejElektr = e.Zwr ? M.FZwr[static_cast<std::size_t>(e.Nr)]->Elektr
                                    : M.FOdc[static_cast<std::size_t>(e.Nr)]->Elektr;
     if ((o.Flagi & ElektrOgniwa) != 0 && !dalejElektr) o.Flagi |= KoniecSieci;
+    // Where the catenary ends the walk takes the way that writes its marker.
+    if (!e.Zwr && (o.Flagi & KoniecSieci) == 0) {
+        const std::size_t nast = NrOgniwa(1, static_cast<uint16_t>(e.Nr), e.Koniec != 0);
+        if (nast != Brak) o.Nast = static_cast<uint32_t>(nast);
+    }
 }
 
 // The entry of element nr of kind rodzaj walked in direction odwr in the
@@ -681,11 +682,29 @@ void TSlad::Element(uint8_t rodzaj, float odlDotad, float t, uint16_t nr, bool o
         const float odlKonca = odlDotad + dl * reszta;
         if (!(odlKonca < MaxOdl)) return;
         if (!KoniecAktualny(*o)) Dalej(rodzaj, nr, odwr, *o);
-        if (o->Nast != TSRKOgniwo::BrakNast) {
+        uint32_t nast = o->Nast;
+        if (nast == TSRKOgniwo::BrakNast) {
+            const TSRKKoniecToru e = o->Dalej;
+            if (e.Nr < 0) {
+                // Nothing continues: the modelled area ends at a boundary
+                // joint, or the track ends.
+                if ((o->Flagi & StykOgniwa) != 0) return;
+                if (!TylkoSyg) Znacznik(TekstENDTR, KodStop, odlKonca);
+                return;
+            }
+            if (!e.Zwr) {
+                // A track piece where the catenary ends, or one that is not
+                // in the table, which does not exist.
+                KoniecSieciPrzed(*o, odlKonca);
+                const std::size_t n = NrOgniwa(1, static_cast<uint16_t>(e.Nr), e.Koniec != 0);
+                if (n == Brak) return;
+                nast = static_cast<uint32_t>(n);
+            }
+        }
+        if (nast != TSRKOgniwo::BrakNast) {
             // A track piece continues: entered at its start (t 0, along it)
             // or at its end (t 1, against it).
-            KoniecSieciPrzed(*o, odlKonca);
-            d = o->Nast;
+            d = nast;
             rodzaj = 1;
             odlDotad = odlKonca;
             odwr = (d & 1) != 0;
@@ -694,18 +713,6 @@ void TSlad::Element(uint8_t rodzaj, float odlDotad, float t, uint16_t nr, bool o
             continue;
         }
         const TSRKKoniecToru e = o->Dalej;
-        if (e.Nr < 0) {
-            // Nothing continues: the modelled area ends at a boundary joint,
-            // or the track ends.
-            if ((o->Flagi & StykOgniwa) != 0) return;
-            if (!TylkoSyg) Znacznik(TekstENDTR, KodStop, odlKonca);
-            return;
-        }
-        if (!e.Zwr) {
-            // A track piece that is not in the table does not exist.
-            KoniecSieciPrzed(*o, odlKonca);
-            return;
-        }
         const auto i = static_cast<std::size_t>(e.Nr);
         const TSRKZwr& z = *M.FZwr[i];
         Znacznik(TekstZWR, KodBrak, odlKonca);
