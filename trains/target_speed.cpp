@@ -4,6 +4,7 @@
 // stops at kilometre points.
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <vector>
@@ -79,7 +80,8 @@ float TSRK::FPredkoscDocelowaPoc(int32_t n)
         }
     }
 
-    const int32_t ogrSekcji = FOgrSekcjiPoc(n);
+    // A target of +0 stays +0 under any limit: the section limit is not asked.
+    const int32_t ogrSekcji = std::bit_cast<uint32_t>(vT) == 0u ? 0 : FOgrSekcjiPoc(n);
     if (n >= static_cast<int32_t>(FSklady.size())) return 0.0f;
     TSRKSklad& p = FSklady[static_cast<std::size_t>(n)];
     if (ogrSekcji > 0) vT = Ogranicz(vT, static_cast<float>(ogrSekcji));

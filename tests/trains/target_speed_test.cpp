@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <utility>
@@ -521,6 +523,22 @@ TEST_F(SectionLimit, TheLowestOfSeveralInAnyOrder)
         for (auto& o : m.FOdc) o->Sekcje.clear();
         for (const S& x : c.sekcje) Sekcja(x.odc, x.v, x.czolo, false);
         EXPECT_EQ(m.FOgrSekcjiPoc(n), c.wynik) << "case " << (&c - przypadki);
+    }
+}
+
+// A target of zero under a section limit comes out as +0 whatever its sign
+// (the limit takes the sign of zero, which is none); without a limit a -0
+// stays.
+TEST_F(SectionLimit, AZeroTargetUnderALimitIsPlusZero)
+{
+    const auto bity = [](float x) { return std::bit_cast<uint32_t>(x); };
+    for (const float vZad : {0.0f, -0.0f}) {
+        m.FSekc.clear();
+        for (auto& o : m.FOdc) o->Sekcje.clear();
+        P().vZad = vZad;
+        EXPECT_EQ(bity(m.FPredkoscDocelowaPoc(n)), bity(vZad));
+        Sekcja(1, 30, false, false);
+        EXPECT_EQ(bity(m.FPredkoscDocelowaPoc(n)), bity(0.0f)) << vZad;
     }
 }
 
