@@ -682,29 +682,10 @@ void TSlad::Element(uint8_t rodzaj, float odlDotad, float t, uint16_t nr, bool o
         const float odlKonca = odlDotad + dl * reszta;
         if (!(odlKonca < MaxOdl)) return;
         if (!KoniecAktualny(*o)) Dalej(rodzaj, nr, odwr, *o);
-        uint32_t nast = o->Nast;
-        if (nast == TSRKOgniwo::BrakNast) {
-            const TSRKKoniecToru e = o->Dalej;
-            if (e.Nr < 0) {
-                // Nothing continues: the modelled area ends at a boundary
-                // joint, or the track ends.
-                if ((o->Flagi & StykOgniwa) != 0) return;
-                if (!TylkoSyg) Znacznik(TekstENDTR, KodStop, odlKonca);
-                return;
-            }
-            if (!e.Zwr) {
-                // A track piece where the catenary ends, or one that is not
-                // in the table, which does not exist.
-                KoniecSieciPrzed(*o, odlKonca);
-                const std::size_t n = NrOgniwa(1, static_cast<uint16_t>(e.Nr), e.Koniec != 0);
-                if (n == Brak) return;
-                nast = static_cast<uint32_t>(n);
-            }
-        }
-        if (nast != TSRKOgniwo::BrakNast) {
+        if (o->Nast != TSRKOgniwo::BrakNast) {
             // A track piece continues: entered at its start (t 0, along it)
             // or at its end (t 1, against it).
-            d = nast;
+            d = o->Nast;
             rodzaj = 1;
             odlDotad = odlKonca;
             odwr = (d & 1) != 0;
@@ -713,6 +694,27 @@ void TSlad::Element(uint8_t rodzaj, float odlDotad, float t, uint16_t nr, bool o
             continue;
         }
         const TSRKKoniecToru e = o->Dalej;
+        if (e.Nr < 0) {
+            // Nothing continues: the modelled area ends at a boundary joint,
+            // or the track ends.
+            if ((o->Flagi & StykOgniwa) != 0) return;
+            if (!TylkoSyg) Znacznik(TekstENDTR, KodStop, odlKonca);
+            return;
+        }
+        if (!e.Zwr) {
+            // A track piece where the catenary ends (as above, after its
+            // marker), or one that is not in the table, which does not
+            // exist.
+            KoniecSieciPrzed(*o, odlKonca);
+            d = NrOgniwa(1, static_cast<uint16_t>(e.Nr), e.Koniec != 0);
+            if (d == Brak) return;
+            rodzaj = 1;
+            odlDotad = odlKonca;
+            odwr = (d & 1) != 0;
+            t = odwr ? 1.0f : 0.0f;
+            nr = static_cast<uint16_t>(d >> 1);
+            continue;
+        }
         const auto i = static_cast<std::size_t>(e.Nr);
         const TSRKZwr& z = *M.FZwr[i];
         Znacznik(TekstZWR, KodBrak, odlKonca);
