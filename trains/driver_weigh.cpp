@@ -131,7 +131,10 @@ double RoznicaOdjazdu(double Czas, float Odj)
 // N: far items of some kinds do not concern the driver yet.
 // O: a W5 board with a stopping distance stops the train that far before
 // it, short of its length.
-void BlokiLO(TSRKSklad& p, TStan& S, TSRKTablRekordSyg& L)
+// Gives the place of the first item these blocks leave with a code from 780
+// up but for 790 and 800 (a shunting or hump signal for block Q), or the
+// list's length.
+std::size_t BlokiLO(TSRKSklad& p, TStan& S, TSRKTablRekordSyg& L)
 {
     const bool manewr = p.manewr;
     const bool idw4 = !p.idw4.empty();  // an empty list holds no number
@@ -145,6 +148,7 @@ void BlokiLO(TSRKSklad& p, TStan& S, TSRKTablRekordSyg& L)
     bool blisko = false;
     const std::size_t n = L.size();
     TSRKRekordSyg* const l = L.data();
+    std::size_t tarcza = n;
     for (std::size_t j = 0; j < n; ++j) {
         TSRKRekordSyg& r = l[j];
         // L.
@@ -179,15 +183,16 @@ void BlokiLO(TSRKSklad& p, TStan& S, TSRKTablRekordSyg& L)
             if (p.v == 0.0f && r.Par1 < 7.0f) p.gotow = static_cast<int8_t>(Zaokr(r.Par1));
         }
 
-        // N (no W5 board), O (W5 boards only).
+        // N (no W5 board), O (W5 boards only; it changes no code).
         if (t != Tekst::wW5) {
             if ((t == Tekst::WE4 && r.Odl > 50.0f) || (t == Tekst::WK && r.Odl > 100.0f) ||
                 ((t == Tekst::TRN || t == Tekst::TRNA) && r.Odl > p.v + 100.0f) ||
                 (t == Tekst::ENDTR && r.Odl > 200.0f)) {
                 r.Kod = -1;
             }
-            continue;
         }
+        if (tarcza == n && r.Kod >= 780 && r.Kod != 790 && r.Kod != 800) tarcza = j;
+        if (t != Tekst::wW5) continue;
         if (!w5 || r.Kod == -1 || r.Par2 == 0.0f) continue;
         const float s = std::fabs(r.Par2) - dlugosc - 10.0f;
         if (!(s > 0.0f && s < r.Odl)) continue;
@@ -205,6 +210,7 @@ void BlokiLO(TSRKSklad& p, TStan& S, TSRKTablRekordSyg& L)
             }
         }
     }
+    return tarcza;
 }
 
 // Cuts L after its first item whose code satisfies Warunek.
@@ -279,7 +285,6 @@ void TSRK::FP1Wazenie(int32_t n, TPrzebieg1Stan& S, TSRKTablRekordSyg& L)
     for (std::size_t j = 0; j < nJ; ++j) {
         TSRKRekordSyg& r = lJ[j];
         // I.
-        if (PociagBlisko(r)) pociagBlisko = true;
         if (j + 1 < nJ) BlokI(S, r, lJ[j + 1], j);
 
         const Tekst::TKod t = Rodzaj(r);
@@ -289,6 +294,9 @@ void TSRK::FP1Wazenie(int32_t n, TPrzebieg1Stan& S, TSRKTablRekordSyg& L)
         if (manewr && t == Tekst::SBL && r.Kod != 400) r.Kod = -1;
         if (odrzut && (r.Kod == 0 || r.Kod == 400 || r.Kod == 800)) r.Kod = -1;
         if (poc) {
+            // Read before rule 3 moves it (block I and rules 1-2 change
+            // codes only).
+            if (PociagBlisko(r)) pociagBlisko = true;
             // 3: an approaching train counts 10 m nearer.
             if (r.Par1 < -1.0f) r.Odl -= 10.0f;
             // 4: automatic coupling with a standing consist close ahead.
@@ -416,7 +424,7 @@ void TSRK::FP1Wazenie(int32_t n, TPrzebieg1Stan& S, TSRKTablRekordSyg& L)
 
     // L. Behind the first stop; M. W4 boards of the train's stop reached;
     // N. Far items; O. W5 boards with a stopping distance.
-    BlokiLO(p, S, L);
+    std::size_t tarcze = BlokiLO(p, S, L);
 
     // P. Shunting horizon.
     if (p.manewr) Obetnij(S, L, [](int32_t k) { return k >= 801; });
@@ -429,29 +437,26 @@ void TSRK::FP1Wazenie(int32_t n, TPrzebieg1Stan& S, TSRKTablRekordSyg& L)
         if (s.vWznowienia != 0.0f) S.PostojAktywny = true;
     }
     const bool trzymaj = p.stopr != 0 || S.PostojAktywny || p.STOP;
-    // The first item the second loop acts on (the first loop changes no
-    // code from 780 up).
     const std::size_t nL = L.size();
     TSRKRekordSyg* const l = L.data();
-    std::size_t tarcze = nL;
-    for (std::size_t j = 0; j < nL; ++j) {
-        TSRKRekordSyg& r = l[j];
-        if (!(KodMiedzy(r, 1, 360) || r.Kod == 400)) {
-            if (tarcze == nL && r.Kod >= 780 && r.Kod != 790 && r.Kod != 800) {
-                tarcze = j;
-                // Without a hold or shunting nothing here acts on the rest.
-                if (!trzymaj && !p.manewr) break;
+    // Without a hold or shunting the first loop acts on nothing.
+    if (trzymaj || p.manewr) {
+        for (std::size_t j = 0; j < nL; ++j) {
+            TSRKRekordSyg& r = l[j];
+            if (!(KodMiedzy(r, 1, 360) || r.Kod == 400)) continue;
+            if (trzymaj && !WRamce(r.Rodzaj, p.RozS)) {
+                S.StoprMoze = false;
+                r.Kod = 0;
+                p.semObs.clear();
+                continue;
             }
-            continue;
+            if (p.manewr && r.Kod != 400) p.manewr = false;
         }
-        if (trzymaj && !WRamce(r.Rodzaj, p.RozS)) {
-            S.StoprMoze = false;
-            r.Kod = 0;
-            p.semObs.clear();
-            continue;
-        }
-        if (p.manewr && r.Kod != 400) p.manewr = false;
     }
+    // The second loop starts at the first item it acts on: the first loop
+    // and the shunting horizon change no code from 780 up (the horizon may
+    // have cut the list before it).
+    tarcze = std::min(tarcze, nL);
     for (std::size_t j = tarcze; j < nL; ++j) {
         TSRKRekordSyg& r = l[j];
         if (r.Kod < 780 || r.Kod == 790 || r.Kod == 800) continue;
