@@ -638,6 +638,11 @@ public:
         bool StoprMoze = true;        // the stop-reason hold may count down at the end of the pass
         bool StopPrzed = false;       // a signal at stop is within reach: the driver may ask for Sz
         bool WyjazdPrzed = false;     // the stop's exit signal before the departure time is within reach
+        // L may hold an item coded from 780 up (shunting, hump and W5
+        // signals): FP1Kierunek tells it while taking the posts out, and the
+        // weighing passes over the rules of those codes without one. True
+        // when not known.
+        bool KodyOd780 = true;
         // Braking distance of the train (km/h, signs ignored) in metres;
         // empty: FDrogaHamowania. Tests give fixed distances through it.
         std::function<float(float VOd, float VDo)> DrogaHam;

@@ -19,8 +19,9 @@ namespace {
 // order), and gives in Przed, for each item left and one past the last, how
 // many posts lay before it. Only posts whose tag no rule tests go (no tag,
 // or a text that is no fixed tag); when L holds any other item of the post
-// code, L is left whole and Slupki empty.
-void OdlozSlupki(TSRKTablRekordSyg& L, TSRKTablRekordSyg& Slupki, std::vector<int32_t>& Przed)
+// code, L is left whole and Slupki empty. True when an item is coded above
+// the posts' code.
+bool OdlozSlupki(TSRKTablRekordSyg& L, TSRKTablRekordSyg& Slupki, std::vector<int32_t>& Przed)
 {
     // The list's length and items are read once: writing an item could
     // otherwise be taken to change them.
@@ -35,15 +36,20 @@ void OdlozSlupki(TSRKTablRekordSyg& L, TSRKTablRekordSyg& Slupki, std::vector<in
     int32_t odlozone = 0;
     std::size_t w = 0;
     bool zostaja = false;
+    bool wyzsze = false;
     for (std::size_t i = 0; i < n; ++i) {
         const TSRKRekordSyg& r = l[i];
-        if (r.Kod == KodKm) {
-            if (Rodzaj(r) == Tekst::Pusty || Rodzaj(r) == Tekst::Inny) {
+        // One test passes the usual items: those coded below the posts.
+        if (r.Kod >= KodKm) {
+            if (r.Kod != KodKm) {
+                wyzsze = true;
+            } else if (Rodzaj(r) == Tekst::Pusty || Rodzaj(r) == Tekst::Inny) {
                 Slupki.push_back(r);
                 ++odlozone;
                 continue;
+            } else {
+                zostaja = true;
             }
-            zostaja = true;
         }
         przed[w] = odlozone;
         if (w != i) l[w] = r;
@@ -57,7 +63,7 @@ void OdlozSlupki(TSRKTablRekordSyg& L, TSRKTablRekordSyg& Slupki, std::vector<in
     }
     if (!zostaja || Slupki.empty()) {
         L.resize(w);
-        return;
+        return wyzsze;
     }
     // The posts go back to their places, from the end (an item moves only
     // towards the end, past items already moved).
@@ -70,6 +76,7 @@ void OdlozSlupki(TSRKTablRekordSyg& L, TSRKTablRekordSyg& Slupki, std::vector<in
     while (k > 0) L[--t] = Slupki[--k];
     Slupki.clear();
     Przed.clear();
+    return wyzsze;
 }
 
 // Counts a positive countdown down by ds, not below 0; true when it has
@@ -282,7 +289,7 @@ void TSRK::FP1Kierunek(int32_t n, TPrzebieg1Stan& S, TSRKTablRekordSyg& L)
     // go over the other items only.
     const auto dSlupki = FIndeksy->Listy.Wez();
     const auto dPrzed = FIndeksy->Liczby.Wez();
-    OdlozSlupki(L, *dSlupki, *dPrzed);
+    const bool wyzsze = OdlozSlupki(L, *dSlupki, *dPrzed);
     // The kilometre position is read from the posts taken out (all of them,
     // or none when the list stayed whole). The sort keeps the order of equal
     // distances and moves no item past one whose distance is not a number,
@@ -303,8 +310,10 @@ void TSRK::FP1Kierunek(int32_t n, TPrzebieg1Stan& S, TSRKTablRekordSyg& L)
             S.Slupki = nullptr;
             S.SlupkiPrzed = nullptr;
             S.SlupkiWLiscie = 0;
+            S.KodyOd780 = true;
         }
     } odlozone{S};
+    S.KodyOd780 = wyzsze;
     if (!dSlupki->empty()) {
         S.Slupki = &*dSlupki;
         S.SlupkiPrzed = &*dPrzed;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <type_traits>
 
 #include "core/utils.h"
 #include "station/srk.h"
@@ -134,6 +135,8 @@ double RoznicaOdjazdu(double Czas, float Odj)
 // Gives the place of the first item these blocks leave with a code from 780
 // up but for 790 and 800 (a shunting or hump signal for block Q), or the
 // list's length.
+// Tarcze false: no item has a code from 780 up.
+template <bool Tarcze>
 std::size_t BlokiLO(TSRKSklad& p, TStan& S, TSRKTablRekordSyg& L)
 {
     const bool manewr = p.manewr;
@@ -155,7 +158,7 @@ std::size_t BlokiLO(TSRKSklad& p, TStan& S, TSRKTablRekordSyg& L)
         const bool jezdny = KodMiedzy(r, 1, 360);
         const bool zostaje = (!poStop || (manewr && Rodzaj(r) == Tekst::wW5) || r.Kod == 0) &&
                              (!poW5 || ((Rodzaj(r) != Tekst::SBL || r.Kod == 400) && (!manewr || !jezdny))) &&
-                             (!poJezdzie || (!KodMiedzy(r, 801, 860) && Rodzaj(r) != Tekst::ZWR)) &&
+                             (!poJezdzie || ((!Tarcze || !KodMiedzy(r, 801, 860)) && Rodzaj(r) != Tekst::ZWR)) &&
                              (!poZwyklej || Rodzaj(r) != Tekst::wW5);
         if (!zostaje) Przetrzyj(r);
 
@@ -191,7 +194,7 @@ std::size_t BlokiLO(TSRKSklad& p, TStan& S, TSRKTablRekordSyg& L)
                 r.Kod = -1;
             }
         }
-        if (tarcza == n && r.Kod >= 780 && r.Kod != 790 && r.Kod != 800) tarcza = j;
+        if (Tarcze && r.Kod >= 780 && r.Kod != 790 && r.Kod != 800 && tarcza == n) tarcza = j;
         if (t != Tekst::wW5) continue;
         if (!w5 || r.Kod == -1 || r.Par2 == 0.0f) continue;
         const float s = std::fabs(r.Par2) - dlugosc - 10.0f;
@@ -247,6 +250,12 @@ void TSRK::FP1Wazenie(int32_t n, TPrzebieg1Stan& S, TSRKTablRekordSyg& L)
     // H.
     BlokH(p, S, L);
 
+    // Whether an item may have a code from 780 up (blocks F to H give none):
+    // without one, block I and the hump rules cannot act, and until a rule
+    // gives one (rule 7) neither can what blocks L to Q do with those codes.
+    // Most lists have none: their passes go without those tests.
+    bool wysokie = S.KodyOd780;
+
     // I and J in one pass: block I takes an item and the next before block J
     // takes the item, so I reads no item J has changed. The hump rules of J
     // ask whether an inactive train lies within 10 m anywhere in the list:
@@ -282,128 +291,140 @@ void TSRK::FP1Wazenie(int32_t n, TPrzebieg1Stan& S, TSRKTablRekordSyg& L)
     bool pierwszyW5 = true;
     const std::size_t nJ = L.size();
     TSRKRekordSyg* const lJ = L.data();
-    for (std::size_t j = 0; j < nJ; ++j) {
-        TSRKRekordSyg& r = lJ[j];
-        // I.
-        if (j + 1 < nJ) BlokI(S, r, lJ[j + 1], j);
+    // Tarcze false: no item has a code from 780 up (the pass goes without
+    // block I and the hump rules; rule 7 gives a code block I never reads).
+    const auto regulyJ = [&](auto Tarcze) {
+        for (std::size_t j = 0; j < nJ; ++j) {
+            TSRKRekordSyg& r = lJ[j];
+            // I.
+            if constexpr (Tarcze) {
+                if (j + 1 < nJ) BlokI(S, r, lJ[j + 1], j);
+            }
 
-        const Tekst::TKod t = Rodzaj(r);
-        const bool poc = t == Tekst::TRN || t == Tekst::TRNA;
-        // 1-2: an automatic block signal means nothing to a shunting move;
-        // a kicked wagon obeys no stop.
-        if (manewr && t == Tekst::SBL && r.Kod != 400) r.Kod = -1;
-        if (odrzut && (r.Kod == 0 || r.Kod == 400 || r.Kod == 800)) r.Kod = -1;
-        if (poc) {
-            // Read before rule 3 moves it (block I and rules 1-2 change
-            // codes only).
-            if (PociagBlisko(r)) pociagBlisko = true;
-            // 3: an approaching train counts 10 m nearer.
-            if (r.Par1 < -1.0f) r.Odl -= 10.0f;
-            // 4: automatic coupling with a standing consist close ahead.
-            if (autopol && !p.docisk && r.Odl < 50.0f &&
-                (p.autopolnp.empty() || SameTextPL(p.autopolnp, NazwaPoc(r.Nr))) && std::fabs(r.Par1) <= 0.0001f) {
-                p.docisk = true;
-                p.tPolec = Random(1000) + 1000;
-                p.vPolec = 5.0f * fd;
-                p.stopr = -15000;
-                if (p.autopol >= 1 && p.autopol <= 9999) p.autopol = 10000;
+            const Tekst::TKod t = Rodzaj(r);
+            const bool poc = t == Tekst::TRN || t == Tekst::TRNA;
+            // 1-2: an automatic block signal means nothing to a shunting move;
+            // a kicked wagon obeys no stop.
+            if (manewr && t == Tekst::SBL && r.Kod != 400) r.Kod = -1;
+            if (odrzut && (r.Kod == 0 || r.Kod == 400 || r.Kod == 800)) r.Kod = -1;
+            if (poc) {
+                // Read before rule 3 moves it (block I and rules 1-2 change
+                // codes only).
+                if (PociagBlisko(r)) pociagBlisko = true;
+                // 3: an approaching train counts 10 m nearer.
+                if (r.Par1 < -1.0f) r.Odl -= 10.0f;
+                // 4: automatic coupling with a standing consist close ahead.
+                if (autopol && !p.docisk && r.Odl < 50.0f &&
+                    (p.autopolnp.empty() || SameTextPL(p.autopolnp, NazwaPoc(r.Nr))) && std::fabs(r.Par1) <= 0.0001f) {
+                    p.docisk = true;
+                    p.tPolec = Random(1000) + 1000;
+                    p.vPolec = 5.0f * fd;
+                    p.stopr = -15000;
+                    if (p.autopol >= 1 && p.autopol <= 9999) p.autopol = 10000;
+                }
+                // 5: pushing up runs to the buffers of the first vehicle.
+                if (pierwszyPoj && p.docisk) {
+                    r.Odl += 6.0f;
+                    pierwszyPoj = false;
+                }
+                // 6: an inactive train that runs away faster than this one follows.
+                if (t == Tekst::TRN && (((p.v > 0.0f || odrzut) && r.Par1 > p.v - 1.0f) ||
+                                        ((p.v < 0.0f || odrzut) && r.Par1 > -p.v - 1.0f))) {
+                    r.Kod = -1;
+                }
             }
-            // 5: pushing up runs to the buffers of the first vehicle.
-            if (pierwszyPoj && p.docisk) {
-                r.Odl += 6.0f;
-                pierwszyPoj = false;
+            // 7-13 act only for a train in one of the states they test.
+            if (rzadkie) {
+                // 7: the signal the shunting move may pass at stop.
+                if (minS1 && pierwszyS1 && (r.Kod == 0 || r.Kod == 800) && !poc && t != Tekst::wW5 && t != Tekst::ENDTR &&
+                    t != Tekst::WK && t != Tekst::wD1 && SameTextPL(p.minS1, r.Rodzaj)) {
+                    r.Kod = 825;
+                    pierwszyS1 = false;
+                    wysokie = true;  // for the blocks after J
+                }
+                // 8: the W5 board the train may pass.
+                if (minW5 && pierwszyW5 && r.Kod == 800 && t == Tekst::wW5) {
+                    r.Kod = -1;
+                    pierwszyW5 = false;
+                }
+                // 9-10: hysteresis: proceed read as stop.
+                if (licznikM != 0 && r.Kod >= 801) r.Kod = 800;
+                if (licznikP != 0 && KodMiedzy(r, 1, 360)) {
+                    r.Kod = 0;
+                    p.semObs.clear();
+                }
+                // 11: the exit signal of the stop before the departure time, or a
+                // dictation in progress, holds the train when it can still stop.
+                bool obsluzony = false;
+                if (zatrzymanie && KodMiedzy(r, 0, 360) && t != Tekst::SBL) {
+                    const bool wyjazd = wyjazdMozliwy && NaLiscie(r.Rodzaj, p.semwyj);
+                    if (wyjazd || p.dykt != 0) {
+                        obsluzony = true;
+                        const float u = p.v / 3.6f;
+                        if (r.Kod >= 1 && u * u / 2.0f < r.Odl) {
+                            r.Kod = 0;
+                            p.semObs.clear();
+                        }
+                    }
+                }
+                // 12: signals of the written order S.
+                if (rozS && !obsluzony && (r.Kod == 0 || r.Kod == 400 || t == Tekst::SBL) && WRamce(r.Rodzaj, p.RozS)) {
+                    if (p.jnr && t != Tekst::SBL) {
+                        r.Kod = 40;
+                        if (!Wystepuje("SBL", p.RozS)) r.Par1 = 1.0f;
+                    } else {
+                        r.Kod = -1;
+                    }
+                }
+                // 13: a train that was started passes the end-of-train board.
+                if (ruszono && r.Kod == 390 && t != Tekst::Pusty) r.Kod = -1;
             }
-            // 6: an inactive train that runs away faster than this one follows.
-            if (t == Tekst::TRN && (((p.v > 0.0f || odrzut) && r.Par1 > p.v - 1.0f) ||
-                                    ((p.v < 0.0f || odrzut) && r.Par1 > -p.v - 1.0f))) {
-                r.Kod = -1;
-            }
-        }
-        // 7-13 act only for a train in one of the states they test.
-        if (rzadkie) {
-            // 7: the signal the shunting move may pass at stop.
-            if (minS1 && pierwszyS1 && (r.Kod == 0 || r.Kod == 800) && !poc && t != Tekst::wW5 && t != Tekst::ENDTR &&
-                t != Tekst::WK && t != Tekst::wD1 && SameTextPL(p.minS1, r.Rodzaj)) {
-                r.Kod = 825;
-                pierwszyS1 = false;
-            }
-            // 8: the W5 board the train may pass.
-            if (minW5 && pierwszyW5 && r.Kod == 800 && t == Tekst::wW5) {
-                r.Kod = -1;
-                pierwszyW5 = false;
-            }
-            // 9-10: hysteresis: proceed read as stop.
-            if (licznikM != 0 && r.Kod >= 801) r.Kod = 800;
-            if (licznikP != 0 && KodMiedzy(r, 1, 360)) {
-                r.Kod = 0;
-                p.semObs.clear();
-            }
-            // 11: the exit signal of the stop before the departure time, or a
-            // dictation in progress, holds the train when it can still stop.
-            bool obsluzony = false;
-            if (zatrzymanie && KodMiedzy(r, 0, 360) && t != Tekst::SBL) {
-                const bool wyjazd = wyjazdMozliwy && NaLiscie(r.Rodzaj, p.semwyj);
-                if (wyjazd || p.dykt != 0) {
-                    obsluzony = true;
-                    const float u = p.v / 3.6f;
-                    if (r.Kod >= 1 && u * u / 2.0f < r.Odl) {
-                        r.Kod = 0;
-                        p.semObs.clear();
+            // 14-15: automatic block signals of the other track, and one at
+            // stop the train may pass.
+            if (innyTor && t == Tekst::SBL) r.Kod = -1;
+            if (r.Kod == 400) {
+                if (t != Tekst::wW4) {
+                    if (minsbl) r.Kod = -1;
+                } else {
+                    // 16: a W4 board with a length: the train stops with its
+                    // head so far before it that its length fits the platform.
+                    if (r.Par1 > 100.0f) {
+                        const double q = static_cast<double>(r.Par1) / 100.0;
+                        const double a = std::trunc(q);
+                        r.Par1 = static_cast<float>(Zaokr((q - a) * 100.0));
+                        const auto A = static_cast<float>(a);
+                        if (A - dlugosc < r.Odl) r.Odl = std::min(r.Odl, std::max(0.0f, r.Odl - (A - dlugosc - 10.0f)));
+                    }
+                    // 17-18: W4 boards of other stops, and the one already passed.
+                    const bool swoja = idw4 && NaLiscie(ZaokrTekst(r.Par1), p.idw4);
+                    if ((!swoja && r.Par1 != 0.0f) || p.minW4) {
+                        r.Kod = -1;
+                    } else if (swoja && manewr) {
+                        r.Kod = 790;
                     }
                 }
             }
-            // 12: signals of the written order S.
-            if (rozS && !obsluzony && (r.Kod == 0 || r.Kod == 400 || t == Tekst::SBL) && WRamce(r.Rodzaj, p.RozS)) {
-                if (p.jnr && t != Tekst::SBL) {
-                    r.Kod = 40;
-                    if (!Wystepuje("SBL", p.RozS)) r.Par1 = 1.0f;
-                } else {
-                    r.Kod = -1;
+            // 19: the end of the catenary stops only electric traction.
+            if (spalinowy && r.Kod == 0 && t == Tekst::WE4) r.Kod = -1;
+            // 20-24: hump signals.
+            if (Tarcze && r.Kod >= 780 && r.Kod <= 784) {
+                if (!pociagBliskoZnany) {
+                    pociagBlisko = pociagBlisko || std::any_of(lJ + j + 1, lJ + nJ, PociagBlisko);
+                    pociagBliskoZnany = true;
                 }
-            }
-            // 13: a train that was started passes the end-of-train board.
-            if (ruszono && r.Kod == 390 && t != Tekst::Pusty) r.Kod = -1;
-        }
-        // 14-15: automatic block signals of the other track, and one at
-        // stop the train may pass.
-        if (innyTor && t == Tekst::SBL) r.Kod = -1;
-        if (r.Kod == 400) {
-            if (t != Tekst::wW4) {
-                if (minsbl) r.Kod = -1;
-            } else {
-                // 16: a W4 board with a length: the train stops with its
-                // head so far before it that its length fits the platform.
-                if (r.Par1 > 100.0f) {
-                    const double q = static_cast<double>(r.Par1) / 100.0;
-                    const double a = std::trunc(q);
-                    r.Par1 = static_cast<float>(Zaokr((q - a) * 100.0));
-                    const auto A = static_cast<float>(a);
-                    if (A - dlugosc < r.Odl) r.Odl = std::min(r.Odl, std::max(0.0f, r.Odl - (A - dlugosc - 10.0f)));
-                }
-                // 17-18: W4 boards of other stops, and the one already passed.
-                const bool swoja = idw4 && NaLiscie(ZaokrTekst(r.Par1), p.idw4);
-                if ((!swoja && r.Par1 != 0.0f) || p.minW4) {
-                    r.Kod = -1;
-                } else if (swoja && manewr) {
-                    r.Kod = 790;
-                }
+                const bool jednaGrupa = jedenZestaw && !pociagBlisko;
+                if ((r.Kod == 781 || r.Kod == 782) && r.Odl > 150.0f && !pociagBlisko) r.Kod = 784;
+                if (r.Kod == 783 && r.Odl > 150.0f) r.Kod = 780;
+                if (r.Kod == 784 && r.Odl < 6.0f) r.Kod = 780;
+                if (r.Kod == 780 && jednaGrupa) r.Kod = 790;
+                if ((r.Kod == 781 || r.Kod == 782 || r.Kod == 784) && jednaGrupa) r.Kod = 790;
             }
         }
-        // 19: the end of the catenary stops only electric traction.
-        if (spalinowy && r.Kod == 0 && t == Tekst::WE4) r.Kod = -1;
-        // 20-24: hump signals.
-        if (r.Kod >= 780 && r.Kod <= 784) {
-            if (!pociagBliskoZnany) {
-                pociagBlisko = pociagBlisko || std::any_of(lJ + j + 1, lJ + nJ, PociagBlisko);
-                pociagBliskoZnany = true;
-            }
-            const bool jednaGrupa = jedenZestaw && !pociagBlisko;
-            if ((r.Kod == 781 || r.Kod == 782) && r.Odl > 150.0f && !pociagBlisko) r.Kod = 784;
-            if (r.Kod == 783 && r.Odl > 150.0f) r.Kod = 780;
-            if (r.Kod == 784 && r.Odl < 6.0f) r.Kod = 780;
-            if (r.Kod == 780 && jednaGrupa) r.Kod = 790;
-            if ((r.Kod == 781 || r.Kod == 782 || r.Kod == 784) && jednaGrupa) r.Kod = 790;
-        }
+    };
+    if (wysokie) {
+        regulyJ(std::true_type{});
+    } else {
+        regulyJ(std::false_type{});
     }
 
     // K. Flag upkeep.
@@ -424,10 +445,10 @@ void TSRK::FP1Wazenie(int32_t n, TPrzebieg1Stan& S, TSRKTablRekordSyg& L)
 
     // L. Behind the first stop; M. W4 boards of the train's stop reached;
     // N. Far items; O. W5 boards with a stopping distance.
-    std::size_t tarcze = BlokiLO(p, S, L);
+    std::size_t tarcze = wysokie ? BlokiLO<true>(p, S, L) : BlokiLO<false>(p, S, L);
 
     // P. Shunting horizon.
-    if (p.manewr) Obetnij(S, L, [](int32_t k) { return k >= 801; });
+    if (p.manewr && wysokie) Obetnij(S, L, [](int32_t k) { return k >= 801; });
 
     // Q. Holds: a stop-reason hold, a timed stop or the user's STOP turn
     // proceed aspects into stop; a proceed aspect ends shunting, a shunting
