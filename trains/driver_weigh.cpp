@@ -69,10 +69,12 @@ void BlokH(TSRKSklad& p, const TStan& S, const TSRKTablRekordSyg& L)
         return j + 1 < n && Sasiednie(S, j) && Rodzaj(L[j + 1]) == Tekst::TRNA && L[j + 1].Odl - L[j].Odl < 100.0f;
     };
     // One scan looks for both: the first item coded 0 or from 800 up, and
-    // the first coded 0 to 360 or 400.
+    // the first coded 0 to 360 or 400. Every item but the last has one after
+    // it: the posts decide only for the last.
     bool tarczaSzukana = true;
     bool sygSzukany = true;
-    for (std::size_t j = 0; j < n && (tarczaSzukana || sygSzukany) && MaNastepny(S, L, j); ++j) {
+    const std::size_t koniec = n > 0 && !MaNastepny(S, L, n - 1) ? n - 1 : n;
+    for (std::size_t j = 0; j < koniec && (tarczaSzukana || sygSzukany); ++j) {
         const int32_t k = L[j].Kod;
         if (k < 0) continue;
         if (tarczaSzukana && (k == 0 || k >= 800)) {
