@@ -191,11 +191,14 @@ void TSRK::FP1Cele(int32_t n, TPrzebieg1Stan& S, TSRKTablRekordSyg& L, const std
         }
     }
 
-    // Y. Starts.
+    // Y. Starts. The order ends with the classes above 360, the only ones
+    // of codes 390 and 790 (and of 380 and from 781 up, all that the starts
+    // at a signal leave to a moving train): they are read from the end.
+    const auto powyzej360 = [&](std::size_t k) { return KlasaKodu(R(k).Kod) > 360; };
     bool stopBlisko = false;
     bool koniecBlisko = false;
     bool koniecDaleko = false;
-    for (std::size_t k = 0; k < Kolejnosc.size(); ++k) {
+    for (std::size_t k = Kolejnosc.size(); k-- > 0 && powyzej360(k);) {
         const TSRKRekordSyg& r = R(k);
         if ((r.Kod == 390 || r.Kod == 790) && r.Odl < 40.0f) stopBlisko = true;
         if (r.Kod == 390 && r.Odl < 500.0f) koniecBlisko = true;
@@ -206,7 +209,11 @@ void TSRK::FP1Cele(int32_t n, TPrzebieg1Stan& S, TSRKTablRekordSyg& L, const std
         return std::any_of(p.osie.begin(), p.osie.end(),
                            [](const TSRKOs& os) { return os.Rodzaj == 2 || os.Rodzaj == 3; });
     };
-    for (std::size_t k = Kolejnosc.size(); k-- > 0;) {
+    // A moving train with a set speed passes every start at a signal (the
+    // loop changes neither its speeds nor koniecBlisko, and sets minp only):
+    // then only the classes above 360 can act.
+    const bool jedzie = p.v != 0.0f && p.vZad != 0.0f && (!koniecBlisko || p.minp);
+    for (std::size_t k = Kolejnosc.size(); k-- > 0 && (!jedzie || powyzej360(k));) {
         TSRKRekordSyg& r = R(k);
         if (r.Kod == 380 && r.Odl < 20.0f) {
             // The crossing's warning disc passed at Osp1.

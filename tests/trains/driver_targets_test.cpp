@@ -183,6 +183,46 @@ TEST_F(DriverTargetsTest, NoStartWhileACommandRunsOrBehindALiftedDerailer)
     EXPECT_EQ(P().tPolec, -1);
 }
 
+// The end of the route (code 390) and the stop board (790) come last in the
+// code order, after the signals: what they tell the starts must be read
+// whatever lies before them. Near the end a moving train still starts at a
+// proceed aspect until it has once; a stop board close ahead lets a shunting
+// move at its disc's speed start again.
+TEST_F(DriverTargetsTest, StartsNearTheEndOfTheRoute)
+{
+    struct {
+        const char* opis;
+        bool manewr;
+        float v;
+        bool minp;
+        int16_t kodKonca;
+        float odlKonca;
+        int32_t tPolec;  // -1: no start
+        float vPolec;
+    } const przypadki[] = {
+        {"moving, the end within 500 m", false, 30.0f, false, 390, 300.0f, 8000, 60.0f},
+        {"moving, the end farther", false, 30.0f, false, 390, 600.0f, -1, 0.0f},
+        {"moving, started once already", false, 30.0f, true, 390, 300.0f, -1, 0.0f},
+        {"shunting, the end within 40 m", true, 0.0f, false, 390, 30.0f, 3000, 25.0f},
+        // The disc does not start it: the proceed aspect does.
+        {"shunting, the end farther", true, 0.0f, false, 390, 50.0f, 8000, 60.0f},
+        {"shunting, a stop board within 40 m", true, 0.0f, false, 790, 30.0f, 3000, 25.0f},
+    };
+    LosowanieStale los(0.0);
+    const TSRKSklad wzor = P();
+    for (const auto& c : przypadki) {
+        SCOPED_TRACE(c.opis);
+        P() = wzor;
+        P().manewr = c.manewr;
+        P().v = c.v;
+        P().vZad = c.manewr ? 25.0f : c.v;
+        P().minp = c.minp;
+        Cele({Syg("S1", 60, 200.0f), Syg("Tm1", 825, 60.0f), Syg("koniec", c.kodKonca, c.odlKonca)});
+        EXPECT_EQ(P().tPolec, c.tPolec);
+        EXPECT_EQ(P().vPolec, c.vPolec);
+    }
+}
+
 TEST_F(DriverTargetsTest, SubstituteSignalTowardsALineWithAutomaticBlock)
 {
     LosowanieStale los(0.0);
