@@ -66,17 +66,20 @@ float TSRK::FPredkoscDocelowaPoc(int32_t n)
         if (std::abs(p.wskk) < 3000 || std::abs(p.wskm) < 3000) vT = 0.0f;
 
         // Limits ahead often repeat a value: its braking distance is taken
-        // again while the next limit has the same value.
-        float vOstatni = 0.0f;
-        float drogaOstatnia = 0.0f;
-        bool policzona = false;
-        for (const ogrPrzed& o : p.vogr) {
-            if (!policzona || o.vOgr != vOstatni) {
-                vOstatni = o.vOgr;
-                drogaOstatnia = FDrogaHamowania(n, p.v, o.vOgr);
-                policzona = true;
+        // again while the next limit has the same value. A target of +0 stays
+        // +0 under any of them.
+        if (std::bit_cast<uint32_t>(vT) != 0u) {
+            float vOstatni = 0.0f;
+            float drogaOstatnia = 0.0f;
+            bool policzona = false;
+            for (const ogrPrzed& o : p.vogr) {
+                if (!policzona || o.vOgr != vOstatni) {
+                    vOstatni = o.vOgr;
+                    drogaOstatnia = FDrogaHamowania(n, p.v, o.vOgr);
+                    policzona = true;
+                }
+                if (drogaOstatnia + 10.0f > o.odleglosc) vT = Ogranicz(vT, o.vOgr);
             }
-            if (drogaOstatnia + 10.0f > o.odleglosc) vT = Ogranicz(vT, o.vOgr);
         }
     }
 

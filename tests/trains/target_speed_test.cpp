@@ -526,19 +526,23 @@ TEST_F(SectionLimit, TheLowestOfSeveralInAnyOrder)
     }
 }
 
-// A target of zero under a section limit comes out as +0 whatever its sign
-// (the limit takes the sign of zero, which is none); without a limit a -0
-// stays.
+// A target of zero under a limit ahead in reach or a section limit comes out
+// as +0 whatever its sign (a limit takes the sign of zero, which is none);
+// without a limit a -0 stays.
 TEST_F(SectionLimit, AZeroTargetUnderALimitIsPlusZero)
 {
     const auto bity = [](float x) { return std::bit_cast<uint32_t>(x); };
     for (const float vZad : {0.0f, -0.0f}) {
         m.FSekc.clear();
         for (auto& o : m.FOdc) o->Sekcje.clear();
+        P().vogr.clear();
         P().vZad = vZad;
         EXPECT_EQ(bity(m.FPredkoscDocelowaPoc(n)), bity(vZad));
+        P().vogr = {{10.0f, 5.0f}};
+        EXPECT_EQ(bity(m.FPredkoscDocelowaPoc(n)), bity(0.0f)) << "a limit ahead, " << vZad;
+        P().vogr.clear();
         Sekcja(1, 30, false, false);
-        EXPECT_EQ(bity(m.FPredkoscDocelowaPoc(n)), bity(0.0f)) << vZad;
+        EXPECT_EQ(bity(m.FPredkoscDocelowaPoc(n)), bity(0.0f)) << "a section limit, " << vZad;
     }
 }
 
