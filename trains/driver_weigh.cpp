@@ -162,7 +162,11 @@ std::size_t BlokiLO(TSRKSklad& p, TStan& S, TSRKTablRekordSyg& L)
                              (!poW5 || ((Rodzaj(r) != Tekst::SBL || r.Kod == 400) && (!manewr || !jezdny))) &&
                              (!poJezdzie || ((!Tarcze || !KodMiedzy(r, 801, 860)) && Rodzaj(r) != Tekst::ZWR)) &&
                              (!poZwyklej || Rodzaj(r) != Tekst::wW5);
-        if (!zostaje) Przetrzyj(r);
+        if (!zostaje) {
+            // A wiped item has no tag or code: nothing below acts on it.
+            Przetrzyj(r);
+            continue;
+        }
 
         if (r.Kod == 0 || r.Kod == 400) {
             if (!poStop) S.SlupkiWLiscie = std::min(S.SlupkiWLiscie, SlupkiPrzed(S, j));
