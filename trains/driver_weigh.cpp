@@ -167,6 +167,9 @@ std::size_t BlokiLO(TSRKSklad& p, TStan& S, TSRKTablRekordSyg& L)
             Przetrzyj(r);
             continue;
         }
+        // Nor on another item coded -1 but a W5 board (block N would only
+        // code it -1 again).
+        if (r.Kod == -1 && Rodzaj(r) != Tekst::wW5) continue;
 
         if (r.Kod == 0 || r.Kod == 400) {
             if (!poStop) S.SlupkiWLiscie = std::min(S.SlupkiWLiscie, SlupkiPrzed(S, j));
