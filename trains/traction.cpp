@@ -161,6 +161,9 @@ bool TSRK::FAktualizujPredkoscPoc(int32_t n, int32_t ds)
         // Service braking; a standing train also takes this branch in the
         // first substep of its start.
         a = p0.opoznienie;
+    } else if (vT == p0.v && p0.aacc == 0.0f) {
+        // At the target speed with no gradient pulling: no force found below
+        // would change the speed, write a line or start the train.
     } else {
         const double u = std::fabs(p0.v) / 3.6;
         const auto przyczepnosc = [u](double m) { return m * 9.81 * 0.15 * (u + 100.0) / (u + 50.0); };

@@ -301,6 +301,22 @@ TEST_F(Traction, CruisingAtTargetAndGradient)
     EXPECT_FLOAT_EQ(P(n).v, 40.0f);
 }
 
+TEST_F(Traction, AtTheTargetAGradientIsTakenBackByTheApproach)
+{
+    // Downhill at the target: the gradient adds, then the approach with the
+    // traction's rate takes the speed back to the target; no traction is
+    // reported as the target was reached.
+    const int32_t n = Lok();
+    TSRKSklad& p = P(n);
+    p.v = 40.0f;
+    p.vZad = 40.0f;
+    p.flagaRuchu = true;
+    p.aacc = 0.2f;
+    EXPECT_FALSE(m.FAktualizujPredkoscPoc(n, Ds));
+    EXPECT_FLOAT_EQ(P(n).v, 40.0f);
+    EXPECT_LT(P(n).aBiez, 0.2f);
+}
+
 TEST_F(Traction, PassTwoSkipsAnIdleTrain)
 {
     const int32_t n = Lok();
