@@ -463,8 +463,9 @@ struct TSRKIndeksy {
     std::vector<TSRKOgniwo> Ogniwa;
     // Their sections' segments.
     std::vector<TSRKSegmentOgr> SegmentyOgniw;
-    // Their boards' and signals' items, and beside them the object of each
-    // signal's item (TSRKIndeksUkladu's codes; a board's entry is unused).
+    // Their boards' and signals' items, and beside them the signal of each
+    // signal's item with its kind (as trains/lookahead.cpp codes them; a
+    // board's entry is unused).
     TSRKTablRekordSyg TabliceOgniw;
     std::vector<int32_t> ObiektyTablicOgniw;
     // What the axles' moves keep of each track piece, in the same epoch.

@@ -55,6 +55,12 @@ constexpr uint8_t KoniecSieci = 32;   // the catenary ends where Dalej continues
 constexpr uint8_t ZywyKoniec = 64;    // Dalej was looked up at the end's point
 constexpr uint8_t TabliceOgniwa = 128;  // the items of its boards for a trace entering it are kept
 
+// What the state of a signal whose item is kept needs of its kind, kept
+// with its index (TSRKIndeksy::ObiektyTablicOgniw: the index shifted left
+// by BityStanu, the kind in those bits).
+enum : int32_t { StanSw, StanSwPrzejazdu, StanKs, StanTarczyZ, StanTarczyM };
+constexpr int32_t BityStanu = 3;
+
 // Metres per axle of a train.
 constexpr float MetryNaOs = 5.0f;
 
@@ -271,11 +277,11 @@ TSRKRekordSyg* TSlad::Sygnal(const TSyg& s, float odlDotad, float t, uint16_t nr
     r.Wartosc = r.Rodzaj;
 }
 
-// What of semaphore s's item follows its state, on the item with its tags.
-[[gnu::always_inline]] inline void StanSemafora(TSRKRekordSyg& r, const TSRKSygnKs& s)
+// What of semaphore s's item follows its state, on the item with its tags;
+// rodzaj is its kind, s.Typ % 100.
+[[gnu::always_inline]] inline void StanSemafora(TSRKRekordSyg& r, const TSRKSygnKs& s, int32_t rodzaj)
 {
     // Shunting discs "tz" and "tm" tell their aspect in the value text.
-    const int32_t rodzaj = s.Typ % 100;
     if (rodzaj == 10 || rodzaj == 11) {
         const TSRKTekstSyg& stop = rodzaj == 10 ? TekstZ1 : TekstM1;
         const TSRKTekstSyg& jazda = rodzaj == 10 ? TekstZ2 : TekstM2;
@@ -301,13 +307,16 @@ TSRKRekordSyg* TSlad::Sygnal(const TSyg& s, float odlDotad, float t, uint16_t nr
         r.Rodzaj = r.Wartosc;
 }
 
+// Whether light signal s warns of a crossing.
+bool OstrzPrzejazdu(const TSRKSygnSw& s) { return s.Typ == 61 || s.Typ == 62 || s.Typ == 71 || s.Typ == 72; }
+
 // What of light signal s's item follows its state, for a trace in
-// direction odwr.
-[[gnu::always_inline]] inline void StanSygnaluSw(TSRKRekordSyg& r, const TSRKSygnSw& s, bool odwr)
+// direction odwr; ostrzPrzejazdu as OstrzPrzejazdu(s).
+[[gnu::always_inline]] inline void StanSygnaluSw(TSRKRekordSyg& r, const TSRKSygnSw& s, bool odwr,
+                                                 bool ostrzPrzejazdu)
 {
     r.Kod = s.KodSyg;
     r.Par1 = FlagiLamp(s.JestSzBiale, s.JestW24);
-    const bool ostrzPrzejazdu = s.Typ == 61 || s.Typ == 62 || s.Typ == 71 || s.Typ == 72;
     if (ostrzPrzejazdu && !s.JestSzBiale) r.Par1 = odwr ? 0.0f : s.KodUkladu;
     r.Par2 = std::fabs(s.VMax);
 }
@@ -318,7 +327,7 @@ void TSlad::Semafor(int32_t i, float odlDotad, float t, uint16_t nr, bool odwr, 
     TSRKRekordSyg* wpis = Sygnal(s, odlDotad, t, nr, odwr, slepy, dl);
     if (wpis == nullptr) return;
     TekstySemafora(*wpis, s);
-    StanSemafora(*wpis, s);
+    StanSemafora(*wpis, s, s.Typ % 100);
 }
 
 void TSlad::SygnalSw(int32_t i, float odlDotad, float t, uint16_t nr, bool odwr, bool slepy, float dl)
@@ -327,7 +336,7 @@ void TSlad::SygnalSw(int32_t i, float odlDotad, float t, uint16_t nr, bool odwr,
     TSRKRekordSyg* wpis = Sygnal(s, odlDotad, t, nr, odwr, slepy, dl);
     if (wpis == nullptr) return;
     TekstySygnaluSw(*wpis, s);
-    StanSygnaluSw(*wpis, s, odwr);
+    StanSygnaluSw(*wpis, s, odwr, OstrzPrzejazdu(s));
 }
 
 void TSlad::Wykolejnica(int32_t i, float odlDotad, float t, uint16_t nr, bool odwr, float dl)
@@ -352,11 +361,24 @@ void TSlad::StanSygnalow(const TSRKOgniwo& o, bool odwr)
     TSRKRekordSyg* r = std::to_address(Lista.end()) - o.LiczbaSygnalow;
     const int32_t* obiekt = ObiektyTablic.data() + (o.Tablice + o.LiczbaTablic - o.LiczbaSygnalow);
     for (uint32_t k = 0; k < o.LiczbaSygnalow; ++k, ++r, ++obiekt) {
-        const auto i = static_cast<std::size_t>(*obiekt & TSRKIndeksUkladu::MaskaObiektu);
-        if ((*obiekt >> TSRKIndeksUkladu::BitRodzajuObiektu) == TSRKIndeksUkladu::ObiektSygnKs)
-            StanSemafora(*r, *M.FSygnKs[i]);
-        else
-            StanSygnaluSw(*r, *M.FSygnSw[i], odwr);
+        const auto i = static_cast<std::size_t>(*obiekt >> BityStanu);
+        switch (*obiekt & ((1 << BityStanu) - 1)) {
+        case StanSw:
+            StanSygnaluSw(*r, *M.FSygnSw[i], odwr, false);
+            break;
+        case StanSwPrzejazdu:
+            StanSygnaluSw(*r, *M.FSygnSw[i], odwr, true);
+            break;
+        case StanTarczyZ:
+            StanSemafora(*r, *M.FSygnKs[i], 10);
+            break;
+        case StanTarczyM:
+            StanSemafora(*r, *M.FSygnKs[i], 11);
+            break;
+        default:
+            StanSemafora(*r, *M.FSygnKs[i], 0);
+            break;
+        }
     }
 }
 
@@ -515,7 +537,8 @@ void TSlad::TabliceWejscia(uint16_t nr, bool odwr, TSRKOgniwo& o) const
         OpiszTablice(r, w, i, odwr);
     }
     o.LiczbaTablic = static_cast<uint32_t>(Tablice.size()) - o.Tablice;
-    // The signals' objects beside their items (the boards' entries unused).
+    // The signals' indexes and kinds beside their items (the boards' entries
+    // unused).
     ObiektyTablic.resize(Tablice.size());
     const std::size_t maks = Tablice.size() + UINT16_MAX;
     for (; k != o.Obiekty.end() && Tablice.size() < maks; ++k) {
@@ -527,16 +550,19 @@ void TSlad::TabliceWejscia(uint16_t nr, bool odwr, TSRKOgniwo& o) const
             TSRKRekordSyg& r = Tablice.emplace_back();
             r.Odl = OdlegloscNaElemencie(s.PolOdc.T, t, odwr, o.Dl);
             TekstySemafora(r, s);
+            const int32_t tarcza = s.Typ % 100;
+            const int32_t stan = tarcza == 10 ? StanTarczyZ : (tarcza == 11 ? StanTarczyM : StanKs);
+            ObiektyTablic.push_back(static_cast<int32_t>(i << BityStanu) | stan);
         } else if (rodzaj == TSRKIndeksUkladu::ObiektSygnSw) {
             const TSRKSygnSw& s = *M.FSygnSw[i];
             if (!SygnalPrzed(s, t, nr, odwr, false)) continue;
             TSRKRekordSyg& r = Tablice.emplace_back();
             r.Odl = OdlegloscNaElemencie(s.PolOdc.T, t, odwr, o.Dl);
             TekstySygnaluSw(r, s);
+            ObiektyTablic.push_back(static_cast<int32_t>(i << BityStanu) | (OstrzPrzejazdu(s) ? StanSwPrzejazdu : StanSw));
         } else {
             break;
         }
-        ObiektyTablic.push_back(*k);
     }
     o.LiczbaSygnalow = static_cast<uint16_t>(Tablice.size() - o.Tablice - o.LiczbaTablic);
     o.LiczbaTablic = static_cast<uint32_t>(Tablice.size()) - o.Tablice;
