@@ -1,40 +1,20 @@
 // The demonstration modules: attributes, the bouncing circle, the state
-// record, scales, interfaces and their Qt windows.
+// record, scales and interfaces (their Qt windows: tests/core/ui).
 
 #include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include <QLabel>
-#include <QPointer>
-#include <QWidget>
-
 #include <gtest/gtest.h>
 
-#include "core/draw/canvas.h"
 #include "core/log.h"
 #include "core/sim_module.h"
 #include "core/state_stream.h"
 #include "core/test_modules.h"
-#include "core/ui/test_module_forms.h"
-#include "tests/support/qt_env.h"
+#include "tests/core/test_modules_make.h"
 
 namespace {
-
-std::unique_ptr<TORVATestModule> Make(const std::string& Type, const TOUArrayOfString& Attrs = {})
-{
-    RegisterTestModules();
-    TORVASimModuleFactory factory;
-    std::unique_ptr<TORVABaseSimModule> m = factory.CreateSimModule(Type);
-    auto* t = dynamic_cast<TORVATestModule*>(m.get());
-    if (t == nullptr) return nullptr;
-    m.release();
-    std::unique_ptr<TORVATestModule> result(t);
-    result->UName = "m1";
-    for (size_t i = 0; i + 1 < Attrs.size(); i += 2) result->SetAttr(Attrs[i], Attrs[i + 1]);
-    return result;
-}
 
 TORVATestModulePlainWindow& Plain(TORVATestModule& M)
 {
@@ -63,7 +43,7 @@ TEST(TestModules, TypesAndDefaults)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Type);
-        std::unique_ptr<TORVATestModule> m = Make(c.Type);
+        std::unique_ptr<TORVATestModule> m = MakeTestModule(c.Type);
         ASSERT_NE(m, nullptr);
         EXPECT_EQ(m->ClassName(), c.Class);
         EXPECT_EQ(m->TypeName, c.Type);
@@ -117,7 +97,7 @@ TEST(TestModules, AttributesAreAppliedAtTheModulesStart)
     for (const char* type : {"TestAppModuleA", "TestSimModuleB"}) {
         for (const auto& c : cases) {
             SCOPED_TRACE(std::string(type) + ": " + c.Title);
-            std::unique_ptr<TORVATestModule> m = Make(type, c.Attrs);
+            std::unique_ptr<TORVATestModule> m = MakeTestModule(type, c.Attrs);
             Plain(*m).Color = 0x123456;
             // The other kind's start leaves the window alone.
             if (m->IsAppModule)
@@ -166,7 +146,7 @@ TEST(TestModules, BounceStep)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Title);
-        std::unique_ptr<TORVATestModule> m = Make("TestSimModuleA");
+        std::unique_ptr<TORVATestModule> m = MakeTestModule("TestSimModuleA");
         TORVATestModulePlainWindow& w = Plain(*m);
         w.CircleVisible = c.Visible;
         w.CircleLeft = c.Left;
@@ -187,7 +167,7 @@ TEST(TestModules, BounceStep)
 
 TEST(TestModules, StateRecord)
 {
-    std::unique_ptr<TORVATestModule> m = Make("TestAppModuleB");
+    std::unique_ptr<TORVATestModule> m = MakeTestModule("TestAppModuleB");
     // The record holds position and speeds also while the circle is hidden.
     Plain(*m).CircleLeft = -7;
     Plain(*m).CircleTop = 123;
@@ -202,7 +182,7 @@ TEST(TestModules, StateRecord)
     EXPECT_EQ(StreamReadSingleValue(s), -0.5F);
     EXPECT_EQ(StreamReadSingleValue(s), 1.25F);
 
-    std::unique_ptr<TORVATestModule> other = Make("TestAppModuleB");
+    std::unique_ptr<TORVATestModule> other = MakeTestModule("TestAppModuleB");
     s.SetPosition(0);
     other->LoadState(s, 12345);
     EXPECT_EQ(Plain(*other).CircleLeft, -7);
@@ -215,7 +195,7 @@ TEST(TestModules, StateRecord)
     for (int64_t size = 0; size < 16; ++size) {
         std::vector<uint8_t> bytes(s.Bytes().begin(), s.Bytes().begin() + size);
         TMemoryStream shortRecord(bytes);
-        std::unique_ptr<TORVATestModule> fresh = Make("TestSimModuleC");
+        std::unique_ptr<TORVATestModule> fresh = MakeTestModule("TestSimModuleC");
         EXPECT_THROW(fresh->LoadState(shortRecord, 0), EReadError);
         EXPECT_EQ(Plain(*fresh).CircleLeft, 0);
         EXPECT_EQ(fresh->SpeedX, 1.0F);
@@ -257,7 +237,7 @@ TEST(TestModules, Scales)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Title);
-        std::unique_ptr<TORVATestModule> m = Make("TestSimModuleA", c.Attrs);
+        std::unique_ptr<TORVATestModule> m = MakeTestModule("TestSimModuleA", c.Attrs);
         m->InitSim();
         TORVATestModulePlainWindow& w = Plain(*m);
         w.CircleLeft = 100 * w.Width / 800;
@@ -278,7 +258,7 @@ TEST(TestModules, Scales)
     }
 
     // GetScales gives a copy.
-    std::unique_ptr<TORVATestModule> m = Make("TestAppModuleA", {"scales", "75,125"});
+    std::unique_ptr<TORVATestModule> m = MakeTestModule("TestAppModuleA", {"scales", "75,125"});
     m->InitApp();
     TOUArrayOfInteger offered = m->GetScales(0);
     EXPECT_EQ(offered, TOUArrayOfInteger({75, 125}));
@@ -288,8 +268,8 @@ TEST(TestModules, Scales)
 
 TEST(TestModules, Interfaces)
 {
-    std::unique_ptr<TORVATestModule> app = Make("TestAppModuleC");
-    std::unique_ptr<TORVATestModule> sim = Make("TestSimModuleB");
+    std::unique_ptr<TORVATestModule> app = MakeTestModule("TestAppModuleC");
+    std::unique_ptr<TORVATestModule> sim = MakeTestModule("TestSimModuleB");
     app->UName = "appA";
     sim->UName = "simB";
     EXPECT_EQ(app->QueryInterface(ITestSimModule::IID), nullptr);
@@ -308,92 +288,6 @@ TEST(TestModules, Interfaces)
     static_cast<ITestSimModule*>(s)->DoSimStuff();
     EXPECT_EQ(OUDebugLog().Items().back().Category, "Test");
     EXPECT_EQ(OUDebugLog().Items().back().Text, "TORVATestSimModule.DoSimStuff() (UName=simB)");
-}
-
-// ---- Qt windows ----
-
-class TestModuleForms : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        EnsureQtApp();
-        InstallTestModuleForms();
-    }
-    void TearDown() override { TestModuleWindowFactory = nullptr; }
-
-    static TORVATestModuleForm& Form(TORVATestModule& M) { return dynamic_cast<TORVATestModuleForm&>(*M.TestForm); }
-};
-
-TEST_F(TestModuleForms, WindowFollowsTheModule)
-{
-    std::unique_ptr<TORVATestModule> m = Make(
-        "TestSimModuleA", {"color", "0,0,255", "caption", "Ślimak", "bounce", "1", "frmWidth", "500", "frmHeight", "400"});
-    ASSERT_EQ(m->Forms.size(), 1U);
-    QWidget* w = m->Forms[0];
-    EXPECT_EQ(w->objectName(), "Form");
-    EXPECT_EQ(w->windowTitle(), "TORVATestModule form");
-    EXPECT_EQ(w->parentWidget(), nullptr);
-    EXPECT_EQ(w->geometry(), QRect(100, 100, 800, 600));
-    QLabel* panel = Form(*m).Panel();
-    EXPECT_EQ(panel->font().pointSize(), 20);
-    EXPECT_TRUE(Form(*m).Shape()->isHidden());
-    EXPECT_EQ(Form(*m).Shape()->geometry(), QRect(0, 0, 64, 64));
-
-    m->InitSim();
-    EXPECT_EQ(w->size(), QSize(500, 400));
-    EXPECT_EQ(panel->text(), QString::fromUtf8("Ślimak"));
-    EXPECT_EQ(panel->palette().color(QPalette::Window), QColor(0, 0, 255));
-    EXPECT_FALSE(Form(*m).Shape()->isHidden());
-
-    // The bounce limit follows the window's real size.
-    w->resize(100, 100);
-    Form(*m).SetShapeBounds(30, 0, 64, 64);
-    m->Update(100, 0);
-    EXPECT_EQ(Form(*m).Shape()->geometry(), QRect(40, 10, 64, 64));
-    EXPECT_EQ(m->SpeedX, -1.0F);
-
-    QPointer<QWidget> alive(w);
-    m.reset();
-    EXPECT_TRUE(alive.isNull());
-}
-
-TEST_F(TestModuleForms, WindowDestroyedElsewhere)
-{
-    std::unique_ptr<TORVATestModule> m = Make("TestAppModuleA", {"bounce", "1"});
-    m->InitApp();
-    delete m->Forms[0];
-    EXPECT_EQ(m->TestForm->Widget(), nullptr);
-    EXPECT_EQ(m->TestForm->FormWidth(), 800);
-    m->Update(100, 0);
-    EXPECT_EQ(m->TestForm->ShapeLeft(), 10);
-    m->SetScale(0, 100);
-    m.reset();
-}
-
-TEST_F(TestModuleForms, StateViewText)
-{
-    std::unique_ptr<TORVATestModule> m = Make("TestSimModuleA");
-    Form(*m).SetShapeBounds(42, 17, 64, 64);
-    TOUCanvas bmp(100, 100);
-    ASSERT_TRUE(m->DrawState(bmp, 0, 0, false));
-    int32_t inked = 0;
-    int32_t outside = 0;
-    for (int32_t y = 0; y < 100; ++y) {
-        for (int32_t x = 0; x < 100; ++x) {
-            if (bmp.Pixels(x, y) == 0xFFFFFF) continue;
-            if (x >= 10 && y >= 10) ++inked;
-            else ++outside;
-        }
-    }
-    EXPECT_GT(inked, 20);
-    EXPECT_EQ(outside, 0);
-
-    // The plain window draws nothing but the module still has a view.
-    TestModuleWindowFactory = nullptr;
-    std::unique_ptr<TORVATestModule> plain = Make("TestSimModuleA");
-    TOUCanvas blank(100, 100);
-    EXPECT_TRUE(plain->DrawState(blank, 0, 0, true));
-    EXPECT_EQ(blank.Pixels(15, 15), 0xFFFFFF);
 }
 
 }  // namespace
