@@ -182,7 +182,11 @@ int32_t OgrZSekcji(const TSRK& M, const TSRKSklad& P, const int32_t* Sekcje, std
         for (std::size_t k = 0; k < Liczba; ++k) {
             const TSRKSekc& sek = *M.FSekc[static_cast<std::size_t>(Sekcje[k])];
             if (sek.Czolo || (wynik != 0 && sek.VOgr >= wynik)) continue;
-            for (std::size_t i = 0; i < P.osie.size(); ++i) {
+            // From the far end: the head found none, and a section a train
+            // leaves holds its rear axles.
+            const std::size_t liczba = P.osie.size();
+            for (std::size_t j = 0; j < liczba; ++j) {
+                const std::size_t i = wstecz ? j : liczba - 1 - j;
                 if (i == odn || !w(sek, Sekcje[k], P.osie[i])) continue;
                 wynik = sek.VOgr;
                 if (wynik == Min) return wynik;
