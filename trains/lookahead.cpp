@@ -785,23 +785,40 @@ void TSRK::FCoPrzed(TSRKTablRekordSyg& lista, uint8_t rodzajEl, float odlDotad, 
                     bool odwr, bool slepy, bool przeciwne, bool tylkoSyg, bool tylkoPoc, int32_t poc, bool ogr)
 {
     if (tylkoPoc && FSklady.empty()) return;
-    TSlad slad{*this, FIndeksUkladu(), FIndeksPociagow(), FIndeksy->Konce, FIndeksy->SegmentyOgniw,
-               FIndeksy->TabliceOgniw, FIndeksy->ObiektyTablicOgniw, lista, maxOdl, przeciwne, tylkoSyg, tylkoPoc, poc};
-    if (ogr && PocPoprawny(FSklady, poc)) slad.SekcjeSladu = SekcjeOgniwa;
+    const TSRKIndeksUkladu& uklad = FIndeksUkladu();
+    const TSRKIndeksPociagow& pociagi = FIndeksPociagow();
     // Nothing moves a piece while the trace runs.
-    slad.Uklad.SprawdzMosty(*this);
+    uklad.SprawdzMosty(*this);
     // Within a step what the trace reads of the elements is kept between
     // the traces; a trace outside a step reads everything anew.
     TSRKIndeksy& I = *FIndeksy;
-    const std::size_t liczba = 2 * FOdc.size() + 4 * FZwr.size();
-    slad.Epoka = I.EpokaElementow(FOdc.size(), FZwr.size(), slad.Uklad.Wersja());
-    slad.Ogniwa = I.Ogniwa.data();
-    slad.LiczbaOgniw = liczba;
-    slad.LiczbaOdc = FOdc.size();
-    slad.ZKoncami = slad.Poc.ZKoncami();
-    slad.Mosty = slad.Uklad.WersjaMostow();
-    slad.ZachowajTablice = I.GlebokoscKroku != 0;
-    if (!przeciwne && !tylkoSyg) slad.TabliceSladu = TabliceOgniwa;
+    const uint64_t epoka = I.EpokaElementow(FOdc.size(), FZwr.size(), uklad.Wersja());
+    // Every field set here: the trace is not cleared first.
+    TSlad slad{.M = *this,
+               .Uklad = uklad,
+               .Poc = pociagi,
+               .Konce = I.Konce,
+               .Segmenty = I.SegmentyOgniw,
+               .Tablice = I.TabliceOgniw,
+               .ObiektyTablic = I.ObiektyTablicOgniw,
+               .Lista = lista,
+               .MaxOdl = maxOdl,
+               .Przeciwne = przeciwne,
+               .TylkoSyg = tylkoSyg,
+               .TylkoPoc = tylkoPoc,
+               .NrPoc = poc,
+               .SekcjeSladu = ogr && PocPoprawny(FSklady, poc) ? SekcjeOgniwa : uint8_t{0},
+               .PocZnany = false,
+               .WskmPlus = false,
+               .DlugoscPoc = 0.0f,
+               .Ogniwa = I.Ogniwa.data(),
+               .LiczbaOgniw = 2 * FOdc.size() + 4 * FZwr.size(),
+               .LiczbaOdc = FOdc.size(),
+               .Epoka = epoka,
+               .ZKoncami = pociagi.ZKoncami(),
+               .Mosty = uklad.WersjaMostow(),
+               .ZachowajTablice = I.GlebokoscKroku != 0,
+               .TabliceSladu = !przeciwne && !tylkoSyg ? TabliceOgniwa : uint8_t{0}};
     slad.Element(rodzajEl, odlDotad, t, nr, odwr, slepy, 0);
 }
 
