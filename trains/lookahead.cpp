@@ -687,6 +687,16 @@ void TSlad::Element(uint8_t rodzaj, float odlDotad, float t, uint16_t nr, bool o
     // The part of the element ahead of t: all of every later element, which
     // the trace enters at an end.
     float reszta = odwr ? t : 1.0f - t;
+    // The trace goes on to entry d of a track piece, entered at its start
+    // (t 0, along it) or at its end (t 1, against it), odl from its start.
+    const auto naOdcinek = [&](std::size_t nast, float odl) {
+        d = nast;
+        rodzaj = 1;
+        odlDotad = odl;
+        odwr = (d & 1) != 0;
+        t = odwr ? 1.0f : 0.0f;
+        nr = static_cast<uint16_t>(d >> 1);
+    };
     for (;; ++glebokosc, tablice = TabliceSladu, reszta = 1.0f) {
         if (glebokosc > MaksGlebokosc || d == Brak) return;
         TSRKOgniwo* o = Ogniwa + d;
@@ -709,14 +719,8 @@ void TSlad::Element(uint8_t rodzaj, float odlDotad, float t, uint16_t nr, bool o
         if (!(odlKonca < MaxOdl)) return;
         if (!KoniecAktualny(*o)) Dalej(rodzaj, nr, odwr, *o);
         if (o->Nast != TSRKOgniwo::BrakNast) {
-            // A track piece continues: entered at its start (t 0, along it)
-            // or at its end (t 1, against it).
-            d = o->Nast;
-            rodzaj = 1;
-            odlDotad = odlKonca;
-            odwr = (d & 1) != 0;
-            t = odwr ? 1.0f : 0.0f;
-            nr = static_cast<uint16_t>(d >> 1);
+            // A track piece continues.
+            naOdcinek(o->Nast, odlKonca);
             continue;
         }
         const TSRKKoniecToru e = o->Dalej;
@@ -732,13 +736,9 @@ void TSlad::Element(uint8_t rodzaj, float odlDotad, float t, uint16_t nr, bool o
             // marker), or one that is not in the table, which does not
             // exist.
             KoniecSieciPrzed(*o, odlKonca);
-            d = NrOgniwa(1, static_cast<uint16_t>(e.Nr), e.Koniec != 0);
-            if (d == Brak) return;
-            rodzaj = 1;
-            odlDotad = odlKonca;
-            odwr = (d & 1) != 0;
-            t = odwr ? 1.0f : 0.0f;
-            nr = static_cast<uint16_t>(d >> 1);
+            const std::size_t nast = NrOgniwa(1, static_cast<uint16_t>(e.Nr), e.Koniec != 0);
+            if (nast == Brak) return;
+            naOdcinek(nast, odlKonca);
             continue;
         }
         const auto i = static_cast<std::size_t>(e.Nr);
