@@ -279,29 +279,36 @@ TEST_F(TargetSpeed, TimedStopsByDirection)
 }
 
 // Section limits: two pieces with speed-limit sections over them.
+// A speed-limited section of limit v over the whole of piece odc of m
+// (czolo: for the head only; jednokier: one way, the way odwr gives).
+int32_t DodajSekcje(TSRK& m, int32_t odc, int32_t v, bool czolo, bool jednokier = false, bool odwr = false)
+{
+    auto s = std::make_unique<TSRKSekc>();
+    s->Nazwa = "s" + std::to_string(m.FSekc.size());
+    s->Typ = "vogr";
+    s->VOgr = v;
+    s->Czolo = czolo;
+    s->Jednokier = jednokier;
+    TSRKSekcSegm g;
+    g.Od.Nr = static_cast<int16_t>(odc);
+    g.Od.Rodzaj = 1;
+    g.Od.T = 0.0f;
+    g.Od.Odwr = odwr;
+    g.Do = g.Od;
+    g.Do.T = 1.0f;
+    s->Segm.push_back(g);
+    m.FSekc.push_back(std::move(s));
+    const auto nr = static_cast<int32_t>(m.FSekc.size()) - 1;
+    m.FOdc[static_cast<std::size_t>(odc)]->Sekcje.push_back(nr);
+    return nr;
+}
+
 class SectionLimit : public TargetSpeed {
 protected:
     // A "vogr" section over the whole of piece odc.
     int32_t Sekcja(int32_t odc, int32_t v, bool czolo, bool jednokier, bool odwr = false)
     {
-        auto s = std::make_unique<TSRKSekc>();
-        s->Nazwa = "s" + std::to_string(m.FSekc.size());
-        s->Typ = "vogr";
-        s->VOgr = v;
-        s->Czolo = czolo;
-        s->Jednokier = jednokier;
-        TSRKSekcSegm g;
-        g.Od.Nr = static_cast<int16_t>(odc);
-        g.Od.Rodzaj = 1;
-        g.Od.T = 0.0f;
-        g.Od.Odwr = odwr;
-        g.Do = g.Od;
-        g.Do.T = 1.0f;
-        s->Segm.push_back(g);
-        m.FSekc.push_back(std::move(s));
-        const auto nr = static_cast<int32_t>(m.FSekc.size()) - 1;
-        m.FOdc[static_cast<std::size_t>(odc)]->Sekcje.push_back(nr);
-        return nr;
+        return DodajSekcje(m, odc, v, czolo, jednokier, odwr);
     }
 
     void SetUp() override
@@ -388,31 +395,11 @@ protected:
         DodajOdc(m, 600.0, 400.0);   // 3: none
         DodajOdc(m, 1000.0, 50.0);   // 4: shunting moves only, 20
         DodajOdc(m, 1050.0, 950.0);  // 5: none
-        Sekcja(m, 1, 40, false);
-        Sekcja(m, 2, 30, true);
-        const int32_t s = Sekcja(m, 4, 20, false);
+        DodajSekcje(m, 1, 40, false);
+        DodajSekcje(m, 2, 30, true);
+        const int32_t s = DodajSekcje(m, 4, 20, false);
         m.FSekc[static_cast<std::size_t>(s)]->Man = true;
         n = DodajPoc(m, "1234", {Grupa("EU07", 4, 2)}, 480.0);
-    }
-
-    static int32_t Sekcja(TSRK& m, int32_t odc, int32_t v, bool czolo)
-    {
-        auto s = std::make_unique<TSRKSekc>();
-        s->Nazwa = "s" + std::to_string(m.FSekc.size());
-        s->Typ = "vogr";
-        s->VOgr = v;
-        s->Czolo = czolo;
-        TSRKSekcSegm g;
-        g.Od.Nr = static_cast<int16_t>(odc);
-        g.Od.Rodzaj = 1;
-        g.Od.T = 0.0f;
-        g.Do = g.Od;
-        g.Do.T = 1.0f;
-        s->Segm.push_back(g);
-        m.FSekc.push_back(std::move(s));
-        const auto nr = static_cast<int32_t>(m.FSekc.size()) - 1;
-        m.FOdc[static_cast<std::size_t>(odc)]->Sekcje.push_back(nr);
-        return nr;
     }
 
     // F done to both models.
