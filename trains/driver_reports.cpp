@@ -4,6 +4,8 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <string>
+#include <string_view>
 
 #include "core/utils.h"
 #include "station/srk.h"
@@ -25,6 +27,12 @@ bool WyjazdTeraz(const TSRKSklad& p, double Czas, const std::string& Rodzaj)
     const int64_t minuta = (Zaokr(std::floor(dzien * 1440.0)) % 60 + 60) % 60;
     const double granica = static_cast<double>(2 - minuta % 15) / 86400.0;
     return t <= granica && NaLiscie(Rodzaj, p.semwyj);
+}
+
+// Nazwa is named in the lists of the train's written orders.
+bool WRozkazach(const TSRKSklad& p, const std::string& Nazwa)
+{
+    return WRamce(Nazwa, p.RozS + "," + p.RozSOczek);
 }
 
 }  // namespace
@@ -58,28 +66,30 @@ void TSRK::FP1Wygasl(int32_t n, const TSRKTablRekordSyg& L)
             if (r.Kod == 0 && r.Rodzaj == p.semObs) p.tWygasl = static_cast<uint16_t>(Random(3000) + 5000);
         }
     }
-    if (p.tWygasl == 0) p.semObs.clear();
-    // The lists of the written orders, joined when a proceed aspect needs
-    // them; without orders (the list ",") no name is in them.
+    // With no report pending the driver watches the first proceed aspect near
+    // with a name (none: nothing), mostly the one he watches already; with
+    // one pending, the watched aspect's return ends it.
+    const bool nowy = p.tWygasl == 0;
+    // Without orders (the list ",") no name is in them.
     const bool rozkazyPuste = p.RozS.empty() && p.RozSOczek.empty();
-    std::string rozkazy;
-    bool zlaczone = false;
     for (const TSRKRekordSyg& r : L) {
         if (!KodMiedzy(r, 1, 360) || r.Odl >= 1000.0f) continue;
-        if (!rozkazyPuste) {
-            if (!zlaczone) {
-                rozkazy = p.RozS + "," + p.RozSOczek;
-                zlaczone = true;
-            }
-            if (WRamce(r.Rodzaj, rozkazy)) continue;
-        }
-        if (!p.semObs.empty()) {
-            if (p.semObs == r.Rodzaj && p.tWygasl != 0) p.tWygasl = 0;
-        } else {
+        if (!rozkazyPuste && WRozkazach(p, r.Rodzaj)) continue;
+        if (nowy) {
+            if (r.Rodzaj.str().empty()) continue;
             // At most the record's 64 bytes, as PocTekst64 cuts it.
+            const std::string_view nazwa = std::string_view(r.Rodzaj.str()).substr(0, KPocTekstMax);
+            if (p.semObs != nazwa) p.semObs.assign(nazwa);
+            return;
+        }
+        if (p.semObs.empty()) {
             p.semObs.assign(r.Rodzaj.str(), 0, KPocTekstMax);
+        } else if (p.semObs == r.Rodzaj) {
+            p.tWygasl = 0;
+            return;
         }
     }
+    if (nowy) p.semObs.clear();
 }
 
 void TSRK::FP1Ciemny(int32_t n, const TSRKTablRekordSyg& L)

@@ -125,6 +125,42 @@ TEST_F(DriverReportsTest, WatchedSignalThatDropsToStop)
     EXPECT_TRUE(P().semObs.empty());
 }
 
+TEST_F(DriverReportsTest, WatchedSignalAmongOthers)
+{
+    LosowanieStale los(0.0);
+    struct {
+        const char* opis;
+        std::string semObs;
+        uint16_t tWygasl;
+        std::string rozs;
+        TSRKTablRekordSyg L;
+        std::string semObsPo;
+        uint16_t tWygaslPo;
+    } const przypadki[] = {
+        {"the first proceed aspect is watched", "S5", 0, "", {Syg("S7", 60, 300.0f), Syg("S5", 60, 500.0f)}, "S7", 0},
+        {"one named in an order is passed over", "S5", 0, ",S7,",
+         {Syg("S7", 60, 300.0f), Syg("S5", 60, 500.0f)}, "S5", 0},
+        {"a blind item is passed over", "S5", 0, "", {Syg("", 60, 200.0f), Syg("S7", 60, 300.0f)}, "S7", 0},
+        {"none near", "S5", 0, "", {Syg("S7", 60, 1200.0f), Syg("S8", 0, 300.0f)}, "", 0},
+        {"the watched one drops to stop behind another", "S5", 0, "",
+         {Syg("S7", 60, 300.0f), Syg("S5", 0, 500.0f)}, "S5", 5000},
+        {"pending: the watched one returns behind another", "S5", 4000, "",
+         {Syg("S7", 60, 300.0f), Syg("S5", 60, 500.0f)}, "S5", 0},
+        {"pending: it does not return", "S5", 4000, "", {Syg("S7", 60, 300.0f), Syg("S8", 60, 500.0f)}, "S5", 4000},
+        {"pending, none watched: the first is", "", 4000, "",
+         {Syg("S7", 60, 300.0f), Syg("S8", 60, 500.0f)}, "S7", 4000},
+    };
+    for (const auto& c : przypadki) {
+        SCOPED_TRACE(c.opis);
+        P().semObs = c.semObs;
+        P().tWygasl = c.tWygasl;
+        P().RozS = c.rozs;
+        m.FP1Wygasl(0, c.L);
+        EXPECT_EQ(P().semObs, c.semObsPo);
+        EXPECT_EQ(P().tWygasl, c.tWygaslPo);
+    }
+}
+
 TEST_F(DriverReportsTest, SignalsNotWatched)
 {
     struct {
