@@ -359,46 +359,28 @@ TSRKKonce TSRKIndeksUkladu::KonceUKonca(const TSRK& M, bool Zwr, int32_t Nr, uin
     return {Bufor.data(), Bufor.data() + n};
 }
 
-void TSRKIndeksUkladu::SprawdzMosty(const TSRK& M) const
+void TSRKIndeksUkladu::OznaczMosty(const TSRK& M) const
 {
-    // Called before every trace: the comparison stays light, the marking
-    // is out of line.
-    const auto oznacz = [this, &M]() __attribute__((noinline)) {
-        ++wersjaMostow_;
-        for (const uint32_t e : dotkniete_) dotkniety_[e] = 0;
-        dotkniete_.clear();
-        mostyKonce_.clear();
-        for (const int32_t m : mosty_) {
-            const TSRKOdc& o = *M.FOdc[static_cast<std::size_t>(m)];
-            for (const TNXMPoint2D* p : {&o.P0, &o.P3}) {
-                mostyKonce_.push_back(std::bit_cast<uint64_t>(p->x));
-                mostyKonce_.push_back(std::bit_cast<uint64_t>(p->y));
-                // The fixed ends at exactly this point, as the look-up compares them.
-                const std::size_t n = StaleKonce(*p, mostyBufor_);
-                for (std::size_t k = 0; k < n; ++k) {
-                    const TSRKKoniecToru& k0 = mostyBufor_[k];
-                    const auto nr = static_cast<std::size_t>(k0.Nr);
-                    const std::size_t e = k0.Zwr ? 2 * liczbaOdc_ + 3 * nr + k0.Koniec : 2 * nr + k0.Koniec;
-                    if (e >= dotkniety_.size() || dotkniety_[e] != 0) continue;
-                    dotkniety_[e] = 1;
-                    dotkniete_.push_back(static_cast<uint32_t>(e));
-                }
-            }
-        }
-    };
-    if (mostyKonce_.size() != 4 * mosty_.size()) {
-        oznacz();
-        return;
-    }
-    const uint64_t* b = mostyKonce_.data();
+    ++wersjaMostow_;
+    for (const uint32_t e : dotkniete_) dotkniety_[e] = 0;
+    dotkniete_.clear();
+    mostyKonce_.clear();
     for (const int32_t m : mosty_) {
         const TSRKOdc& o = *M.FOdc[static_cast<std::size_t>(m)];
-        if (std::bit_cast<uint64_t>(o.P0.x) != b[0] || std::bit_cast<uint64_t>(o.P0.y) != b[1] ||
-            std::bit_cast<uint64_t>(o.P3.x) != b[2] || std::bit_cast<uint64_t>(o.P3.y) != b[3]) {
-            oznacz();
-            return;
+        for (const TNXMPoint2D* p : {&o.P0, &o.P3}) {
+            mostyKonce_.push_back(std::bit_cast<uint64_t>(p->x));
+            mostyKonce_.push_back(std::bit_cast<uint64_t>(p->y));
+            // The fixed ends at exactly this point, as the look-up compares them.
+            const std::size_t n = StaleKonce(*p, mostyBufor_);
+            for (std::size_t k = 0; k < n; ++k) {
+                const TSRKKoniecToru& k0 = mostyBufor_[k];
+                const auto nr = static_cast<std::size_t>(k0.Nr);
+                const std::size_t e = k0.Zwr ? 2 * liczbaOdc_ + 3 * nr + k0.Koniec : 2 * nr + k0.Koniec;
+                if (e >= dotkniety_.size() || dotkniety_[e] != 0) continue;
+                dotkniety_[e] = 1;
+                dotkniete_.push_back(static_cast<uint32_t>(e));
+            }
         }
-        b += 4;
     }
 }
 
@@ -446,8 +428,8 @@ std::size_t TSRKIndeksUkladu::KonceWPunkcie(const TSRK& M, const TNXMPoint2D& P,
 
 bool TSRKIndeksPociagow::Aktualny(const TSRK& M) const
 {
-    return zbudowany_ && liczbaPoc_ == M.FSklady.size() && liczbaOdc_ == M.FOdc.size() &&
-           liczbaZwr_ == M.FZwr.size() && sekcje_.size() == M.FIt.size();
+    return zbudowany_ && bajtyPoc_ == Bajty(M.FSklady) && bajtyOdc_ == Bajty(M.FOdc) && bajtyZwr_ == Bajty(M.FZwr) &&
+           bajtyIt_ == Bajty(M.FIt);
 }
 
 int32_t TSRKIndeksPociagow::Element(int32_t Nr, uint8_t Rodzaj) const
@@ -464,6 +446,10 @@ void TSRKIndeksPociagow::Zbuduj(const TSRK& M)
     liczbaPoc_ = M.FSklady.size();
     liczbaOdc_ = M.FOdc.size();
     liczbaZwr_ = M.FZwr.size();
+    bajtyPoc_ = Bajty(M.FSklady);
+    bajtyOdc_ = Bajty(M.FOdc);
+    bajtyZwr_ = Bajty(M.FZwr);
+    bajtyIt_ = Bajty(M.FIt);
     // Room for a few entries in every list, kept through the rebuilds: the
     // first train to reach an element or a section does not allocate.
     konce_.resize(liczbaOdc_ + liczbaZwr_);

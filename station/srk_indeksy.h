@@ -22,6 +22,7 @@
 // so that what is found through an index is found in the same order as by
 // the scans they replace.
 
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -93,8 +94,20 @@ public:
         return true;
     }
     // Marks the fixed ends at which an end of a moving piece lies now, when
-    // the moving pieces' ends differ from those last marked.
-    void SprawdzMosty(const TSRK& M) const;
+    // the moving pieces' ends differ from those last marked. Called before
+    // every trace: the comparison is inline, the marking out of line.
+    void SprawdzMosty(const TSRK& M) const
+    {
+        if (mostyKonce_.size() != 4 * mosty_.size()) return OznaczMosty(M);
+        const uint64_t* b = mostyKonce_.data();
+        for (const int32_t m : mosty_) {
+            const TSRKOdc& o = *M.FOdc[static_cast<std::size_t>(m)];
+            if (std::bit_cast<uint64_t>(o.P0.x) != b[0] || std::bit_cast<uint64_t>(o.P0.y) != b[1] ||
+                std::bit_cast<uint64_t>(o.P3.x) != b[2] || std::bit_cast<uint64_t>(o.P3.y) != b[3])
+                return OznaczMosty(M);
+            b += 4;
+        }
+    }
     // Changes whenever the index is rebuilt.
     uint64_t Wersja() const { return wersja_; }
     // Changes whenever the moving pieces' ends are marked anew: what
@@ -175,6 +188,8 @@ private:
     std::size_t StalyKoniec(const TSRK& M, bool Zwr, int32_t Nr, uint8_t Koniec, const TNXMPoint2D& P) const;
     bool Zgodny(const TSRK& M) const;
     void Zbuduj(const TSRK& M);
+    // The marking of SprawdzMosty.
+    void OznaczMosty(const TSRK& M) const;
 
     bool zbudowany_ = false;
     uint64_t wersja_ = 1;
@@ -267,10 +282,24 @@ private:
     // Adds Ile axles on element El (-1 none) to train n's counts.
     void DodajOsieNa(const TSRK& M, int32_t El, std::size_t n, int32_t Ile);
 
+    // A vector's size in bytes: compared with the bytes kept, the check
+    // takes no division by the element's size.
+    template <class T>
+    static std::size_t Bajty(const std::vector<T>& V)
+    {
+        return V.size() * sizeof(T);
+    }
+
     bool zbudowany_ = false;
     std::size_t liczbaPoc_ = 0;
     std::size_t liczbaOdc_ = 0;
     std::size_t liczbaZwr_ = 0;
+    // The bytes of the model's trains, pieces, switches and sections the
+    // index was built for (Aktualny).
+    std::size_t bajtyPoc_ = 0;
+    std::size_t bajtyOdc_ = 0;
+    std::size_t bajtyZwr_ = 0;
+    std::size_t bajtyIt_ = 0;
     std::vector<std::vector<TKoniecPoc>> konce_;
     std::vector<uint8_t> zKoncami_;
     std::vector<std::vector<TPocWSekcji>> sekcje_;
