@@ -1612,8 +1612,9 @@ private:
     inline const TSRKIndeksUkladu& FIndeksUkladu() const;
     void FSprawdzIndeksUkladu() const;
     // The trains' index, rebuilt when it does not hold the trains (at every
-    // call outside a step).
-    const TSRKIndeksPociagow& FIndeksPociagow() const;
+    // call outside a step); defined in station/srk_indeksy.h, as every trace
+    // of the look-ahead calls it.
+    inline const TSRKIndeksPociagow& FIndeksPociagow() const;
     // An operation changed the element arrays: the layout index is checked
     // at its next use.
     void FZmienionoUklad() const;

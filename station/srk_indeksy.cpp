@@ -426,12 +426,6 @@ std::size_t TSRKIndeksUkladu::KonceWPunkcie(const TSRK& M, const TNXMPoint2D& P,
 
 // ---- The trains' part ----
 
-bool TSRKIndeksPociagow::Aktualny(const TSRK& M) const
-{
-    return zbudowany_ && bajtyPoc_ == Bajty(M.FSklady) && bajtyOdc_ == Bajty(M.FOdc) && bajtyZwr_ == Bajty(M.FZwr) &&
-           bajtyIt_ == Bajty(M.FIt);
-}
-
 int32_t TSRKIndeksPociagow::Element(int32_t Nr, uint8_t Rodzaj) const
 {
     if (Nr < 0) return -1;
@@ -616,13 +610,6 @@ void TSRK::FSprawdzIndeksUkladu() const
     TSRKIndeksy& I = *FIndeksy;
     I.Uklad.Sprawdz(*this);
     I.UkladSprawdzony = I.GlebokoscKroku > 0;
-}
-
-const TSRKIndeksPociagow& TSRK::FIndeksPociagow() const
-{
-    TSRKIndeksy& I = *FIndeksy;
-    if (I.GlebokoscKroku == 0 || !I.Pociagi.Aktualny(*this)) I.Pociagi.Zbuduj(*this);
-    return I.Pociagi;
 }
 
 void TSRKIndeksy::NowaEpoka(std::size_t LiczbaOdc, std::size_t LiczbaZwr, uint64_t WersjaUkladu)

@@ -241,7 +241,11 @@ public:
 
     // Whether the index was built for the model's present arrays and has
     // not been dropped since.
-    bool Aktualny(const TSRK& M) const;
+    bool Aktualny(const TSRK& M) const
+    {
+        return zbudowany_ && bajtyPoc_ == Bajty(M.FSklady) && bajtyOdc_ == Bajty(M.FOdc) &&
+               bajtyZwr_ == Bajty(M.FZwr) && bajtyIt_ == Bajty(M.FIt);
+    }
     void Zbuduj(const TSRK& M);
     void Uniewaznij() { zbudowany_ = false; }
     bool Zbudowany() const { return zbudowany_; }
@@ -553,4 +557,11 @@ inline const TSRKIndeksUkladu& TSRK::FIndeksUkladu() const
     const TSRKIndeksy& I = *FIndeksy;
     if (I.GlebokoscKroku == 0 || !I.UkladSprawdzony) FSprawdzIndeksUkladu();
     return I.Uklad;
+}
+
+inline const TSRKIndeksPociagow& TSRK::FIndeksPociagow() const
+{
+    TSRKIndeksy& I = *FIndeksy;
+    if (I.GlebokoscKroku == 0 || !I.Pociagi.Aktualny(*this)) I.Pociagi.Zbuduj(*this);
+    return I.Pociagi;
 }
