@@ -299,19 +299,13 @@ TEST_F(Traction, CruisingAtTargetAndGradient)
     P(n).aBiez = 0.0f;
     EXPECT_TRUE(m.FAktualizujPredkoscPoc(n, Ds));
     EXPECT_FLOAT_EQ(P(n).v, 40.0f);
-}
 
-TEST_F(Traction, AtTheTargetAGradientIsTakenBackByTheApproach)
-{
     // Downhill at the target: the gradient adds, then the approach with the
     // traction's rate takes the speed back to the target; no traction is
     // reported as the target was reached.
-    const int32_t n = Lok();
-    TSRKSklad& p = P(n);
-    p.v = 40.0f;
-    p.vZad = 40.0f;
-    p.flagaRuchu = true;
-    p.aacc = 0.2f;
+    P(n).v = 40.0f;
+    P(n).aacc = 0.2f;
+    P(n).aBiez = 0.0f;
     EXPECT_FALSE(m.FAktualizujPredkoscPoc(n, Ds));
     EXPECT_FLOAT_EQ(P(n).v, 40.0f);
     EXPECT_LT(P(n).aBiez, 0.2f);
