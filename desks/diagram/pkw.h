@@ -1,0 +1,315 @@
+#pragma once
+// TPKW, the track diagram of one screen area of a computer-interlocking
+// workstation: tracks, points, derailers, signals, line-block indicators,
+// level crossings, free texts, free polylines and placed symbols, each with
+// its file data, its links to the others (the topology), its screen geometry
+// for one zoom and its display state; the symbol templates and the rules
+// that assign them; the drawing parameters.
+//
+// Every element is addressed by its index in its kind's array (from 0). An
+// operation given an invalid index does nothing; a reader returns a fixed
+// default (empty text, false, -1, the kind's default record or state). Names
+// of elements, templates and attributes compare exactly, byte for byte; a
+// find gives -1 for the empty name, "none" or no match and -2 when the name
+// is not unique; attribute readers take the last attribute of the name.
+//
+// The topology and the screen geometry are rebuilt after a change of the
+// model; inside a batch of changes (RozpocznijZmiany ... ZakonczZmiany)
+// both wait until the batch is closed.
+//
+// Plain C++ without Qt; used from the user-interface thread only.
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/attributes.h"
+#include "core/types.h"
+#include "desks/diagram/pkw_rekordy.h"
+
+class TPKW;
+
+// Receives each state telegram of the diagram.
+using TPKWOnTxPowt = std::function<void(TPKW* Sender, const TOUArrayOfByte& dane)>;
+
+class TPKW {
+public:
+    // An empty diagram: base scale 16.0, the parameters of ParametryDomyslne,
+    // geometry zoom 0, no batch open, nothing blinking.
+    TPKW();
+    TPKW(const TPKW&) = delete;
+    TPKW& operator=(const TPKW&) = delete;
+
+    TPKWOnTxPowt OnTxPowt;
+    // When not empty, the painter also writes the picture to this DXF file
+    // and empties the name.
+    std::string NazwaPlikuDXF;
+
+    // ---- The diagram as a whole ----
+
+    // Empties the nine element arrays, the post names and the post
+    // attributes; templates, assignments, outline-offset rules, parameters
+    // and the base scale stay.
+    void Wyczysc();
+    // Opens a batch: topology and geometry rebuilds return at once.
+    void RozpocznijZmiany();
+    // Closes the batch, rebuilds the topology and the geometry (forced, at
+    // the geometry zoom).
+    void ZakonczZmiany();
+    bool ZmianyOtwarte() const { return FZmiany; }
+
+    const std::string& NazwaPosterunku() const { return FNazwaPost; }
+    const std::string& NazwaPosterunku2() const { return FNazwaPost2; }
+    // The value of the last post attribute of exactly this name; empty when
+    // none.
+    std::string AtrybutPosterunku(const std::string& Nazwa) const;
+    const TOUAttrArray& AtrybutyPosterunku() const { return FAtrybutyPost; }
+
+    // Cel becomes a deep copy of Zrodlo.
+    static void KopiujStanSymb(const TPKWStanSymb& Zrodlo, TPKWStanSymb& Cel);
+
+    // Default records of each kind, with the colours the drawing parameters
+    // give them now. Whole-record readers return them for an invalid index.
+    TPKWTor TorDomyslny() const;
+    TPKWZwr ZwrDomyslny() const;
+    TPKWWk WkDomyslny() const;
+    TPKWSygn SygnDomyslny() const;
+    TPKWBlok BlokDomyslny() const;
+    TPKWPrzej PrzejDomyslny() const;
+    TPKWOpis OpisDomyslny() const;
+    TPKWPLinia PLiniaDomyslna() const;
+    TPKWSymbol SymbolDomyslny() const;
+    TPKWStanToru StanToruDomyslny() const;
+    TPKWStanZwr StanZwrDomyslny() const;
+
+    // Append an element made from its kind's default record and return it
+    // (valid until the next append of that kind). Links and geometry come
+    // with the next rebuild; the schematic reader fills elements this way.
+    TPKWTor& TorDodaj();
+    TPKWZwr& ZwrDodaj();
+    TPKWWk& WkDodaj();
+    TPKWSygn& SygnDodaj();
+    TPKWBlok& BlokDodaj();
+    TPKWPrzej& PrzejDodaj();
+    TPKWOpis& OpisDodaj();
+    TPKWPLinia& PLiniaDodaj();
+    TPKWSymbol& SymbolDodaj();
+
+    // The element arrays, for the painter and the hit test.
+    const std::vector<TPKWTor>& Tory() const { return FTor; }
+    const std::vector<TPKWZwr>& Zwrotnice() const { return FZwr; }
+    const std::vector<TPKWWk>& Wykolejnice() const { return FWk; }
+    const std::vector<TPKWSygn>& Sygnaly() const { return FSygn; }
+    const std::vector<TPKWBlok>& Bloki() const { return FBlok; }
+    const std::vector<TPKWPrzej>& Przejazdy() const { return FPrzej; }
+    const std::vector<TPKWOpis>& Opisy() const { return FOpis; }
+    const std::vector<TPKWPLinia>& PLinie() const { return FPLinia; }
+    const std::vector<TPKWSymbol>& Symbole() const { return FSymbol; }
+    const std::vector<TPKWSzablonSymb>& Szablony() const { return FSzablony; }
+    const std::vector<TPKWPrzypSzSymb>& Przypisania() const { return FPrzyp; }
+    const std::vector<TPKWPunktSzToru>& RegulyPrzes() const { return FRegPrzes; }
+
+    // ---- Drawing parameters and options ----
+
+    static void ParametryDomyslne(TPKWParametry& p);
+    const TPKWParametry& Parametry() const { return FParam; }
+    // Copies the record (the font name cut to 32 bytes) and rebuilds the
+    // geometry, forced.
+    void UstawParametry(const TPKWParametry& p);
+    // Only the background colour; nothing is rebuilt.
+    void UstawKolorTla(TColor Kolor);
+    // Pixels per drawing unit at view zoom 1; setting it rebuilds nothing.
+    void UstawSkaleBazowa(float Skala) { FSkalaBazowa = Skala; }
+    float SkalaBazowa() const { return FSkalaBazowa; }
+    // One outline-offset rule, in the field order of TPKWPunktSzToru.
+    // Neither rebuilds the geometry.
+    void RegPrzesDodaj(int32_t Kier1X, int32_t Kier1Y, int32_t Kier2X, int32_t Kier2Y, int32_t Przes,
+                       int32_t SzerZlacza, bool LustroX, bool LustroY, bool Obrot, bool Warstwa1,
+                       bool Warstwa2, bool Warstwa3, bool TylkoWierzch, bool TylkoKorzen, int32_t dx,
+                       int32_t dy, bool Drugi, int32_t dx2, int32_t dy2);
+    void RegPrzesWyczysc();
+    // Some display state holds a blinking colour pair.
+    bool JestMiganie() const { return FMiganie; }
+    // Flags 0 to 6 and 9 to 24 set, 7 and 8 clear.
+    static void WidokDomyslny(TPKWOpcjeRys& Opcje);
+
+    // ---- Blink check and label defaults ----
+
+    // Recomputes the blink flag from every display state.
+    void SprawdzMiganie();
+    // Signal types 4, 7 and 12, which have a label style of their own.
+    static bool SygnTypWyrozniony(int32_t Typ);
+    // Label kinds: 2 points and derailers (and every kind not listed),
+    // 3 signals, 4 blocks, 5 crossings, 31 signals of types 4, 7, 12,
+    // 32 of types 2 and 3, 33 of type 10.
+    TPKWStanNazwy StanNazwyDomyslny(int32_t Rodzaj) const;
+    // The label kind of a signal type (31, 32, 33 or 3).
+    static int32_t RodzajOpisuSygn(int32_t Typ);
+
+    // ---- Element access ----
+
+    int32_t TorLiczba() const { return static_cast<int32_t>(FTor.size()); }
+    std::string TorNazwa(int32_t i) const;
+    std::string TorNazwa2(int32_t i) const;
+    int32_t TorZnajdz(const std::string& Nazwa) const;
+    bool TorZaznaczony(int32_t i) const;
+    void TorZaznacz(int32_t i, bool z);
+    TPKWTor TorDane(int32_t i) const;
+    std::string TorObwod(int32_t i) const;
+    // Points or a derailer attached at either end.
+    bool TorPolaczony(int32_t i) const;
+    TPKWStanToru TorStan(int32_t i) const;
+    void TorUstawStan(int32_t i, const TPKWStanToru& Stan);
+
+    int32_t ZwrLiczba() const { return static_cast<int32_t>(FZwr.size()); }
+    std::string ZwrNazwa(int32_t i) const;
+    std::string ZwrNazwa2(int32_t i) const;
+    int32_t ZwrZnajdz(const std::string& Nazwa) const;
+    std::string ZwrAtrybut(int32_t i, const std::string& Nazwa) const;
+    bool ZwrZaznaczony(int32_t i) const;
+    void ZwrZaznacz(int32_t i, bool z);
+    TPKWZwr ZwrDane(int32_t i) const;
+    TPKWStanZwr ZwrStan(int32_t i) const;
+    // Stores the state and copies its leg colours onto the linked tracks.
+    void ZwrUstawStan(int32_t i, const TPKWStanZwr& Stan);
+
+    int32_t WkLiczba() const { return static_cast<int32_t>(FWk.size()); }
+    std::string WkNazwa(int32_t i) const;
+    std::string WkNazwa2(int32_t i) const;
+    int32_t WkZnajdz(const std::string& Nazwa) const;
+    std::string WkAtrybut(int32_t i, const std::string& Nazwa) const;
+    bool WkZaznaczony(int32_t i) const;
+    void WkZaznacz(int32_t i, bool z);
+    TPKWWk WkDane(int32_t i) const;
+    int32_t WkNrSzSymb(int32_t i) const;
+    // The second track, then the first.
+    std::array<int32_t, 2> WkTory(int32_t i) const;
+    TPKWStanSymb WkStanSymb(int32_t i) const;
+    void WkUstawStanSymb(int32_t i, const TPKWStanSymb& Stan);
+    TPKWStanNazwy WkStanNazwy(int32_t i) const;
+    void WkUstawStanNazwy(int32_t i, const TPKWStanNazwy& Stan);
+
+    int32_t SygnLiczba() const { return static_cast<int32_t>(FSygn.size()); }
+    std::string SygnNazwa(int32_t i) const;
+    std::string SygnNazwa2(int32_t i) const;
+    int32_t SygnZnajdz(const std::string& Nazwa) const;
+    std::string SygnAtrybut(int32_t i, const std::string& Nazwa) const;
+    bool SygnZaznaczony(int32_t i) const;
+    void SygnZaznacz(int32_t i, bool z);
+    TPKWSygn SygnDane(int32_t i) const;
+    // Replaces the whole record; its name-label state becomes the default of
+    // its type's label kind, then topology and geometry are rebuilt (after
+    // the batch, when one is open).
+    void SygnUstawDane(int32_t i, const TPKWSygn& Dane);
+    int32_t SygnTyp(int32_t i) const;
+    int32_t SygnNrSzSymb(int32_t i) const;
+    TPKWStanSymb SygnStanSymb(int32_t i) const;
+    void SygnUstawStanSymb(int32_t i, const TPKWStanSymb& Stan);
+    TPKWStanNazwy SygnStanNazwy(int32_t i) const;
+    void SygnUstawStanNazwy(int32_t i, const TPKWStanNazwy& Stan);
+
+    int32_t BlokLiczba() const { return static_cast<int32_t>(FBlok.size()); }
+    std::string BlokNazwa(int32_t i) const;
+    int32_t BlokZnajdz(const std::string& Nazwa) const;
+    bool BlokZaznaczony(int32_t i) const;
+    void BlokZaznacz(int32_t i, bool z);
+    TPKWBlok BlokDane(int32_t i) const;
+    int32_t BlokNrSzSymb(int32_t i) const;
+    TPKWStanSymb BlokStanSymb(int32_t i) const;
+    void BlokUstawStanSymb(int32_t i, const TPKWStanSymb& Stan);
+
+    int32_t PrzejLiczba() const { return static_cast<int32_t>(FPrzej.size()); }
+    std::string PrzejNazwa(int32_t i) const;
+    int32_t PrzejZnajdz(const std::string& Nazwa) const;
+    std::string PrzejAtrybut(int32_t i, const std::string& Nazwa) const;
+    bool PrzejZaznaczony(int32_t i) const;
+    void PrzejZaznacz(int32_t i, bool z);
+    TPKWPrzej PrzejDane(int32_t i) const;
+    // Side 2 when Strona is 2, side 1 otherwise.
+    int32_t PrzejNrSzSymb(int32_t i, int32_t Strona) const;
+    TPKWStanSymb PrzejStanSymb(int32_t i, int32_t Strona) const;
+    // Side 0 writes both sides, 1 and 2 one side, any other value none.
+    void PrzejUstawStanSymb(int32_t i, int32_t Strona, const TPKWStanSymb& Stan);
+    TPKWStanObszaru PrzejStanObszaru(int32_t i) const;
+    void PrzejUstawStanObszaru(int32_t i, const TPKWStanObszaru& Stan);
+
+    int32_t OpisLiczba() const { return static_cast<int32_t>(FOpis.size()); }
+    std::string OpisNazwa(int32_t i) const;
+    // Names only.
+    int32_t OpisZnajdz(const std::string& Nazwa) const;
+    bool OpisZaznaczony(int32_t i) const;
+    void OpisZaznacz(int32_t i, bool z);
+    TPKWOpis OpisDane(int32_t i) const;
+    TPKWStanOpis OpisStan(int32_t i) const;
+    void OpisUstawStan(int32_t i, const TPKWStanOpis& Stan);
+
+    int32_t PLiniaLiczba() const { return static_cast<int32_t>(FPLinia.size()); }
+    bool PLiniaZaznaczona(int32_t i) const;
+    TPKWPLinia PLiniaDane(int32_t i) const;
+
+    int32_t SymbolLiczba() const { return static_cast<int32_t>(FSymbol.size()); }
+    std::string SymbolNazwa(int32_t i) const;
+    // Names only.
+    int32_t SymbolZnajdz(const std::string& Nazwa) const;
+    std::string SymbolAtrybut(int32_t i, const std::string& Nazwa) const;
+    bool SymbolZaznaczony(int32_t i) const;
+    void SymbolZaznacz(int32_t i, bool z);
+    TPKWSymbol SymbolDane(int32_t i) const;
+    int32_t SymbolNrSzSymb(int32_t i) const;
+    // A hidden symbol is not drawn; setting the flag re-checks nothing.
+    bool SymbolUkryty(int32_t i) const;
+    void SymbolUstawUkryty(int32_t i, bool u);
+    TPKWStanSymb SymbolStanSymb(int32_t i) const;
+    void SymbolUstawStanSymb(int32_t i, const TPKWStanSymb& Stan);
+
+    // ---- Topology ----
+
+    // Rebuilds every link from the coordinates, the track types and the
+    // signal types; nothing inside a batch.
+    void BudujTopologie();
+    // The polylines cross: not when they share an end point; when an inner
+    // point of one is an inner point of the other; else when two segments
+    // intersect. Never closed.
+    static bool LiniePrzecinaja(const TPKWLinia& A, const TPKWLinia& B);
+    // The segment (x1, y1)-(x2, y2) meets the segment (x3, y3)-(x4, y4);
+    // never for parallel lines nor for a segment shorter than 0.01 in both
+    // coordinates.
+    static bool OdcinkiPrzecinaja(float x1, float y1, float x2, float y2, float x3, float y3, float x4,
+                                  float y4);
+
+    // ---- Screen geometry ----
+
+    // Rebuilds the screen geometry of every element for Zoom (pixels per
+    // drawing unit) when Zoom differs from the geometry zoom or Wymus is
+    // set, and no batch is open; otherwise changes nothing.
+    void PrzeliczGeometrie(bool Wymus, float Zoom);
+    float ZoomGeometrii() const { return FZoom; }
+
+private:
+    std::vector<TPKWTor> FTor;
+    std::vector<TPKWZwr> FZwr;
+    std::vector<TPKWWk> FWk;
+    std::vector<TPKWSygn> FSygn;
+    std::vector<TPKWBlok> FBlok;
+    std::vector<TPKWPrzej> FPrzej;
+    std::vector<TPKWOpis> FOpis;
+    std::vector<TPKWPLinia> FPLinia;
+    std::vector<TPKWSymbol> FSymbol;
+    float FSkalaBazowa = 16.0f;
+    TPKWParametry FParam;
+    std::vector<TPKWPunktSzToru> FRegPrzes;
+    std::vector<TPKWPrzypSzSymb> FPrzyp;
+    std::vector<TPKWSzablonSymb> FSzablony;
+    TOUAttrArray FAtrybutyPost;
+    bool FMiganie = false;
+    float FZoom = 0.0f;
+    bool FZmiany = false;
+    std::string FNazwaPost;
+    std::string FNazwaPost2;
+
+    // Stores a symbol state when its part counts equal those held, then
+    // runs the blink check; false (nothing changed) otherwise.
+    bool FUstawStanSymb(TPKWStanSymb& Cel, const TPKWStanSymb& Stan);
+};
