@@ -1,0 +1,388 @@
+#pragma once
+// TMRJ: the timetable of a session. It holds the planned trains of one
+// timetable file with their routes through the posts of a line, the
+// attributes the file gives to itself, its trains and their route points,
+// the posts with their other names, the days each train runs, the cancelled
+// starts, and the trains actually started in the simulation (run-time
+// trains) with their delays.
+//
+// Times are days as doubles (one minute is 1/1440). Day numbers count from
+// day 0, the Monday of the week in which the simulation starts; the
+// calendar date of day d is Data() + d. A timetable train's point times
+// count from midnight of its day of running, so a train that runs past
+// midnight has times of 1 and more. -100000 stands for no day or any day,
+// -1 for no time. Delays are minutes in floats (negative = early).
+//
+// Indexes: n a timetable train (position in file order), k a point of it
+// or a run-time train (as the operation says), j a point of a run-time
+// train, d a day number. A query with an index out of range gives the
+// neutral value its comment names and changes nothing; a setter with one
+// does nothing. Every setter sets Zmiana.
+//
+// Attribute names of trains, points, run-time trains and run-time points
+// are folded (Polish letters to ASCII, then lower case) and compared
+// ignoring case; "blank" is never stored or read, and setting an empty
+// value deletes. File attributes are compared ignoring case only.
+//
+// The file reader is WczytajPlik (mrj_file.cpp), the run-time trains, the
+// planned-start check and the saved state are in mrj_run.cpp and
+// mrj_state.cpp. The automatic route setting sees the timetable through
+// TMRJDlaANP (timetable/mrj_anp.h).
+//
+// Used from the user-interface thread only.
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/attributes.h"
+#include "core/stream.h"
+#include "core/types.h"
+
+class TMRJ;
+
+// No day, or any day, where a day is passed or returned.
+constexpr int32_t kMRJBrakDnia = -100000;
+
+// One post: its first name is the one shown, the others are aliases.
+struct TMRJPost {
+    TOUArrayOfString Nazwy;
+};
+
+// One item of a days-of-running text.
+struct TMRJDniUruchZ {
+    bool Wyklucz = false;       // the item excludes the days it matches
+    TOUArrayOfInteger Daty;     // single dates, absolute day numbers
+    TOUArrayOfInteger Zakresy;  // (from, to) pairs of absolute day numbers, ends included
+    TOUArrayOfByte DniTyg;      // weekdays, 0 = Monday .. 6 = Sunday
+};
+using TMRJDniUruch = std::vector<TMRJDniUruchZ>;
+
+// One route point of a timetable train.
+struct TMRJTrPunkt {
+    std::string Nazwa;   // the point's name as written
+    double Prz = -1.0;   // planned arrival, days from the start day's midnight; -1 none
+    double Odj = -1.0;   // planned departure; -1 none
+    std::string Tor;     // station track
+    std::string Linia;   // line number
+    std::string TorSzl;  // line track
+    float TMin = 0.0f;   // minimum stop, minutes
+    TOUAttrArray Wlasc;  // other attributes
+    int32_t Post = -1;   // index in the posts; -1 not tied to a post
+};
+
+// One timetable train.
+struct TMRJTrasa {
+    std::string Numer;
+    std::string Dni;  // days of running as set; empty = every day
+    TOUAttrArray Wlasc;
+    std::vector<TMRJTrPunkt> Punkty;
+    TMRJDniUruch DniUruch;  // Dni parsed
+    double WypZDur = -1.0;  // own start lead, days; -1 = the timetable's
+};
+
+// The run-time state of one point of a run-time train.
+struct TMRJPocPunkt {
+    float OpPrzP = 0.0f;  // predicted arrival delay, minutes
+    float OpOdjP = 0.0f;  // predicted departure delay
+    float OpPrzR = 0.0f;  // real arrival delay
+    float OpOdjR = 0.0f;  // real departure delay
+    uint8_t PPrz = 0;     // source of the entered actual arrival; 0 not entered
+    uint8_t POdj = 0;     // source of the entered actual departure
+    std::string Tor;
+    std::string Linia;
+    std::string TorSzl;
+    TOUAttrArray Wlasc;
+};
+
+// One run-time train: a timetable train started on one day.
+struct TMRJPociag {
+    int32_t Dzien = kMRJBrakDnia;
+    int32_t Trasa = -1;  // index of the timetable train
+    std::vector<TMRJPocPunkt> Punkty;
+    TOUAttrArray Wlasc;
+};
+
+// A cancelled start; Dzien kMRJBrakDnia: cancelled on every day.
+struct TMRJOdwolany {
+    int32_t Trasa = -1;
+    int32_t Dzien = kMRJBrakDnia;
+};
+
+// A pen of the style record: colour ($BBGGRR), width, style, option.
+struct TMRJPioro {
+    int32_t Kolor = 0;
+    int32_t Grubosc = 1;
+    int32_t Styl = 0;
+    int32_t Opcja = 0;
+};
+
+// The drawing style of the extract and of the editor's diagrams. The
+// timetable reads the background colour and the colours of pens 7 and 8
+// (Piora[6], Piora[7]) for the colours of its trains; the editor's diagrams
+// give the other fields their meaning.
+struct TMRJStylWyciagu {
+    std::array<int32_t, 4> Parametry{};
+    std::array<TMRJPioro, 8> Piora{};  // pens 1 to 4 before the colours, 5 to 8 after them
+    int32_t Kolor = 0;
+    int32_t KolorTla = 0;
+    uint8_t Znacznik = 0;
+    int32_t Liczba = 0;
+    std::array<uint8_t, 3> Bajty{};
+};
+
+// Timetable train nt, running on day du, has reached its start lead; wyp is
+// the lead used, in minutes.
+using TMRJOnUruchomPlan = std::function<void(TMRJ* Sender, int32_t nt, int32_t du, float wyp)>;
+// Run-time train n has been created.
+using TMRJOnPocUruchom = std::function<void(TMRJ* Sender, int32_t n)>;
+
+class TMRJ {
+public:
+    TMRJ();
+
+    // One handler each: the neighbour lines bind both when they connect.
+    TMRJOnUruchomPlan OnUruchomPlan;
+    TMRJOnPocUruchom OnPocUruchom;
+    // The model changed since the dispatcher-support list last looked; set
+    // by every change, cleared only by that list.
+    bool Zmiana = true;
+
+    // ---- Date ----
+
+    // Day 0's absolute day number and the default start lead in minutes.
+    void UstawDateWyprz(int32_t Date, float LeadMinutes);
+    // Day 0's absolute day number (after a saved state was loaded).
+    void UstawDate(int32_t Date);
+    // kMRJBrakDnia while unknown.
+    int32_t Data() const { return FData; }
+
+    // ---- File attributes ("info" line) ----
+
+    // Empty when absent.
+    std::string AtrPliku(const std::string& Name) const;
+    void UstawAtrPliku(const std::string& Name, const std::string& Value);
+
+    // ---- Posts ----
+
+    // Registers one post with its other names (the first is to be shown):
+    // the names join the first post that knows one of them, and the first
+    // given name becomes the one shown.
+    void DodajPost(const TOUArrayOfString& Names);
+    // Registers each group of the file attribute "aliasy": groups separated
+    // by ";", names within a group by ",".
+    void DodajAliasy();
+    // The post of that name (any of its names, case and Polish letters
+    // loosely); -1 when empty or unknown. Never adds.
+    int32_t IndeksPostu(const std::string& Name) const;
+    // The post's k-th name, k limited to its names; empty for a bad post.
+    std::string NazwaPostu(int32_t Post, int32_t k) const;
+    int32_t LiczbaPostow() const { return static_cast<int32_t>(FPosty.size()); }
+
+    // ---- Timetable trains ----
+
+    int32_t LiczbaTras() const { return static_cast<int32_t>(FTrasy.size()); }
+    // Empty for a bad n.
+    std::string NumerTrasy(int32_t n) const;
+    // Appends a train with that number; returns its index.
+    int32_t DodajTrase(const std::string& Number);
+    // The train of exactly that number running on day d (d below -99999:
+    // any day, the first such train). -1 none, -2 several on that day.
+    int32_t IndeksTrasy(const std::string& Number, int32_t d) const;
+    // IndeksTrasy with fallbacks: the day before (dayBefore), then the number
+    // in force at the first of postA, postB that a train passes, or at its
+    // last point without posts (byPointNumber; with previousNumber the number
+    // at the point before that one). Below 0 when none.
+    int32_t ZnajdzTrase(const std::string& Number, int32_t d, bool dayBefore, bool byPointNumber,
+                        const std::string& PostA, const std::string& PostB, bool previousNumber) const;
+    // False for a bad n.
+    bool Kursuje(int32_t n, int32_t d) const;
+    // "numer", "dni" and "wypzdur" have fields of their own (the last also
+    // stays an attribute); other names go to the attributes.
+    void UstawAtrTrasy(int32_t n, const std::string& Name, const std::string& Value);
+    // Empty when absent or for a bad n.
+    std::string AtrTrasy(int32_t n, const std::string& Name) const;
+    // The colour ($BBGGRR) of train n. Mode 3 (colouring off): the style's
+    // pen 7 (text) or pen 8; otherwise black (white on a dark background),
+    // then by circulation (mode 2: its position in Obiegi) or by the
+    // attributes "kolort"/"kolor" (modes 0, 1), in mode 0 also by the
+    // category at point k (k < 0: the train's).
+    int32_t KolorTrasy(int32_t n, bool TextColour, int32_t Mode, int32_t k, const TOUArrayOfString& Obiegi,
+                       const TMRJStylWyciagu& Styl) const;
+
+    // ---- Points of a timetable train ----
+
+    // 0 for a bad n.
+    int32_t LiczbaPunktow(int32_t n) const;
+    // Appends a point (times in days, -1 none) tied to the post of its name
+    // (a new post for a new name) and completes the train's times; the new
+    // index, -1 for a bad n.
+    int32_t DodajPunkt(int32_t n, const std::string& Name, double Prz, double Odj);
+    // "nazwa" re-links the post; "prz" and "odj" take a time of day text
+    // ("-" or empty: none) and complete the train's times; "tmin", "tor",
+    // "linia", "torszl" set their fields; other names the attributes.
+    void UstawAtrPunktu(int32_t n, int32_t k, const std::string& Name, const std::string& Value);
+    // The value; "prz"/"odj" as "hh:mm:ss" of the time of day. With Inherit
+    // an empty value is looked for at the points before (the value in force).
+    std::string AtrPunktu(int32_t n, int32_t k, const std::string& Name, bool Inherit) const;
+    // A copy of the point's attributes; empty for bad indexes.
+    TOUAttrArray AtrybutyPunktu(int32_t n, int32_t k) const;
+    // A copy of the point; out of range: an empty point (no times, no post).
+    TMRJTrPunkt Punkt(int32_t n, int32_t k) const;
+    // -1 out of range or not tied to a post.
+    int32_t PostPunktu(int32_t n, int32_t k) const;
+    // The first name of the point's post, else the point's own name.
+    std::string NazwaPunktu(int32_t n, int32_t k) const;
+    // The point of train n at the named post; -1 none (or no such post),
+    // -2 when the train passes the post more than once.
+    int32_t IndeksPunktu(int32_t n, const std::string& PostName) const;
+
+    // ---- Cancellations ----
+
+    void DodajOdwolany(int32_t n, int32_t d);
+    // (n, d) or (n, every day) is cancelled.
+    bool Odwolany(int32_t n, int32_t d) const;
+
+    // ---- Circulations ("obieg", "obieglp", "obiegz") ----
+
+    // The train whose consist train n takes over; -1 none. Confirmed by
+    // NastepnyWObiegu of the result.
+    int32_t PoprzedniWObiegu(int32_t n);
+    // The train that takes over the consist of train n; -1 none. Confirmed
+    // by PoprzedniWObiegu of the result.
+    int32_t NastepnyWObiegu(int32_t n);
+
+    // ---- Colours ----
+
+    // "r,g,b" of a category's default colour; empty for none.
+    static std::string DomyslnyKolor(const std::string& Category);
+    // The colour ($BBGGRR) of circulation i (i >= 0); 0 for a negative i.
+    static int32_t KolorObiegu(int32_t i);
+
+    // ---- File ----
+
+    // Reads a ".srj" timetable's lines: the file attributes, posts, trains,
+    // run-time trains and cancellations are replaced (the date and the
+    // default lead stay). A header of another format raises EORVAError
+    // "TMRJ.WczytajPlik: niepoprawny format: <name>", a short header the
+    // tokenizer's missing-field error; the model then keeps what was read
+    // before the bad line.
+    void WczytajPlik(const TOUArrayOfString& Lines);
+    // The line layouts of the last file read, each "format <kind> <columns>".
+    const TOUArrayOfString& Formaty() const { return FFormaty; }
+
+    // ---- Run-time trains ----
+
+    // Starts train n on day d; refused (-1) for a bad n, when (n, d) runs
+    // already, or when the train does not run on d and Force is off. Clears
+    // the cancellation of (n, d) and raises OnPocUruchom. The new index.
+    int32_t UruchomPociag(int32_t n, int32_t d, bool Force);
+    int32_t LiczbaPociagow() const { return static_cast<int32_t>(FPociagi.size()); }
+    // The run-time train of (n, d), d kMRJBrakDnia: any day; -1 none, -2 several.
+    int32_t IndeksPociagu(int32_t n, int32_t d) const;
+    // The same by the timetable train's number.
+    int32_t IndeksPociaguNr(const std::string& Number, int32_t d) const;
+    // -1 out of range.
+    int32_t TrasaPociagu(int32_t k) const;
+    // kMRJBrakDnia out of range.
+    int32_t DzienPociagu(int32_t k) const;
+    // Empty out of range.
+    std::string NumerPociagu(int32_t k) const;
+    void UstawAtrPociagu(int32_t k, const std::string& Name, const std::string& Value);
+    // With Fallback an empty value is taken from the timetable train.
+    std::string AtrPociagu(int32_t k, const std::string& Name, bool Fallback) const;
+    // "opprzp", "opodjp", "opprzr", "opodjr" set a delay and reconcile the
+    // delays from point j on; "pprz", "podj" the source code from an integer
+    // text (another text raises EConvertError); "tor", "linia", "torszl"
+    // their texts; other names the attributes.
+    void UstawAtrPktPociagu(int32_t k, int32_t j, const std::string& Name, const std::string& Value);
+    // The value; an empty one is looked for at the points before
+    // (InheritPrevious), then in the timetable (Fallback).
+    std::string AtrPktPociagu(int32_t k, int32_t j, const std::string& Name, bool InheritPrevious,
+                              bool Fallback) const;
+    // Type 0 predicted arrival, 1 predicted departure, 2 real arrival, 3 real
+    // departure (2 and 3 record Source, 0 counting as 1). With Carry the
+    // delay is copied forward into the predicted delays up to the first
+    // point with an entered time; then the delays are reconciled from j on.
+    void UstawOpoznienie(int32_t k, int32_t j, int32_t Type, float Delay, bool Carry, uint8_t Source);
+    // Selector 0-3 the four delays (minutes); 4-7 the predicted and real
+    // arrival and departure, 8-9 the arrival and departure delay in force,
+    // 10-11 the current arrival and departure (days). -100000 for bad
+    // indexes or selector.
+    float CzasPktPociagu(int32_t k, int32_t j, int32_t Selector) const;
+    // The source of the entered actual departure (Departure) or arrival; 0
+    // not entered or out of range.
+    uint8_t ZapisanoCzas(int32_t k, int32_t j, bool Departure) const;
+
+    // ---- Step and saved state ----
+
+    // The planned-start check of one step of Ms simulated milliseconds
+    // ending at Now (days from day 0): OnUruchomPlan for every train whose
+    // first departure minus its lead falls within the step, today or tomorrow.
+    void Krok(int32_t Ms, int32_t RealMs, double Now);
+    // The state record; WithTimetable also writes the file attributes, posts
+    // and trains.
+    void ZapisStanu(TStream& Stream, bool WithTimetable) const;
+    // Reads a state record; false (the model unchanged) when it is of the
+    // other kind, does not fit the loaded timetable (without WithTimetable),
+    // or cannot be read. Never raises. Sets Zmiana.
+    bool OdczytStanu(TStream& Stream, bool WithTimetable);
+
+    // Read-only access for the lists and windows built on the model.
+    const std::vector<TMRJPost>& Posty() const { return FPosty; }
+    const std::vector<TMRJTrasa>& Trasy() const { return FTrasy; }
+    const std::vector<TMRJPociag>& Pociagi() const { return FPociagi; }
+    const std::vector<TMRJOdwolany>& Odwolane() const { return FOdwolane; }
+
+private:
+    // The post found by name; with Add a new post for an unknown name.
+    int32_t FZnajdzPost(const std::string& Name, bool Add);
+    // Fills the missing times of the middle points and moves later times by
+    // whole days so that the train's times run on.
+    void FUzupelnijCzasy(int32_t n);
+    // Parses train n's Dni into DniUruch.
+    void FParsujDni(TMRJTrasa& Trasa) const;
+    bool FTrasaOk(int32_t n) const { return n >= 0 && n < LiczbaTras(); }
+    bool FPunktOk(int32_t n, int32_t k) const { return FTrasaOk(n) && k >= 0 && k < LiczbaPunktow(n); }
+    bool FPociagOk(int32_t k) const { return k >= 0 && k < LiczbaPociagow(); }
+    // The run-time point and the timetable point under it; nullptr when any
+    // index is out of range (a state read may bring inconsistent indexes).
+    const TMRJPocPunkt* FPktPoc(int32_t k, int32_t j) const;
+    const TMRJTrPunkt* FPktTrasy(int32_t k, int32_t j) const;
+    // The delays in force, raised where the train would otherwise leave
+    // before it arrived or run between two points in less than a minute.
+    void FUzgodnijOpoznienia(int32_t k, int32_t j);
+    // The circulation query of either direction (Nastepny: successors).
+    int32_t FObieg(int32_t n, bool Nastepny);
+    template <typename P>
+    friend void MRJObrazStanu(P& p, TMRJ& m, bool WithTimetable);
+
+    int32_t FData = kMRJBrakDnia;
+    double FWypZDur = 0.0;
+    TOUAttrArray FAtrPliku;
+    std::vector<TMRJPost> FPosty;
+    std::vector<TMRJTrasa> FTrasy;
+    std::vector<TMRJPociag> FPociagi;
+    std::vector<TMRJOdwolany> FOdwolane;
+    TOUArrayOfString FFormaty;
+    bool FWObiegu = false;
+};
+
+// The folded form of an attribute name: Polish letters to ASCII, lower case.
+std::string MRJNazwaAtr(const std::string& Name);
+// The text field of a timetable or run-time point that a folded attribute
+// name names ("tor", "linia", "torszl"); nullptr for any other name.
+template <typename P>
+auto MRJPoleTekstu(P& Punkt, const std::string& Name) -> decltype(&Punkt.Tor)
+{
+    if (Name == "tor") return &Punkt.Tor;
+    if (Name == "linia") return &Punkt.Linia;
+    if (Name == "torszl") return &Punkt.TorSzl;
+    return nullptr;
+}
+
+// A float in the general format with "." (the shortest text that reads back
+// as the same float): 5 -> "5", 0.1 -> "0.1".
+std::string MRJTekstLiczby(float Value);
