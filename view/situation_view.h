@@ -313,6 +313,9 @@ private:
     void FSledzWOknie(int32_t okno, const std::string& nazwa);
     // The placing dialog's point from the menu's hit.
     void FUstawPunkt();
+    // The written order of the menu entry (O, S or N) for consist t: issued
+    // through its form with the simulated time and date, then delivered.
+    void FWydajRozkaz(int32_t tag, int32_t t);
     // Sub-kind 7: a command to a consist of post.
     void FWyslijPolecenie(const TPSTPParamPol& param, const std::string& post);
     // Sends the renumbering message of consist z (na -1: removed).

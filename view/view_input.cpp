@@ -9,6 +9,7 @@
 #include "core/messages.h"
 #include "core/mouse_buttons.h"
 #include "core/utils.h"
+#include "timetable/mroz.h"
 #include "view/situation_view.h"
 
 namespace {
@@ -269,6 +270,25 @@ void TPSTeren::FUstawPunkt()
     FFormUstaw->UstawPunkt(h.Odc, h.OdcT, odwr);
 }
 
+void TPSTeren::FWydajRozkaz(int32_t tag, int32_t t)
+{
+    TSRK& m = *FSRK;
+    const double czas = m.Czas();
+    const std::string pociag = m.NazwaPoc(t);
+    const std::string godzina = TimeToHM(czas);
+    const std::string data = FormatDatePL("dd.mm.rrrr", czas);
+    if (tag == mRozO) {
+        TMRRozO r;
+        if (FMRoz->WystawRozO(pociag, godzina, data, "", "", "", r)) FMRoz->PrzekazRozO(t, r, &m);
+    } else if (tag == mRozS) {
+        TMRRozS r;
+        if (FMRoz->WystawRozS(pociag, godzina, data, "", "", "", r)) FMRoz->PrzekazRozS(t, r, &m);
+    } else {
+        TMRRozN r;
+        if (FMRoz->WystawRozN(pociag, godzina, data, "", "", "", r)) FMRoz->PrzekazRozN(t, r, &m);
+    }
+}
+
 void TPSTeren::sMenuClick(int32_t tag)
 {
     TPSTOkno* o = Okno(FMenuOkno);
@@ -350,8 +370,9 @@ void TPSTeren::sMenuClick(int32_t tag)
         case mRozO:
         case mRozS:
         case mRozN:
-            // The written-orders module gives these orders; without it
-            // there is nothing to deliver them with.
+            // Only a standing train takes a written order; the module's own
+            // dispatcher, station and post go on it.
+            if (FMRoz != nullptr && v == 0.0f) FWydajRozkaz(tag, t);
             break;
         case mRozkaz: {
             TFormPSTRozkaz f;

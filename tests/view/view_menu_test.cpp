@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "tests/view/support/view_support.h"
+#include "timetable/mroz.h"
 #include "view/situation_view.h"
 
 namespace {
@@ -230,6 +231,56 @@ TEST_F(ViewMenu, SwitchMenuFollowsTheDrive)
     const std::string korb = k == 2 ? "+" : "-";
     EXPECT_EQ(Opis(v.FMenu), "201" + r + " 202" + r + " | 203" + korb + " 204" + korb + " 205+ 206+ 207+");
     EXPECT_EQ(v.FMenuObiekt.Wk, -1);
+}
+
+TEST_F(ViewMenu, WrittenOrdersFromTheMenuOfAStandingTrain)
+{
+    const int32_t stoi = Utworz("Os 1", "SM42,3,1", "t1", 200.0f);
+    const int32_t jedzie = m.FUtworzPoc("Os 2", "SM42,3,1", "", "", Odc("t2b"), 100.0f, false, false, false,
+                                        30.0f, 30.0f, -1.0f);
+    ASSERT_GE(stoi, 0);
+    ASSERT_GE(jedzie, 0);
+    TMRoz rozkazy;
+    rozkazy.ArchiwumSzczegolnych("Jarzębin", "Jz", "Nowak", true, false);
+    v.PodlaczMRoz(&rozkazy);
+    std::vector<std::string> formy;
+    rozkazy.PokazFormeS = [&](TFormRozS& f) {
+        formy.push_back(f.Caption + "|" + f.lblNumer + "|" + f.lblPostGodz + "|" + f.lblDyzurny);
+        f.edtSem = "A";
+        f.btnOKClick();
+    };
+    rozkazy.PokazFormeO = [&](TFormRozO& f) {
+        formy.push_back(f.Caption);
+        f.btnAnulujClick();
+    };
+
+    KliknijPoc(stoi, 5);
+    const std::string menu = Opis(v.FMenu);
+    EXPECT_NE(menu.find("130+ 132+ 133+ 134+ 131+"), std::string::npos) << menu;
+    EXPECT_EQ(menu.find("135"), std::string::npos) << menu;
+    const int32_t nr = rozkazy.NrRozS;
+    v.sMenuClick(133);
+    ASSERT_EQ(formy.size(), 1u);
+    EXPECT_EQ(formy[0], "Rozkaz pisemny „S” nr " + std::to_string(nr) +
+                            "|dla pociągu nr Os 1|Jarzębin, Jz, godz. 12:00|dyżurny ruchu Nowak");
+    EXPECT_EQ(rozkazy.lbArch(),
+              TOUArrayOfString{"R-305/" + std::to_string(nr) + " dla poc. Os 1, 01.10.2024 12:00"});
+    EXPECT_EQ(rozkazy.NrRozS, nr + 1);
+    EXPECT_EQ(m.FSklady[static_cast<std::size_t>(stoi)].RozSOczek, ",A,") << "the train may pass A";
+    EXPECT_FALSE(rozkazy.ArchRozS()[0].Maszynista.empty());
+
+    // A cancelled order delivers nothing.
+    KliknijPoc(stoi, 5);
+    v.sMenuClick(132);
+    EXPECT_EQ(formy.size(), 2u);
+    EXPECT_EQ(rozkazy.lbArch().size(), 1u);
+
+    // A moving train gets the entries at level 7, but no order.
+    KliknijPoc(jedzie, 7);
+    EXPECT_NE(Opis(v.FMenu).find("133+"), std::string::npos);
+    v.sMenuClick(133);
+    EXPECT_EQ(formy.size(), 2u);
+    EXPECT_EQ(rozkazy.lbArch().size(), 1u);
 }
 
 }  // namespace
