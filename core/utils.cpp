@@ -566,14 +566,10 @@ void FileChecksum(const std::string& FileName, int32_t& Size, int32_t& Check) {
 
 // ---- Countdown ----
 
-namespace {
-
 int32_t ClampToInt32(int64_t v) {
     return static_cast<int32_t>(
         std::clamp<int64_t>(v, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
 }
-
-}  // namespace
 
 void CountdownClear(int32_t& Countdown) { Countdown = 0; }
 

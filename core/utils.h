@@ -75,6 +75,9 @@ int32_t StrToColorDef(const std::string& Text, int32_t Def);
 // Limited to Hi first, then raised to Lo: Lo when Lo > Hi.
 double ClampFloat(double Value, double Lo, double Hi);
 int32_t ClampInt(int32_t Value, int32_t Lo, int32_t Hi);
+// The 32-bit value nearest to V: millisecond sums and products from settings
+// or saved timers saturate instead of wrapping.
+int32_t ClampToInt32(int64_t V);
 uint8_t MaxByte3(uint8_t A, uint8_t B, uint8_t C);
 int32_t MaxInt4(int32_t A, int32_t B, int32_t C, int32_t D);
 // |A - B| <= Tolerance.
