@@ -276,3 +276,12 @@ void TPostR::UstawCzas(double t)
         S.Czas = t;
     }
 }
+
+// ---- Texts of the debug view ----
+
+std::string TPostR::FormatCzasu(int32_t Ms)
+{
+    const int64_t m = Ms;
+    const int64_t bezwzgl = m < 0 ? -m : m;
+    return (m < 0 ? "-" : "") + DurationToMMSS(static_cast<double>(bezwzgl) / 86400000.0);
+}

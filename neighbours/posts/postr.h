@@ -35,7 +35,10 @@
 #include <utility>
 #include <vector>
 
+#include "core/stream.h"
+#include "core/text_pl.h"
 #include "core/types.h"
+#include "core/utils.h"
 
 class TPostR;
 
@@ -323,8 +326,115 @@ public:
     std::string NazwiskoDyzurnego() const;
     bool DyzurnaKobieta() const { return S.Kobieta; }
 
+    // ---- The player's telephone items (postr_phone.cpp) ----
+    // Track names and numbers lose their blanks and tabs. A track the
+    // operator cannot tell makes him ask which one (kind 5); minutes become
+    // a delay of round(minutes x 60000) ms, at least 1.
+
+    // The line rings: the operator answers in 4 to 5 s.
+    void Polaczenie();
+    // "Przyjąłem": tracks giving the block permission (TrybP 2) act in 8 to 10 s.
+    void TelPrzyjalem();
+    // The operator confirms in 3 to 4 s.
+    void Potwierdz();
+    // The player ends the call: the operator hangs up 3 to 4 s later.
+    void KoniecRozmowy();
+    // The far side of the second line ended its call.
+    void ZaplanujOdp36();
+    // True when a track was resolved.
+    bool UstawTZP(const std::string& tor, bool wlacz, float minuty);
+    bool UstawR2K(const std::string& tor, bool wlacz, float minuty, bool prosba, bool drugiZamkniety);
+    bool UstawZMK(const std::string& tor, bool wlacz, float minuty);
+    // Stops (wstrzymaj) or resumes dispatching on the track (empty: every
+    // track), for trains to doPostu, terminating or freight trains; true
+    // when the track was found or none was named.
+    bool UstawWstrzymanie(const std::string& tor, const std::string& doPostu, bool konczace, bool towarowe,
+                          bool wstrzymaj, float minuty);
+    // Level-crossing fault reports: the restriction travels with trains
+    // leaving on the named tracks.
+    void TelUsterkaPrzej(const std::string& ograniczenie, const std::string& tory);
+    void TelOdwUsterkiPrzej(const std::string& ograniczenie, const std::string& tory);
+    // Texts the operator repeats when he confirms; keys are kept and
+    // compared in their first 16 characters.
+    void DodajPowtTel(const std::string& tresc, const std::string& klucz);
+    void UsunPowtTel(const std::string& klucz);
+    // "numbers|phrases", each "|" inside written "&$".
+    std::string PowtorzTel() const;
+    void KasujPowtTel() { S.PowtTel.clear(); }
+    // Adds a part of a train's description for the telephone messages
+    // (toVZ: the request, toVD: giving permission, toVO: departure, toVP:
+    // arrival), kept for godziny hours.
+    void DodajOpisPoc(const std::string& numer, const std::string& opis, bool toVZ, bool toVD, bool toVO, bool toVP,
+                      int32_t godziny);
+
+    // ---- Train permissions and movement reports (postr_trains.cpp) ----
+    // The player asks permission to send train numer on tor (toKm: to a km
+    // point and back).
+    void TelZadaniePoz(const std::string& numer, const std::string& tor, bool toKm);
+    // The player gives permission for the station's train; true when taken.
+    bool TelDaniePoz(const std::string& numer, bool odpowiedz);
+    // The player withdraws a permission ("Stój").
+    void TelStoj(const std::string& numer);
+    // The player asks the station to hold a train.
+    void TelZatrzymac(const std::string& numer);
+    // The player's train is held; true when the station knew it.
+    bool TelZatrzymany(const std::string& numer);
+    // A train of the station has arrived; true when the station knew it.
+    bool SprawdzNumer(const std::string& numer, bool odpowiedz);
+    // The player reports a departure towards the station; true when recorded.
+    bool TelOdjazd(const std::string& numer, const std::string& tor, bool odpowiedz);
+
+    // ---- Track queries and line reactions (postr_reactions.cpp) ----
+    // The flag of the named track (empty: the only used track); false when none.
+    bool TZPToru(const std::string& tor) const;
+    bool R2KToru(const std::string& tor) const;
+    bool ZMKToru(const std::string& tor) const;
+    // The flags of a used slot; false otherwise.
+    bool SemWjToru(int32_t n) const;
+    bool SemWyjToru(int32_t n) const;
+    bool UtwWjToru(int32_t n) const;
+    bool UtwWyjToru(int32_t n) const;
+    bool DoKmToru(int32_t n) const;
+    // A used slot holding a train of the station's: sent out on it
+    // (NumerWj, NumerP) or holding permission to leave on it.
+    bool TorZajety(int32_t n) const;
+    // The station knows numer as a run to a km point.
+    bool JestNumer(const std::string& numer) const;
+    // The name of the last used track that holds or expects numer; empty.
+    std::string TorNumeru(const std::string& numer) const;
+    // Marks the named track (empty: every track) as asked what has left.
+    void OznaczTor(const std::string& tor);
+    // Rising edges of the two watched indications of the track's block.
+    void ReakcjaBlokady1(int32_t n);
+    void ReakcjaBlokady2(int32_t n);
+    // The two watched sections of the player's station beyond track n are
+    // both free, or not; a departed train's track (Tryb 4) then rests.
+    void UstawItToru(int32_t n, bool obaWolne);
+    // The player's train reached line track n.
+    void WjazdNaSzlak(const std::string& numer, int32_t n);
+    // A train approaches the station on track n; for a slot outside the
+    // station only the log line is written.
+    void Zblizenie(const std::string& numer, int32_t n);
+    // A train of the player's entered the station over track n; acted on
+    // only when the track holds that number.
+    void PociagWjechal(const std::string& numer, int32_t n);
+    // Reports a train late by more than 10 minutes, in multiples of 5.
+    void ZglosOpoznienie(const std::string& numer, int32_t minuty);
+
+    // ---- Saved state (postr_state.cpp) ----
+    void ZapisStanu(TStream& Strumien) const;
+    // False when the record is for another station (its slot count), is
+    // cut short or breaks a limit; the station is then unchanged.
+    bool OdczytStanu(TStream& Strumien);
+
     // What changes while the station runs.
     const TPostRStan& Stan() const { return S; }
+
+    // ---- Texts of the debug view ----
+    // A millisecond value as "mm:ss", with "-" in front of a negative one.
+    static std::string FormatCzasu(int32_t Ms);
+    // The text, or "-" for an empty one.
+    static std::string TekstLubMyslnik(const std::string& Tekst) { return Tekst.empty() ? "-" : Tekst; }
 
     // ---- Events ----
     TPROnLog OnLog;
@@ -381,7 +491,8 @@ private:
     void Krok(double t, double tPrev);
     // Runs the steps from a to b, cut into sub-steps of at most one second.
     void KrokiOdDo(double a, double b);
-    void KoniecRozmowy(int32_t dt);
+    // The operator puts the telephone down when nothing spoken is due.
+    void OdliczKoniec(int32_t dt);
     void WykonajZdarzenia(int32_t dt);
     // Carries out the action at index i; the list may change under it.
     void WykonajZdarzenie(size_t i);
@@ -428,6 +539,66 @@ private:
     // The track timer; at its expiry the track acts on its state.
     void CzasToru(int32_t n, int32_t dt);
     bool SnPodpiete() const { return static_cast<bool>(OnSygDzwSn) || static_cast<bool>(OnTelOdjazdSn); }
+
+    // ---- The line-track stages (postr_tracks.cpp) ----
+    void PytanieCoZ(int32_t n, int32_t dt);
+    void Zblizanie(int32_t n, int32_t dt);
+    // Reads the line-block queries; returns StanSZ before the reading.
+    bool StanBlokady(int32_t n, int32_t dt);
+    void SygnalyIPrzebiegi(int32_t n);
+    void ZboczaZajetosci(int32_t n, bool S0);
+    // Does the entry signal of track n may show in state 8 or 9?
+    bool RegulaWjazdu(int32_t n, int32_t Stan);
+    void WjazdSygnal(int32_t n);
+    void PociagNaSzlaku(int32_t n);
+    void Przyjazd(int32_t n);
+    void DrugiAutomat(int32_t n, int32_t dt);
+
+    // ---- Telephone helpers ----
+    // The slot a track name names (the last slot of that name passing
+    // Warunek), or without a name the only used slot passing Filtr; -1.
+    template <class W, class F>
+    int32_t RozwiazTor(const std::string& tor, W&& Warunek, F&& Filtr) const
+    {
+        int32_t r = -1;
+        if (!tor.empty()) {
+            for (size_t i = 0; i < S.TorySzl.size(); ++i)
+                if (SameTextPL(S.TorySzl[i].Nazwa, tor) && Warunek(S.TorySzl[i])) r = static_cast<int32_t>(i);
+            return r;
+        }
+        for (size_t i = 0; i < S.TorySzl.size(); ++i) {
+            if (!S.TorySzl[i].Uzyty || !Filtr(S.TorySzl[i])) continue;
+            if (r != -1) return -1;
+            r = static_cast<int32_t>(i);
+        }
+        return r;
+    }
+    int32_t LiczbaUzytych() const;
+    // A number "manewr" becomes "manewr" followed by the track's name.
+    void RegulaManewru(std::string& numer, int32_t slot) const;
+    // The operator asks which number (4), which track (5), or confirms (2).
+    void PytajNumer() { Zaplanuj(4, 3000 + Random(2000), "", "", ""); }
+    void PytajTor() { Zaplanuj(5, 3000 + Random(2000), "", "", ""); }
+    // Line-block acts after a departure permission: Zwbl and Wbl as the
+    // block kind needs them.
+    void AktyBlokowe(int32_t n);
+    // The train w of track n is stopped: its permission goes, the player
+    // hears it is held and Wbl is withdrawn; the second line hears too.
+    void ZatrzymajPociag(int32_t n, size_t w, const std::string& numer);
+    // A train that was asked about on the second line is reported stopped there.
+    void OdwolajSn(int32_t n, size_t w);
+    // Resets the permission procedure of track n for numer.
+    void KasujPozwolenie(int32_t n, const std::string& numer, int32_t T30, const std::string& Klucz30);
+    bool PociagStacji(const std::string& numer) const;
+    // Holds the trains with permission on track s; true when the line
+    // towards the player is not free (X: the train in the way).
+    bool KontrolaKolizji(int32_t s, std::string& X);
+    template <class P>
+    void UsunZdarzeniaGdy(P&& Warunek)
+    {
+        for (size_t i = S.Zdarzenia.size(); i-- > 0;)
+            if (Warunek(S.Zdarzenia[i])) UsunPrzenoszac(S.Zdarzenia, i);
+    }
 
     // ---- Helpers ----
     // Removes entry i by moving the last entry into its place: the lists

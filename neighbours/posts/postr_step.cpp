@@ -48,7 +48,7 @@ void TPostR::Krok(double t, double tPrev)
     // Only grows; held at the top of its range instead of wrapping.
     S.TOdDzw = ClampToInt32(static_cast<int64_t>(S.TOdDzw) + dt);
 
-    KoniecRozmowy(dt);
+    OdliczKoniec(dt);
 
     if (S.Rozlaczyl) {
         S.TRozlaczyl = ClampToInt32(static_cast<int64_t>(S.TRozlaczyl) + dt);
@@ -85,7 +85,7 @@ void TPostR::Krok(double t, double tPrev)
 
 // ---- End of call ----
 
-void TPostR::KoniecRozmowy(int32_t dt)
+void TPostR::OdliczKoniec(int32_t dt)
 {
     if (S.TKoniec <= 0) return;
     bool otwarta = false;
