@@ -17,6 +17,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "core/state_stream.h"
 #include "core/stream.h"
@@ -162,3 +163,14 @@ public:
 private:
     TStream& s_;
 };
+
+// A list with its count: written as it is; read, the count is checked
+// against the bytes left (at least MinRozmiar bytes per element) and the
+// list takes that many fresh elements before Pola reads each of them.
+template <class V, class T, class F>
+void ListaZLicznikiem(V& v, std::vector<T>& Lista, int64_t MinRozmiar, F&& Pola)
+{
+    const int32_t n = v.Licznik(Lista.size(), MinRozmiar);
+    if constexpr (V::Czyta) Lista.assign(static_cast<size_t>(n), T{});
+    for (T& e : Lista) Pola(e);
+}

@@ -16,19 +16,10 @@ constexpr int64_t kTor = 880;
 constexpr int64_t kOdp = 396;
 constexpr int64_t kKrotki = 65;
 
-// A list with its count; a read list takes the saved count.
-template <class V, class T, class F>
-void Lista(V& v, std::vector<T>& L, int64_t MinRozmiar, F Pola)
-{
-    const int32_t n = v.Licznik(L.size(), MinRozmiar);
-    if constexpr (V::Czyta) L.assign(static_cast<size_t>(n), T{});
-    for (T& e : L) Pola(v, e);
-}
-
 template <class V>
 void PolaPociagu(V& v, TPRPoc& p)
 {
-    Lista(v, p.ToryKand, 4, [](V& w, int32_t& k) { w.I32(k); });
+    ListaZLicznikiem(v, p.ToryKand, 4, [&v](int32_t& k) { v.I32(k); });
     v.B(p.DoKm);
     v.B(p.DlaZMK);
     v.Pomin(17 + 8);
@@ -57,12 +48,12 @@ void PolaToru(V& v, TPRTor& t)
     v.B(t.TZP);
     v.B(t.ZMK);
     v.Krotki(t.Wstrzymanie, 32);
-    Lista(v, t.Pociagi, kPoc, [](V& w, TPRPoc& p) { PolaPociagu(w, p); });
+    ListaZLicznikiem(v, t.Pociagi, kPoc, [&v](TPRPoc& p) { PolaPociagu(v, p); });
     v.Krotki(t.NumerWj, 64);
     v.I32(t.TCoZ);
     v.Krotki(t.NumerP, 64);
     v.Krotki(t.NumerSzl, 64);
-    Lista(v, t.Numery, kKrotki, [](V& w, std::string& s) { w.Krotki(s, 64); });
+    ListaZLicznikiem(v, t.Numery, kKrotki, [&v](std::string& s) { v.Krotki(s, 64); });
     for (int32_t* i : {&t.TTryb, &t.Tryb, &t.TTrybP, &t.TPozw, &t.TSprSZ, &t.TrybP}) v.I32(*i);
     bool zastrzezone = false;
     for (bool* b : {&t.SemWj, &t.SemWyj, &t.UtwWj, &t.UtwWyj, &t.SemWjZgl, &t.SemWyjZgl, &t.UtwWjZgl, &t.UtwWyjZgl,
@@ -77,7 +68,7 @@ void PolaToru(V& v, TPRTor& t)
                            &t.NumerPoz2})
         v.Krotki(*s, 64);
     v.I32(t.TAwj);
-    Lista(v, t.Numery2, kKrotki, [](V& w, std::string& s) { w.Krotki(s, 64); });
+    ListaZLicznikiem(v, t.Numery2, kKrotki, [&v](std::string& s) { v.Krotki(s, 64); });
 }
 
 // Items 3 to 20 of the record, after the two counts that identify it.
@@ -94,33 +85,33 @@ void PolaStacji(V& v, TPostRStan& S, int32_t& PrOp, int32_t& PrDod)
     v.B(S.Rozlaczyl);
     v.I32(S.TRozlaczyl);
     v.I32(S.TOdDzw);
-    Lista(v, S.PowtTel, 4 + 17, [](V& w, TPRPowtTel& p) {
-        w.Tekst(p.Tekst);
-        w.Krotki(p.Klucz, 16);
+    ListaZLicznikiem(v, S.PowtTel, 4 + 17, [&v](TPRPowtTel& p) {
+        v.Tekst(p.Tekst);
+        v.Krotki(p.Klucz, 16);
     });
-    Lista(v, S.OpisyPoc, 11 * 4 + 1 + 8, [](V& w, TPROpisPoc& o) {
+    ListaZLicznikiem(v, S.OpisyPoc, 11 * 4 + 1 + 8, [&v](TPROpisPoc& o) {
         for (std::string* s : {&o.Numer, &o.C, &o.CZ, &o.CD, &o.CO, &o.CP, &o.V, &o.VZ, &o.VD, &o.VO, &o.VP})
-            w.Tekst(*s);
-        w.B(o.Uzp);
-        w.I32(o.TWyg);
-        w.I32(o.TUzp);
+            v.Tekst(*s);
+        v.B(o.Uzp);
+        v.I32(o.TWyg);
+        v.I32(o.TUzp);
     });
-    Lista(v, S.UsterkiPrzej, 66, [](V& w, TPRUsterka& u) {
-        w.Krotki(u.Ogr, 32);
-        w.Krotki(u.Tory, 32);
+    ListaZLicznikiem(v, S.UsterkiPrzej, 66, [&v](TPRUsterka& u) {
+        v.Krotki(u.Ogr, 32);
+        v.Krotki(u.Tory, 32);
     });
     // The reserved list of trains is always empty.
     std::vector<TPRPoc> zastrzezone;
-    Lista(v, zastrzezone, kPoc, [](V& w, TPRPoc& p) { PolaPociagu(w, p); });
-    Lista(v, S.KolejkaOdj, kPoc, [](V& w, TPRPoc& p) { PolaPociagu(w, p); });
+    ListaZLicznikiem(v, zastrzezone, kPoc, [&v](TPRPoc& p) { PolaPociagu(v, p); });
+    ListaZLicznikiem(v, S.KolejkaOdj, kPoc, [&v](TPRPoc& p) { PolaPociagu(v, p); });
     for (TPRTor& t : S.TorySzl) PolaToru(v, t);
-    Lista(v, S.Zdarzenia, kOdp, [](V& w, TPROdp& z) {
-        w.I32(z.Rodzaj);
-        w.I32(z.T);
-        w.Krotki(z.Klucz1, 128);
-        w.Krotki(z.Klucz2, 128);
-        w.Krotki(z.Klucz3, 128);
-        w.Pomin(1);
+    ListaZLicznikiem(v, S.Zdarzenia, kOdp, [&v](TPROdp& z) {
+        v.I32(z.Rodzaj);
+        v.I32(z.T);
+        v.Krotki(z.Klucz1, 128);
+        v.Krotki(z.Klucz2, 128);
+        v.Krotki(z.Klucz3, 128);
+        v.Pomin(1);
     });
 }
 
