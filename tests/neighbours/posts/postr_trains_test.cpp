@@ -354,4 +354,18 @@ TEST_F(PostRPociagiTest, ApproachOutsideTheStationOnlyLogs)
     EXPECT_TRUE(Tor(0).PytCoWyj && Tor(1).PytCoWyj && Tor(2).PytCoWyj);
 }
 
+TEST_F(PostRPociagiTest, TrainEnteringTheStationIsActedOnWhenKnown)
+{
+    P.TelOdjazd("301", "3", false);
+    P.Zblizenie("301", 2);
+    Sekundy(6);
+    ASSERT_EQ(Tor(2).Tryb, 9);
+    P.PociagWjechal("999", 2);  // a train the track does not hold
+    P.PociagWjechal("301", 7);
+    P.PociagWjechal("301", 0);
+    EXPECT_EQ(Tor(2).Tryb, 9);
+    P.PociagWjechal(" 30 1", 2);
+    EXPECT_EQ(Tor(2).Tryb, 11);
+}
+
 }  // namespace postr_trains_test
