@@ -319,6 +319,17 @@ uint8_t MaxByte3(uint8_t A, uint8_t B, uint8_t C) { return std::max({A, B, C}); 
 int32_t MaxInt4(int32_t A, int32_t B, int32_t C, int32_t D) { return std::max({A, B, C, D}); }
 bool SameFloat(double A, double B, double Tolerance) { return std::fabs(A - B) <= Tolerance; }
 
+int32_t RoundClamp(double Value, int32_t Lo, int32_t Hi) {
+    if (std::isnan(Value))
+        return ClampInt(0, Lo, Hi);
+    const double r = std::nearbyint(ClampFloat(Value, static_cast<double>(Lo), static_cast<double>(Hi)));
+    return static_cast<int32_t>(r);
+}
+
+int32_t PtToFontHeight(float Points) {
+    return -RoundClamp(static_cast<double>(Points) * 96.0 / 72.0, -INT32_MAX, INT32_MAX);
+}
+
 // ---- Random numbers ----
 
 namespace {

@@ -82,6 +82,14 @@ uint8_t MaxByte3(uint8_t A, uint8_t B, uint8_t C);
 int32_t MaxInt4(int32_t A, int32_t B, int32_t C, int32_t D);
 // |A - B| <= Tolerance.
 bool SameFloat(double A, double B, double Tolerance);
+// The nearest integer (halves to even) limited to [Lo, Hi]; NaN gives 0.
+int32_t RoundClamp(double Value, int32_t Lo, int32_t Hi);
+
+// ---- Font heights ----
+
+// -round(Points * 96 / 72): the character height in pixels at 96 dpi,
+// whatever the screen's resolution (limited to the 32-bit range).
+int32_t PtToFontHeight(float Points);
 
 // ---- Random numbers ----
 // The program-wide generator: every random draw of the program (random

@@ -19,9 +19,9 @@ struct TFontSubstitution {
     std::vector<const char*> Alternatives;
 };
 
-const std::array<TFontSubstitution, 12>& SubstitutionTable()
+const std::array<TFontSubstitution, 13>& SubstitutionTable()
 {
-    static const std::array<TFontSubstitution, 12> table = {{
+    static const std::array<TFontSubstitution, 13> table = {{
         {"Arial", {"Liberation Sans", "FreeSans", "Ubuntu"}},
         {"Arial Narrow", {"Liberation Sans Narrow", "Ubuntu Condensed"}},
         {"Calibri", {"Liberation Sans Narrow", "Ubuntu", "FreeSans"}},
@@ -32,6 +32,7 @@ const std::array<TFontSubstitution, 12>& SubstitutionTable()
         {"MS Sans Serif", {"FreeSans", "Ubuntu"}},
         {"Microsoft Sans Serif", {"FreeSans", "Ubuntu"}},
         {"Small Fonts", {"Ubuntu", "FreeSans", "Liberation Sans"}},
+        {"Tahoma", {"DejaVu Sans", "Liberation Sans", "FreeSans"}},
         {"Times New Roman", {"FreeSerif", "Liberation Serif"}},
         {"Verdana", {"DejaVu Sans", "Sans"}},
     }};
@@ -106,11 +107,6 @@ QString FontFamilyFor(const std::string& Name)
     if (it == known.end())
         it = known.emplace(Name, QString::fromStdString(SubstituteFont(Name))).first;
     return it->second;
-}
-
-int32_t PtToFontHeight(float Points)
-{
-    return -static_cast<int32_t>(std::nearbyint(static_cast<double>(Points) * 96.0 / 72.0));
 }
 
 void SetFontSizePt(TOUFont& Font, float Points)

@@ -12,6 +12,7 @@
 
 #include "core/draw/canvas.h"
 #include "core/types.h"
+#include "core/utils.h"
 
 // ---- Font names ----
 
@@ -32,9 +33,7 @@ QString FontFamilyFor(const std::string& Name);
 
 // ---- Font heights ----
 
-// -round(Points * 96 / 72): the character height in pixels at 96 dpi,
-// whatever the screen's resolution.
-int32_t PtToFontHeight(float Points);
+// PtToFontHeight (core/utils.h) gives the height of a size in points.
 void SetFontSizePt(TOUFont& Font, float Points);
 void SetFontSizePt(QFont& Font, float Points);
 

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <limits>
 #include <map>
 #include <random>
 #include <string>
@@ -322,6 +323,17 @@ TEST(Utils, Limits)
         EXPECT_DOUBLE_EQ(ClampFloat(c.V, c.Lo, c.Hi), c.R);
     }
     EXPECT_DOUBLE_EQ(ClampFloat(0.5, 0.25, 0.75), 0.5);
+    struct TRound {
+        double V;
+        int32_t R;
+    };
+    // Halves to even; values out of range and NaN do not reach the cast.
+    const TRound rounds[] = {{2.5, 2}, {3.5, 4}, {-2.5, -2}, {1e20, 1000}, {-1e20, -1000},
+                             {std::numeric_limits<double>::infinity(), 1000}, {std::nan(""), 0}};
+    for (const auto& c : rounds) EXPECT_EQ(RoundClamp(c.V, -1000, 1000), c.R) << c.V;
+    EXPECT_EQ(RoundClamp(std::nan(""), 5, 10), 5);
+    EXPECT_EQ(PtToFontHeight(1e30f), -INT32_MAX);
+    EXPECT_EQ(PtToFontHeight(-9), 12);
     EXPECT_EQ(MaxByte3(3, 200, 7), 200);
     EXPECT_EQ(MaxByte3(9, 2, 7), 9);
     EXPECT_EQ(MaxInt4(-5, -2, -9, -3), -2);

@@ -74,6 +74,7 @@ INSTANTIATE_TEST_SUITE_P(
         SubstCase{"Times New Roman", {"Liberation Serif"}, "Liberation Serif"},
         SubstCase{"Verdana", {"Sans", "DejaVu Sans"}, "DejaVu Sans"},
         SubstCase{"Small Fonts", {"Liberation Sans"}, "Liberation Sans"},
+        SubstCase{"Tahoma", {"Liberation Sans", "DejaVu Sans"}, "DejaVu Sans"},
         // Only the row of the name is tried: Calibri's row lacks Liberation Sans.
         SubstCase{"Calibri", {"Liberation Sans"}, "Calibri"},
         SubstCase{"Comic Sans MS", {"Liberation Sans", "FreeSans"}, "Comic Sans MS"},
