@@ -22,6 +22,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,32 @@
 #include "desks/diagram/pkw_rekordy.h"
 
 class TPKW;
+
+// Measures texts as the painter will draw them: width and height in pixels
+// of a text in a font given by name, height (as PtToFontHeight gives it,
+// negative: character height) and bold flag. The painter's own measure is
+// TPKWMiaraCanvas (desks/diagram/draw); tests use a fixed-advance one.
+class TPKWMiaraTekstu {
+public:
+    virtual ~TPKWMiaraTekstu() = default;
+    virtual void Mierz(const std::string& Czcionka, int32_t Wysokosc, bool Pogrubiony, const std::string& Tekst,
+                       int32_t& Szer, int32_t& Wys) = 0;
+};
+
+// The call context of the offset-point operations (PunktNaroza, PunktKonca,
+// RegulaPrzes): set by the geometry before each point, read back after it.
+struct TPKWKontekstPrzes {
+    bool Warstwa1 = false;  // the line is an outline
+    bool Warstwa2 = false;  // a double line
+    bool Warstwa3 = false;  // a mark line
+    bool Wierzch = false;   // the cap of an end piece at the points vertex
+    bool Korzen = false;    // the cap is at the root track of its points
+    int32_t SzerZlacza = 0;  // joint width at this cap; 0 at corners
+    bool DrugiPrzebieg = false;  // input: give the second point of a rule
+    bool ZadanieDrugiego = false;  // output: a rule with a second point was used
+    bool Odwrocona = false;        // output: the rule matched the reversed corner
+    bool Przerwa = false;          // output: a joint gap was cut (cleared by the caller)
+};
 
 // Receives each state telegram of the diagram.
 using TPKWOnTxPowt = std::function<void(TPKW* Sender, const TOUArrayOfByte& dane)>;
@@ -279,6 +306,44 @@ public:
     static bool OdcinkiPrzecinaja(float x1, float y1, float x2, float y2, float x3, float y3, float x4,
                                   float y4);
 
+    // ---- Symbol templates and their assignments ----
+
+    // Reads a ".sym" text (Linie, lines of an "ansi" text written back in
+    // UTF-8) into the template of that exact name (the last one when several)
+    // or a new one, emptied first; coordinates are multiplied by the factors
+    // (a negative one mirrors), rounded and shifted. Then the geometry is
+    // rebuilt, forced. A failing line raises EORVAError "TPKW: błąd przy
+    // wczytywaniu symbolu <name> na linii <n>"; what was read stays and
+    // nothing is rebuilt.
+    void SzSymbWczytaj(const std::string& Nazwa, TOUArrayOfString& Linie, float SkalaX, float SkalaY,
+                       int32_t PrzesX, int32_t PrzesY);
+    // Removes every template; every template index of every element becomes
+    // -1 (the names stay).
+    void SzSymbWyczysc();
+    int32_t SzSymbLiczba() const { return static_cast<int32_t>(FSzablony.size()); }
+    std::string SzSymbNazwa(int32_t i) const;
+    int32_t SzSymbZnajdz(const std::string& Nazwa) const;
+    int32_t SzSymbLiczbaPLinii(int32_t i) const;
+    int32_t SzSymbLiczbaOpisow(int32_t i) const;
+    std::string SzSymbNazwaPLinii(int32_t i, int32_t j) const;
+    std::string SzSymbNazwaOpisu(int32_t i, int32_t j) const;
+    // Part of template i by name: -1 none (or i invalid), -2 several.
+    int32_t SzSymbZnajdzPLinie(int32_t i, const std::string& Nazwa) const;
+    int32_t SzSymbZnajdzKolo(int32_t i, const std::string& Nazwa) const;
+    // A state of so many default part states of each kind.
+    static TPKWStanSymb StanSymbDomyslny(int32_t PLinie, int32_t Kola, int32_t Opisy);
+    // Appends an assignment, stored unchanged.
+    void SzSymbPrzypisz(int32_t Rodzaj, int32_t Typ, const std::string& NazwaElem, float KierX, float KierY,
+                        const std::string& AtrNazwa, const std::string& AtrWartosc, bool Szablon1, bool Szablon2,
+                        const std::string& Szablon);
+    void SzSymbPrzypisz(const TPKWPrzypSzSymb& Przyp);
+    // Removes every assignment; derailers, signals, blocks and crossings
+    // lose their template names and indices (placed symbols keep theirs).
+    void SzSymbWyczyscPrzyp();
+    // A colour of a template file: an integer, or "red,green,blue" (each
+    // component's low 8 bits; fewer than three components give 0).
+    static TColor KolorZTekstu(const std::string& Tekst);
+
     // ---- Screen geometry ----
 
     // Rebuilds the screen geometry of every element for Zoom (pixels per
@@ -286,6 +351,49 @@ public:
     // set, and no batch is open; otherwise changes nothing.
     void PrzeliczGeometrie(bool Wymus, float Zoom);
     float ZoomGeometrii() const { return FZoom; }
+    // The geometry zoom divided by the base scale: pixel sizes given for view
+    // zoom 1 are multiplied by it.
+    float KZ() const { return FkZ; }
+    // The text measure of the geometry; without one every text measures 0.
+    void UstawMiareTekstu(std::shared_ptr<TPKWMiaraTekstu> Miara) { FMiara = std::move(Miara); }
+    bool MaMiareTekstu() const { return FMiara != nullptr; }
+    // A polyline part whose every segment is horizontal or vertical (true
+    // for fewer than two points).
+    static bool LiniaOrtogonalna(const TPKWLiniaP& Punkty);
+
+    // Offset points of the screen geometry (whole pixels, y down): the corner
+    // at B of the line offset by d between A->B and B->C, and the end at P of
+    // the line offset by d for the segment towards Q. Positive d lies to the
+    // right of the direction of travel. Both consult the outline-offset rules
+    // first and use and set KontekstPrzes.
+    TPoint PunktNaroza(TPoint A, TPoint B, TPoint C, float d);
+    TPoint PunktKonca(TPoint P, TPoint Q, float d);
+    // The rule for a point between unit directions u1 and u2 ((0, 0) for an
+    // end point) at offset d: false when none gives a point other than (0, 0).
+    bool RegulaPrzes(float u1x, float u1y, float u2x, float u2y, float d, int32_t& dx, int32_t& dy);
+    TPKWKontekstPrzes& KontekstPrzes() { return FKont; }
+    // t of the foot of p on the line a->b; 0 when a and b coincide.
+    static float ParametrRzutu(TPoint p, TPoint a, TPoint b);
+    // The four corners of an a by b rectangle at Srodek, a along (ux, uy).
+    static TPKWLiniaP ProstokatOdcinka(TPoint Srodek, int32_t a, int32_t b, float ux, float uy);
+    // Grows r by the box of a text (an empty one measured as "[tekst]")
+    // centred on y and, by the low byte of the alignment, centred on x (0 and
+    // others), ending at x (1) or starting at x (255). A size above 0 is
+    // points at view zoom 1 (scaled by KZ), 0 or below |size| points.
+    void RamkaTekstu(int32_t x, int32_t y, int32_t Rozmiar, bool Pogrubiony, const std::string& Czcionka,
+                     const std::string& Tekst, uint8_t Wyrownanie, TRect& r) const;
+    // Grows r by the box (x - hx, y - hy, x + hx, y + hy); an all-zero r
+    // becomes the box.
+    static void PoszerzProstokat(int32_t x, int32_t y, int32_t hx, int32_t hy, TRect& r);
+    // Grows r by one instance of template Szablon: scale factors sx, sy,
+    // overall scale s, angle Kat (radians, counter-clockwise in the model),
+    // origin (ax, ay) on the screen.
+    void ObrysSzablonu(int32_t Szablon, float sx, float sy, float s, float Kat, int32_t ax, int32_t ay,
+                       TRect& r) const;
+    // A template offset (x, y) scaled and turned by Kat (already in the
+    // screen's y-down frame), then moved by (dx, dy).
+    static TPoint PrzeksztalcPunkt(int32_t x, int32_t y, float sx, float sy, float s, float Kat, int32_t dx,
+                                   int32_t dy);
 
 private:
     std::vector<TPKWTor> FTor;
@@ -308,6 +416,24 @@ private:
     bool FZmiany = false;
     std::string FNazwaPost;
     std::string FNazwaPost2;
+    float FkZ = 0.0f;
+    std::shared_ptr<TPKWMiaraTekstu> FMiara;
+    TPKWKontekstPrzes FKont;
+
+    // Steps of the geometry rebuild.
+    void FGeomTor(TPKWTor& t, int32_t i);
+    void FGeomTorKonce(TPKWTor& t, int32_t i);
+    void FGeomTorObrys(TPKWTor& t, int32_t i);
+    void FGeomTorPasy(TPKWTor& t, int32_t i);
+    void FGeomTorObszar(TPKWTor& t);
+    void FGeomTorProstokaty(TPKWTor& t);
+    void FGeomZwr(int32_t i);
+    void FGeomPrzejLinie(TPKWPrzej& p);
+    void FGeomPLinia(TPKWPLinia& l);
+    void FStosujPrzypisania();
+    void FRozwiazSzablony();
+    void FGeomProstokaty();
+    TPoint FEkran(const TPKWPnt2& p) const;
 
     // Stores a symbol state when its part counts equal those held, then
     // runs the blink check; false (nothing changed) otherwise.

@@ -7,56 +7,19 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <initializer_list>
 #include <string>
 #include <vector>
 
+#include "tests/desks/diagram/pkw_wspolne.h"
+
 namespace pkw_topologia_test {
 
-void T(TPKW& d, std::initializer_list<float> xy, int32_t Typ = 0)
-{
-    TPKWTor& t = d.TorDodaj();
-    for (auto it = xy.begin(); it != xy.end(); it += 2)
-        t.Punkty.push_back({*it, *(it + 1)});
-    t.Typ = Typ;
-}
-
-void Z(TPKW& d, TPKWPnt2 P1, TPKWPnt2 P2, TPKWPnt2 P3)
-{
-    TPKWZwr& z = d.ZwrDodaj();
-    z.P1 = P1;
-    z.P2 = P2;
-    z.P3 = P3;
-}
-
-void S(TPKW& d, int32_t Typ, TPKWPnt2 P1, TPKWPnt2 P2)
-{
-    TPKWSygn& s = d.SygnDodaj();
-    s.Typ = Typ;
-    s.P1 = P1;
-    s.P2 = P2;
-}
-
-void W(TPKW& d, TPKWPnt2 P1, TPKWPnt2 P2)
-{
-    TPKWWk& w = d.WkDodaj();
-    w.P1 = P1;
-    w.P2 = P2;
-}
-
-void B(TPKW& d, TPKWPnt2 P1, TPKWPnt2 P2)
-{
-    TPKWBlok& b = d.BlokDodaj();
-    b.P1 = P1;
-    b.P2 = P2;
-}
-
-void P(TPKW& d, std::initializer_list<float> xy)
-{
-    TPKWPrzej& p = d.PrzejDodaj();
-    for (auto it = xy.begin(); it != xy.end(); it += 2)
-        p.Obszar.push_back({*it, *(it + 1)});
-}
+using pkw_wspolne::B;
+using pkw_wspolne::P;
+using pkw_wspolne::S;
+using pkw_wspolne::T;
+using pkw_wspolne::W;
+using pkw_wspolne::Z;
 
 std::string Lista(const std::vector<int32_t>& l)
 {

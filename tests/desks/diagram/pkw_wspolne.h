@@ -1,0 +1,84 @@
+#pragma once
+// Shared helpers of the diagram's tests: elements appended in code and a
+// text measure of fixed advance, so that geometry numbers do not depend on
+// the installed fonts.
+
+#include <initializer_list>
+#include <memory>
+#include <string>
+
+#include "desks/diagram/pkw.h"
+
+namespace pkw_wspolne {
+
+// Every byte is half the font's pixel height wide (rounded down); a text
+// is as high as the font.
+class TMiaraStala : public TPKWMiaraTekstu {
+public:
+    void Mierz(const std::string&, int32_t Wysokosc, bool, const std::string& Tekst, int32_t& Szer,
+               int32_t& Wys) override
+    {
+        const int32_t h = Wysokosc < 0 ? -Wysokosc : Wysokosc;
+        Szer = static_cast<int32_t>(Tekst.size()) * h / 2;
+        Wys = h;
+    }
+};
+
+inline void UzyjMiaryStalej(TPKW& d)
+{
+    d.UstawMiareTekstu(std::make_shared<TMiaraStala>());
+}
+
+inline TPKWTor& T(TPKW& d, std::initializer_list<float> xy, int32_t Typ = 0, const std::string& Obwod = "")
+{
+    TPKWTor& t = d.TorDodaj();
+    for (auto it = xy.begin(); it != xy.end(); it += 2)
+        t.Punkty.push_back({*it, *(it + 1)});
+    t.Typ = Typ;
+    t.Obwod = Obwod;
+    return t;
+}
+
+inline TPKWZwr& Z(TPKW& d, TPKWPnt2 P1, TPKWPnt2 P2, TPKWPnt2 P3)
+{
+    TPKWZwr& z = d.ZwrDodaj();
+    z.P1 = P1;
+    z.P2 = P2;
+    z.P3 = P3;
+    return z;
+}
+
+inline TPKWSygn& S(TPKW& d, int32_t Typ, TPKWPnt2 P1, TPKWPnt2 P2)
+{
+    TPKWSygn& s = d.SygnDodaj();
+    s.Typ = Typ;
+    s.P1 = P1;
+    s.P2 = P2;
+    return s;
+}
+
+inline TPKWWk& W(TPKW& d, TPKWPnt2 P1, TPKWPnt2 P2)
+{
+    TPKWWk& w = d.WkDodaj();
+    w.P1 = P1;
+    w.P2 = P2;
+    return w;
+}
+
+inline TPKWBlok& B(TPKW& d, TPKWPnt2 P1, TPKWPnt2 P2)
+{
+    TPKWBlok& b = d.BlokDodaj();
+    b.P1 = P1;
+    b.P2 = P2;
+    return b;
+}
+
+inline TPKWPrzej& P(TPKW& d, std::initializer_list<float> xy)
+{
+    TPKWPrzej& p = d.PrzejDodaj();
+    for (auto it = xy.begin(); it != xy.end(); it += 2)
+        p.Obszar.push_back({*it, *(it + 1)});
+    return p;
+}
+
+}  // namespace pkw_wspolne
