@@ -133,6 +133,45 @@ struct TMRJStylWyciagu {
     std::array<uint8_t, 3> Bajty{};
 };
 
+// One entry of a train list: a run-time train (Wykonywany) or a timetable
+// train, its day of running (kMRJBrakDnia for timetable entries listed
+// without a time window) and a point of the timetable train. In the lists of
+// trains in a window, Wykonywany tells that the train runs already and
+// Indeks is always a timetable train.
+struct TMRJWykazElem {
+    bool Wykonywany = false;
+    int32_t Indeks = -1;
+    int32_t Dzien = kMRJBrakDnia;
+    int32_t Punkt = -1;
+};
+using TMRJWykaz = std::vector<TMRJWykazElem>;
+
+// One row of a post's timetable extract.
+struct TMRJWyciagElem {
+    int32_t Trasa = -1;
+    int32_t Punkt = -1;          // the train's point at the post
+    std::string RodzPrzyj;       // category on arrival
+    std::string RodzOdj;         // category from here on when it changes here
+    std::string NumerPrzyj;      // number on arrival
+    std::string NumerOdj;        // number from here on when it changes here
+    std::string Przewoznik;
+    std::string StacjaPocz;
+    std::string StacjaKonc;
+    std::string PostPoprz;       // previous post shown; empty none
+    std::string PostNast;        // next post shown
+    std::string Tor;
+    std::string TorOdj;          // departure track when it differs from Tor
+    double Prz = -1.0;           // days from the start day; -1 none
+    double Odj = -1.0;
+    float CzasJazdyPoprz = -1.0f;  // minutes from PostPoprz; -1 none
+    float CzasJazdyNast = -1.0f;   // minutes to PostNast
+    float Postoj = 0.0f;           // planned stop, minutes
+    std::string Dni;             // days text or a footnote reference "n)"
+    std::string Uwagi;           // remarks or a footnote reference
+    int32_t Kolor = 0;           // $BBGGRR
+};
+using TMRJWyciag = std::vector<TMRJWyciagElem>;
+
 // Timetable train nt, running on day du, has reached its start lead; wyp is
 // the lead used, in minutes.
 using TMRJOnUruchomPlan = std::function<void(TMRJ* Sender, int32_t nt, int32_t du, float wyp)>;
@@ -260,6 +299,30 @@ public:
     static std::string DomyslnyKolor(const std::string& Category);
     // The colour ($BBGGRR) of circulation i (i >= 0); 0 for a negative i.
     static int32_t KolorObiegu(int32_t i);
+
+    // ---- Lists and the extract ----
+
+    // The trains that pass the post (found by name, never added): run-time
+    // trains (Wykonywane) and timetable trains ("ruruch" not "1"), each
+    // listed once, in order of the time of day of their visit, a timetable
+    // train giving way to its run-time train. Without a window (Od = Do = -1)
+    // every train at any day; with one (days from day 0), the trains of each
+    // day between whose times at the post overlap it. Lista is emptied first
+    // unless Dopisz.
+    void WykazPociagow(const std::string& PostName, bool Rozklad, bool Wykonywane, double Od, double Do,
+                       TMRJWykaz& Lista, bool Dopisz) const;
+    // The timetable trains whose run overlaps the window, by first
+    // departure; Punkt is the point reached or aimed at by the window's end.
+    void PociagiWOknie(TMRJWykaz& Lista, double Od, double Do) const;
+    // The post's timetable extract: one row per train passing it ("wwrj" not
+    // "0"), and the footnotes "n) text" of the days and remarks longer than
+    // MaxDni / MaxUwagi characters (-1 no limit; MaxDni -2 puts the days into
+    // the remarks). Filtr: post names separated by "," that alone count as
+    // previous and next posts.
+    void Wyciag(const std::string& PostName, TMRJWyciag& Wiersze, TOUArrayOfString& Przypisy,
+                const std::string& Filtr, int32_t MaxDni, int32_t MaxUwagi) const;
+    // The light or the dark style.
+    static void StylWyciagu(bool Jasny, TMRJStylWyciagu& Styl);
 
     // ---- File ----
 

@@ -95,6 +95,39 @@ TEST_F(MRJDemo, AMondayAnnouncesEveryTrainOnce)
     EXPECT_EQ(ogloszone.back(), "441005");
 }
 
+TEST_F(MRJDemo, TheExtractOfJarzebinListsEveryTrainWithItsCrossing)
+{
+    TMRJWyciag w;
+    TOUArrayOfString przypisy;
+    m.Wyciag("Jarzębin", w, przypisy, "", 10, 10);
+    ASSERT_EQ(w.size(), 24u);
+    EXPECT_EQ(w.front().NumerPrzyj, "31102");
+    EXPECT_EQ(w.back().NumerPrzyj, "441005");
+    for (std::size_t i = 1; i < w.size(); ++i) EXPECT_LE(w[i - 1].Prz, w[i].Prz) << w[i].NumerPrzyj;
+    int32_t krzyzowania = 0;
+    for (const TMRJWyciagElem& r : w) {
+        const std::string numer = r.NumerPrzyj;
+        if (numer.rfind("311", 0) != 0) continue;
+        ++krzyzowania;
+        const bool wschod = (numer.back() - '0') % 2 == 1;
+        EXPECT_EQ(r.Tor, wschod ? "1" : "2") << numer;
+        EXPECT_EQ(r.PostPoprz, wschod ? "Olszanka" : "Brzezie") << numer;
+        EXPECT_EQ(r.PostNast, wschod ? "Brzezie" : "Olszanka") << numer;
+        EXPECT_FLOAT_EQ(r.Postoj, wschod ? 3.0f : 5.0f) << numer;
+        // The remark is a footnote: "krzyżowanie z poc. " and the pair's other train.
+        const int32_t przypis = StrToIntDef(r.Uwagi.substr(0, r.Uwagi.size() - 1), 0);
+        ASSERT_GE(przypis, 1) << numer;
+        ASSERT_LE(przypis, static_cast<int32_t>(przypisy.size())) << numer;
+        const std::string para = std::to_string(std::stoi(numer) + (wschod ? 1 : -1));
+        EXPECT_EQ(przypisy[static_cast<std::size_t>(przypis - 1)], r.Uwagi + " krzyżowanie z poc. " + para);
+    }
+    EXPECT_EQ(krzyzowania, 16);
+    EXPECT_EQ(przypisy.size(), 18u) << "16 pairs' remarks, the freight train waiting for 38102, the days of 441001";
+    int32_t dni = 0;
+    for (const std::string& t : przypisy) dni += t.find(") 1-5;-25.12.2024") != std::string::npos ? 1 : 0;
+    EXPECT_EQ(dni, 1);
+}
+
 // The automatic route setting of the demo post, on its station model, with
 // the timetable behind the adapter and fake line blocks.
 class MRJDemoANP : public MRJDemo {
