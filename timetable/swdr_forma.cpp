@@ -36,6 +36,13 @@ int32_t BiezacyRok()
 
 constexpr double kSekunda = 1.0 / 86400.0;
 
+// The day number of a time; what is no number counts as day 0.
+int32_t DzienCzasu(double X)
+{
+    if (!std::isfinite(X)) return 0;
+    return static_cast<int32_t>(std::clamp(std::floor(X), -1e9, 1e9));
+}
+
 }  // namespace
 
 void CzyscDaneWykaz(TFSWDRDaneWykaz& Dane) { Dane = TFSWDRDaneWykaz{}; }
@@ -72,6 +79,23 @@ TFormSWDR::TFormSWDR(std::function<int64_t()> ZegarRzeczywisty) : RokWersji(Biez
         };
     }
     OstPompa = FZegar();
+}
+
+// A time is shown with its calendar date only when the date of day 0 is
+// known (and the time is no date itself); otherwise with its weekday.
+std::string TFormSWDR::TekstCzasuWykazu(double X) const
+{
+    std::string t = TimeToHM(X);
+    if (!chkDaty) return t;
+    const bool data = DataBazowa > 0 && X + 10000 < DataBazowa;
+    return (data ? FormatDatePL("dd-mm", DataBazowa + X) : DayName(DzienCzasu(X), false, false, false)) +
+           " " + t;
+}
+
+std::string TFormSWDR::TekstDatyTrasy(double X) const
+{
+    if (DataBazowa > 0 && X + 10000 < DataBazowa) return FormatDatePL("dd-mm-rr", DataBazowa + X);
+    return DayName(DzienCzasu(X), false, false, false);
 }
 
 void TFormSWDR::Zmieniono()

@@ -298,6 +298,11 @@ public:
     void PokazUwagi(int32_t Row);
     void PokazOpis();
     void PokazTrase();
+    // A time as the list shows it: with "Prezentuj daty" the date "dd-mm"
+    // (or the short weekday name) and a blank before "hh:mm".
+    std::string TekstCzasuWykazu(double X) const;
+    // The date of a time in the route: "dd-mm-rr", or the short weekday name.
+    std::string TekstDatyTrasy(double X) const;
     // The record row Row of the list shows; nullptr for the header or a row
     // without one.
     const TFSWDRDaneWykaz* RekordWiersza(int32_t Row) const;
