@@ -199,7 +199,9 @@ public:
     void ZwrZaznacz(int32_t i, bool z);
     TPKWZwr ZwrDane(int32_t i) const;
     TPKWStanZwr ZwrStan(int32_t i) const;
-    // Stores the state and copies its leg colours onto the linked tracks.
+    // Stores the state and copies it onto the linked tracks: leg colours and
+    // flags, end pieces, marks, and joins the mark lines of the root (or of
+    // the coupled points' branch) with those of the marked branch.
     void ZwrUstawStan(int32_t i, const TPKWStanZwr& Stan);
 
     int32_t WkLiczba() const { return static_cast<int32_t>(FWk.size()); }
@@ -305,6 +307,66 @@ public:
     // coordinates.
     static bool OdcinkiPrzecinaja(float x1, float y1, float x2, float y2, float x3, float y3, float x4,
                                   float y4);
+
+    // ---- Schematic file ----
+
+    // Reads a ".spw" schematic (Linie; lines after an "ansi" header are
+    // converted to UTF-8 and written back). Without Dopisz the diagram is
+    // emptied first; with it the new elements follow the old ones and every
+    // coordinate read is moved by (PrzesX, PrzesY). Then the topology and the
+    // geometry (forced) are rebuilt and every points state is set again. A
+    // failing line raises EORVAError "TPKW: błąd przy wczytywaniu pliku
+    // schematu na linii <n>": what was read stays, nothing is rebuilt.
+    void WczytajPlik(TOUArrayOfString& Linie, bool Dopisz, float PrzesX, float PrzesY);
+
+    // ---- Short states ----
+    // A workstation describes each element by a few flags; the setters turn
+    // them into display colours (white 0xFFFFFF, red 0x0000FF, magenta
+    // 0xFF00FF, green 0x00FF00, yellow 0x00FFFF, teal 0xC0C000, aqua 0xFFFF00,
+    // maroon 0x000080, and the default element colour) and run the blink
+    // check. An invalid index changes nothing, the stored short state neither.
+
+    static TPKWStanSkrToru TorStanSkrDomyslny() { return {}; }
+    static TPKWStanSkrZW ZwrStanSkrDomyslny() { return {}; }
+    static TPKWStanSkrSygn SygnStanSkrDomyslny() { return {}; }
+    static TPKWStanSkrBlok BlokStanSkrDomyslny() { return {}; }
+    static TPKWStanSkrPrzej PrzejStanSkrDomyslny() { return {}; }
+    void TorUstawStanSkr(int32_t i, const TPKWStanSkrToru& s);
+    // Own for track i, Inne for every other track of its circuit (tracks
+    // with the same circuit name, exactly; an empty name is a name too).
+    void TorUstawStanSkrObwodu(int32_t i, const TPKWStanSkrToru& Wlasny, const TPKWStanSkrToru& Inne);
+    // Also colours the legs and sets the short states of the three tracks.
+    void ZwrUstawStanSkr(int32_t i, const TPKWStanSkrZW& s);
+    TPKWStanSkrZW ZwrStanSkr(int32_t i) const;
+    // Also sets the short states of the derailer's tracks.
+    void WkUstawStanSkr(int32_t i, const TPKWStanSkrZW& s);
+    void SygnUstawStanSkr(int32_t i, const TPKWStanSkrSygn& s);
+    void BlokUstawStanSkr(int32_t i, const TPKWStanSkrBlok& s);
+    void PrzejUstawStanSkr(int32_t i, const TPKWStanSkrPrzej& s);
+
+    // ---- Screen coordinates and hit test ----
+
+    // The screen x of model x in a view of that width (halved by integer
+    // division) centred on model x SrodekX at Zoom pixels per unit; rounded
+    // halves to even. EkranY likewise, y up in the model and down on screen.
+    static int32_t EkranX(uint16_t Szer, float x, float SrodekX, float Zoom);
+    static int32_t EkranY(uint16_t Wys, float y, float SrodekY, float Zoom);
+    // The model point under pixel (X, Y) of such a view (real halves of the
+    // size), snapped to a grid of Siatka units when Siatka > 0; (0, 0) for a
+    // zoom of 0 or less.
+    static TPKWPnt2 PrzeliczPunkt(int32_t X, int32_t Y, int32_t Szer, int32_t Wys, float SrodekX, float SrodekY,
+                                  float Zoom, float Siatka);
+    // The element nearest to model point (x, y) among those whose whole
+    // rectangle (at the geometry zoom) holds it. Kinds: 0 track, 1 points,
+    // 2 derailer, 3 signal, 4 block, 5 crossing, 6 polyline, 7 text,
+    // 8 symbol; texts are tried before polylines. A track counts its distance
+    // to the body line plus 5 pixels, the others the distance to their
+    // rectangle's centre; ties keep the earlier element. Tracks of type 7
+    // never; with Filtr1 tracks without a second name, Filtr2 without a second
+    // circuit name, Filtr3 of types 3 to 5, Filtr4 of type 6 are passed over.
+    // False with kind and index -1 when nothing qualifies.
+    bool ElementWPunkcie(bool Filtr1, bool Filtr2, float x, float y, bool Filtr3, bool Filtr4, int32_t& Rodzaj,
+                         int32_t& Indeks) const;
 
     // ---- Symbol templates and their assignments ----
 
@@ -434,6 +496,7 @@ private:
     void FRozwiazSzablony();
     void FGeomProstokaty();
     TPoint FEkran(const TPKWPnt2& p) const;
+    void FZwrNaTory(int32_t i);
 
     // Stores a symbol state when its part counts equal those held, then
     // runs the blink check; false (nothing changed) otherwise.

@@ -152,13 +152,6 @@ TPKWStanZwr TPKW::ZwrStan(int32_t i) const
     return Poprawny(FZwr, i) ? FZwr[i].Stan : StanZwrDomyslny();
 }
 
-void TPKW::ZwrUstawStan(int32_t i, const TPKWStanZwr& Stan)
-{
-    if (!Poprawny(FZwr, i))
-        return;
-    FZwr[i].Stan = Stan;
-    SprawdzMiganie();
-}
 
 // ---- Derailers ----
 
