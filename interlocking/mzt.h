@@ -96,7 +96,9 @@ struct TMZTSygn {
     bool Zm = false;  // the control must be derived at the next step
     int32_t V1 = 0;   // the control values last reported
     int32_t V2 = 0;
-    int32_t Wysw = 0;    // aspect code shown, as the desk reports it
+    // Aspect code shown, as the desk reports it: a speed, 0 stop, -1
+    // unknown, kMZTVMax, kMZTDrugiZezw or kMZTManewr (signed, never bytes).
+    int32_t Wysw = 0;
     int32_t CzasSz = 0;  // ms left of the Sz
     bool Sz = false;
     bool W19 = false;
@@ -416,6 +418,12 @@ private:
     // The route's cell in an element's column; empty without one.
     static const std::string& Komorka(const TMZTPrzeb& P, int32_t Kol);
     bool WarunkiZWPrzeb(const TMZTPrzeb& P) const;
+    // Signal n's shown aspect changed: the signals whose control reads it
+    // (start signals of cleared routes ending at n, n's repeaters) are
+    // derived again and the route conditions checked again in the step.
+    void ZaznaczZalezneOdWysw(int32_t n);
+    // A state just read: shown codes stored as bytes become signed.
+    void PrzyjmijKodyBajtowe();
     // The route's signal falls back to stop and gives back the NO elements
     // it took.
     void SygnPrzebNaStoj(int32_t n);

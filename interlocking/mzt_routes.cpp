@@ -153,17 +153,22 @@ void TMZT::UstawSygnWysw(int32_t n, int32_t Kod)
     TMZTSygn* s = MZTElement(Sygn, n);
     if (s == nullptr || s->Wysw == Kod) return;
     s->Wysw = Kod;
+    ZaznaczZalezneOdWysw(n);
+    for (std::size_t i = 0; i < BLin.size(); ++i) {
+        if (BLin[i].SemWj != n) continue;
+        Zglos(OnBLinZmianaSygnWj, static_cast<int32_t>(i), Kod);
+        Zglos(OnZmianaBLin, static_cast<int32_t>(i));
+    }
+}
+
+void TMZT::ZaznaczZalezneOdWysw(int32_t n)
+{
     for (const TMZTPrzeb& p : Przeb) {
         if (!p.SygnWol || p.SygnK != n) continue;
         if (TMZTSygn* poczatek = MZTElement(Sygn, p.SygnP)) poczatek->Zm = true;
     }
     for (const int32_t k : Sygn[static_cast<std::size_t>(n)].ToSp) {
         if (TMZTSygn* powt = MZTElement(Sygn, k)) powt->Zm = true;
-    }
-    for (std::size_t i = 0; i < BLin.size(); ++i) {
-        if (BLin[i].SemWj != n) continue;
-        Zglos(OnBLinZmianaSygnWj, static_cast<int32_t>(i), Kod);
-        Zglos(OnZmianaBLin, static_cast<int32_t>(i));
     }
     PrzelWar = true;
 }

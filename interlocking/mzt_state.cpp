@@ -99,6 +99,19 @@ void TMZT::ZapisStanu(TStream& Strumien)
     p.I32(koniec);
 }
 
+void TMZT::PrzyjmijKodyBajtowe()
+{
+    // States saved while the desk handed the codes below 0 over as bytes
+    // hold 252 to 255 for -4 to -1; no shown aspect is that fast. The
+    // controls derived from them are derived again.
+    for (std::size_t i = 0; i < Sygn.size(); ++i) {
+        int32_t& w = Sygn[i].Wysw;
+        if (w < 252 || w > 255) continue;
+        w -= 256;
+        ZaznaczZalezneOdWysw(static_cast<int32_t>(i));
+    }
+}
+
 bool TMZT::OdczytStanu(TStream& Strumien)
 {
     try {
@@ -120,6 +133,7 @@ bool TMZT::OdczytStanu(TStream& Strumien)
         Przeb = std::move(k.Przeb);
         It = std::move(k.It);
         LnSz = std::move(k.LnSz);
+        PrzyjmijKodyBajtowe();
         return true;
     } catch (const EStreamError&) {
         return false;

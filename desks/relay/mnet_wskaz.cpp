@@ -231,9 +231,7 @@ void TMNET::UZKnSygnSw(int32_t nz, const TSRKStanSygSw& s)
     }
     TMZT& m = *FMZT;
     if (nz < 0 || nz >= m.FLiczbaSygn()) return;
-    // The table takes the codes below 0 as bytes (252 to 255).
-    const int32_t kod = WskazSygnalPola(u, PulpitNast(), nz, s, m.FJestToSp(nz));
-    m.UstawSygnWysw(nz, kod < 0 ? kod + 256 : kod);
+    m.UstawSygnWysw(nz, WskazSygnalPola(u, PulpitNast(), nz, s, m.FJestToSp(nz)));
     ZwolnijPrzyciski = true;
 }
 

@@ -144,6 +144,52 @@ TEST(MZTStan, ARecordOfAnotherTableIsRefusedAtItsFirstDifferentCount)
     EXPECT_EQ(Zapis(m), przed);
 }
 
+// States saved while the desk handed shown codes below 0 over as bytes.
+TEST(MZTStan, ShownCodesStoredAsBytesReadAsSignedAndTheControlsFollow)
+{
+    struct Przypadek {
+        int32_t Bajt;     // what C showed, as stored
+        int32_t Kod;      // what it reads as
+        const char* A;    // A's control in the next step, cleared towards C
+        const char* OC;   // C's repeater
+    };
+    const Przypadek przypadki[] = {
+        {255, -1, "SterSygn 0 100 0 000", "SterSygn 2 -2 0 000"},
+        {254, kMZTVMax, "SterSygn 0 100 -2 000", "SterSygn 2 -2 -2 000"},
+        {253, kMZTDrugiZezw, "SterSygn 0 100 -2 000", "SterSygn 2 -2 -3 000"},
+        {252, kMZTManewr, "SterSygn 0 100 0 000", "SterSygn 2 -2 0 000"},
+    };
+    const auto tabela = [](TMZT& m) {
+        TTabelaMZT({{"sygn", "A"}, {"sygn", "C"}, {"sygnp", ""}, {"sygnk", ""}, {"v", ""}})
+            .Wiersz("tosp", "", {{"C", "OC"}})
+            .Wiersz("przeb", "R", {{"sygnp", "A"}, {"sygnk", "C"}, {"v", "100"}})
+            .Wczytaj(m);
+    };
+    for (const Przypadek& p : przypadki) {
+        SCOPED_TRACE(p.Bajt);
+        TMZT stary;
+        tabela(stary);
+        stary.UstawSygnWysw(1, p.Bajt);
+        stary.UstawPrzeb(0, true);
+        stary.UstawSygnPrzeb(0, true);
+        stary.Krok(100);
+        ASSERT_EQ(stary.Sygn[0].V2, p.Bajt);  // the control the bytes gave
+        const std::vector<uint8_t> b = Zapis(stary);
+
+        TMZT m;
+        tabela(m);
+        TZdarzeniaMZT z;
+        z.Podlacz(m);
+        m.Krok(100);
+        z.Wez();
+        TMemoryStream s(b);
+        ASSERT_TRUE(m.OdczytStanu(s));
+        EXPECT_EQ(m.Sygn[1].Wysw, p.Kod);
+        m.Krok(100);
+        EXPECT_EQ(z.Wez("SterSygn"), (std::vector<std::string>{p.A, p.OC}));
+    }
+}
+
 TEST(MZTStan, ABrokenRecordLeavesTheModelAsItWas)
 {
     TMZT a;

@@ -173,6 +173,7 @@ TEST(MZTSterowanie, TheEndSignalsAspectAndTheSpeedStepsGiveTheControl)
         {kMZTDrugiZezw, "SterSygn 0 100 -2 000"},
         {kMZTVMax, "SterSygn 0 100 -2 000"},
         {-1, "SterSygn 0 60 0 010"},     // unknown: the next signal counts as at stop
+        {kMZTManewr, "SterSygn 0 60 0 010"},  // shunting is no speed either
         {0, "SterSygn 0 60 0 010"},
     };
     for (const Przypadek& p : przypadki) {

@@ -568,6 +568,103 @@ TEST_F(MNETDemo, SignalCommandsRoundSpeedsAndSetTheIndicator)
     }
 }
 
+// What the field reports a signal showing, and the code the table keeps.
+struct TPokazanieMNET {
+    const char* Opis;
+    TSRKStanSygSw Stan;
+    int32_t Kod;
+};
+
+TSRKStanSygSw StanMNET(bool Stoj, bool GrVMax, bool GrV40, bool SamoP, bool Biale)
+{
+    TSRKStanSygSw s;
+    s.Stoj = Stoj;
+    s.Zezwala = GrVMax || GrV40;
+    s.GrVMax = GrVMax;
+    s.GrV40 = GrV40;
+    s.SamoP = SamoP;
+    s.Biale = Biale;
+    return s;
+}
+
+// A's control and the field's aspect of A as the table derives them from
+// the next signal's shown code: the route A_D1 runs at line speed, so V1
+// stays "vmax"; V2 is D1's code, the second proceed form counting as line
+// speed, shunting and unknown as no speed at all.
+TEST_F(MNETDemo, ARouteTakesTheNextSignalsShownCodeSigned)
+{
+    struct Przypadek {
+        TPokazanieMNET D1;
+        int32_t V2;
+        bool NastZ, NastZm, NastPm;  // the field's next-signal lamps of A
+    };
+    const Przypadek przypadki[] = {
+        {{"stop", StanMNET(true, false, false, false, false), 0}, 0, false, false, false},
+        {{"40 km/h", StanMNET(false, false, true, false, false), 40}, 40, false, false, true},
+        {{"unknown", StanMNET(false, false, false, false, false), -1}, 0, false, false, false},
+        {{"line speed", StanMNET(false, true, false, false, false), kMZTVMax}, kMZTVMax, true, false, false},
+        {{"shunting", StanMNET(false, false, false, false, true), kMZTManewr}, 0, false, false, false},
+        {{"second proceed", StanMNET(false, true, false, true, false), kMZTDrugiZezw}, kMZTVMax, true, false, false},
+    };
+    Krok(2);
+    ZwrotnicePlus();
+    Przycisk('w', "sA");
+    Krok(3);
+    ASSERT_TRUE(M().FSygnPrzeb(Przeb("A_D1")));
+    const int32_t a = M().FNrSygn("A"), d1 = M().FNrSygn("D1");
+    const TSRKSygnSw& pole = *srk.FSygnSw[static_cast<std::size_t>(U().ObjElemModelu(uzSygnSw, a))];
+    for (const Przypadek& p : przypadki) {
+        SCOPED_TRACE(p.D1.Opis);
+        U().OnKnSygnSw(&U(), d1, p.D1.Stan);
+        Krok(2);
+        EXPECT_EQ(M().Sygn[static_cast<std::size_t>(d1)].Wysw, p.D1.Kod);
+        const TMZTSygn& s = M().Sygn[static_cast<std::size_t>(a)];
+        EXPECT_EQ(s.V1, kMZTVMax);
+        EXPECT_EQ(s.V2, p.V2);
+        EXPECT_FALSE(s.W19);
+        EXPECT_FALSE(s.W20);
+        EXPECT_TRUE(pole.NJazda);
+        EXPECT_FALSE(pole.NV100 || pole.NV60 || pole.NV40 || pole.NManewr);
+        EXPECT_EQ(pole.NNastZ, p.NastZ);
+        EXPECT_EQ(pole.NNastZm, p.NastZm);
+        EXPECT_EQ(pole.NNastPm, p.NastPm);
+    }
+}
+
+// OA repeats A: V1 "vmax", V2 A's code except unknown and shunting.
+TEST_F(MNETDemo, ARepeatingSignalTakesItsMainSignalsShownCodeSigned)
+{
+    struct Przypadek {
+        TPokazanieMNET A;
+        int32_t V2;
+        bool NastZ, NastPm;
+    };
+    const Przypadek przypadki[] = {
+        {{"40 km/h", StanMNET(false, false, true, false, false), 40}, 40, false, true},
+        {{"shunting", StanMNET(false, false, false, false, true), kMZTManewr}, 0, false, false},
+        {{"line speed", StanMNET(false, true, false, false, false), kMZTVMax}, kMZTVMax, true, false},
+        {{"unknown", StanMNET(false, false, false, false, false), -1}, 0, false, false},
+        {{"stop", StanMNET(true, false, false, false, false), 0}, 0, false, false},
+    };
+    Krok(2);
+    const int32_t a = M().FNrSygn("A"), oa = M().FNrSygn("OA");
+    ASSERT_TRUE(M().FJestToSp(oa));
+    const TSRKSygnSw& pole = *srk.FSygnSw[static_cast<std::size_t>(U().ObjElemModelu(uzSygnSw, oa))];
+    for (const Przypadek& p : przypadki) {
+        SCOPED_TRACE(p.A.Opis);
+        U().OnKnSygnSw(&U(), a, p.A.Stan);
+        Krok(2);
+        EXPECT_EQ(M().Sygn[static_cast<std::size_t>(a)].Wysw, p.A.Kod);
+        const TMZTSygn& s = M().Sygn[static_cast<std::size_t>(oa)];
+        EXPECT_EQ(s.V1, kMZTVMax);
+        EXPECT_EQ(s.V2, p.V2);
+        EXPECT_TRUE(pole.NJazda);
+        EXPECT_EQ(pole.NNastZ, p.NastZ);
+        EXPECT_FALSE(pole.NNastZm);
+        EXPECT_EQ(pole.NNastPm, p.NastPm);
+    }
+}
+
 TEST_F(MNETDemo, TheConsoleForcesAButtonForThreeSecondsAndHelps)
 {
     const int32_t b = P().NrPrz("za");
