@@ -18,6 +18,14 @@ int32_t Ile(const std::vector<T>& v)
 
 bool Przelacznik(const TPtPrzycisk& p) { return p.Typ == 6 || p.Typ == 7; }
 
+// The countdown of a button delay: its absolute value, at least 1 ms and at
+// most what the 16-bit countdown holds (the absolute value of -32768 does
+// not fit, and wrapping would leave a countdown that never runs).
+int16_t Odliczanie(int16_t Opoznienie)
+{
+    return static_cast<int16_t>(std::clamp(std::abs(static_cast<int32_t>(Opoznienie)), 1, 32767));
+}
+
 }  // namespace
 
 void TPulpit::Odmaluj()
@@ -137,18 +145,16 @@ void TPulpit::KrokPrzycisk(int32_t b, int32_t dt)
 
     if (p.StanWe != w) {
         p.StanWe = w;
-        int32_t cz = 0;
         if (w == PozWcisniety)
-            cz = std::abs(p.CzWcisn);
+            p.CzStan = Odliczanie(p.CzWcisn);
         else if (w == PozWyciagniety)
-            cz = std::abs(p.CzWyc);
+            p.CzStan = Odliczanie(p.CzWyc);
         else
-            cz = p.Stan == PozWcisniety ? std::abs(p.CzZwolnWcisn) : std::abs(p.CzZwolnWyc);
-        p.CzStan = static_cast<int16_t>(std::max(cz, 1));
+            p.CzStan = Odliczanie(p.Stan == PozWcisniety ? p.CzZwolnWcisn : p.CzZwolnWyc);
         if (p.Stan == PozWcisniety && w != PozWcisniety)
-            p.CzZwoln = static_cast<int16_t>(std::max(std::abs(static_cast<int32_t>(p.CzZwolnWcisn)), 1));
+            p.CzZwoln = Odliczanie(p.CzZwolnWcisn);
         else if (p.Stan == PozWyciagniety && w != PozWyciagniety)
-            p.CzZwoln = static_cast<int16_t>(std::max(std::abs(static_cast<int32_t>(p.CzZwolnWyc)), 1));
+            p.CzZwoln = Odliczanie(p.CzZwolnWyc);
     }
 
     // On the way to the opposite position the button passes through free.
@@ -164,8 +170,7 @@ void TPulpit::KrokPrzycisk(int32_t b, int32_t dt)
             if (wcisn || wyc) {
                 // The hold event when the countdown passes 100 ms after the
                 // start of the delay.
-                const int32_t znak = (wcisn ? std::abs(static_cast<int32_t>(p.CzWcisn))
-                                            : std::abs(static_cast<int32_t>(p.CzWyc))) - 100;
+                const int32_t znak = Odliczanie(wcisn ? p.CzWcisn : p.CzWyc) - 100;
                 if (znak <= p.CzStan && p.CzStan - dt < znak) {
                     if (wcisn)
                         OnWcisnS(this, b);

@@ -2,6 +2,7 @@
 // brightness and seal pictures.
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <numbers>
 
 #include "core/utils.h"
@@ -135,6 +136,15 @@ struct TPulpit::TUklad {
         if (!TryStrToInt(Str(k), v)) Blad("niepoprawna liczba w polu", k);
         return v;
     }
+    // A button delay: 16-bit milliseconds; a value beyond them is refused
+    // with the button's name rather than wrapped into another delay.
+    int16_t Opoznienie(size_t k, const std::string& Przycisk) const
+    {
+        const int32_t v = Int(k);
+        if (v < INT16_MIN || v > INT16_MAX)
+            Blad("opóźnienie przycisku " + Przycisk + " poza zakresem -32768..32767 w polu", k);
+        return static_cast<int16_t>(v);
+    }
     double Real(size_t k) const { return StrToFloatAny(Str(k), 0.0); }
     // A grid or cell position: absolute pixels (negative) follow the scale,
     // grid and cell counts do not (the metrics carry it).
@@ -262,7 +272,7 @@ void TPulpit::CzytajPrzycisk(TUklad& u)
             p.Nazwa = u.Str(7);
             int16_t* czasy[] = {&p.CzWcisn, &p.CzWyc, &p.CzZwolnWcisn, &p.CzZwolnWyc};
             for (size_t k = 0; k < 4; ++k)
-                if (u.Jest(8 + k)) *czasy[k] = static_cast<int16_t>(u.Int(8 + k));
+                if (u.Jest(8 + k)) *czasy[k] = u.Opoznienie(8 + k, p.Nazwa);
             p.Plomba = p.Typ == 3 || p.Typ == 4 || p.Typ == 5 || p.Typ == 7;
             p.TrzWcisn = wcisniety;
             p.TrzWyc = (p.Typ == 6 || p.Typ == 7) && !wcisniety;

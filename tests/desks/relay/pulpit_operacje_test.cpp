@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "core/types.h"
 #include "core/utils.h"
 #include "desks/relay/pulpit.h"
 #include "tests/desks/relay/pulpit_wspolne.h"
@@ -382,6 +383,54 @@ TEST_F(PulpitOperacje, HoldEventsAndDelays)
     q.WymusPrz(0, PozWolny);
     for (krok = 1; krok <= 6; ++krok) q.Krok(50, 50, 0);
     EXPECT_EQ(zd, std::vector<std::string>{"Zwoln@6"});
+}
+
+// Delays at the edges of their 16 bits, read from a layout line and run
+// by a button held pressed, then let go, in steps of one second.
+TEST(PulpitOpoznienia, DelaysAtTheEdgesOfTheirRangeAreReadAndRunOrRefused)
+{
+    struct Przypadek {
+        const char* Czasy;  // fields 8 on of the button's line
+        const char* Blad;   // part of the refusal; nullptr when read
+        std::vector<std::string> Zdarzenia;  // what pressing and letting go reports
+    };
+    const Przypadek przypadki[] = {
+        // abs(-32768) does not fit the countdown: the longest one is run
+        {"-32768", nullptr, {"WcisnS@1", "Wcisn@33", "Zwoln@1"}},
+        {"-1", nullptr, {"WcisnS@1", "Wcisn@1", "Zwoln@1"}},
+        {"0", nullptr, {"Wcisn@1", "Zwoln@1"}},
+        {"1", nullptr, {"Wcisn@1", "Zwoln@1"}},
+        {"32767", nullptr, {"Wcisn@33", "Zwoln@1"}},
+        {"0 0 -32768", nullptr, {"Wcisn@1", "Zwoln@33"}},
+        {"32768", "opóźnienie przycisku P poza zakresem -32768..32767 w polu 8 w wierszu 1", {}},
+        {"40000", "opóźnienie przycisku P poza zakresem -32768..32767 w polu 8 w wierszu 1", {}},
+        {"0 -32769", "opóźnienie przycisku P poza zakresem -32768..32767 w polu 9 w wierszu 1", {}},
+        {"0 0 0 99999", "opóźnienie przycisku P poza zakresem -32768..32767 w polu 11 w wierszu 1", {}},
+    };
+    for (const Przypadek& c : przypadki) {
+        SCOPED_TRACE(c.Czasy);
+        TPulpit q;
+        const std::string wiersz = std::string("button 1 1 0 0 0 0 P ") + c.Czasy;
+        try {
+            q.WczytajUklad(Linie(wiersz), "", false, false, 0, 0);
+            if (c.Blad != nullptr) ADD_FAILURE() << "read, not refused with: " << c.Blad;
+        } catch (const EORVAError& e) {
+            ASSERT_NE(c.Blad, nullptr) << e.what();
+            EXPECT_EQ(std::string(e.what()), std::string("TPulpit.WczytajUklad: ") + c.Blad + ": " + wiersz);
+            EXPECT_EQ(q.LiczbaPrz(), 0);
+            continue;
+        }
+        std::vector<std::string> zd;
+        int32_t krok = 0;
+        q.OnWcisn = [&](TPulpit*, int32_t) { zd.push_back("Wcisn@" + std::to_string(krok)); };
+        q.OnWcisnS = [&](TPulpit*, int32_t) { zd.push_back("WcisnS@" + std::to_string(krok)); };
+        q.OnZwoln = [&](TPulpit*, int32_t) { zd.push_back("Zwoln@" + std::to_string(krok)); };
+        q.WymusPrz(0, PozWcisniety);
+        for (krok = 1; krok <= 34 && q.Przyciski()[0].StanZgl != PozWcisniety; ++krok) q.Krok(1000, 1000, 0);
+        q.WymusPrz(0, PozWolny);
+        for (krok = 1; krok <= 34 && q.Przyciski()[0].StanZgl != PozWolny; ++krok) q.Krok(1000, 1000, 0);
+        EXPECT_EQ(zd, c.Zdarzenia);
+    }
 }
 
 TEST_F(PulpitOperacje, OutputEvents)
