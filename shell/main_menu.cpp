@@ -15,8 +15,6 @@ constexpr const char* kFiltrStanow = "*.sav|*.sav|*.*|*.*";
 }  // namespace
 
 void TOknoGlowne::ZbudujMenu() {
-    const bool okna = AutoOknoSWDR || AutoOknoWRJ;
-    const bool rozklad = JestDokumentRozkladu();
     using P = TPozycjaMenu;
     FKontrolki.Menu = {
         {"Symulacja",
@@ -34,13 +32,13 @@ void TOknoGlowne::ZbudujMenu() {
         {"Widok",
          {P{"Rozmiar pulpitu nastawczego 75%", 51}, P{"Rozmiar pulpitu nastawczego 100%", 52},
           P{"Rozmiar pulpitu nastawczego 150%", 53}, P{"-", 0}, P{"Wydokuj okno pulpitu nastawczego", 54},
-          P{"Wydokuj okno urządzeń łączności", 55}, P{"Wydokuj okno rozkładu jazdy", 56, okna},
+          P{"Wydokuj okno urządzeń łączności", 55}, P{"Wydokuj okno rozkładu jazdy", 56},
           P{"Zadokuj wszystkie okna", 57}, P{"-", 0}, P{"Otwórz dodatkowe okno podglądu sytuacji w terenie", 58},
           P{"Przywróć domyślne położenia pomocniczych okien podglądu", 59}, P{"-", 0},
           P{"Zapamiętaj układ okien jako domyślny", 60}}},
         {"Pomoc",
          {P{"Dokumentacja użytkownika ORVA...", 71}, P{"Dokumentacja posterunku ruchu...", 72},
-          P{"Dodatkowe informacje do rozkładu jazdy...", 73, rozklad}, P{"-", 0},
+          P{"Dodatkowe informacje do rozkładu jazdy...", 73}, P{"-", 0},
           P{"Informacje o programie...", 74}, P{"Sprawdź aktualizacje...", 75}}},
     };
     // The train-sending items of the post configuration's lines.
@@ -53,6 +51,7 @@ void TOknoGlowne::ZbudujMenu() {
                 p.Wlaczona = true;
         }
     }
+    OdswiezMenuStanu();
     // The indicator panel goes to the bottom edge with the speed bar up to
     // 100x; the window takes the work size and its tab host.
     FKontrolki.tbrSymTempoMax = 8;
@@ -68,6 +67,11 @@ TPozycjaMenu* TOknoGlowne::PozycjaMenu(int32_t Tag) {
         }
     }
     return nullptr;
+}
+
+void TOknoGlowne::OdswiezMenuStanu() {
+    if (TPozycjaMenu* p = PozycjaMenu(56)) p->Wlaczona = AutoOknoSWDR || AutoOknoWRJ;
+    if (TPozycjaMenu* p = PozycjaMenu(73)) p->Wlaczona = JestDokumentRozkladu();
 }
 
 void TOknoGlowne::MenuKlik(int32_t Tag) {

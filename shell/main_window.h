@@ -675,6 +675,11 @@ public:
     void ZapiszStanJako();
     // The menu item of the tag; nullptr when there is none.
     TPozycjaMenu* PozycjaMenu(int32_t Tag);
+    // The items that follow the session's state: 56 (undock the timetable
+    // window) enabled while an automatic window is on, 73 (the timetable's
+    // document) while a timetable is set and its document exists. Nothing
+    // before the menu is built.
+    void OdswiezMenuStanu();
 
     // ---- Documents and update check (documents.cpp) ----
 

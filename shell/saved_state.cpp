@@ -294,8 +294,9 @@ bool TOknoGlowne::WczytajPlikStanu(const std::string& Plik, bool Data, bool Cich
         GSimTime = FSRK->Czas();
         GSimTimePrev = GSimTime;
     }
-    // The menu's entries of the automatic windows and of the timetable's
-    // document follow the state when the menu comes.
+    // The menu follows the loaded flags and timetable (shown with the speed
+    // bar below).
+    OdswiezMenuStanu();
     NazwaPlikuStanu.clear();
     // The minute of an automatic save just read is not saved again at once.
     if (Plik.find("autozapis") != std::string::npos) {

@@ -195,6 +195,49 @@ TEST_F(MainMenuTest, LoadSaveAndSaveAs) {
     EXPECT_TRUE(Teksty().empty());
 }
 
+// After a load the items of the automatic windows (56) and of the
+// timetable's document (73) follow the loaded state, not the one the menu
+// was built with.
+TEST_F(MainMenuTest, ALoadedStateSetsTheWindowAndTimetableItems) {
+    struct TStanMenu {
+        const char* Rozklad;
+        bool WRJ, SWDR;
+    };
+    struct TPrzypadek {
+        const char* Opis;
+        TStanMenu Zapisany, Sesja;
+        bool Okna, Dokument;  // 56 and 73 after the load
+    };
+    const TPrzypadek przypadki[] = {
+        {"a timetable with its document into a session without", {"test.srj", true, false}, {"", false, false}, true,
+         true},
+        {"none into a session with one", {"", false, false}, {"test.srj", true, true}, false, false},
+        {"a timetable without a document, dispatcher support only", {"brak.srj", false, true}, {"", false, false},
+         true, false},
+    };
+    TOknoGlowne& o = Sesja();
+    Zapisz(k / "roz/test.pdf", "%PDF");
+    const std::string plik = k / "zapis/menu.sav";
+    const auto ustaw = [&o](const TStanMenu& s) {
+        o.FRozklad = s.Rozklad;
+        o.AutoOknoWRJ = s.WRJ;
+        o.AutoOknoSWDR = s.SWDR;
+    };
+    for (const TPrzypadek& p : przypadki) {
+        SCOPED_TRACE(p.Opis);
+        ustaw(p.Zapisany);
+        o.ZapiszPlikStanu(plik);
+        ustaw(p.Sesja);
+        o.ZbudujMenu();
+        ASSERT_NE(o.PozycjaMenu(56)->Wlaczona, p.Okna);  // the menu before the load
+        ASSERT_TRUE(o.WczytajPlikStanu(plik, false, false));
+        EXPECT_EQ(o.FRozklad, p.Zapisany.Rozklad);
+        EXPECT_EQ(o.PozycjaMenu(56)->Wlaczona, p.Okna);
+        EXPECT_EQ(o.PozycjaMenu(73)->Wlaczona, p.Dokument);
+    }
+    EXPECT_TRUE(Teksty().empty());
+}
+
 TEST_F(MainMenuTest, CloseSettingsMuteAboutAndOtherTags) {
     TOknoGlowne& o = Sesja();
     o.MenuKlik(4);
