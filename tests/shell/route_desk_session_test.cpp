@@ -27,7 +27,7 @@ constexpr const char* kPost = "JarzebinG_E";
 
 class RouteDeskSessionTest : public ShellTest {
 protected:
-    // The route variant from the command line, in the build's data root.
+    // The route variant from the command line, on the build's data.
     TOknoGlowne& Demo() {
         TOknoGlowne& o = Uruchom(DaneDemo(), {"-p", kPost});
         EXPECT_NE(o.FMNEG, nullptr);
@@ -112,7 +112,7 @@ TEST_F(RouteDeskSessionTest, APostWithASchemaAndNoTableGetsTheRouteDeskJoinedToT
     EXPECT_EQ(o.FMNET, nullptr);
     TMZG& m = o.FMNEG->GetMZG();
     // Loaded from the post's archive, attached to this session's field.
-    EXPECT_EQ(o.FMNEG->PlikPostu, DaneDemo() + "post/" + kPost);
+    EXPECT_EQ(o.FMNEG->PlikPostu, o.FKatalog + "post/" + kPost);
     EXPECT_EQ(o.FIntfUZ, &o.FMNEG->GetIntfUZ());
     EXPECT_EQ(o.FIntfUZ->Model(), o.FSRK.get());
     EXPECT_EQ(o.FIntfUZ->PrzejLiczba(), 1);

@@ -335,6 +335,13 @@ TEST_F(SessionLinksTest, AFailureInTheDesksStepIsReportedAndTheSessionGoesOn) {
         }
     }
     EXPECT_EQ(bledy, 1);
+    // Its report lies in the session's own log folder, not in the build's
+    // data root the session reads.
+    EXPECT_FALSE(std::filesystem::equivalent(o.FKatalog, DaneDemo()));
+    int32_t raporty = 0;
+    for (const auto& e : std::filesystem::directory_iterator(o.FKatalog + "log"))
+        raporty += e.path().filename().string().starts_with("exception_") ? 1 : 0;
+    EXPECT_EQ(raporty, 1);
     // The steps after it ran the whole session: the clock, the desk and the
     // crossing closed, and the recorder.
     EXPECT_NEAR(o.FSRK->Czas() * 86400.0, 30.0, 0.01);

@@ -1,6 +1,8 @@
 #include "tests/shell/shell_support.h"
 
 #include <fstream>
+#include <memory>
+#include <system_error>
 
 void ShellTest::SetUp() {
     cwd_ = std::filesystem::current_path();
@@ -56,7 +58,7 @@ void ShellTest::TearDown() {
 }
 
 void ShellTest::Utworz(const std::string& Katalog, const TOUArrayOfString& Opcje) {
-    AppCmdLine().SetArgs(Katalog + "/ORVA-KT", Opcje);
+    AppCmdLine().SetArgs(KatalogSesji(Katalog) + "/ORVA-KT", Opcje);
     okno = std::make_unique<TOknoGlowne>(widok);
 }
 
@@ -89,6 +91,33 @@ void ShellTest::Krok(int32_t Ms) {
 }
 
 std::string ShellTest::DaneDemo() { return std::string(ORVA_BUILD_DATA) + "/"; }
+
+std::string ShellTest::KatalogSesji(const std::string& Katalog) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    if (!fs::equivalent(Katalog, DaneDemo(), ec)) return Katalog;
+    if (demo_) return demo_->Path();
+    demo_ = std::make_unique<TempDir>("orva-demo");
+    const fs::path cel(demo_->Path());
+    // What the program writes: its folders, settings files and exception
+    // reports; the program files themselves are not data.
+    const auto zapisywany = [](const std::string& Nazwa) {
+        return Nazwa.ends_with(".ini") || Nazwa.starts_with("exception_");
+    };
+    for (const fs::directory_entry& e : fs::directory_iterator(DaneDemo())) {
+        const std::string nazwa = e.path().filename().string();
+        if (e.is_directory()) {
+            if (nazwa != "log" && nazwa != "zapis" && nazwa != "config")
+                fs::create_directory_symlink(e.path(), cel / nazwa);
+        } else if (e.is_regular_file() && !zapisywany(nazwa) &&
+                   (e.status().permissions() & fs::perms::owner_exec) == fs::perms::none) {
+            fs::copy_file(e.path(), cel / nazwa);
+        }
+    }
+    // The program's writable folders, empty, as the build makes them.
+    for (const char* f : {"log", "zapis"}) fs::create_directory(cel / f);
+    return demo_->Path();
+}
 
 TOUArrayOfString ShellTest::CzlonekDemo(const std::string& Nazwa) {
     TOUArrayOfString linie;

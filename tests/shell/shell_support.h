@@ -308,7 +308,16 @@ protected:
     void TearDown() override;
 
     // The logic with the program file "ORVA-KT" in Katalog and the options.
+    // A session never runs in the demo's data root (DaneDemo()): there it
+    // gets the test's own folder (KatalogSesji), so that its logs, saved
+    // states, settings and exception reports stay out of the build.
     void Utworz(const std::string& Katalog, const TOUArrayOfString& Opcje);
+    // The folder a session started in Katalog runs in: Katalog itself,
+    // except for the demo's data root, for which it is a folder of the test
+    // (made at the first call) that sees the demo's read-only folders through
+    // links, holds copies of its data files and has the program's writable
+    // folders empty.
+    std::string KatalogSesji(const std::string& Katalog);
     // Utworz and the start-up.
     TOknoGlowne& Uruchom(const std::string& Katalog, const TOUArrayOfString& Opcje);
     // The start-up without options, then the off-line start panel (the one
@@ -341,6 +350,7 @@ protected:
     uint64_t tick = 1000000;
 
 private:
+    std::unique_ptr<TempDir> demo_;
     std::filesystem::path cwd_;
     std::string exe_;
     TOUArrayOfString args_;

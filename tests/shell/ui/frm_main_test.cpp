@@ -45,7 +45,7 @@ protected:
         ShellTest::TearDown();
     }
     TfrmMain& Okno(const TOUArrayOfString& Opcje) {
-        AppCmdLine().SetArgs(DaneDemo() + "ORVA-KT", Opcje);
+        AppCmdLine().SetArgs(KatalogSesji(DaneDemo()) + "/ORVA-KT", Opcje);
         frm = std::make_unique<TfrmMain>();
         frm->FormCreate();
         frm->show();
