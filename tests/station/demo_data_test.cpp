@@ -20,6 +20,8 @@
 #include "core/messages.h"
 #include "core/resources.h"
 #include "core/sim_manager.h"
+#include "core/text_file.h"
+#include "core/text_pl.h"
 #include "core/types.h"
 #include "core/utils.h"
 #include "station/axle_sections.h"
@@ -166,7 +168,7 @@ TEST_F(DemoLayout, ReadsWithoutProblemsAndWithTheDocumentedElements)
     };
     const Lista oczekiwane[] = {
         {&TSRKUTRBaz::LsOdc,
-         {"Ol_gr", "Ol_szl", "z1a", "p12", "t1", "t2a", "t2b", "p34", "t4", "p21", "z2a", "Bz_szl", "Bz_gr"}},
+         {"Ol_gr", "Ol_szl", "z1a", "p12", "t1", "t2a", "t2b", "p34", "t4", "p21", "z2a", "Bz_szl", "Bz_gr", "Ol_db"}},
         {&TSRKUTRBaz::LsZwr, {"1", "3", "2"}},
         {&TSRKUTRBaz::LsSekc, {}},
         {&TSRKUTRBaz::LsWk, {"wk4"}},
@@ -176,14 +178,14 @@ TEST_F(DemoLayout, ReadsWithoutProblemsAndWithTheDocumentedElements)
         {&TSRKUTRBaz::LsWsk, {"W4_1p", "W4_1n", "W4_2p", "W4_2n", "W5_Ol", "W5_Bz"}},
         {&TSRKUTRBaz::LsCT, {"lA", "lB", "przW", "przE"}},
         {&TSRKUTRBaz::LsTorPoj, {"shpA", "shpB"}},
-        {&TSRKUTRBaz::LsRg, {"rg1", "rg2"}},
-        {&TSRKUTRBaz::LsSygnDr, {"sd1", "sd2"}},
+        {&TSRKUTRBaz::LsRg, {"rg1", "rg2", "Db_P1_rgP", "Db_P1_rgL"}},
+        {&TSRKUTRBaz::LsSygnDr, {"sd1", "sd2", "Db_P1_sd"}},
         {&TSRKUTRBaz::LsSymb, {"nastawnia"}},
         {&TSRKUTRBaz::LsKolo, {}},
         {&TSRKUTRBaz::LsTekst, {"napis"}},
         {&TSRKUTRBaz::LsTlo, {}},
         {&TSRKUTRBaz::LsBezier, {}},
-        {&TSRKUTRBaz::LsPLinia, {"drogaW", "drogaE"}},
+        {&TSRKUTRBaz::LsPLinia, {"drogaW", "drogaE", "Db_P1_droga"}},
     };
     for (const Lista& l : oczekiwane) EXPECT_EQ(Nazwy(baz_.*l.Pole), l.Nazwy);
 
@@ -198,6 +200,48 @@ TEST_F(DemoLayout, ReadsWithoutProblemsAndWithTheDocumentedElements)
             EXPECT_LT(o->Pol.T, 1.0);
         }
     }
+}
+
+// The crossing keeper that the post configuration declares stands on the
+// layout under the names the neighbour lines make of its lines: its track's
+// joint, the crossing's detector (second name, joint and crossing) and the
+// crossing's devices (second name, crossing and the listed name).
+TEST_F(DemoLayout, CrossingKeeperOfTheConfigurationIsOnTheLayout)
+{
+    std::string drugaNazwa;
+    std::vector<std::string> styki;
+    std::vector<std::string> detektory;
+    std::vector<std::pair<TORVABaseListOfObj*, std::string>> urzadzenia;
+    TORVATextFileLineReader r;
+    for (const std::string& l : Member(kPostFolder, kPostArchive, kPost + ".kfp")) {
+        r.SplitLine(l);
+        if (r.Count() < 3) continue;
+        const std::string slowo = r.Str(0);
+        if (slowo == "postd") drugaNazwa = r.Str(2);
+        if (slowo == "postdtor") styki.push_back(r.Str(2));
+        if (slowo != "postdprzej") continue;
+        const std::string przejazd = r.Str(2);
+        for (const std::string& s : styki) detektory.push_back(drugaNazwa + "_" + s + "_" + przejazd);
+        for (int32_t i = 3; i < r.Count(); ++i) {
+            TORVABaseListOfObj* lista = r.Name(i) == "SD" ? baz_.LsSygnDr : baz_.LsRg;
+            if (r.Name(i) != "SD" && r.Name(i) != "RgP" && r.Name(i) != "RgL") continue;
+            for (const std::string& n : SplitStr(r.Value(i), ",", true))
+                urzadzenia.emplace_back(lista, drugaNazwa + "_" + przejazd + "_" + n);
+        }
+    }
+    EXPECT_EQ(drugaNazwa, "Db");
+    ASSERT_EQ(styki, std::vector<std::string>{"OL_JR"});
+    ASSERT_EQ(urzadzenia.size(), 3u);
+
+    std::set<std::string> stykiUkladu;
+    std::set<std::string> eonUkladu;
+    for (const TUTRBezier* o : Rekordy<TUTRBezier>(baz_.LsOdc)) {
+        if (!o->GetAttr("styk").empty()) stykiUkladu.insert(o->GetAttr("styk"));
+        if (!o->GetAttr("eon").empty()) eonUkladu.insert(o->GetAttr("eon"));
+    }
+    for (const std::string& s : styki) EXPECT_EQ(stykiUkladu.count(s), 1u) << s;
+    EXPECT_EQ(eonUkladu, std::set<std::string>(detektory.begin(), detektory.end()));
+    for (const auto& [lista, nazwa] : urzadzenia) EXPECT_NE(lista->ObjByName(nazwa), nullptr) << nazwa;
 }
 
 // Track ends meet the way the station model joins them (within 0.05 in x and
@@ -234,7 +278,8 @@ TEST_F(DemoLayout, TrackEndsJoinUp)
 
 // The axle-counter sections run from their counting point onto the boundary
 // joint piece, so that their counters are tied to the joint that the
-// neighbouring post shares.
+// neighbouring post shares; on the way towards Olszanka they take in the
+// crossing keeper's piece whole.
 TEST_F(DemoLayout, AxleCounterSectionsReachTheBoundaryJoints)
 {
     TSRKUTRLOsiSekcGen gen;
@@ -244,8 +289,9 @@ TEST_F(DemoLayout, AxleCounterSectionsReachTheBoundaryJoints)
 
     struct Przypadek {
         std::string Sekcja, Czujnik, Styk;
+        std::vector<std::string> Miedzy;  // whole pieces between the counting point's piece and the joint piece
     };
-    const Przypadek przypadki[] = {{"sOl", "lA", "Ol_gr"}, {"sBz", "lB", "Bz_gr"}};
+    const Przypadek przypadki[] = {{"sOl", "lA", "Ol_gr", {"Ol_db"}}, {"sBz", "lB", "Bz_gr", {}}};
     for (const Przypadek& p : przypadki) {
         SCOPED_TRACE(p.Sekcja);
         const auto* s = dynamic_cast<TUTRSekc*>(baz_.LsSekc->ObjByName(p.Sekcja));
@@ -257,13 +303,20 @@ TEST_F(DemoLayout, AxleCounterSectionsReachTheBoundaryJoints)
 
         std::vector<TUTRSekcSegm*> segm;
         for (TUTRSekcSegm* g : *s->Segm) segm.push_back(g);
-        ASSERT_EQ(segm.size(), 2u);
-        // From the counting point to the end of its piece, then the whole joint piece.
+        ASSERT_EQ(segm.size(), 2u + p.Miedzy.size());
+        // From the counting point to the end of its piece, then whole pieces
+        // up to and including the joint piece.
         EXPECT_EQ(segm[0]->Od.Nr, czujnik->Pol.Nr);
         EXPECT_DOUBLE_EQ(segm[0]->Od.T, czujnik->Pol.T);
-        EXPECT_EQ(segm[1]->Od.Nr, styk->NrID);
-        EXPECT_EQ(segm[1]->Do.Nr, styk->NrID);
-        EXPECT_DOUBLE_EQ(std::fabs(segm[1]->Do.T - segm[1]->Od.T), 1.0);
+        std::vector<int32_t> cale;
+        for (const std::string& n : p.Miedzy) cale.push_back(baz_.LsOdc->ObjByName(n)->NrID);
+        cale.push_back(styk->NrID);
+        for (size_t i = 0; i < cale.size(); ++i) {
+            SCOPED_TRACE(i);
+            EXPECT_EQ(segm[i + 1]->Od.Nr, cale[i]);
+            EXPECT_EQ(segm[i + 1]->Do.Nr, cale[i]);
+            EXPECT_DOUBLE_EQ(std::fabs(segm[i + 1]->Do.T - segm[i + 1]->Od.T), 1.0);
+        }
     }
 }
 

@@ -293,21 +293,23 @@ TEST_F(SRKLoad, LoadsTheDemoPost)
     srk_.WczytajUklad(linie);
     EXPECT_TRUE(boxes_.Shown.empty()) << boxes_.Shown.front().Text;
 
-    EXPECT_EQ(srk_.FOdc.size(), 13u);
+    EXPECT_EQ(srk_.FOdc.size(), 14u);
     EXPECT_EQ(srk_.FZwr.size(), 3u);
     EXPECT_EQ(srk_.FWk.size(), 1u);
     EXPECT_EQ(srk_.FSygnSw.size(), 6u);
     EXPECT_EQ(srk_.FSygnKs.size(), 3u);
     EXPECT_EQ(srk_.FCT.size(), 4u);
     EXPECT_EQ(srk_.FTorPoj.size(), 2u);
-    EXPECT_EQ(srk_.FRg.size(), 2u);
-    EXPECT_EQ(srk_.FSygnDr.size(), 2u);
+    EXPECT_EQ(srk_.FRg.size(), 4u);
+    EXPECT_EQ(srk_.FSygnDr.size(), 3u);
     EXPECT_EQ(srk_.FSymb.size(), 1u);
     EXPECT_EQ(srk_.FTekst.size(), 1u);
-    EXPECT_EQ(srk_.FPLinia.size(), 2u);
+    EXPECT_EQ(srk_.FPLinia.size(), 3u);
     EXPECT_TRUE(srk_.FBramka.empty());
     EXPECT_EQ(srk_.FWsk.size(), 6u);  // four W4 and two W5 boards
     EXPECT_EQ(srk_.FStyk.size(), 2u);
+    ASSERT_EQ(srk_.FEON.size(), 1u);  // the crossing keeper's detector
+    EXPECT_EQ(srk_.FEON[0]->Nazwa, "Db_OL_JR_P1");
     EXPECT_EQ(srk_.FSekc.size(), 2u);  // the two generated axle-counter sections
 
     const char* odcinki[] = {"itA", "iz1", "it1", "it2", "it4", "iz2", "sOl", "sBz"};
@@ -323,7 +325,8 @@ TEST_F(SRKLoad, LoadsTheDemoPost)
     // Joined ends, by name.
     const TSRKZwr& z1 = PoNazwie(srk_.FZwr, "1");
     const TSRKZwr& z2 = PoNazwie(srk_.FZwr, "2");
-    ExpectSamePoint(PoNazwie(srk_.FOdc, "Ol_gr").P0, PoNazwie(srk_.FOdc, "Ol_szl").P0, 30.0, 0.0);
+    ExpectSamePoint(PoNazwie(srk_.FOdc, "Ol_db").P0, PoNazwie(srk_.FOdc, "Ol_szl").P0, 30.0, 0.0);
+    ExpectSamePoint(PoNazwie(srk_.FOdc, "Ol_gr").P0, PoNazwie(srk_.FOdc, "Ol_db").P3, 20.0, 0.0);
     ExpectSamePoint(PoNazwie(srk_.FOdc, "z1a").P3, z1.P0, 405.0, 0.0);
     ExpectSamePoint(z1.P3, PoNazwie(srk_.FOdc, "t1").P0, 435.0, 0.0);
     ExpectSamePoint(z1.P5, PoNazwie(srk_.FOdc, "p12").P0, 435.0, 1.65);
