@@ -450,6 +450,29 @@ TEST_F(PostDSygnalyTest, WithoutTheSignalTheTrainGoesOnAWrittenOrderOrTheOperato
     EXPECT_EQ(p.ZblP[0].T, -1);
 }
 
+// Direction N passes with the opposite detector edges and takes the N keys,
+// its question timed from the P delay.
+TEST_F(PostDSygnalyTest, TrainOfDirectionNPassesOntoTheLineBeyond)
+{
+    p.OpoznienieP = 1.4f;
+    p.ZblN = {{"400", 1, -1, 0, 0, 0, false, false, false}};
+    p.LPoc = {1, 1, 0};
+    Losy = {0, 3, 0};  // the draws of kind 20, of the question and of kind 5
+    p.ZdarzeniePrzejazdu(1, 1, 0, false, true, true, true, "400");
+    ASSERT_EQ(p.ZblN.size(), 1u);
+    EXPECT_EQ(p.ZblN[0].T, -2);
+    EXPECT_EQ(p.ZblN[0].TCoZ, 3000 + 1 * 120000 + 300000);
+    EXPECT_EQ(p.LPoc, (std::vector<int32_t>{1, 0, 0}));
+    EXPECT_EQ(Bez(), S{"OnTelPrzejechalN 400||00:00|2"});
+    EXPECT_EQ(Akcja(p, 20, "400")->Klucz2, "2");
+    EXPECT_EQ(Akcja(p, 5, "1n")->T, 45000);
+    EXPECT_TRUE(w.Zalogowano("Przej 400"));
+    // The P-side detector alone does not take a train of direction N.
+    p.ZblN[0].T = 0;
+    p.ZdarzeniePrzejazdu(1, 1, 1, false, true, true, true, "400");
+    EXPECT_EQ(p.ZblN[0].T, 0);
+}
+
 TEST_F(PostDSygnalyTest, ClearedSignalReturnsToStopWhenTheLineBlockWithdraws)
 {
     p.Sem = {1, -1};
