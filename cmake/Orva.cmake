@@ -57,6 +57,17 @@ function(orva_subsystem name)
   endif()
 endfunction()
 
+# Test programs are built for a quick build, not for speed or a debugger: no
+# optimisation and no debug information (the libraries they test keep the
+# build type's flags). ORVA_TEST_FLAGS replaces these, e.g. "-O0 -g" to debug
+# a test.
+option(ORVA_TEST_UNITY "Compile each folder's test files in batches" ON)
+set(ORVA_TEST_BATCH 8 CACHE STRING "Test files per batch of a unity build")
+set(ORVA_TEST_FLAGS "-O0;-g0" CACHE STRING "Compile options of the test programs, after the build type's")
+function(orva_test_flags target)
+  target_compile_options(${target} PRIVATE ${ORVA_TEST_FLAGS})
+endfunction()
+
 # orva_tests(<folder-name> LIBS libs...): one GoogleTest executable per folder,
 # built from every *.cpp of the test folder (and its draw/ and ui/ subfolders
 # when the corresponding targets exist).
@@ -88,6 +99,13 @@ function(orva_tests name)
     ORVA_TEST_DATA="${CMAKE_SOURCE_DIR}/tests/data"
     ORVA_BUILD_DATA="${CMAKE_BINARY_DIR}/data")
   orva_warnings(${name}_tests)
+  orva_test_flags(${name}_tests)
+  # The folder's test files are compiled in batches, several files to one
+  # translation unit, so the test framework's and our headers are read once
+  # per batch; names local to a test file must therefore be unique in its
+  # folder (see tests/README.md).
+  set_target_properties(${name}_tests PROPERTIES UNITY_BUILD ${ORVA_TEST_UNITY}
+    UNITY_BUILD_BATCH_SIZE ${ORVA_TEST_BATCH})
   # Tests read the packed demo data from the build's data root.
   get_property(pack_targets GLOBAL PROPERTY ORVA_PACK_TARGETS)
   if(pack_targets)

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+namespace attributes_test {
+
 namespace {
 
 // UTF-8 spellings of a Polish name in two cases, and the same letters in
@@ -234,3 +236,5 @@ TEST(AttrCopy, GivesAnIndependentCopyOfTheSameLength)
 }
 
 } // namespace
+
+}  // namespace attributes_test

@@ -11,6 +11,8 @@
 
 #include "core/state_stream.h"
 
+namespace base_obj_test {
+
 namespace {
 
 using Bytes = std::vector<uint8_t>;
@@ -814,3 +816,5 @@ TEST(BaseList, LoadStateOnAListWithoutFreeObjectsDropsWithoutFreeing)
 }
 
 }  // namespace
+
+}  // namespace base_obj_test

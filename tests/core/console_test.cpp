@@ -17,6 +17,8 @@
 #include "core/stream.h"
 #include "core/utils.h"
 
+namespace console_test {
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -786,3 +788,5 @@ TEST_F(ConsoleTest, ViewIsToldWhenTheConsoleGoes) {
 }
 
 }  // namespace
+
+}  // namespace console_test

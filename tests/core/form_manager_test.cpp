@@ -14,6 +14,8 @@
 #include "core/messages.h"
 #include "core/sim_module.h"
 
+namespace form_manager_test {
+
 namespace {
 
 // ---- Fakes: windows and dock sites as plain records ----
@@ -1105,3 +1107,5 @@ TEST_F(FormManagerTest, PublishedToTheModuleManagerForItsLifetime)
 }
 
 }  // namespace
+
+}  // namespace form_manager_test

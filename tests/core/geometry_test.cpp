@@ -9,6 +9,8 @@
 #include <stdexcept>
 #include <vector>
 
+namespace geometry_test {
+
 namespace {
 
 constexpr double pi = std::numbers::pi;
@@ -385,3 +387,5 @@ TEST(GeometryFFT, SizesWithoutAPowerOfTwo)
     for (int32_t n : {3, 6, 12, 1000})
         EXPECT_THROW(NXMFFT(n, s), std::invalid_argument) << n;
 }
+
+}  // namespace geometry_test

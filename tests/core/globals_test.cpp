@@ -4,20 +4,43 @@
 
 #include <string>
 
+namespace globals_test {
+
 namespace {
 
+// The values the program starts with, taken before the first test runs:
+// other tests of the program change the globals, and the order in which
+// tests run is not this file's to choose.
+struct TStartValues {
+    std::string AppVersion, LogFileName, FolderApp, FolderConfig, FolderLang, FolderPost, FolderTimetable;
+    int32_t ServerPort = 0;
+    bool NoAppConfig = true, PostWorkVersion = true;
+    TIniFile* SettingsIni = nullptr;
+};
+TStartValues gAtStart;
+
+class TakeStartValues : public ::testing::Environment {
+public:
+    void SetUp() override
+    {
+        gAtStart = {GAppVersion, GLogFileName, GFolderApp, GFolderConfig, GFolderLang, GFolderPost,
+            GFolderTimetable, GServerPort, GNoAppConfig, GPostWorkVersion, GSettingsIni};
+    }
+};
+::testing::Environment* const kTakeStartValues = ::testing::AddGlobalTestEnvironment(new TakeStartValues);
+
 TEST(Globals, InitialValues) {
-    EXPECT_EQ(GAppVersion, "2024.06.26");
-    EXPECT_EQ(GLogFileName, "log/log.txt");
-    EXPECT_EQ(GServerPort, 6014);
-    EXPECT_EQ(GFolderApp, "app");
-    EXPECT_EQ(GFolderConfig, "config");
-    EXPECT_EQ(GFolderLang, "lang");
-    EXPECT_EQ(GFolderPost, "post");
-    EXPECT_EQ(GFolderTimetable, "roz");
-    EXPECT_FALSE(GNoAppConfig);
-    EXPECT_FALSE(GPostWorkVersion);
-    EXPECT_EQ(GSettingsIni, nullptr);
+    EXPECT_EQ(gAtStart.AppVersion, "2024.06.26");
+    EXPECT_EQ(gAtStart.LogFileName, "log/log.txt");
+    EXPECT_EQ(gAtStart.ServerPort, 6014);
+    EXPECT_EQ(gAtStart.FolderApp, "app");
+    EXPECT_EQ(gAtStart.FolderConfig, "config");
+    EXPECT_EQ(gAtStart.FolderLang, "lang");
+    EXPECT_EQ(gAtStart.FolderPost, "post");
+    EXPECT_EQ(gAtStart.FolderTimetable, "roz");
+    EXPECT_FALSE(gAtStart.NoAppConfig);
+    EXPECT_FALSE(gAtStart.PostWorkVersion);
+    EXPECT_EQ(gAtStart.SettingsIni, nullptr);
 }
 
 TEST(Watermark, SignatureOfWorkVersion) {
@@ -48,3 +71,5 @@ TEST(Watermark, SignatureOfWorkVersion) {
 }
 
 }  // namespace
+
+}  // namespace globals_test

@@ -13,6 +13,8 @@
 #include "core/stream.h"
 #include "core/types.h"
 
+namespace ini_file_test {
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -230,3 +232,5 @@ TEST_F(IniFileTest, AKeyBeginningWithTheMarksBytesSurvivesASave)
 }
 
 }  // namespace
+
+}  // namespace ini_file_test

@@ -14,6 +14,8 @@
 #include "core/state_stream.h"
 #include "core/utils.h"
 
+namespace log_test {
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -356,7 +358,7 @@ TEST(ExceptionTrace, TypeMessageAndFrames) {
     } catch (...) {
         text = ExceptionTraceText();
     }
-    const std::string head = "(anonymous namespace)::CustomFailure: custom reason";
+    const std::string head = "log_test::(anonymous namespace)::CustomFailure: custom reason";
     EXPECT_EQ(text.substr(0, head.size()), head);
     EXPECT_NE(text.find("\r\n"), std::string::npos);
 
@@ -369,3 +371,5 @@ TEST(ExceptionTrace, TypeMessageAndFrames) {
 }
 
 }  // namespace
+
+}  // namespace log_test

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+namespace messages_test {
+
 namespace {
 
 // Every test uses keys of its own ("Tst.<test>...") in the program's registry,
@@ -481,3 +483,5 @@ TEST(MsgBox, ProgramFunctionsUseTheSetProvider) {
 }
 
 }  // namespace
+
+}  // namespace messages_test

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+namespace microphone_test {
+
 namespace {
 
 // What the fake device did and what it holds to be read.
@@ -251,3 +253,5 @@ TEST(MicrophoneOpenALTest, IndexPastTheDevicesDoesNotOpen)
 }
 
 }  // namespace
+
+}  // namespace microphone_test

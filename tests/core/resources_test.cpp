@@ -18,6 +18,8 @@
 #include "core/utils.h"
 #include "tests/support/temp_dir.h"
 
+namespace resources_test {
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -722,3 +724,5 @@ TEST(ResourceFileNames, LookupPrefersTheExactNameThenIgnoresCase)
 }
 
 } // namespace
+
+}  // namespace resources_test

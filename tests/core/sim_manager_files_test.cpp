@@ -23,6 +23,8 @@
 #include "core/resources_writer.h"
 #include "core/utils.h"
 
+namespace sim_manager_files_test {
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -948,3 +950,5 @@ TEST_F(SimManagerFilesTest, SelectTimetableAndScenarioOfMissingFiles)
 }
 
 }  // namespace
+
+}  // namespace sim_manager_files_test

@@ -25,6 +25,8 @@
 #include "core/utils.h"
 #include "core/watchdog.h"
 
+namespace sim_manager_life_test {
+
 namespace {
 
 // ---- Probe modules ----
@@ -1203,3 +1205,5 @@ TEST_F(SimManagerLife, DestructionFreesModulesEvenWhenOneFails)
 }
 
 }  // namespace
+
+}  // namespace sim_manager_life_test

@@ -11,6 +11,8 @@
 #include "core/test_modules.h"
 #include "core/types.h"
 
+namespace sim_module_test {
+
 namespace {
 
 // A module class of the tests, to see which constructor made a module.
@@ -212,3 +214,5 @@ TEST_F(SimModuleFactoryTest, OnlyTheBuiltInNamesCanBeRegistered)
 }
 
 }  // namespace
+
+}  // namespace sim_module_test

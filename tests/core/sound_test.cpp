@@ -10,6 +10,8 @@
 
 #include "tests/support/wav_bytes.h"
 
+namespace sound_test {
+
 namespace {
 
 using Bytes = TOUArrayOfByte;
@@ -593,3 +595,5 @@ TEST_F(SoundTest, ChangeOfABusyPolyphonicSoundWaitsForItsNextStart)
 }
 
 }  // namespace
+
+}  // namespace sound_test

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+namespace state_stream_test {
+
 namespace {
 
 using Bytes = std::vector<uint8_t>;
@@ -540,3 +542,5 @@ TEST(MessageBuffer, MessageRoundTripEndsAtWrittenLength)
 }
 
 } // namespace
+
+}  // namespace state_stream_test

@@ -7,6 +7,8 @@
 
 #include "tests/support/temp_dir.h"
 
+namespace stream_test {
+
 TEST(MemoryStream, ReadBufferPastEndThrowsReadError)
 {
     TMemoryStream s({1, 2, 3});
@@ -76,3 +78,5 @@ TEST(FileStream, RoundTripThroughFileAndMissingFile)
     std::filesystem::remove(path);
     EXPECT_THROW(TFileStream(path.string(), TFileMode::OpenRead), EFOpenError);
 }
+
+}  // namespace stream_test

@@ -14,6 +14,8 @@
 #include "core/test_modules.h"
 #include "tests/core/test_modules_make.h"
 
+namespace test_modules_test {
+
 namespace {
 
 TORVATestModulePlainWindow& Plain(TORVATestModule& M)
@@ -291,3 +293,5 @@ TEST(TestModules, Interfaces)
 }
 
 }  // namespace
+
+}  // namespace test_modules_test

@@ -8,6 +8,8 @@
 
 #include "core/messages.h"
 
+namespace text_file_test {
+
 namespace {
 
 using Strs = std::vector<std::string>;
@@ -401,3 +403,5 @@ TEST(FileReader, UsualLoopOverAKeywordFile)
 }
 
 }  // namespace
+
+}  // namespace text_file_test

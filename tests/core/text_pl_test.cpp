@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+namespace text_pl_test {
+
 namespace {
 
 // The Polish letters in their encodings, small letter then capital.
@@ -463,3 +465,5 @@ TEST(Cp1250ToUTF8, EveryUpperByteBecomesOneDistinctCharacter)
     }
     EXPECT_EQ(seen.size(), 128u);
 }
+
+}  // namespace text_pl_test

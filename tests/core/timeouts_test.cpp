@@ -9,6 +9,8 @@
 
 #include "core/state_stream.h"
 
+namespace timeouts_test {
+
 namespace {
 
 using Bytes = std::vector<uint8_t>;
@@ -383,3 +385,5 @@ TEST(TimeoutList, CorruptStateRaisesOwnErrorAndKeepsItems)
 }
 
 } // namespace
+
+}  // namespace timeouts_test

@@ -7,6 +7,8 @@
 #include "core/text_pl.h"
 #include "core/utils.h"
 
+namespace utils_date_test {
+
 namespace {
 
 TEST(UtilsDate, EncodeDateCountsFromDayZero)
@@ -248,3 +250,5 @@ TEST(UtilsDate, DayAndMonthNames)
 }
 
 }  // namespace
+
+}  // namespace utils_date_test

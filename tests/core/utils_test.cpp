@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+namespace utils_test {
+
 namespace {
 
 TEST(Utils, ChoicesAndSwaps)
@@ -803,3 +805,5 @@ TEST(Utils, DelayInSecondsAndStates)
 }
 
 }  // namespace
+
+}  // namespace utils_test

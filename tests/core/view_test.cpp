@@ -5,6 +5,8 @@
 #include <cmath>
 #include <numbers>
 
+namespace view_test {
+
 namespace {
 
 constexpr double pi = std::numbers::pi;
@@ -272,3 +274,5 @@ TEST(ViewTransform, MatrixMapsLikeTheView)
         }
     }
 }
+
+}  // namespace view_test

@@ -18,6 +18,8 @@
 #include <unistd.h>
 #include "tests/support/temp_dir.h"
 
+namespace watchdog_test {
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -351,3 +353,5 @@ TEST(WatchDogProcess, RestartStartsTheNewInstanceWithoutAShell)
 }
 
 } // namespace
+
+}  // namespace watchdog_test

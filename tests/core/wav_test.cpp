@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+namespace wav_test {
+
 namespace {
 
 using Bytes = TOUArrayOfByte;
@@ -235,3 +237,5 @@ TEST(WavTest, EveryTruncationLoadsOrIsRefused)
 }
 
 }  // namespace
+
+}  // namespace wav_test

@@ -11,6 +11,8 @@
 
 #include "core/messages.h"
 
+namespace adjacent_tracks_test {
+
 namespace {
 
 using Teksty = std::vector<std::string>;
@@ -154,3 +156,5 @@ TEST_F(KnTorSzlTest, ClicksReportTheChosenTrack)
 }
 
 }  // namespace
+
+}  // namespace adjacent_tracks_test

@@ -11,6 +11,8 @@
 
 #include "tests/field/support/block_support.h"
 
+namespace blc_blocks_test {
+
 namespace {
 
 using Pola = std::vector<int>;
@@ -361,3 +363,5 @@ TEST(BLCOdsWlasnosciTest, PropertiesReachEveryPart)
 }
 
 }  // namespace
+
+}  // namespace blc_blocks_test

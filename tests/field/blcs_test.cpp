@@ -12,6 +12,8 @@
 
 #include "tests/field/support/block_support.h"
 
+namespace blcs_test {
+
 namespace {
 
 using Kody = std::vector<std::string>;
@@ -576,3 +578,5 @@ TEST(BLCSStanTest, ShortOrDamagedRecordReadsFalse)
 }
 
 }  // namespace
+
+}  // namespace blcs_test

@@ -9,6 +9,8 @@
 
 #include "core/stream.h"
 
+namespace block_code_test {
+
 namespace {
 
 TEST(BlockCodeTest, AspectClassOfTheFirstRecord)
@@ -126,3 +128,5 @@ TEST(BlockCodeTest, DeskRecordsClearAndCompare)
 }
 
 }  // namespace
+
+}  // namespace block_code_test

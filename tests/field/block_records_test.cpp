@@ -14,6 +14,8 @@
 #include "field/eap_blocks.h"
 #include "tests/field/support/block_support.h"
 
+namespace block_records_test {
+
 namespace {
 
 struct PrzypadekRekordu {
@@ -149,3 +151,5 @@ TEST(BlockRecordsTest, CompositesWriteTheirPartsInOrderAndReadThemBack)
 }
 
 }  // namespace
+
+}  // namespace block_records_test

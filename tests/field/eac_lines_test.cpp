@@ -12,6 +12,8 @@
 
 #include "tests/field/support/block_support.h"
 
+namespace eac_lines_test {
+
 namespace {
 
 using Kody = std::vector<uint16_t>;
@@ -444,3 +446,5 @@ TEST(EacPJedenOdstepTest, TheEndTalksToTheNeighbourDirectly)
 }
 
 }  // namespace
+
+}  // namespace eac_lines_test

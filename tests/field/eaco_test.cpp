@@ -11,6 +11,8 @@
 
 #include "tests/field/support/block_support.h"
 
+namespace eaco_test {
+
 namespace {
 
 using Kody = std::vector<uint16_t>;
@@ -307,3 +309,5 @@ TEST(EacOTest, RecordIs120BytesWithItsPadding)
 }
 
 }  // namespace
+
+}  // namespace eaco_test

@@ -11,6 +11,8 @@
 
 #include "tests/field/support/block_support.h"
 
+namespace eacs_test {
+
 namespace {
 
 using Kody = std::vector<uint16_t>;
@@ -483,3 +485,5 @@ TEST(EacSLOdsTest, SectionCountStaysWithinTheLine)
 }
 
 }  // namespace
+
+}  // namespace eacs_test

@@ -13,6 +13,8 @@
 #include "core/log.h"
 #include "tests/field/support/block_support.h"
 
+namespace eap_blocks_test {
+
 namespace {
 
 int LiczbaBledowEap()
@@ -256,3 +258,5 @@ TEST(EapOdsTest, PropertiesReachEveryPart)
 }
 
 }  // namespace
+
+}  // namespace eap_blocks_test

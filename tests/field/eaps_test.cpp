@@ -13,6 +13,8 @@
 #include "core/log.h"
 #include "tests/field/support/block_support.h"
 
+namespace eaps_test {
+
 namespace {
 
 using Kody = std::vector<std::string>;
@@ -363,3 +365,5 @@ TEST(EapSPodsTest, PostSidePassesResetAndPostCodes)
 }
 
 }  // namespace
+
+}  // namespace eaps_test

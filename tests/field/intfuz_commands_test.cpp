@@ -11,6 +11,8 @@
 
 #include "tests/field/support/intfuz_support.h"
 
+namespace intfuz_commands_test {
+
 namespace {
 
 using intfuz_test::TPost;
@@ -228,3 +230,5 @@ TEST(IntfUZCommands, SectionsWithoutAModelAreNeverSetByHand)
 }
 
 }  // namespace
+
+}  // namespace intfuz_commands_test

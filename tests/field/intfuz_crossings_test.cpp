@@ -14,6 +14,8 @@
 
 #include "tests/field/support/intfuz_support.h"
 
+namespace intfuz_crossings_test {
+
 namespace {
 
 using intfuz_test::TPost;
@@ -481,3 +483,5 @@ TEST_F(IntfUZCrossings, BadCrossingNumbersDoNothing)
 }
 
 }  // namespace
+
+}  // namespace intfuz_crossings_test

@@ -14,6 +14,8 @@
 #include "core/utils.h"
 #include "tests/trains/support/trains_support.h"
 
+namespace intfuz_demo_test {
+
 namespace {
 
 // The desk's object numbers.
@@ -179,3 +181,5 @@ TEST_F(IntfUZDemo, TheCrossingClosesAndOpensInSequence)
 }
 
 }  // namespace
+
+}  // namespace intfuz_demo_test

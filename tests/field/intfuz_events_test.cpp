@@ -12,6 +12,8 @@
 
 #include "tests/field/support/intfuz_support.h"
 
+namespace intfuz_events_test {
+
 namespace {
 
 using intfuz_test::TPost;
@@ -192,3 +194,5 @@ TEST(IntfUZAttachment, TheFirstCommunicationLinkGivenIsKept)
 }
 
 }  // namespace
+
+}  // namespace intfuz_events_test

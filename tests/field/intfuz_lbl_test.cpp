@@ -19,6 +19,8 @@
 #include "field/tlbl.h"
 #include "tests/field/support/tlbl_support.h"
 
+namespace intfuz_lbl_test {
+
 namespace {
 
 using Zdarzenia = std::vector<std::string>;
@@ -462,3 +464,5 @@ TEST(IntfUZLblOperations, WithoutABlockEveryOperationGivesItsDefault)
 }
 
 }  // namespace
+
+}  // namespace intfuz_lbl_test

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+namespace intfuz_objects_test {
+
 namespace {
 
 TEST(IntfUZObjects, AnObjectIsFoundByNameAtOnceAndByNumberOnlyOnceIndexed)
@@ -229,3 +231,5 @@ TEST(IntfUZObjects, ASecondStationModelIsNotAttached)
 }
 
 }  // namespace
+
+}  // namespace intfuz_objects_test

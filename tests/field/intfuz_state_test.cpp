@@ -13,6 +13,8 @@
 #include "core/stream.h"
 #include "tests/field/support/intfuz_support.h"
 
+namespace intfuz_state_test {
+
 namespace {
 
 using intfuz_test::TPost;
@@ -169,3 +171,5 @@ TEST(IntfUZState, ATwoInTheRoadSignalByteIsKept)
 }
 
 }  // namespace
+
+}  // namespace intfuz_state_test

@@ -9,6 +9,8 @@
 #include "interlocking/anp.h"
 #include "tests/field/support/tlbl_support.h"
 
+namespace tlbl_anp_test {
+
 namespace {
 
 TEST(TLBLANPTest, LineBlockCheckGetsThePermissionFromTheNeighbour)
@@ -92,3 +94,5 @@ TEST(TLBLANPTest, EacRecordFieldByField)
 }
 
 }  // namespace
+
+}  // namespace tlbl_anp_test

@@ -10,6 +10,8 @@
 #include "field/tlbl.h"
 #include "tests/field/support/tlbl_support.h"
 
+namespace tlbl_automata_test {
+
 namespace {
 
 // A BLC end (type 0) with its neighbour switched on; whatever this end sends
@@ -309,3 +311,5 @@ TEST_F(EacAutomatTest, NotRefusedForAFault)
     EXPECT_FALSE(L.FUsterka(nb));
     EXPECT_TRUE(L.PolecenieAutomatu(nb, 1, "azk"));
 }
+
+}  // namespace tlbl_automata_test

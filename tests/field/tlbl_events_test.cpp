@@ -12,6 +12,8 @@
 #include "tests/field/support/block_support.h"
 #include "tests/field/support/tlbl_support.h"
 
+namespace tlbl_events_test {
+
 namespace {
 
 using Zdarzenia = std::vector<std::string>;
@@ -238,3 +240,5 @@ TEST(TLBLEventsTest, EacLineSeenFromThePost)
 }
 
 }  // namespace
+
+}  // namespace tlbl_events_test

@@ -12,6 +12,8 @@
 #include "tests/field/support/block_support.h"
 #include "tests/field/support/tlbl_support.h"
 
+namespace tlbl_state_test {
+
 namespace {
 
 using Bajty = std::vector<uint8_t>;
@@ -302,3 +304,5 @@ TEST(TLBLStateTest, ARefusedStateLeavesTheBlocksAsTheyWere)
 }
 
 }  // namespace
+
+}  // namespace tlbl_state_test

@@ -12,6 +12,8 @@
 #include "tests/field/support/block_support.h"
 #include "tests/field/support/tlbl_support.h"
 
+namespace tlbl_test {
+
 namespace {
 
 using Pola = std::vector<int>;
@@ -433,3 +435,5 @@ TEST(TLBLEacTest, OperationsReachTheLinesEnds)
 }
 
 }  // namespace
+
+}  // namespace tlbl_test

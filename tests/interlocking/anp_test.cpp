@@ -21,6 +21,8 @@
 #include "tests/interlocking/support/anp_support.h"
 #include "tests/support/temp_dir.h"
 
+namespace anp_test {
+
 namespace {
 
 using Teksty = std::vector<std::string>;
@@ -589,3 +591,5 @@ TEST_F(ANPTest, TheDemoDefinitionsRead)
 }
 
 }  // namespace
+
+}  // namespace anp_test

@@ -10,6 +10,8 @@
 #include "interlocking/mzg.h"
 #include "tests/interlocking/support/mzg_support.h"
 
+namespace mzg_admissibility_test {
+
 namespace {
 
 using mzgtest::M;
@@ -205,3 +207,5 @@ TEST_F(MZGAdmissibility, OccupiedCircuitsOfALockedShuntingRoute)
 }
 
 }  // namespace
+
+}  // namespace mzg_admissibility_test

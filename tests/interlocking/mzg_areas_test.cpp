@@ -5,6 +5,8 @@
 #include "interlocking/mzg.h"
 #include "tests/interlocking/support/mzg_support.h"
 
+namespace mzg_areas_test {
+
 namespace {
 
 using mzgtest::M;
@@ -98,3 +100,5 @@ TEST_F(MZGAreas, SwitchedOffOnlyWhileTheAreasRelyingOnItAreInPosition)
 }
 
 }  // namespace
+
+}  // namespace mzg_areas_test

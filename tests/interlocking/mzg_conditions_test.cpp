@@ -10,6 +10,8 @@
 #include "interlocking/mzg.h"
 #include "tests/interlocking/support/mzg_support.h"
 
+namespace mzg_conditions_test {
+
 namespace {
 
 using mzgtest::M;
@@ -367,3 +369,5 @@ TEST_F(MZGConditions, LoweringTheSpeed)
 }
 
 }  // namespace
+
+}  // namespace mzg_conditions_test

@@ -10,6 +10,8 @@
 #include "core/types.h"
 #include "interlocking/mzg.h"
 
+namespace mzg_demo_test {
+
 namespace {
 
 const std::string kPostFolder = std::string(ORVA_BUILD_DATA) + "/post/";
@@ -109,3 +111,5 @@ TEST_F(MZGDemo, ResolvedRoles)
 }
 
 }  // namespace
+
+}  // namespace mzg_demo_test

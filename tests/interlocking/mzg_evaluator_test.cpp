@@ -10,6 +10,8 @@
 #include "interlocking/mzg.h"
 #include "tests/interlocking/support/mzg_support.h"
 
+namespace mzg_evaluator_test {
+
 namespace {
 
 using mzgtest::M;
@@ -522,3 +524,5 @@ TEST_F(MZGEvaluator, RefreshingAStartSignalUpdatesTheEngagedDependencyElements)
 }
 
 }  // namespace
+
+}  // namespace mzg_evaluator_test

@@ -7,6 +7,8 @@
 #include "interlocking/mzg.h"
 #include "tests/interlocking/support/mzg_support.h"
 
+namespace mzg_lookup_test {
+
 namespace {
 
 using mzgtest::M;
@@ -157,3 +159,5 @@ TEST_F(MZGLookup, DerivedListsAnswerMinusTwoForASharedName)
 }
 
 }  // namespace
+
+}  // namespace mzg_lookup_test

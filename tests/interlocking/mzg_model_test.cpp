@@ -10,6 +10,8 @@
 #include "interlocking/mzg.h"
 #include "tests/interlocking/support/mzg_support.h"
 
+namespace mzg_model_test {
+
 namespace {
 
 using mzgtest::M;
@@ -241,3 +243,5 @@ TEST(MZGModel, ClearingTheMarksRestoresTheWalkState)
 }
 
 }  // namespace
+
+}  // namespace mzg_model_test

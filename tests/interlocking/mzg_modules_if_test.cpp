@@ -8,6 +8,8 @@
 #include "interlocking/mzg.h"
 #include "tests/interlocking/support/mzg_support.h"
 
+namespace mzg_modules_if_test {
+
 namespace {
 
 using mzgtest::M;
@@ -130,3 +132,5 @@ TEST_F(MZGModulesIf, DependencyWords)
 }
 
 }  // namespace
+
+}  // namespace mzg_modules_if_test

@@ -8,6 +8,8 @@
 #include "interlocking/mzg.h"
 #include "tests/interlocking/support/mzg_support.h"
 
+namespace mzg_pip_test {
+
 namespace {
 
 using mzgtest::M;
@@ -133,3 +135,5 @@ TEST_F(MZGPip, TrackFlagsAndCopies)
 }
 
 }  // namespace
+
+}  // namespace mzg_pip_test

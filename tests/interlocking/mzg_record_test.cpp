@@ -11,6 +11,8 @@
 #include "interlocking/mzg.h"
 #include "tests/interlocking/support/mzg_support.h"
 
+namespace mzg_record_test {
+
 namespace {
 
 using mzgtest::M;
@@ -297,3 +299,5 @@ TEST(MZGRecordCheck, RouteExistsWithAndWithoutTheState)
 }
 
 }  // namespace
+
+}  // namespace mzg_record_test

@@ -15,6 +15,8 @@
 #include "interlocking/mzg.h"
 #include "tests/interlocking/support/mzg_support.h"
 
+namespace mzg_release_test {
+
 namespace {
 
 using mzgtest::M;
@@ -342,3 +344,5 @@ TEST(MZGReleaseGroups, FollowOnFillsTheGapsOfTheChain)
 }
 
 }  // namespace
+
+}  // namespace mzg_release_test

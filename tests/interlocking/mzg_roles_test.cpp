@@ -9,6 +9,8 @@
 #include "interlocking/mzg.h"
 #include "tests/interlocking/support/mzg_support.h"
 
+namespace mzg_roles_test {
+
 namespace {
 
 using mzgtest::Blad;
@@ -344,3 +346,5 @@ TEST(MZGRoles, RefusedOverlapSpeedStopsTheLaterSteps)
 }
 
 }  // namespace
+
+}  // namespace mzg_roles_test

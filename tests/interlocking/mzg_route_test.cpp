@@ -11,6 +11,8 @@
 #include "interlocking/mzg.h"
 #include "tests/interlocking/support/mzg_support.h"
 
+namespace mzg_route_test {
+
 namespace {
 
 using mzgtest::M;
@@ -248,3 +250,5 @@ TEST(MZGRoute, StartSignalRefreshHandsPermissionToW24AndTheNOElement)
 }
 
 }  // namespace
+
+}  // namespace mzg_route_test

@@ -9,6 +9,8 @@
 #include "interlocking/mzg.h"
 #include "tests/interlocking/support/mzg_support.h"
 
+namespace mzg_schema_test {
+
 namespace {
 
 using mzgtest::Blad;
@@ -455,3 +457,5 @@ TEST(MZGSchema, RefusedSchemaKeepsWhatWasRead)
 }
 
 }  // namespace
+
+}  // namespace mzg_schema_test

@@ -14,6 +14,8 @@
 #include "interlocking/mzg.h"
 #include "tests/interlocking/support/mzg_support.h"
 
+namespace mzg_setting_test {
+
 namespace {
 
 using mzgtest::WpisyMZG;
@@ -418,3 +420,5 @@ TEST_F(MZGDemoSetting, TrainNumberFieldsThatRoutesJoin)
 }
 
 }  // namespace
+
+}  // namespace mzg_setting_test

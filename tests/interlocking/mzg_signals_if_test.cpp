@@ -8,6 +8,8 @@
 #include "interlocking/mzg.h"
 #include "tests/interlocking/support/mzg_support.h"
 
+namespace mzg_signals_if_test {
+
 namespace {
 
 using mzgtest::M;
@@ -218,3 +220,5 @@ TEST_F(MZGSignalsIf, NoAndNpElements)
 }
 
 }  // namespace
+
+}  // namespace mzg_signals_if_test

@@ -16,6 +16,8 @@
 #include "tests/interlocking/support/mzg_field_loop.h"
 #include "tests/interlocking/support/mzg_support.h"
 
+namespace mzg_state_io_test {
+
 namespace {
 
 using mzgtest::M;
@@ -220,3 +222,5 @@ TEST_F(MZGStateIO, ARestoredPeriodSwitchesTheSimulatedRunOn)
 }
 
 }  // namespace
+
+}  // namespace mzg_state_io_test

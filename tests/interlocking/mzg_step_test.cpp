@@ -16,6 +16,8 @@
 #include "tests/interlocking/support/mzg_field_loop.h"
 #include "tests/interlocking/support/mzg_support.h"
 
+namespace mzg_step_test {
+
 namespace {
 
 using mzgtest::M;
@@ -488,3 +490,5 @@ TEST_F(MZGStepDemo, SimulatedRunDrivesATrainOverAClearedRoute)
 }
 
 }  // namespace
+
+}  // namespace mzg_step_test

@@ -5,6 +5,8 @@
 #include "interlocking/mzg.h"
 #include "tests/interlocking/support/mzg_support.h"
 
+namespace mzg_switches_if_test {
+
 namespace {
 
 using mzgtest::M;
@@ -146,3 +148,5 @@ TEST_F(MZGSwitchesIf, StAndSectionElements)
 }
 
 }  // namespace
+
+}  // namespace mzg_switches_if_test

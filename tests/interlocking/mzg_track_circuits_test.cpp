@@ -10,6 +10,8 @@
 #include "interlocking/mzg.h"
 #include "tests/interlocking/support/mzg_support.h"
 
+namespace mzg_track_circuits_test {
+
 namespace {
 
 using mzgtest::M;
@@ -325,3 +327,5 @@ TEST(MZGTrackCircuitFaults, OwnAndInheritedFlags)
 }
 
 }  // namespace
+
+}  // namespace mzg_track_circuits_test

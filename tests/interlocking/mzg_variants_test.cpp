@@ -12,6 +12,8 @@
 #include "interlocking/mzg.h"
 #include "tests/interlocking/support/mzg_support.h"
 
+namespace mzg_variants_test {
+
 namespace {
 
 using mzgtest::M;
@@ -466,3 +468,5 @@ TEST(MZGPlanner, SelectorsOfVariants)
 }
 
 }  // namespace
+
+}  // namespace mzg_variants_test

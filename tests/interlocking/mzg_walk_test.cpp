@@ -13,6 +13,8 @@
 #include "interlocking/mzg.h"
 #include "tests/interlocking/support/mzg_support.h"
 
+namespace mzg_walk_test {
+
 namespace {
 
 using mzgtest::M;
@@ -455,3 +457,5 @@ TEST(MZGRecording, PendingMinusSpeedAndProtectionSwitchesOfTheStart)
 }
 
 }  // namespace
+
+}  // namespace mzg_walk_test

@@ -15,6 +15,8 @@
 #include "station/srk.h"
 #include "tests/interlocking/support/mzt_support.h"
 
+namespace mzt_demo_test {
+
 namespace {
 
 using Zdarzenia = std::vector<std::string>;
@@ -199,3 +201,5 @@ TEST_F(MZTDemo, AnExitToBrzezieNeedsTheLineAndTheCrossing)
 }
 
 }  // namespace
+
+}  // namespace mzt_demo_test

@@ -11,6 +11,8 @@
 #include "interlocking/mzt.h"
 #include "tests/interlocking/support/mzt_support.h"
 
+namespace mzt_file_test {
+
 namespace {
 
 std::string Blad(TOUArrayOfString l)
@@ -437,3 +439,5 @@ TEST(MZTPlik, ASpeedStepThatIsNoIntegerFailsTheConversion)
 }
 
 }  // namespace
+
+}  // namespace mzt_file_test

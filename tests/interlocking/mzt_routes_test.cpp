@@ -13,6 +13,8 @@
 #include "interlocking/mzt.h"
 #include "tests/interlocking/support/mzt_support.h"
 
+namespace mzt_routes_test {
+
 namespace {
 
 // Route R (A to C) needs something of every kind; RX and RY are the routes
@@ -507,3 +509,5 @@ TEST(MZTPulpit, GettersAnswerNeutrallyOutOfRange)
 }
 
 }  // namespace
+
+}  // namespace mzt_routes_test

@@ -14,6 +14,8 @@
 #include "interlocking/mzt.h"
 #include "tests/interlocking/support/mzt_support.h"
 
+namespace mzt_state_test {
+
 namespace {
 
 TTabelaMZT Tabela()
@@ -214,3 +216,5 @@ TEST(MZTStan, ABrokenRecordLeavesTheModelAsItWas)
 }
 
 }  // namespace
+
+}  // namespace mzt_state_test

@@ -13,6 +13,8 @@
 #include "interlocking/mzt.h"
 #include "tests/interlocking/support/mzt_support.h"
 
+namespace mzt_step_test {
+
 namespace {
 
 using Zdarzenia = std::vector<std::string>;
@@ -431,3 +433,5 @@ TEST_F(MZTSz, TheSzTakesTheNOPermissionsOfItsSignal)
 }
 
 }  // namespace
+
+}  // namespace mzt_step_test

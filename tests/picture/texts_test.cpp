@@ -6,6 +6,8 @@
 
 #include <numbers>
 
+namespace texts_test {
+
 namespace {
 
 constexpr double kPi = std::numbers::pi;
@@ -54,3 +56,5 @@ TEST(Texts, NumberFormats)
 }
 
 }  // namespace
+
+}  // namespace texts_test

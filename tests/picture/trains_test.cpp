@@ -11,6 +11,8 @@
 #include "picture/trains.h"
 #include "tests/trains/support/trains_support.h"
 
+namespace trains_test {
+
 namespace {
 
 using trains_test::Grupa;
@@ -265,3 +267,5 @@ TEST(TrainLevel, ATrainWithoutAxlesOrGroupsIsNotDrawn)
 }
 
 }  // namespace
+
+}  // namespace trains_test

@@ -11,6 +11,8 @@
 
 #include "tests/trains/support/trains_support.h"
 
+namespace visibility_test {
+
 namespace {
 
 // Track pieces, in array order: a (level 0) and b (level 1) meet at
@@ -98,3 +100,5 @@ TEST(Visibility, DistanceFromTheViewCentre)
 }
 
 }  // namespace
+
+}  // namespace visibility_test

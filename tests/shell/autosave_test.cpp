@@ -9,6 +9,8 @@
 
 #include "tests/shell/shell_support.h"
 
+namespace autosave_test {
+
 namespace {
 
 constexpr double kGodzina = 1.0 / 24;
@@ -218,3 +220,5 @@ TEST_F(AutosaveTest, LoadingAnAutomaticSaveDoesNotSaveItsMinuteAgain) {
 }
 
 }  // namespace
+
+}  // namespace autosave_test

@@ -9,6 +9,8 @@
 
 #include "tests/shell/shell_support.h"
 
+namespace console_commands_test {
+
 namespace {
 
 class ConsoleCommandsTest : public ShellTest {};
@@ -163,3 +165,5 @@ TEST_F(ConsoleCommandsTest, CtrlShiftAltTArmsTheTimeStopOnce) {
 }
 
 }  // namespace
+
+}  // namespace console_commands_test

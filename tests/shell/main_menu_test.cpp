@@ -14,6 +14,8 @@
 #include "core/sound.h"
 #include "tests/shell/shell_support.h"
 
+namespace main_menu_test {
+
 namespace {
 
 void Zapisz(const std::string& Plik, const std::string& Tekst) { std::ofstream(Plik, std::ios::binary) << Tekst; }
@@ -416,3 +418,5 @@ TEST_F(UpdateCheckTest, TwoChecksAskWithDifferentQueriesAndNoServerAsksNobody) {
 }
 
 }  // namespace
+
+}  // namespace main_menu_test

@@ -16,6 +16,8 @@
 #include "core/watchdog.h"
 #include "tests/shell/fake_server.h"
 
+namespace mkom_test {
+
 namespace {
 
 constexpr std::chrono::milliseconds kLimit{5000};
@@ -367,3 +369,5 @@ TEST_F(MKomTest, TheEndStopsTheReceiveThreadsAndFlushesTheLog) {
 }
 
 }  // namespace
+
+}  // namespace mkom_test

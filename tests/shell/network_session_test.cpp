@@ -16,6 +16,8 @@
 #include "tests/shell/fake_server.h"
 #include "tests/shell/shell_support.h"
 
+namespace network_session_test {
+
 namespace {
 
 constexpr std::chrono::milliseconds kLimit{5000};
@@ -576,3 +578,5 @@ TEST_F(NetworkSessionTest, TheIndividualModeBindsAndSendsNothing) {
 }
 
 }  // namespace
+
+}  // namespace network_session_test

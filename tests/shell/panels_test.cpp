@@ -7,6 +7,8 @@
 #include "core/sound.h"
 #include "tests/shell/shell_support.h"
 
+namespace panels_test {
+
 namespace {
 
 class PanelsTest : public ShellTest {};
@@ -90,3 +92,5 @@ TEST_F(PanelsTest, CloseQueryAsksOnlyWhileASessionRuns) {
 }
 
 }  // namespace
+
+}  // namespace panels_test

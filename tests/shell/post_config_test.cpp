@@ -6,6 +6,8 @@
 
 #include "tests/shell/shell_support.h"
 
+namespace post_config_test {
+
 namespace {
 
 class PostConfigTest : public ShellTest {
@@ -188,3 +190,5 @@ TEST_F(PostConfigTest, AMissingMemberChangesNothing) {
 }
 
 }  // namespace
+
+}  // namespace post_config_test

@@ -12,6 +12,8 @@
 #include "shell/window_placement.h"
 #include "tests/shell/shell_support.h"
 
+namespace post_windows_test {
+
 namespace {
 
 TEST(WindowPlacement, SizeCentringAndCorrectionsAgainstTheWorkArea) {
@@ -182,3 +184,5 @@ TEST_F(PostWindowsTest, TheModuleWindowsAreRegisteredUnderTheirNames) {
 }
 
 }  // namespace
+
+}  // namespace post_windows_test

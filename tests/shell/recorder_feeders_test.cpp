@@ -11,6 +11,8 @@
 #include "core/utils.h"
 #include "tests/shell/shell_support.h"
 
+namespace recorder_feeders_test {
+
 namespace {
 
 class RecorderFeedersTest : public ShellTest {
@@ -273,3 +275,5 @@ TEST_F(RecorderMZGTest, SignalsAreQuietAtTheStartAndDistantOnesNeverSpeak) {
 }
 
 }  // namespace
+
+}  // namespace recorder_feeders_test

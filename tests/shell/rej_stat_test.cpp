@@ -18,6 +18,8 @@
 #include "core/utils.h"
 #include "station/srk.h"
 
+namespace rej_stat_test {
+
 namespace {
 
 constexpr double kSekunda = 1.0 / 86400;
@@ -256,3 +258,5 @@ TEST_F(RejStatTest, TheSavedRecordReadsBackWholeOrNotAtAll) {
 }
 
 }  // namespace
+
+}  // namespace rej_stat_test

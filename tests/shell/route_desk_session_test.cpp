@@ -21,6 +21,8 @@
 #include "core/text_pl.h"
 #include "tests/shell/shell_support.h"
 
+namespace route_desk_session_test {
+
 namespace {
 
 constexpr const char* kPost = "JarzebinG_E";
@@ -410,3 +412,5 @@ TEST_F(RouteDeskSessionTest, AppZprzejHoldsTheCrossingClosedFor32SecondsOfSimula
 }
 
 }  // namespace
+
+}  // namespace route_desk_session_test

@@ -15,6 +15,8 @@
 #include "core/test_modules.h"
 #include "tests/shell/shell_support.h"
 
+namespace saved_state_test {
+
 namespace {
 
 constexpr const char* kOdmowa =
@@ -399,3 +401,5 @@ TEST_F(SavedStateTest, TheModuleManagersModulesTakePartAndComeBackOnAFailure) {
 }
 
 }  // namespace
+
+}  // namespace saved_state_test

@@ -20,6 +20,8 @@
 #include "tests/shell/shell_support.h"
 #include "tests/support/wav_bytes.h"
 
+namespace session_links_test {
+
 namespace {
 
 // A view window's screen side: records what the shell asks of it.
@@ -474,3 +476,5 @@ TEST_F(SessionLinksTest, TheConsolesErrorSoundPlaysErrWavWhenItIsThere) {
 }
 
 }  // namespace
+
+}  // namespace session_links_test

@@ -10,6 +10,8 @@
 
 #include "tests/shell/shell_support.h"
 
+namespace session_start_test {
+
 namespace {
 
 class SessionStartTest : public ShellTest {
@@ -213,3 +215,5 @@ TEST_F(SessionStartTest, DemoPostFromTheCommandLineRunsATrainAtRealTime) {
 }
 
 }  // namespace
+
+}  // namespace session_start_test

@@ -17,6 +17,8 @@
 #include "core/text_pl.h"
 #include "tests/shell/shell_support.h"
 
+namespace session_trial_test {
+
 namespace {
 
 // What differs between the two posts: the archive, the desk's console
@@ -199,3 +201,5 @@ INSTANTIATE_TEST_SUITE_P(DemoPosts, SessionTrialTest,
                          [](const ::testing::TestParamInfo<TPosterunekProby>& i) { return std::string(i.param.Post); });
 
 }  // namespace
+
+}  // namespace session_trial_test

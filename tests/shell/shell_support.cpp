@@ -50,6 +50,14 @@ void ShellTest::TearDown() {
     GNoAppConfig = noAppConfig_;
     GWatermarkText.clear();
     GUpdateHalted = false;
+    // The module manager's timetable and scenario of a session: a later
+    // test's session must not look for the files of this test's folder.
+    GTimetableFile.clear();
+    GTimetableLines.clear();
+    GScenarioFile.clear();
+    GScenarioLines.clear();
+    GTimetableInfo.clear();
+    GScenarioInfo.clear();
     SetMsgBoxProvider(nullptr);
     SetSRKTickSource(nullptr);
     SetSimManagerTickSource(nullptr);

@@ -9,6 +9,8 @@
 #include "tests/shell/shell_support.h"
 #include "tests/support/wav_bytes.h"
 
+namespace sound_hooks_test {
+
 namespace {
 
 class SoundHooksTest : public ShellTest {
@@ -54,3 +56,5 @@ TEST_F(SoundHooksTest, PlayByNameElseByIndexElseNothing) {
 }
 
 }  // namespace
+
+}  // namespace sound_hooks_test

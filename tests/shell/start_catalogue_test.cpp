@@ -18,6 +18,8 @@
 #include "tests/shell/shell_support.h"
 #include "tests/support/temp_dir.h"
 
+namespace start_catalogue_test {
+
 namespace {
 
 int32_t D(int32_t Rok, int32_t Miesiac, int32_t Dzien) { return static_cast<int32_t>(EncodeDate(Rok, Miesiac, Dzien)); }
@@ -395,3 +397,5 @@ TEST_F(StartCatalogueTest, WeekdayStepsOnlyWithAStepOfOneAndAWeekday) {
 }
 
 }  // namespace
+
+}  // namespace start_catalogue_test

@@ -13,6 +13,8 @@
 #include "core/watchdog.h"
 #include "tests/shell/shell_support.h"
 
+namespace start_panel_test {
+
 namespace {
 
 constexpr double kGodzina = 1.0 / 24;
@@ -293,3 +295,5 @@ TEST_F(StartPanelTest, AStateSavedAfterOneStartPathLoadsAfterTheOther) {
 }
 
 }  // namespace
+
+}  // namespace start_panel_test

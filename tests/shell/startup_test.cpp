@@ -11,6 +11,8 @@
 #include "core/sound.h"
 #include "tests/shell/shell_support.h"
 
+namespace startup_test {
+
 namespace {
 
 void Zapisz(const std::string& Plik, const std::string& Tekst) {
@@ -272,3 +274,5 @@ TEST_F(StartupTest, APostOnTheCommandLineThatDoesNotExistStaysAtThePanel) {
 }
 
 }  // namespace
+
+}  // namespace startup_test

@@ -15,6 +15,8 @@
 #include "core/watchdog.h"
 #include "tests/shell/shell_support.h"
 
+namespace step_handler_test {
+
 namespace {
 
 std::string Tresc(const std::string& Plik) {
@@ -280,3 +282,5 @@ TEST_F(StepHandlerTest, InformationBoxEndsWithAStopAndSlowsToRealTime) {
 }
 
 }  // namespace
+
+}  // namespace step_handler_test

@@ -15,6 +15,8 @@
 #include "station/srk.h"
 #include "tests/shell/shell_support.h"
 
+namespace sym_uz_test {
+
 namespace {
 
 constexpr TColor kCzerwony = 255;
@@ -205,3 +207,5 @@ TEST_F(SymUZSessionTest, LightSignalLampsBurnOutAndAreRepaired) {
 }
 
 }  // namespace
+
+}  // namespace sym_uz_test

@@ -19,6 +19,8 @@
 #include "tests/shell/shell_support.h"
 #include "tests/support/temp_dir.h"
 
+namespace user_settings_test {
+
 namespace {
 
 void Zapisz(const std::string& Plik, const std::string& Tekst) {
@@ -427,3 +429,5 @@ TEST_F(UserSettingsTest, TheWindowLayoutFollowsTheGrid) {
 }
 
 }  // namespace
+
+}  // namespace user_settings_test

@@ -12,6 +12,8 @@
 #include "core/ini_file.h"
 #include "tests/support/temp_dir.h"
 
+namespace window_layout_test {
+
 namespace {
 
 TEST(WindowLayoutTest, ValuesAreWrittenDockedOrAsBoundsWithTopBeforeMax) {
@@ -145,3 +147,5 @@ TEST(WindowLayoutTest, TheTabsGroupIsTheLastMatchingDeskWindowElseTheExtraWindow
 }
 
 }  // namespace
+
+}  // namespace window_layout_test

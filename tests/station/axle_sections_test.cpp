@@ -17,6 +17,8 @@
 #include "core/utils.h"
 #include "station/utr_records.h"
 
+namespace axle_sections_test {
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -370,3 +372,5 @@ TEST_F(LOsiSekcGen, NoNeighbourOfAnUnknownPosition)
 }
 
 }  // namespace
+
+}  // namespace axle_sections_test

@@ -31,6 +31,8 @@
 #include "station/vehicles.h"
 #include "tests/support/temp_dir.h"
 
+namespace demo_data_test {
+
 namespace {
 
 const std::string kRoot = std::string(ORVA_BUILD_DATA) + "/";
@@ -384,3 +386,5 @@ TEST(DemoData, VehicleBaseReads)
 }
 
 }  // namespace
+
+}  // namespace demo_data_test

@@ -13,6 +13,8 @@
 
 #include "station/utr_records.h"
 
+namespace elements_drawing_test {
+
 namespace {
 
 using TAtrybuty = std::vector<std::pair<std::string, std::string>>;
@@ -313,3 +315,5 @@ TEST(ElementyTekst, ReadsTextFontAndPlacement)
 }
 
 }  // namespace
+
+}  // namespace elements_drawing_test

@@ -15,6 +15,8 @@
 #include "core/messages.h"
 #include "station/utr_records.h"
 
+namespace elements_signals_test {
+
 namespace {
 
 using TAtrybuty = std::vector<std::pair<std::string, std::string>>;
@@ -634,3 +636,5 @@ TEST(ElementySygnDr, LayoutAndFlashRate)
 }
 
 }  // namespace
+
+}  // namespace elements_signals_test

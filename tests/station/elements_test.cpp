@@ -14,6 +14,8 @@
 
 #include "station/utr_records.h"
 
+namespace elements_test {
+
 namespace {
 
 using TAtrybuty = std::vector<std::pair<std::string, std::string>>;
@@ -693,3 +695,5 @@ TEST(ElementyDolaczone, DefaultsOfTheAttachedObjects)
 }
 
 }  // namespace
+
+}  // namespace elements_test

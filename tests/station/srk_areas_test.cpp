@@ -21,6 +21,8 @@
 #include "core/timeouts.h"
 #include "core/utils.h"
 
+namespace srk_areas_test {
+
 namespace {
 
 // ---- Building the layout ----
@@ -1092,3 +1094,5 @@ TEST_F(ObszaryPunktyZbl, HandlerAddingPointsDuringTheUpdate)
 }
 
 }  // namespace
+
+}  // namespace srk_areas_test

@@ -15,6 +15,8 @@
 #include "core/utils.h"
 #include "station/srk.h"
 
+namespace srk_aspects_test {
+
 namespace {
 
 using TLampy = std::array<int32_t, 9>;
@@ -1227,3 +1229,5 @@ TEST_F(SygnalyTest, SemaphoreArmClasses)
 }
 
 }  // namespace
+
+}  // namespace srk_aspects_test

@@ -24,6 +24,8 @@
 #include "core/types.h"
 #include "tests/support/temp_dir.h"
 
+namespace srk_build_test {
+
 namespace {
 
 constexpr double kPi = std::numbers::pi;
@@ -1117,3 +1119,5 @@ TEST_F(SRKBuild, LinesTheReaderRefusesReachTheCaller)
 }
 
 }  // namespace
+
+}  // namespace srk_build_test

@@ -15,6 +15,8 @@
 #include <utility>
 #include <vector>
 
+namespace srk_elements_test {
+
 namespace {
 
 TSRKZwr& DodajZwr(TSRK& M, const std::string& Nazwa, int16_t NrPow = -1, const std::string& Nazwa2 = "")
@@ -946,3 +948,5 @@ TEST(SrkElementy, NNGroupsReportOnlyChanges)
 }
 
 }  // namespace
+
+}  // namespace srk_elements_test

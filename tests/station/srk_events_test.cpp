@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+namespace srk_events_test {
+
 namespace {
 
 using TZapis = std::vector<std::string>;
@@ -244,3 +246,5 @@ TEST(SRKZdarzenia, SwitchAndDerailerDetectionListsHaveNoAddingOperation)
 }
 
 }  // namespace
+
+}  // namespace srk_events_test

@@ -18,6 +18,8 @@
 #include <string>
 #include <vector>
 
+namespace srk_hittest_test {
+
 namespace {
 
 // The name of a table case in the test's name.
@@ -617,3 +619,5 @@ TEST(TrafienieWidoku, AllKindsAtOnePoint)
 }
 
 }  // namespace
+
+}  // namespace srk_hittest_test

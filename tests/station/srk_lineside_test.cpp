@@ -20,6 +20,8 @@
 
 #include "core/utils.h"
 
+namespace srk_lineside_test {
+
 namespace {
 
 constexpr double Pi = std::numbers::pi;
@@ -892,3 +894,5 @@ TEST(SrkLinesideBity, SetAndClear)
 }
 
 }  // namespace
+
+}  // namespace srk_lineside_test

@@ -21,6 +21,8 @@
 #include "core/types.h"
 #include "tests/support/temp_dir.h"
 
+namespace srk_load_test {
+
 namespace {
 
 class RecordingBoxes : public TOUMsgBoxProvider {
@@ -351,3 +353,5 @@ TEST_F(SRKLoad, UstawNazwiskaTakesTheLinesInOrder)
 }
 
 }  // namespace
+
+}  // namespace srk_load_test

@@ -13,6 +13,8 @@
 #include <utility>
 #include <vector>
 
+namespace srk_lookup_test {
+
 namespace {
 
 // Names and second names of the elements of one array, in index order.
@@ -337,3 +339,5 @@ TEST(SrkWyszukiwanie, TrainsByNumber)
 }
 
 }  // namespace
+
+}  // namespace srk_lookup_test

@@ -16,6 +16,8 @@
 #include <utility>
 #include <vector>
 
+namespace srk_sections_test {
+
 namespace {
 
 struct Zmiana {
@@ -788,3 +790,5 @@ TEST_F(Odcinki, RecomputationReportsChangesAndAPendingResetOnce)
 }
 
 }  // namespace
+
+}  // namespace srk_sections_test

@@ -21,6 +21,8 @@
 #include "core/stream.h"
 #include "core/utils.h"
 
+namespace srk_state_test {
+
 namespace {
 
 // The name of a table case in the test's name.
@@ -1134,3 +1136,5 @@ TEST_F(StanModelu, StepIsMarkedBusyWhileWritingAndReading)
 }
 
 }  // namespace
+
+}  // namespace srk_state_test

@@ -17,6 +17,8 @@
 #include "core/log.h"
 #include "core/utils.h"
 
+namespace srk_test {
+
 namespace {
 
 void OproznijKonsole()
@@ -272,3 +274,5 @@ TEST_F(SRKTest, UstawCzasIsReturnedBitForBit)
 // ---- The step ----
 
 }  // namespace
+
+}  // namespace srk_test

@@ -15,6 +15,8 @@
 #include "core/stream.h"
 #include "core/types.h"
 
+namespace symbols_test {
+
 namespace {
 
 const std::string kKatalog = std::string(ORVA_TEST_DATA) + "/station/symbols";
@@ -854,3 +856,5 @@ TEST(SymbolList, RefusedFileAddsNothing)
 }
 
 }  // namespace
+
+}  // namespace symbols_test

@@ -18,6 +18,8 @@
 #include "core/types.h"
 #include "station/utr_records.h"
 
+namespace utr_file_test {
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -924,3 +926,5 @@ TEST_F(UTRFile, ReportsGoToTheLayoutLogAndAnErrorBox)
 }
 
 }  // namespace
+
+}  // namespace utr_file_test

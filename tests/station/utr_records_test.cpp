@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+namespace utr_records_test {
+
 namespace {
 
 constexpr double kPi = std::numbers::pi;
@@ -250,3 +252,5 @@ TEST(UTRRecords, SectionAndPolylineFreeTheirItems)
 }
 
 }  // namespace
+
+}  // namespace utr_records_test

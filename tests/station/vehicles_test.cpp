@@ -9,6 +9,8 @@
 #include "core/resources.h"
 #include "core/types.h"
 
+namespace vehicles_test {
+
 namespace {
 
 const std::string kKatalog = std::string(ORVA_TEST_DATA) + "/station/vehicles";
@@ -284,3 +286,5 @@ TEST_F(Pojazdy, EmptyCompositionIsRefused)
 }
 
 }  // namespace
+
+}  // namespace vehicles_test

@@ -18,6 +18,8 @@
 #include "tests/trains/support/motion_support.h"
 #include "trains/motion.h"
 
+namespace axle_motion_test {
+
 namespace {
 
 using namespace motion_test;
@@ -895,3 +897,5 @@ INSTANTIATE_TEST_SUITE_P(
                         nullptr}));
 
 }  // namespace
+
+}  // namespace axle_motion_test

@@ -12,6 +12,8 @@
 #include "station/srk.h"
 #include "tests/trains/support/commands_support.h"
 
+namespace cmd_orders_test {
+
 using namespace komendy_test;
 
 namespace {
@@ -510,3 +512,5 @@ TEST_F(CommandsOrders, StopOnTheLine)
 }
 
 }  // namespace
+
+}  // namespace cmd_orders_test

@@ -8,6 +8,8 @@
 
 #include "station/srk.h"
 
+namespace cmd_points_test {
+
 namespace {
 
 class CommandsPoints : public ::testing::Test {
@@ -275,3 +277,5 @@ TEST_F(CommandsPoints, LocksGoOnAndOffBothSwitchesOfAPair)
 }
 
 }  // namespace
+
+}  // namespace cmd_points_test

@@ -9,6 +9,8 @@
 #include "station/srk.h"
 #include "tests/trains/support/commands_support.h"
 
+namespace cmd_shunting_test {
+
 using namespace komendy_test;
 
 namespace {
@@ -299,7 +301,7 @@ protected:
     void Wagony(double d, uint8_t tryb)
     {
         const double tPrzod = d > 0.0 ? (500.0 + d + 15.0) / L : (485.0 + d) / L;
-        Dodaj(PociagNaTorze(0, L, tPrzod, false, {::Wagony}, tryb));
+        Dodaj(PociagNaTorze(0, L, tPrzod, false, {cmd_shunting_test::Wagony}, tryb));
     }
 
     static constexpr double L = 1000.0;
@@ -428,8 +430,6 @@ TEST_F(CommandsShuntingTor, DocisnijRefusesWithoutTractionOrCrew)
     m.ManewrOdrzuc(99, true);
 }
 
-}  // namespace
-
 // ---- What the first pass of the step makes of a shunting move ----
 
 class CommandsShuntingKrok : public CommandsShunting {
@@ -471,3 +471,6 @@ TEST_F(CommandsShuntingKrok, OtherShuntingSpeedStartsWithoutShuntingMode)
     EXPECT_FALSE(P(n).manewr);
     EXPECT_EQ(P(n).tManewr, 0);
 }
+
+}  // namespace
+}  // namespace cmd_shunting_test

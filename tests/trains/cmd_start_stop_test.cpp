@@ -9,6 +9,8 @@
 #include "station/srk.h"
 #include "tests/trains/support/commands_support.h"
 
+namespace cmd_start_stop_test {
+
 using namespace komendy_test;
 
 namespace {
@@ -531,3 +533,5 @@ TEST_F(CommandsStartStop, OdwolajClearsPermissionsButKeepsTheTrainMoving)
 }
 
 }  // namespace
+
+}  // namespace cmd_start_stop_test

@@ -12,6 +12,8 @@
 
 #include "tests/trains/support/crew_support.h"
 
+namespace contact_test {
+
 namespace {
 
 using crew_test::CrewFixture;
@@ -468,3 +470,5 @@ TEST_F(Contact, WagonsRollingIntoAnArmedLocomotiveStartItsCountdownInTheStep)
 }
 
 }  // namespace
+
+}  // namespace contact_test

@@ -12,6 +12,8 @@
 
 #include "tests/trains/support/crew_support.h"
 
+namespace coupling_test {
+
 namespace {
 
 using crew_test::CrewFixture;
@@ -429,3 +431,5 @@ TEST_F(Coupling, AutoCouplingIsNotArmedWhileAnUncouplingRuns)
 }
 
 }  // namespace
+
+}  // namespace coupling_test

@@ -10,6 +10,8 @@
 
 #include "tests/trains/support/crew_support.h"
 
+namespace crew_test {
+
 namespace {
 
 using crew_test::CrewFixture;
@@ -740,3 +742,5 @@ TEST_F(Crew, ABadIndexDoesNothing)
 }
 
 }  // namespace
+
+}  // namespace crew_test

@@ -11,6 +11,8 @@
 #include "station/srk.h"
 #include "tests/trains/support/traction_support.h"
 
+namespace defects_test {
+
 namespace {
 
 using namespace traction_test;
@@ -277,3 +279,5 @@ TEST_F(StartUp, NoListenerOrHiddenTrackDoesNothing)
 }
 
 }  // namespace
+
+}  // namespace defects_test

@@ -12,6 +12,8 @@
 #include "station/srk.h"
 #include "tests/trains/support/driver_support.h"
 
+namespace driver_pass_layout_test {
+
 namespace {
 
 using driver_test::LosowanieStale;
@@ -198,3 +200,5 @@ TEST_F(DriverPassLayoutTest, BrakesForTheSignalAtStop)
 }
 
 }  // namespace
+
+}  // namespace driver_pass_layout_test

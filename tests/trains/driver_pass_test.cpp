@@ -15,6 +15,8 @@
 #include "tests/trains/support/driver_support.h"
 #include "trains/driver_pass.h"
 
+namespace driver_pass_test {
+
 namespace {
 
 using driver_test::DriverFixture;
@@ -595,3 +597,5 @@ TEST(DriverPassSort, SortTellsWhetherEveryDistanceIsANumber)
 }
 
 }  // namespace
+
+}  // namespace driver_pass_test

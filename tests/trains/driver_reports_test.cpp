@@ -10,6 +10,8 @@
 
 #include "tests/trains/support/driver_support.h"
 
+namespace driver_reports_test {
+
 namespace {
 
 using driver_test::DriverFixture;
@@ -311,3 +313,5 @@ TEST_F(DriverReportsTest, ReadyToDepart)
 }
 
 }  // namespace
+
+}  // namespace driver_reports_test

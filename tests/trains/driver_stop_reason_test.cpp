@@ -8,6 +8,8 @@
 
 #include "tests/trains/support/driver_support.h"
 
+namespace driver_stop_reason_test {
+
 namespace {
 
 using driver_test::DriverFixture;
@@ -161,3 +163,5 @@ TEST_F(DriverStopReasonTest, LogLinesOfFixedTags)
 }
 
 }  // namespace
+
+}  // namespace driver_stop_reason_test

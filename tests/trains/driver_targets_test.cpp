@@ -10,6 +10,8 @@
 
 #include "tests/trains/support/driver_support.h"
 
+namespace driver_targets_test {
+
 namespace {
 
 using driver_test::DriverFixture;
@@ -439,3 +441,5 @@ TEST_F(DriverTargetsTest, StopReasonHoldAndPassedSignals)
 }
 
 }  // namespace
+
+}  // namespace driver_targets_test

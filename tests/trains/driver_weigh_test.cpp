@@ -9,6 +9,8 @@
 
 #include "tests/trains/support/driver_support.h"
 
+namespace driver_weigh_test {
+
 namespace {
 
 using driver_test::DriverFixture;
@@ -549,3 +551,5 @@ TEST_F(DriverWeighTest, KickedWagonsAndFlagUpkeep)
 }
 
 }  // namespace
+
+}  // namespace driver_weigh_test

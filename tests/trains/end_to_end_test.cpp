@@ -15,6 +15,8 @@
 #include "core/utils.h"
 #include "station/srk.h"
 
+namespace end_to_end_test {
+
 namespace {
 
 class EndToEnd : public ::testing::Test {
@@ -157,3 +159,5 @@ TEST_F(EndToEnd, TrainWaitsAtStopThenRunsToTheNextSignalAtStop)
 }
 
 }  // namespace
+
+}  // namespace end_to_end_test

@@ -11,6 +11,8 @@
 #include "station/srk.h"
 #include "tests/trains/support/field_support.h"
 
+namespace field_crossings_test {
+
 namespace {
 
 using namespace field_test;
@@ -144,3 +146,5 @@ TEST(FieldCrossings, TheModelStepMovesBarriers)
 }
 
 }  // namespace
+
+}  // namespace field_crossings_test

@@ -12,6 +12,8 @@
 #include "station/srk.h"
 #include "tests/trains/support/field_support.h"
 
+namespace field_detectors_test {
+
 namespace {
 
 using namespace field_test;
@@ -200,3 +202,5 @@ TEST(FieldDetectors, APeerAnsweringAtOnceIsNotToldTheSameChangeTwice)
 }
 
 }  // namespace
+
+}  // namespace field_detectors_test

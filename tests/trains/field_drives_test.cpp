@@ -14,6 +14,8 @@
 #include "station/srk.h"
 #include "tests/trains/support/field_support.h"
 
+namespace field_drives_test {
+
 namespace {
 
 using namespace field_test;
@@ -484,3 +486,5 @@ TEST_F(FieldDrives, TravelLimitsResetAndNarrowedByAxles)
 }
 
 }  // namespace
+
+}  // namespace field_drives_test

@@ -11,6 +11,8 @@
 #include "station/srk.h"
 #include "tests/trains/support/field_support.h"
 
+namespace field_signals_test {
+
 namespace {
 
 using namespace field_test;
@@ -192,3 +194,5 @@ TEST_F(FieldSignals, EachArmTargetIsReachedFromItsSide)
 }
 
 }  // namespace
+
+}  // namespace field_signals_test

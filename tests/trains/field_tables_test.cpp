@@ -13,6 +13,8 @@
 #include "station/srk.h"
 #include "tests/trains/support/field_support.h"
 
+namespace field_tables_test {
+
 namespace {
 
 using namespace field_test;
@@ -318,3 +320,5 @@ TEST_F(FieldBridgeRun, TrainRunsOverAMovedTransferTable)
 }
 
 }  // namespace
+
+}  // namespace field_tables_test

@@ -13,6 +13,8 @@
 #include "core/geometry.h"
 #include "station/srk.h"
 
+namespace geometry_test {
+
 namespace {
 
 constexpr double Pi = std::numbers::pi;
@@ -184,3 +186,5 @@ TEST(GeometriaEkran, RotationAndScreenTransforms)
 }
 
 }  // namespace
+
+}  // namespace geometry_test

@@ -14,6 +14,8 @@
 #include "station/srk.h"
 #include "tests/trains/support/motion_support.h"
 
+namespace head_passes_test {
+
 namespace {
 
 using namespace motion_test;
@@ -473,3 +475,5 @@ TEST_F(HeadPasses, OnlyTheLeadingAxleOfAnActiveTrainObeys)
 }
 
 }  // namespace
+
+}  // namespace head_passes_test

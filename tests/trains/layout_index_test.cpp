@@ -17,6 +17,8 @@
 #include "station/srk_indeksy.h"
 #include "tests/trains/support/trains_support.h"
 
+namespace layout_index_test {
+
 namespace {
 
 using trains_test::TeSame;
@@ -174,3 +176,5 @@ TEST(TrainsIndex, CountsFollowTheAxlesMovesAsABuildCountsThem)
         }
     }
 }
+
+}  // namespace layout_index_test

@@ -17,6 +17,8 @@
 #include "station/srk.h"
 #include "tests/trains/support/trains_support.h"
 
+namespace lookahead_test {
+
 namespace {
 
 using trains_test::TeSame;
@@ -1188,3 +1190,5 @@ TEST_F(LookAheadLine, TheElementsKeptInAStepAreTracedAnewInTheNext)
 }
 
 }  // namespace
+
+}  // namespace lookahead_test

@@ -19,6 +19,8 @@
 #include "station/srk.h"
 #include "tests/trains/support/motion_support.h"
 
+namespace motion_test {
+
 namespace {
 
 using namespace motion_test;
@@ -826,3 +828,5 @@ TEST(Motion, ATrainRunsThroughTheDemoPostAndOutAtItsEasternJoint)
 }
 
 }  // namespace
+
+}  // namespace motion_test

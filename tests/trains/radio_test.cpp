@@ -9,6 +9,8 @@
 #include "station/srk.h"
 #include "tests/trains/support/commands_support.h"
 
+namespace radio_test {
+
 using namespace komendy_test;
 
 namespace {
@@ -155,3 +157,5 @@ TEST_F(CommandsRadio, DriverFoundByTractionOrPartOfTheNumber)
 }
 
 }  // namespace
+
+}  // namespace radio_test

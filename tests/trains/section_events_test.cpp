@@ -13,6 +13,8 @@
 
 #include "station/srk.h"
 
+namespace section_events_test {
+
 namespace {
 
 TNXMPoint2D Pkt(double x, double y) { return TNXMPoint2D{x, y}; }
@@ -445,3 +447,5 @@ TEST(SekcjeZdarzenia, NNGroupOutsideTheArrayIsOn)
 }
 
 }  // namespace
+
+}  // namespace section_events_test

@@ -16,6 +16,8 @@
 #include "core/utils.h"
 #include "station/srk.h"
 
+namespace srk_step_test {
+
 namespace {
 
 void OproznijKonsole()
@@ -382,3 +384,5 @@ TEST_F(SRKStepTest, QuestionMarkLogsTheHelp)
 }
 
 }  // namespace
+
+}  // namespace srk_step_test

@@ -32,6 +32,8 @@
 #include "tests/trains/support/generated_post.h"
 #include "tests/trains/support/trains_support.h"
 
+namespace step_record_test {
+
 namespace {
 
 // ---- Exact text of values ----
@@ -464,3 +466,5 @@ TEST_F(StepRecord, DemoPost)
 }
 
 }  // namespace
+
+}  // namespace step_record_test

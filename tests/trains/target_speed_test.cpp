@@ -15,6 +15,8 @@
 #include "tests/trains/support/traction_support.h"
 #include "tests/trains/support/trains_support.h"
 
+namespace target_speed_test {
+
 namespace {
 
 using namespace traction_test;
@@ -544,3 +546,5 @@ TEST_F(SectionLimit, TargetSpeedTakesTheSectionLimit)
 }
 
 }  // namespace
+
+}  // namespace target_speed_test

@@ -12,6 +12,8 @@
 #include "station/srk.h"
 #include "tests/trains/support/traction_support.h"
 
+namespace traction_test {
+
 namespace {
 
 using namespace traction_test;
@@ -356,3 +358,5 @@ TEST_F(Traction, PassTwoRunsTheTrainAndKeepsTheTractionFlag)
 }
 
 }  // namespace
+
+}  // namespace traction_test

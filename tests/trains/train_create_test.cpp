@@ -12,6 +12,8 @@
 #include "station/srk.h"
 #include "tests/trains/support/records_support.h"
 
+namespace train_create_test {
+
 namespace {
 
 using records_test::Jarzebin;
@@ -354,3 +356,5 @@ TEST_F(TrainCreate, WagonsBecomeAStandingConsist)
 }
 
 }  // namespace
+
+}  // namespace train_create_test

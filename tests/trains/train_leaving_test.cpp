@@ -13,6 +13,8 @@
 #include "station/srk.h"
 #include "tests/trains/support/records_support.h"
 
+namespace train_leaving_test {
+
 namespace {
 
 using records_test::Jarzebin;
@@ -337,3 +339,5 @@ TEST_F(TrainLeaving, RunsOutThroughTheJointAndComesBack)
 }
 
 }  // namespace
+
+}  // namespace train_leaving_test

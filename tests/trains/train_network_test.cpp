@@ -15,6 +15,8 @@
 #include "station/srk.h"
 #include "tests/trains/support/records_support.h"
 
+namespace train_network_test {
+
 namespace {
 
 using records_test::Jarzebin;
@@ -377,3 +379,5 @@ TEST_F(TrainNetwork, RoundTrip)
 }
 
 }  // namespace
+
+}  // namespace train_network_test

@@ -14,6 +14,8 @@
 #include "station/srk.h"
 #include "station/vehicles.h"
 
+namespace train_params_test {
+
 namespace {
 
 class TrainParams : public ::testing::Test {
@@ -252,3 +254,5 @@ TEST_F(TrainParams, CompositionFromTheVehicleBase)
 }
 
 }  // namespace
+
+}  // namespace train_params_test

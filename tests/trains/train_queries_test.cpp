@@ -10,6 +10,8 @@
 #include "station/srk.h"
 #include "tests/trains/support/records_support.h"
 
+namespace train_queries_test {
+
 namespace {
 
 using records_test::Jarzebin;
@@ -334,3 +336,5 @@ TEST_F(TrainQueries, StopAtDistanceEntries)
 }
 
 }  // namespace
+
+}  // namespace train_queries_test

@@ -11,6 +11,8 @@
 #include "station/srk.h"
 #include "tests/trains/support/records_support.h"
 
+namespace train_status_test {
+
 namespace {
 
 using records_test::Jarzebin;
@@ -285,3 +287,5 @@ TEST_F(TrainStatus, NearestSignalsAroundTheTrain)
 }
 
 }  // namespace
+
+}  // namespace train_status_test

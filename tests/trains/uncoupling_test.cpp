@@ -10,6 +10,8 @@
 
 #include "tests/trains/support/crew_support.h"
 
+namespace uncoupling_test {
+
 namespace {
 
 using crew_test::CrewFixture;
@@ -376,3 +378,5 @@ TEST_F(Uncoupling, AnInactivePartDropsItsOrders)
 }
 
 }  // namespace
+
+}  // namespace uncoupling_test

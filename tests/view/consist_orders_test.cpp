@@ -11,6 +11,8 @@
 #include "tests/view/support/view_support.h"
 #include "view/consist_orders.h"
 
+namespace consist_orders_test {
+
 namespace {
 
 class ConsistOrders : public view_test::Jarzebin {
@@ -297,3 +299,5 @@ TEST(ConsistOrderDialog, SignalEditChecksItsBoxAndConfirmationGatesTheOrder)
 }
 
 }  // namespace
+
+}  // namespace consist_orders_test

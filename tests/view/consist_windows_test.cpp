@@ -10,6 +10,8 @@
 #include "tests/view/support/view_support.h"
 #include "view/consist_windows.h"
 
+namespace consist_windows_test {
+
 namespace {
 
 TEST(ConsistList, RequestsNeedASelectedDataRow)
@@ -147,3 +149,5 @@ TEST_F(ConsistControlOnPost, RemoteWindowSendsCommandsAndOrders)
 }
 
 }  // namespace
+
+}  // namespace consist_windows_test

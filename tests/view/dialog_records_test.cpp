@@ -11,6 +11,8 @@
 #include "core/state_stream.h"
 #include "view/dialog_records.h"
 
+namespace dialog_records_test {
+
 namespace {
 
 TPSTUParamUstaw PelnyUstaw()
@@ -192,3 +194,5 @@ TEST(DialogRecords, TruncatedRecordReadsZerosFromWhereItEnds)
 }
 
 }  // namespace
+
+}  // namespace dialog_records_test

@@ -13,6 +13,8 @@
 #include "tests/view/support/view_support.h"
 #include "view/situation_view.h"
 
+namespace list_sync_test {
+
 namespace {
 
 using view_test::TLogi;
@@ -493,3 +495,5 @@ TEST_F(ListSync, GroupsTextAndControlWindowTexts)
 }
 
 }  // namespace
+
+}  // namespace list_sync_test

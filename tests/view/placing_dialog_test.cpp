@@ -15,6 +15,8 @@
 #include "tests/view/support/view_support.h"
 #include "view/situation_view.h"
 
+namespace placing_dialog_test {
+
 namespace {
 
 // A dialog with the default vehicle table of a new situation view.
@@ -624,3 +626,5 @@ TEST(PlacingLayout, ConfigurationAdaptsTheControls)
 }
 
 }  // namespace
+
+}  // namespace placing_dialog_test

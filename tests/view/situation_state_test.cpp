@@ -12,6 +12,8 @@
 #include "core/state_stream.h"
 #include "view/situation_view.h"
 
+namespace situation_state_test {
+
 namespace {
 
 TSRKPocInfo Pelny(int32_t nr, const std::string& p)
@@ -180,3 +182,5 @@ TEST(SituationState, EntryUpdateCountsEveryFieldButTheMarker)
 }
 
 }  // namespace
+
+}  // namespace situation_state_test

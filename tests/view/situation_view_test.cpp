@@ -13,6 +13,8 @@
 #include "tests/view/support/view_support.h"
 #include "view/situation_view.h"
 
+namespace situation_view_test {
+
 namespace {
 
 using view_test::TLogi;
@@ -238,3 +240,5 @@ TEST_F(SituationViewOnPost, RemovedBrakeShoeDisablesItsMenuEntry)
 }
 
 }  // namespace
+
+}  // namespace situation_view_test

@@ -12,6 +12,8 @@
 #include "timetable/mroz.h"
 #include "view/situation_view.h"
 
+namespace view_menu_test {
+
 namespace {
 
 class TEkranMenu : public TPSTEkranOkna {
@@ -284,3 +286,5 @@ TEST_F(ViewMenu, WrittenOrdersFromTheMenuOfAStandingTrain)
 }
 
 }  // namespace
+
+}  // namespace view_menu_test

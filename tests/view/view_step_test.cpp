@@ -12,6 +12,8 @@
 #include "tests/view/support/view_support.h"
 #include "view/situation_view.h"
 
+namespace view_step_test {
+
 namespace {
 
 using view_test::TLogi;
@@ -212,3 +214,5 @@ TEST_F(ViewStep, RemoteViewAsksToRenameCollidingNames)
 }
 
 }  // namespace
+
+}  // namespace view_step_test

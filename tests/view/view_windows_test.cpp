@@ -15,6 +15,8 @@
 #include "tests/view/support/view_support.h"
 #include "view/situation_view.h"
 
+namespace view_windows_test {
+
 namespace {
 
 // A window on screen that records what the view asked of it.
@@ -350,3 +352,5 @@ TEST_F(ViewWindows, DragsPanAndZoom)
 }
 
 }  // namespace
+
+}  // namespace view_windows_test

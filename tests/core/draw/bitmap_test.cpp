@@ -13,6 +13,8 @@
 #include "tests/support/qt_env.h"
 #include "tests/support/canvas_probe.h"
 
+namespace bitmap_test {
+
 namespace {
 
 constexpr TColor kWhite = 0xFFFFFF;
@@ -826,3 +828,5 @@ TEST_F(BitmapTest, GradientFillRunsFromTheFirstToAlmostTheLastColour)
 }
 
 }  // namespace
+
+}  // namespace bitmap_test

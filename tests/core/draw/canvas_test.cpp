@@ -13,6 +13,8 @@
 #include "tests/support/qt_env.h"
 #include "tests/support/canvas_probe.h"
 
+namespace canvas_test {
+
 
 namespace {
 
@@ -585,3 +587,5 @@ TEST_F(CanvasTest, RecorderKeepsEachCallWithItsPenBrushAndFontAndStillDraws)
 }
 
 }  // namespace
+
+}  // namespace canvas_test

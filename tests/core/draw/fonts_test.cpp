@@ -11,6 +11,8 @@
 #include "tests/support/qt_env.h"
 #include "tests/support/canvas_probe.h"
 
+namespace fonts_test {
+
 namespace {
 
 constexpr TColor kWhite = 0xFFFFFF;
@@ -211,3 +213,5 @@ TEST_F(FontsTest, DrawAlignedUsesThePictureSize)
 }
 
 }  // namespace
+
+}  // namespace fonts_test

@@ -15,6 +15,8 @@
 #include "core/resources.h"
 #include "core/resources_writer.h"
 
+namespace resource_picture_test {
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -130,3 +132,5 @@ TEST_F(ResourcePictureTest, LooseFileFollowsTheMode)
 }
 
 } // namespace
+
+}  // namespace resource_picture_test

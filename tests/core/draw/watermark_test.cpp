@@ -8,6 +8,8 @@
 #include "core/globals.h"
 #include "tests/support/qt_env.h"
 
+namespace watermark_test {
+
 namespace {
 
 class WatermarkDraw : public ::testing::Test {
@@ -79,3 +81,5 @@ TEST_F(WatermarkDraw, RedTextAtCornerWithoutBackground) {
 }
 
 }  // namespace
+
+}  // namespace watermark_test

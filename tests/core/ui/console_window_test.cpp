@@ -25,6 +25,8 @@
 #include "core/log.h"
 #include "tests/support/qt_env.h"
 
+namespace console_window_test {
+
 namespace {
 
 QString Q(const std::string& Text) {
@@ -246,3 +248,5 @@ TEST_F(ConsoleWindowTest, WindowOutlivingItsConsoleStops) {
 }
 
 }  // namespace
+
+}  // namespace console_window_test

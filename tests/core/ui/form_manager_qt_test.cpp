@@ -19,6 +19,8 @@
 #include "core/sim_module.h"
 #include "tests/support/qt_env.h"
 
+namespace form_manager_qt_test {
+
 namespace {
 
 // The Qt manager with the modules given by the test instead of the program's
@@ -309,3 +311,5 @@ TEST_F(FormManagerQtTest, WindowOverAPageShowsWithItsPage)
 }
 
 }  // namespace
+
+}  // namespace form_manager_qt_test

@@ -15,6 +15,8 @@
 #include "core/messages.h"
 #include "tests/support/qt_env.h"
 
+namespace input_box_test {
+
 namespace {
 
 void PressKey(QWidget* Target, int Key)
@@ -169,3 +171,5 @@ TEST_F(InputBoxTest, TwoValuesAfterOkAndNoneAfterCancel)
 }
 
 }  // namespace
+
+}  // namespace input_box_test

@@ -10,6 +10,8 @@
 #include "core/utils.h"
 #include "tests/support/qt_env.h"
 
+namespace key_state_test {
+
 namespace {
 
 class KeyStateTest : public ::testing::Test {
@@ -70,3 +72,5 @@ TEST_F(KeyStateTest, LosingTheKeyboardForgetsEveryKey) {
 }
 
 }  // namespace
+
+}  // namespace key_state_test

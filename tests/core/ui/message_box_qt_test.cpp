@@ -17,6 +17,8 @@
 #include "core/log.h"
 #include "tests/support/qt_env.h"
 
+namespace message_box_qt_test {
+
 namespace {
 
 bool App() {
@@ -123,3 +125,5 @@ TEST(TranslateControls, WholeTree) {
 }
 
 }  // namespace
+
+}  // namespace message_box_qt_test

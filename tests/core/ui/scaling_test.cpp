@@ -16,6 +16,8 @@
 #include "core/draw/fonts.h"
 #include "tests/support/qt_env.h"
 
+namespace scaling_test {
+
 namespace {
 
 class ScalingTest : public ::testing::Test {
@@ -135,3 +137,5 @@ TEST_F(ScalingTest, SetFontHeightDeepOnAControlWithoutChildren)
 }
 
 }  // namespace
+
+}  // namespace scaling_test

@@ -15,6 +15,8 @@
 #include "tests/core/test_modules_make.h"
 #include "tests/support/qt_env.h"
 
+namespace test_module_forms_test {
+
 namespace {
 
 class TestModuleForms : public ::testing::Test {
@@ -102,3 +104,5 @@ TEST_F(TestModuleForms, StateViewText)
 }
 
 }  // namespace
+
+}  // namespace test_module_forms_test

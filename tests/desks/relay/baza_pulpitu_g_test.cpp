@@ -22,6 +22,8 @@
 #include "tests/interlocking/support/mzg_support.h"
 #include "tests/trains/support/trains_support.h"
 
+namespace baza_pulpitu_g_test {
+
 namespace {
 
 using mzgtest::M;
@@ -644,3 +646,5 @@ TEST_F(MNBazPG, TheSavedRecordReadsBackIntoADeskOfTheSamePost)
 }
 
 }  // namespace
+
+}  // namespace baza_pulpitu_g_test

@@ -19,6 +19,8 @@
 #include "tests/desks/relay/pulpit_wspolne.h"
 #include "tests/support/temp_dir.h"
 
+namespace baza_pulpitu_test {
+
 namespace {
 
 TOUArrayOfByte B(const std::string& s) { return TOUArrayOfByte(s.begin(), s.end()); }
@@ -410,3 +412,5 @@ TEST_F(BazaPulpitu, OwnLabelsFromTheTextDialog)
 }
 
 }  // namespace
+
+}  // namespace baza_pulpitu_test

@@ -18,6 +18,8 @@
 #include "station/srk.h"
 #include "tests/desks/relay/pulpit_stacja.h"
 
+namespace mneg_demo_test {
+
 namespace {
 
 using pulpittest::Korzen;
@@ -243,3 +245,5 @@ TEST_F(MNEGDemo, TheStartButtonSetsTheEntryRouteAndItsReleaseButtonStopsAAndRele
 }
 
 }  // namespace
+
+}  // namespace mneg_demo_test

@@ -12,6 +12,8 @@
 #include "interlocking/mzg.h"
 #include "tests/interlocking/support/mzg_support.h"
 
+namespace mneg_pmzw_test {
+
 namespace {
 
 using mzgtest::M;
@@ -251,3 +253,5 @@ TEST(MNEGPmZWBezModelu, AnswersNothing)
 }
 
 }  // namespace
+
+}  // namespace mneg_pmzw_test

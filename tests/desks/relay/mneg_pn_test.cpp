@@ -19,6 +19,8 @@
 #include "tests/desks/relay/pulpit_wspolne.h"
 #include "tests/interlocking/support/mzg_support.h"
 
+namespace mneg_pn_test {
+
 namespace {
 
 using mnegpntest::Schemat;
@@ -382,3 +384,5 @@ TEST_F(MNEGPN, WithoutAttachingEveryOperationDoesNothing)
 }
 
 }  // namespace
+
+}  // namespace mneg_pn_test

@@ -35,6 +35,8 @@
 #include "tests/support/temp_dir.h"
 #include "tests/trains/support/trains_support.h"
 
+namespace mneg_test {
+
 namespace {
 
 using mzgtest::M;
@@ -1115,3 +1117,5 @@ TEST_F(MNEGSekcje, TheSubstituteSignalCounterCountsEachUseWhenItEnds)
 }
 
 }  // namespace
+
+}  // namespace mneg_test

@@ -24,6 +24,8 @@
 #include "station/srk.h"
 #include "tests/desks/relay/pulpit_stacja.h"
 
+namespace mnet_test {
+
 namespace {
 
 class MNETDemo : public pulpittest::TPulpitZeStacja {
@@ -782,3 +784,5 @@ TEST(MNET, AMissingPostRaisesBeforeChangingAnything)
 }
 
 }  // namespace
+
+}  // namespace mnet_test

@@ -12,6 +12,8 @@
 #include "desks/relay/pulpit.h"
 #include "tests/desks/relay/pulpit_wspolne.h"
 
+namespace pulpit_mysz_test {
+
 namespace {
 
 class PulpitMysz : public ::testing::Test {
@@ -300,3 +302,5 @@ TEST_F(PulpitMysz, StepEventsInTheirOrder)
 }
 
 }  // namespace
+
+}  // namespace pulpit_mysz_test

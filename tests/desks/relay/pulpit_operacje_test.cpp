@@ -14,6 +14,8 @@
 #include "desks/relay/pulpit.h"
 #include "tests/desks/relay/pulpit_wspolne.h"
 
+namespace pulpit_operacje_test {
+
 namespace {
 
 constexpr double Ms = 1.0 / 86400000.0;
@@ -502,3 +504,5 @@ TEST_F(PulpitOperacje, FaultChanceOfLightingOrders)
 }
 
 }  // namespace
+
+}  // namespace pulpit_operacje_test

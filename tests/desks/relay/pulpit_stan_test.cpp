@@ -13,6 +13,8 @@
 #include "desks/relay/pulpit.h"
 #include "tests/desks/relay/pulpit_wspolne.h"
 
+namespace pulpit_stan_test {
+
 namespace {
 
 using TBajty = std::vector<uint8_t>;
@@ -390,3 +392,5 @@ TEST_F(PulpitZapis, LatchedButtonsHoldNoSeal)
 }
 
 }  // namespace
+
+}  // namespace pulpit_stan_test

@@ -9,6 +9,8 @@
 #include "desks/relay/pulpit.h"
 #include "tests/desks/relay/pulpit_wspolne.h"
 
+namespace pulpit_tabliczki_test {
+
 namespace {
 
 class PulpitTabliczki : public ::testing::Test {
@@ -235,3 +237,5 @@ TEST_F(PulpitTabliczki, ElementsUnderAPoint)
 }
 
 }  // namespace
+
+}  // namespace pulpit_tabliczki_test

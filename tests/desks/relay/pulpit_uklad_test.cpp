@@ -12,6 +12,8 @@
 #include "desks/relay/pulpit.h"
 #include "tests/desks/relay/pulpit_wspolne.h"
 
+namespace pulpit_uklad_test {
+
 namespace {
 
 TEST(PulpitUklad, TestDeskBuildsEveryKind)
@@ -394,3 +396,5 @@ TEST(PulpitUklad, GridAndCellRules)
 }
 
 }  // namespace
+
+}  // namespace pulpit_uklad_test

@@ -12,6 +12,8 @@
 #include "desks/relay/pulpit.h"
 #include "tests/desks/relay/pulpit_wspolne.h"
 
+namespace pulpit_usterki_test {
+
 namespace {
 
 class PulpitUsterki : public ::testing::Test {
@@ -241,3 +243,5 @@ TEST_F(PulpitUsterki, RedrawAroundAButton)
 }
 
 }  // namespace
+
+}  // namespace pulpit_usterki_test

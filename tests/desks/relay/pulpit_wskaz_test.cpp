@@ -9,6 +9,8 @@
 #include "desks/relay/pulpit.h"
 #include "tests/desks/relay/pulpit_wspolne.h"
 
+namespace pulpit_wskaz_test {
+
 namespace {
 
 // Slots S0..S5, groups G0..G2, fixed lamps K0..K7 (codes 0, 1), settable
@@ -208,3 +210,5 @@ TEST_F(PulpitWskaz, MissingElementsChangeNothing)
 }
 
 }  // namespace
+
+}  // namespace pulpit_wskaz_test

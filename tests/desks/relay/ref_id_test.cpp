@@ -8,6 +8,8 @@
 #include <cstddef>
 #include <vector>
 
+namespace ref_id_test {
+
 namespace {
 
 TOUArrayOfInteger Lista(TORVAMdRefID& t, int32_t id, int32_t rodzaj)
@@ -99,3 +101,5 @@ TEST(ORVAMdRefID, ALookupOfAnUnknownElementGivesItOneFreeSlot)
 }
 
 }  // namespace
+
+}  // namespace ref_id_test

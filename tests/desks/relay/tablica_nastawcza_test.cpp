@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+namespace tablica_nastawcza_test {
+
 namespace {
 
 std::vector<std::string> Nazwy(const std::vector<TTablNastObj>& Lista)
@@ -86,3 +88,5 @@ TEST(TablicaNastawcza, StatesBeforeAndAfterTheBoardIsBuilt)
 }
 
 }  // namespace
+
+}  // namespace tablica_nastawcza_test

@@ -11,6 +11,8 @@
 #include "tests/support/canvas_probe.h"
 #include "tests/support/qt_env.h"
 
+namespace block_draw_test {
+
 namespace {
 
 constexpr TColor kBialy = 0xFFFFFF;
@@ -200,3 +202,5 @@ TEST_F(BlockDrawTest, PostsPlaceTheirSides)
 }
 
 }  // namespace
+
+}  // namespace block_draw_test

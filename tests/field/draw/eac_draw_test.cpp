@@ -10,6 +10,8 @@
 #include "tests/support/canvas_probe.h"
 #include "tests/support/qt_env.h"
 
+namespace eac_draw_test {
+
 namespace {
 
 constexpr TColor kBialy = 0xFFFFFF;
@@ -93,3 +95,5 @@ TEST_F(EacDrawTest, LinesSpreadTheirPoints)
 }
 
 }  // namespace
+
+}  // namespace eac_draw_test

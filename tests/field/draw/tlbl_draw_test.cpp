@@ -11,6 +11,8 @@
 #include "tests/field/support/tlbl_support.h"
 #include "tests/support/qt_env.h"
 
+namespace tlbl_draw_test {
+
 namespace {
 
 constexpr TColor kRamka = 0xFF0000;
@@ -72,3 +74,5 @@ TEST(TLBLDrawTest, AllBlocksWrapAtTheTargetsWidth)
 }
 
 }  // namespace
+
+}  // namespace tlbl_draw_test

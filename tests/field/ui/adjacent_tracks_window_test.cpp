@@ -17,6 +17,8 @@
 #include "tests/field/support/tlbl_support.h"
 #include "tests/support/qt_env.h"
 
+namespace adjacent_tracks_window_test {
+
 namespace {
 
 class KnTorSzlOknoTest : public ::testing::Test {
@@ -110,3 +112,5 @@ TEST_F(KnTorSzlOknoTest, StaysOnTopWhileChecked)
 }
 
 }  // namespace
+
+}  // namespace adjacent_tracks_window_test

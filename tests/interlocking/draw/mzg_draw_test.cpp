@@ -17,6 +17,8 @@
 #include "tests/interlocking/support/mzg_support.h"
 #include "tests/support/qt_env.h"
 
+namespace mzg_draw_test {
+
 namespace {
 
 using mzgtest::M;
@@ -279,3 +281,5 @@ TEST_F(MZGDraw, LockedRoutesAreListedAtTheTopLeft)
 }
 
 }  // namespace
+
+}  // namespace mzg_draw_test

@@ -12,6 +12,8 @@
 #include "picture/texts.h"
 #include "tests/picture/draw/picture_support.h"
 
+namespace barriers_test {
+
 namespace {
 
 using namespace picture_test;
@@ -136,3 +138,5 @@ TEST(Barriers, ZoomedInViewStillDrawsBarriersWithinTwentyUnits)
 }
 
 }  // namespace
+
+}  // namespace barriers_test

@@ -12,6 +12,8 @@
 
 #include "tests/picture/draw/picture_support.h"
 
+namespace boards_test {
+
 namespace {
 
 using namespace picture_test;
@@ -314,3 +316,5 @@ TEST(BoardsDemo, StoppingAndShuntingBoardsBesideTheirTracks)
         }
     }
 }
+
+}  // namespace boards_test

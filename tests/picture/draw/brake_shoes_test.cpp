@@ -9,6 +9,8 @@
 
 #include "tests/picture/draw/picture_support.h"
 
+namespace brake_shoes_test {
+
 namespace {
 
 using namespace picture_test;
@@ -92,3 +94,5 @@ TEST(BrakeShoes, ShoeOnAPieceOutsideTheArrayIsSkipped)
 }
 
 }  // namespace
+
+}  // namespace brake_shoes_test

@@ -14,6 +14,8 @@
 #include "picture/texts.h"
 #include "tests/picture/draw/picture_support.h"
 
+namespace derailers_test {
+
 namespace {
 
 using namespace picture_test;
@@ -291,3 +293,5 @@ TEST(DerailerLayers, ChangingLayerOnTheLevelOfItsTrackPiece)
 }
 
 }  // namespace
+
+}  // namespace derailers_test

@@ -13,6 +13,8 @@
 #include "picture/draw/frame.h"
 #include "tests/picture/draw/picture_support.h"
 
+namespace frame_test {
+
 namespace {
 
 using namespace picture_test;
@@ -262,3 +264,5 @@ TEST(FrameDemo, TrackOneInTheForegroundWithBackgroundBeside)
 }
 
 }  // namespace
+
+}  // namespace frame_test

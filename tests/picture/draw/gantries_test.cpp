@@ -9,6 +9,8 @@
 
 #include "tests/picture/draw/picture_support.h"
 
+namespace gantries_test {
+
 namespace {
 
 using namespace picture_test;
@@ -101,3 +103,5 @@ TEST(GantriesView, ChangingLayerAndDebugNumberFromZoomFive)
 }
 
 }  // namespace
+
+}  // namespace gantries_test

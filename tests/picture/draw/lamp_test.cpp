@@ -9,6 +9,8 @@
 #include "picture/draw/lamp.h"
 #include "tests/picture/draw/picture_support.h"
 
+namespace lamp_test {
+
 namespace {
 
 using namespace picture_test;
@@ -102,3 +104,5 @@ TEST(Lamp, BarTurnsWithTheLampsAngle)
 }
 
 }  // namespace
+
+}  // namespace lamp_test

@@ -17,6 +17,8 @@
 #include "picture/texts.h"
 #include "tests/picture/draw/signal_support.h"
 
+namespace light_signals_test {
+
 namespace {
 
 using namespace picture_test;
@@ -800,3 +802,5 @@ TEST(LightSignalDemo, EntrySignalAShowsTheLandedAspects)
 }
 
 }  // namespace
+
+}  // namespace light_signals_test

@@ -13,6 +13,8 @@
 
 #include "tests/picture/draw/picture_support.h"
 
+namespace road_signals_test {
+
 namespace {
 
 using namespace picture_test;
@@ -237,3 +239,5 @@ INSTANTIATE_TEST_SUITE_P(Pictures, RoadSignalShown,
                          [](const auto& Info) { return std::string(Info.param.Nazwa); });
 
 }  // namespace
+
+}  // namespace road_signals_test

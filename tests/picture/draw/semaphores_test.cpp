@@ -18,6 +18,8 @@
 #include "picture/texts.h"
 #include "tests/picture/draw/signal_support.h"
 
+namespace semaphores_test {
+
 namespace {
 
 using namespace picture_test;
@@ -698,3 +700,5 @@ TEST(SemaphoreDemo, SemaphoresAndTheDistantDiscDrawAtTheDemoView)
 }
 
 }  // namespace
+
+}  // namespace semaphores_test

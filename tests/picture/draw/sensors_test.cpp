@@ -10,6 +10,8 @@
 
 #include "tests/picture/draw/picture_support.h"
 
+namespace sensors_test {
+
 namespace {
 
 using namespace picture_test;
@@ -121,3 +123,5 @@ TEST(SensorsLevels, TrackSideObjectsAndTheViewTest)
 }
 
 }  // namespace
+
+}  // namespace sensors_test

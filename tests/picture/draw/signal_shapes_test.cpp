@@ -9,6 +9,8 @@
 #include "picture/draw/signal_shapes.h"
 #include "tests/picture/draw/signal_support.h"
 
+namespace signal_shapes_test {
+
 namespace {
 
 using namespace picture_test;
@@ -86,3 +88,5 @@ TEST(TrackAnchor, BesideAndAlongTheTrack)
 }
 
 }  // namespace
+
+}  // namespace signal_shapes_test

@@ -8,6 +8,8 @@
 
 #include "tests/picture/draw/picture_support.h"
 
+namespace switches_test {
+
 namespace {
 
 using namespace picture_test;
@@ -92,3 +94,5 @@ TEST(Switches, ClampLockOfTheStandingPositionShowsRed)
 }
 
 }  // namespace
+
+}  // namespace switches_test

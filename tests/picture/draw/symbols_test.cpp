@@ -15,6 +15,8 @@
 #include "core/view.h"
 #include "tests/picture/draw/picture_support.h"
 
+namespace symbols_test {
+
 namespace {
 
 using namespace picture_test;
@@ -350,3 +352,5 @@ INSTANTIATE_TEST_SUITE_P(Pictures, PrimitiveLayers,
                          [](const auto& Info) { return std::string(Info.param.Nazwa); });
 
 }  // namespace
+
+}  // namespace symbols_test

@@ -14,6 +14,8 @@
 #include "picture/texts.h"
 #include "tests/picture/draw/picture_support.h"
 
+namespace tracks_test {
+
 namespace {
 
 using namespace picture_test;
@@ -266,3 +268,5 @@ TEST(Tracks, DebugSquaresMarkTheEndsAndControlPoints)
 }
 
 }  // namespace
+
+}  // namespace tracks_test

@@ -15,6 +15,8 @@
 #include "picture/trains.h"
 #include "tests/picture/draw/picture_support.h"
 
+namespace trains_test {
+
 namespace {
 
 using namespace picture_test;
@@ -443,3 +445,5 @@ TEST(TrainDemo, ATrainMadeOnTrackOneIsDrawnAtItsPlace)
 }
 
 }  // namespace
+
+}  // namespace trains_test

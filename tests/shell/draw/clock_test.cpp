@@ -7,6 +7,8 @@
 #include "tests/support/canvas_probe.h"
 #include "tests/support/qt_env.h"
 
+namespace clock_test {
+
 namespace {
 
 constexpr TColor kBialy = 0xFFFFFF;
@@ -101,3 +103,5 @@ TEST_F(ClockTest, TheFaceHasARingAndHourMarksAndLeavesTheMiddleForTheHands) {
 }
 
 }  // namespace
+
+}  // namespace clock_test

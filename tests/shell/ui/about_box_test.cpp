@@ -24,6 +24,8 @@
 #include "tests/support/qt_env.h"
 #include "tests/support/temp_dir.h"
 
+namespace about_box_test {
+
 namespace {
 
 class AboutBoxTest : public ::testing::Test {
@@ -136,3 +138,5 @@ TEST_F(AboutBoxTest, LinksOpenTheSiteTheMailAndOnlyTheShippedLicence) {
 }
 
 }  // namespace
+
+}  // namespace about_box_test

@@ -32,6 +32,8 @@
 #include <QLineEdit>
 #include <QTabWidget>
 
+namespace frm_main_test {
+
 namespace {
 
 class FrmMainTest : public ShellTest {
@@ -454,3 +456,5 @@ TEST_F(FrmMainTest, TheRecorderWindowGetsOneRowPerCrossingOnItsFirstShowing) {
 }
 
 }  // namespace
+
+}  // namespace frm_main_test

@@ -15,6 +15,8 @@
 #include "tests/support/qt_env.h"
 #include "tests/support/temp_dir.h"
 
+namespace http_client_test {
+
 namespace {
 
 std::string Tresc(const std::string& Plik) {
@@ -112,3 +114,5 @@ TEST_F(HttpClientTest, AFileIsStoredOnlyWhenItCameWhole) {
 }
 
 }  // namespace
+
+}  // namespace http_client_test

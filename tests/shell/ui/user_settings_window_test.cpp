@@ -21,6 +21,8 @@
 #include "tests/shell/shell_support.h"
 #include "tests/support/qt_env.h"
 
+namespace user_settings_window_test {
+
 namespace {
 
 using R = TRodzajKontrolkiUstawien;
@@ -164,3 +166,5 @@ TEST_F(UserSettingsWindowTest, TheUsersChoicesReachTheSettingsAndTheMainWindow) 
 }
 
 }  // namespace
+
+}  // namespace user_settings_window_test

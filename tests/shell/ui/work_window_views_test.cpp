@@ -29,6 +29,8 @@
 #include "tests/shell/shell_support.h"
 #include "tests/support/qt_env.h"
 
+namespace work_window_views_test {
+
 namespace {
 
 const QString kPodglad = QString::fromUtf8("Podgląd sytuacji w terenie");
@@ -366,3 +368,5 @@ TEST_F(WorkWindowViewsTest, TheViewMenuSetsTheDeskScaleAndOpensTheSetConsistDial
 }
 
 }  // namespace
+
+}  // namespace work_window_views_test

@@ -19,6 +19,8 @@
 #include "tests/support/qt_env.h"
 #include "tests/support/canvas_probe.h"
 
+namespace symbol_draw_test {
+
 namespace {
 
 constexpr TColor kBialy = 0xFFFFFF;
@@ -927,3 +929,5 @@ INSTANTIATE_TEST_SUITE_P(
                       ObrysCase{"skazenie=1", 2.0f, 0.0f, 0.0f, kPi, {4, 19, 12, 22}}));
 
 }  // namespace
+
+}  // namespace symbol_draw_test

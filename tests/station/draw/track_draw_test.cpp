@@ -19,6 +19,8 @@
 #include "tests/support/qt_env.h"
 #include "tests/support/canvas_probe.h"
 
+namespace track_draw_test {
+
 namespace {
 
 constexpr TColor kBialy = 0xFFFFFF;
@@ -636,3 +638,5 @@ TEST(SwitchClampLockWidth, TwoPixelsAboveAScaleOf20)
 }
 
 }  // namespace
+
+}  // namespace track_draw_test

@@ -8,6 +8,8 @@
 #include "tests/view/support/view_support.h"
 #include "view/draw/window_picture.h"
 
+namespace window_picture_test {
+
 namespace {
 
 constexpr TColor KCiemne = 0x383838;
@@ -136,3 +138,5 @@ TEST_F(WindowPicture, TheDemoStationShowsItsTracks)
 }
 
 }  // namespace
+
+}  // namespace window_picture_test

@@ -15,6 +15,8 @@
 #include "view/situation_view.h"
 #include "view/ui/situation_windows.h"
 
+namespace view_window_form_test {
+
 namespace {
 
 class ViewWindowForm : public view_test::Jarzebin {
@@ -172,3 +174,5 @@ TEST_F(ViewWindowForm, ClosingOnlyHides)
 }
 
 }  // namespace
+
+}  // namespace view_window_form_test

@@ -13,6 +13,8 @@
 #include "desks/relay/baza_pulpitu.h"
 #include "tests/support/qt_env.h"
 
+namespace ac20_test {
+
 namespace {
 
 const std::string Folder = std::string(ORVA_BUILD_DATA) + "/app";
@@ -84,3 +86,5 @@ TEST(ArchiwumAC20, Sounds)
 }
 
 }  // namespace
+
+}  // namespace ac20_test

@@ -21,6 +21,8 @@
 #include "tests/support/qt_env.h"
 #include "tests/support/temp_dir.h"
 
+namespace baza_obraz_test {
+
 namespace {
 
 const std::string App = std::string(ORVA_BUILD_DATA) + "/app";
@@ -162,3 +164,5 @@ TEST_F(BazaObraz, ASavedStateRebuildsTheDeskPicture)
 }
 
 }  // namespace
+
+}  // namespace baza_obraz_test

@@ -10,6 +10,8 @@
 #include "tests/support/canvas_probe.h"
 #include "tests/support/qt_env.h"
 
+namespace baza_pulpitu_g_rysunek_test {
+
 namespace {
 
 TEST(MNBazPGRysunek, TheConsoleViewIsTheInterlockingsStateViewAtThatPosition)
@@ -37,3 +39,5 @@ TEST(MNBazPGRysunek, TheConsoleViewIsTheInterlockingsStateViewAtThatPosition)
 }
 
 }  // namespace
+
+}  // namespace baza_pulpitu_g_rysunek_test

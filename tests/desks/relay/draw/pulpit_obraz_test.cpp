@@ -13,6 +13,8 @@
 #include "tests/desks/relay/pulpit_wspolne.h"
 #include "tests/support/qt_env.h"
 
+namespace pulpit_obraz_test {
+
 namespace {
 
 constexpr TColor Bialy = 0xFFFFFF;
@@ -452,3 +454,5 @@ TEST_F(PulpitObraz, ACapThatFitsKeepsTheButtonUsable)
 }
 
 }  // namespace
+
+}  // namespace pulpit_obraz_test

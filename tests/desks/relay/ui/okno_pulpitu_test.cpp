@@ -24,6 +24,8 @@
 #include "tests/desks/relay/pulpit_wspolne.h"
 #include "tests/support/qt_env.h"
 
+namespace okno_pulpitu_test {
+
 namespace {
 
 class OknoPulpitu : public ::testing::Test {
@@ -237,3 +239,5 @@ TEST_F(OknoPulpitu, TextDialog)
 }
 
 }  // namespace
+
+}  // namespace okno_pulpitu_test

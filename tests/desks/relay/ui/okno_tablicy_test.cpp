@@ -12,6 +12,8 @@
 
 #include "tests/support/qt_env.h"
 
+namespace okno_tablicy_test {
+
 namespace {
 
 class OknoTablicy : public ::testing::Test {
@@ -112,3 +114,5 @@ TEST_F(OknoTablicy, WhereItShows)
 }
 
 }  // namespace
+
+}  // namespace okno_tablicy_test
