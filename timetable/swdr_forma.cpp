@@ -121,6 +121,8 @@ void TFormSWDR::UstawWersje()
     }
     if (!WprowadzanieCzasow) sbDodajGodzEnabled = false;
     if (!TrasaDostepna) tabTrasaPocVisible = false;
+    SiatkaWykazu = ZbudujSiatke(KolumnyWykazu(RokWersji), RokWersji, kSWDRKolWykazu, 14);
+    SiatkaTrasy = ZbudujSiatke(KolumnyTrasy(RokWersji, TrasaSkrocona), RokWersji, kSWDRKolTrasy, 16);
     Zmieniono();
 }
 

@@ -24,6 +24,7 @@
 
 #include "core/colors.h"
 #include "core/types.h"
+#include "timetable/swdr_kolumny.h"
 
 class TFormSWDR;
 
@@ -255,6 +256,10 @@ public:
     bool chkSkrajnia = false;
     bool chkTWR = false;
     bool chkTN = false;
+    // The grids' columns by version year (built by UstawWersje).
+    TSWDRSiatka SiatkaWykazu;
+    TSWDRSiatka SiatkaTrasy;
+    int32_t sgTrasaRow = 0;  // the route's selected row; 0 none
     std::string lblTrasaOpisPoc = "Pociąg:";
     std::string lblTrasaOpisRel = "relacji:";
     int32_t sgTrasaRowCount = 1;
