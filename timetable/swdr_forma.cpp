@@ -36,14 +36,13 @@ int32_t BiezacyRok()
 
 constexpr double kSekunda = 1.0 / 86400.0;
 
-// The day number of a time; what is no number counts as day 0.
-int32_t DzienCzasu(double X)
+}  // namespace
+
+int32_t DzienCzasuSWDR(double X)
 {
     if (!std::isfinite(X)) return 0;
     return static_cast<int32_t>(std::clamp(std::floor(X), -1e9, 1e9));
 }
-
-}  // namespace
 
 void CzyscDaneWykaz(TFSWDRDaneWykaz& Dane) { Dane = TFSWDRDaneWykaz{}; }
 void CzyscDaneInfo(TFSWDRDaneInfo& Dane) { Dane = TFSWDRDaneInfo{}; }
@@ -79,6 +78,7 @@ TFormSWDR::TFormSWDR(std::function<int64_t()> ZegarRzeczywisty) : RokWersji(Biez
         };
     }
     OstPompa = FZegar();
+    WprCzas.OnZamknij = [this] { FWprCzas(); };
 }
 
 // A time is shown with its calendar date only when the date of day 0 is
@@ -88,14 +88,14 @@ std::string TFormSWDR::TekstCzasuWykazu(double X) const
     std::string t = TimeToHM(X);
     if (!chkDaty) return t;
     const bool data = DataBazowa > 0 && X + 10000 < DataBazowa;
-    return (data ? FormatDatePL("dd-mm", DataBazowa + X) : DayName(DzienCzasu(X), false, false, false)) +
+    return (data ? FormatDatePL("dd-mm", DataBazowa + X) : DayName(DzienCzasuSWDR(X), false, false, false)) +
            " " + t;
 }
 
 std::string TFormSWDR::TekstDatyTrasy(double X) const
 {
     if (DataBazowa > 0 && X + 10000 < DataBazowa) return FormatDatePL("dd-mm-rr", DataBazowa + X);
-    return DayName(DzienCzasu(X), false, false, false);
+    return DayName(DzienCzasuSWDR(X), false, false, false);
 }
 
 void TFormSWDR::Zmieniono()
@@ -121,8 +121,10 @@ void TFormSWDR::UstawWersje()
     }
     if (!WprowadzanieCzasow) sbDodajGodzEnabled = false;
     if (!TrasaDostepna) tabTrasaPocVisible = false;
+    if (RokWersji >= 2016) WprCzas.UkladRozszerzony();
     SiatkaWykazu = ZbudujSiatke(KolumnyWykazu(RokWersji), RokWersji, kSWDRKolWykazu, 14);
     SiatkaTrasy = ZbudujSiatke(KolumnyTrasy(RokWersji, TrasaSkrocona), RokWersji, kSWDRKolTrasy, 16);
+    UstawWersjeUklad();
     Zmieniono();
 }
 
@@ -150,6 +152,7 @@ void TFormSWDR::Krok(int32_t dt, int32_t dtr, double teraz)
         zmiana = true;
     }
     TerazWprCzas = DataBazowa >= 1 && teraz + 10000 < DataBazowa ? teraz + DataBazowa : teraz;
+    WprCzas.Teraz = TerazWprCzas;
 
     OdlOdswiez = std::max(0, OdlOdswiez - dt);
     if (OdlOdswiez == 0 || OdswZaleg) {

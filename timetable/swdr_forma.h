@@ -25,6 +25,8 @@
 #include "core/colors.h"
 #include "core/types.h"
 #include "timetable/swdr_kolumny.h"
+#include "timetable/swdr_uklad.h"
+#include "timetable/swdr_wprczas.h"
 
 class TFormSWDR;
 
@@ -154,6 +156,9 @@ public:
     virtual void Zmieniono() = 0;
     // Moves the window to (X, Y) unless both are -1, then shows it.
     virtual void PokazOkno(int32_t X, int32_t Y) = 0;
+    // Shows the time-entry dialog (TFormSWDR::WprCzas), blocking the
+    // screen unless Modalnie is false; closing it calls its OnZamknij.
+    virtual void PokazWprCzas(bool Modalnie) = 0;
 };
 
 // The confirmation filter and the train filter of the list.
@@ -168,6 +173,8 @@ public:
     // Initial state (FormCreate). The real-time clock of the painting's
     // message pump is the given one (milliseconds); empty: a steady clock.
     explicit TFormSWDR(std::function<int64_t()> ZegarRzeczywisty = nullptr);
+    TFormSWDR(const TFormSWDR&) = delete;
+    TFormSWDR& operator=(const TFormSWDR&) = delete;
 
     TFSWDROnZOdswWykaz OnZOdswWykaz;
     TFSWDROnZOdswInfo OnZOdswInfo;
@@ -212,6 +219,10 @@ public:
     // The time-entry dialog's current time: with the calendar offset when
     // the date is known.
     double TerazWprCzas = 0.0;
+    // The time-entry dialog, its close bound to FWprCzas.
+    TFormSWDRWprCzas WprCzas;
+    // The title item of the confirmation menu.
+    std::string pmiZatw = "Pociąg nr: _";
 
     // ---- Controls ----
     std::string Caption = kTytul;
@@ -256,6 +267,13 @@ public:
     bool chkSkrajnia = false;
     bool chkTWR = false;
     bool chkTN = false;
+    // The layout of the screen and of its legend window by name, after the
+    // version year and the window's size (UstawWersje, FormResize).
+    TSWDRUklad Uklad = ProjektEkranuSWDR();
+    TSWDRUklad Legenda = ProjektLegendySWDR();
+    // The platform's button-face colour ($BBGGRR), written by the window
+    // before the settings are applied: dark platforms get light captions.
+    TColor KolorPrzyciskuPlatformy = 0xF0F0F0;
     // The grids' columns by version year (built by UstawWersje).
     TSWDRSiatka SiatkaWykazu;
     TSWDRSiatka SiatkaTrasy;
@@ -268,8 +286,14 @@ public:
     TFormSWDRWidok* Widok() const { return FWidok; }
 
     // ---- For the owner ----
-    // Applies the settings once: the station box, time entry, the route tab.
+    // Applies the settings once: the station box, time entry, the route tab,
+    // the dialog's layout, the grids' columns, and the controls, legends and
+    // captions of the version year.
     void UstawWersje();
+    // The layout for the active page's width W and height H, the client
+    // width C of the window, the width P of the page control and the width
+    // of a vertical scroll bar.
+    void FormResize(int32_t W, int32_t H, int32_t C, int32_t P, int32_t Pasek);
     // The per-step work: clock, refresh cycle, "Zapisano" panel, selection
     // bar, delayed description and route requests.
     void Krok(int32_t dt, int32_t dtr, double teraz);
@@ -294,6 +318,17 @@ public:
     void sgWykazSelectCell(int32_t Row);
     void sgWykazMouseDown();
     void pgcSWDRChange(int32_t Page);
+    // "Dodaj godziny...": fills the time-entry dialog for the selected
+    // train and shows it.
+    void sbDodajGodzClick();
+    // The dialog closed: a save hands its times to OnWprCzas.
+    void FWprCzas();
+    // A mouse button released over list row Wiersz: true when the
+    // confirmation menu is to pop up (right button, from 2015).
+    bool sgWykazMouseUp(bool Prawy, int32_t Wiersz);
+    // A confirmation of the menu: 1 passage, 2 arrival, 3 departure, at the
+    // current minute.
+    void pmiZatwClick(int32_t Tag);
 
     // ---- Routines ----
     // Sorts the list by its next time, rebuilds Widoczne with the filters,
@@ -316,6 +351,8 @@ public:
 
 private:
     void Wstega();
+    // The controls, legends and captions of the version year.
+    void UstawWersjeUklad();
     bool Filtruj(const TFSWDRDaneWykaz& R) const;
     void Zmieniono();
 
@@ -327,6 +364,9 @@ private:
 // first when both are equally long ("140", "141" give "140/1"); equal
 // numbers give the number alone.
 std::string NumerPelny(const std::string& A, const std::string& B);
+// The day number of a time (its weekday is the number modulo 7); what is no
+// number counts as day 0.
+int32_t DzienCzasuSWDR(double X);
 // The whole minutes between the minute of the actual time (planned P plus D
 // minutes) and the minute of the planned one.
 std::string TekstOdchylki(double P, float D);

@@ -27,6 +27,7 @@ public:
     void OdmalujTrase() override {}
     void Zmieniono() override {}
     void PokazOkno(int32_t, int32_t) override {}
+    void PokazWprCzas(bool) override {}
 };
 
 class TOkienka : public TOUMsgBoxProvider {

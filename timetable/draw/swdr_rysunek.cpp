@@ -188,7 +188,7 @@ void RysujKomorkeSWDR(TOUCanvas& C, const TRect& R, const TSWDRKomorka& Komorka,
         C.LineTo(R.Left - 1, R.Bottom - 1);
     }
     if (Komorka.Pusta) return;
-    C.Font.Name = "default";
+    C.Font.Name = "Arial";
     C.Font.SetSize(Komorka.Rozmiar);
     if (Komorka.Znacznik >= 0) {
         RysujZnacznik(C, R, Komorka.Znacznik, Komorka.Tlo, K);

@@ -1,27 +1,34 @@
 #include "timetable/ui/swdr_okno.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
-#include <QFormLayout>
-#include <QGroupBox>
+#include <QFontMetrics>
+#include <QFrame>
+#include <QGridLayout>
 #include <QHBoxLayout>
+#include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSignalBlocker>
+#include <QScrollBar>
+#include <QStyle>
 #include <QTabWidget>
-#include <QTableWidget>
-#include <QVBoxLayout>
 
-#include <array>
+#include <algorithm>
 #include <string>
 
 #include "core/draw/canvas.h"
 #include "core/utils.h"
+#include "timetable/ui/swdr_legenda_okno.h"
+#include "timetable/ui/swdr_siatka.h"
+#include "timetable/ui/swdr_wprczas_okno.h"
 
 namespace {
 
@@ -29,238 +36,206 @@ QString Q(const std::string& Tekst) { return QString::fromStdString(Tekst); }
 
 void UstawTekst(QLineEdit* e, const std::string& t)
 {
-    const QString q = Q(t);
-    if (e->text() != q) e->setText(q);
+    if (e->text() != Q(t)) e->setText(Q(t));
 }
 void UstawTekst(QLabel* l, const std::string& t)
 {
-    const QString q = Q(t);
-    if (l->text() != q) l->setText(q);
+    if (l->text() != Q(t)) l->setText(Q(t));
 }
 void UstawTekst(QPlainTextEdit* m, const std::string& t)
 {
-    const QString q = Q(t);
-    if (m->toPlainText() != q) m->setPlainText(q);
+    if (m->toPlainText() != Q(t)) m->setPlainText(Q(t));
 }
 
-QTableWidget* Siatka(const char* Nazwa, const QStringList& Naglowki, QWidget* Rodzic)
-{
-    auto* s = new QTableWidget(Rodzic);
-    s->setObjectName(QString::fromLatin1(Nazwa));
-    s->setColumnCount(static_cast<int>(Naglowki.size()));
-    s->setHorizontalHeaderLabels(Naglowki);
-    s->verticalHeader()->hide();
-    s->verticalHeader()->setDefaultSectionSize(21);
-    s->setSelectionBehavior(QAbstractItemView::SelectRows);
-    s->setSelectionMode(QAbstractItemView::SingleSelection);
-    s->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    return s;
-}
+// The height of the caption above the clock's time.
+constexpr int32_t kPodpisZegara = 12;
 
-void UstawWiersz(QTableWidget* s, int Wiersz, const std::vector<std::string>& Komorki, const QColor& Tlo)
-{
-    for (int k = 0; k < s->columnCount() && k < static_cast<int>(Komorki.size()); ++k) {
-        QTableWidgetItem* it = s->item(Wiersz, k);
-        if (it == nullptr) {
-            it = new QTableWidgetItem;
-            s->setItem(Wiersz, k, it);
-        }
-        it->setText(Q(Komorki[static_cast<std::size_t>(k)]));
-        it->setBackground(Tlo);
-    }
-}
+TColor ZPalety(const QColor& c) { return RGBToColor(static_cast<uint8_t>(c.red()), static_cast<uint8_t>(c.green()), static_cast<uint8_t>(c.blue())); }
 
-// The bar's colours: arrival fuchsia, departure lime, passage aqua.
-TColor KolorWstegi(int32_t Rodzaj)
-{
-    switch (Rodzaj) {
-        case 1: return 0xFF00FF;
-        case 2: return 0x00FF00;
-        case 3: return 0xFFFF00;
-        default: return -1;
-    }
-}
+// The labels of the list page's legend panel and of the route's legend.
+const char* const kLegendaWykazu[] = {
+    "lblLegenda", "lblLK",         "lblK1",         "lblLNK",          "lblNK1",          "lblLOpozn",
+    "lblOpozn1",  "lblLWprCzas",   "lblWprCzas1",   "lblWprCzas2",     "lblLPrzesylki",   "lblPrzesylki",
+    "lblLRezygn", "lblRezygn1",    "lblRezygn2",    "lblLOdwolanie",   "lblOdwolanie1",   "lblOdwolanie2",
+    "lblLPMRozl", "lblRozliczenie1", "lblRozliczenie2", "lblLUwagi",   "lblPosiadaUwagi1", "lblPosiadaUwagi2",
+    "lblWstega",  "lblWPrzyj",     "lblWPrzyj1",    "lblWOdj",         "lblWOdj1",        "lblWPrzejazd",
+    "lblWPrzejazd1", "lblWPostoj", "lblPostoj1",    "lblPostoj2"};
+const char* const kLegendaTrasy[] = {"lblTrasaLegenda", "lblTrasaStacja", "lblTrasaStoj"};
+// The description page: caption, and the edit or memo beside it.
+const char* const kOpis[] = {"lblNumer", "lblNazwa",  "lblRodzaj",  "lblPrzewoznik", "lblTyp",  "lblStPocz",
+                             "lblStKonc", "lblRodzajRJ", "lblInfoDod", "lblLadunek",    "lblUwagi"};
 
 }  // namespace
+
+template <typename T>
+T* TFormSWDROkno::Dodaj(const char* Nazwa, QWidget* Rodzic)
+{
+    auto* w = new T(Rodzic);
+    w->setObjectName(QString::fromLatin1(Nazwa));
+    Kontrolki[Nazwa] = w;
+    return w;
+}
 
 TFormSWDROkno::TFormSWDROkno(TFormSWDR& Model, QWidget* Parent) : QWidget(Parent), F(Model)
 {
     setObjectName(QStringLiteral("FormSWDR"));
+    setFont(CzcionkaOknaSWDR());
     resize(783, 508);
-    auto* glowny = new QVBoxLayout(this);
-    glowny->setContentsMargins(0, 0, 0, 0);
+    F.KolorPrzyciskuPlatformy = ZPalety(palette().color(QPalette::Button));
     pgcSWDR = new QTabWidget(this);
     pgcSWDR->setObjectName(QStringLiteral("pgcSWDR"));
-    glowny->addWidget(pgcSWDR);
+    lblLPoc = new QLabel(this);
+    lblLPoc->setObjectName(QStringLiteral("lblLPoc"));
 
     // ---- "Wykaz pociągów" ----
     auto* tabWykaz = new QWidget;
     tabWykaz->setObjectName(QStringLiteral("tabWykazPoc"));
-    auto* w = new QVBoxLayout(tabWykaz);
-    auto* gora = new QHBoxLayout;
-    cbStacja = new QComboBox;
-    cbStacja->setObjectName(QStringLiteral("cbStacja"));
+    auto* bvlGora = Dodaj<QFrame>("bvlGora", tabWykaz);
+    bvlGora->setFrameShape(QFrame::StyledPanel);
+    cbStacja = Dodaj<QComboBox>("cbStacja", tabWykaz);
     QFont pogrubiona = cbStacja->font();
     pogrubiona.setBold(true);
     cbStacja->setFont(pogrubiona);
-    gora->addWidget(cbStacja);
-    auto* lblCzasPobr = new QLabel(QString::fromUtf8("czas pobrania danych z bazy"));
-    lblCzasPobr->setObjectName(QStringLiteral("lblCzasPobr"));
-    gora->addWidget(lblCzasPobr);
-    edtCzasPobr = new QLineEdit;
-    edtCzasPobr->setObjectName(QStringLiteral("edtCzasPobr"));
+    Dodaj<QLabel>("lblCzasPobr", tabWykaz);
+    edtCzasPobr = Dodaj<QLineEdit>("edtCzasPobr", tabWykaz);
     edtCzasPobr->setReadOnly(true);
-    gora->addWidget(edtCzasPobr);
-    gora->addStretch();
-    pnlZegarSWDR = new QLabel(QStringLiteral("00:00:00"));
-    pnlZegarSWDR->setObjectName(QStringLiteral("pnlZegarSWDR"));
-    pnlZegarSWDR->setStyleSheet(QStringLiteral("background: navy; color: white; font-weight: bold; font-size: 20pt;"));
-    gora->addWidget(new QLabel(QStringLiteral("Aktualny czas:")));
-    gora->addWidget(pnlZegarSWDR);
-    w->addLayout(gora);
-
-    auto* filtry = new QHBoxLayout;
-    auto* gbPotw = new QGroupBox(QStringLiteral("Potwierdzenie przez dyspozytora"));
-    gbPotw->setObjectName(QStringLiteral("gbPotwierdzenie"));
-    auto* lp = new QVBoxLayout(gbPotw);
-    rbPotwWszystkie = new QRadioButton(QStringLiteral("wszystkie"));
-    rbPotwPotwierdz = new QRadioButton(QStringLiteral("potwierdz."));
-    rbPotwNiePotwierdz = new QRadioButton(QStringLiteral("nie potwierdz."));
-    for (QRadioButton* r : {rbPotwWszystkie, rbPotwPotwierdz, rbPotwNiePotwierdz}) lp->addWidget(r);
-    filtry->addWidget(gbPotw);
-    auto* gbPoc = new QGroupBox(QString::fromUtf8("Pociągi"));
-    gbPoc->setObjectName(QStringLiteral("gbPociagi"));
-    auto* lc = new QVBoxLayout(gbPoc);
-    rbPocWszystkie = new QRadioButton(QStringLiteral("wszystkie"));
-    rbPocUruchKoncz = new QRadioButton(QString::fromUtf8("uruch.+koń."));
-    rbPocUruch = new QRadioButton(QStringLiteral("uruchamian."));
-    rbPocKoncz = new QRadioButton(QString::fromUtf8("kończące"));
-    rbPocKurs = new QRadioButton(QString::fromUtf8("kursujące"));
-    for (QRadioButton* r : {rbPocWszystkie, rbPocUruchKoncz, rbPocUruch, rbPocKoncz, rbPocKurs}) lc->addWidget(r);
-    filtry->addWidget(gbPoc);
-    auto* uwagi = new QVBoxLayout;
-    auto* gbUwagiEksp = new QGroupBox(QStringLiteral("Uwagi eksploatacyjne"));
-    gbUwagiEksp->setObjectName(QStringLiteral("gbUwagiEksp"));
-    edtUwagiWykaz = new QLineEdit;
+    sbOpisOznaczen = Dodaj<QPushButton>("sbOpisOznaczen", tabWykaz);
+    pnlZegarSWDR = Dodaj<QLabel>("pnlZegarSWDR", tabWykaz);
+    pnlZegarSWDR->setAlignment(Qt::AlignCenter);
+    pnlZegarSWDR->setContentsMargins(0, kPodpisZegara, 0, 0);
+    pnlZegarSWDR->setStyleSheet(QStringLiteral("background: navy; color: white;"));
+    auto* podpisZegara = new QLabel(QStringLiteral("Aktualny czas:"), pnlZegarSWDR);
+    podpisZegara->setObjectName(QStringLiteral("lblAktualnyCzas"));
+    podpisZegara->setGeometry(3, 1, 100, kPodpisZegara - 1);
+    podpisZegara->setFont(CzcionkaOknaSWDR());
+    podpisZegara->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
+    auto* gbPotw = Dodaj<QGroupBox>("gbPotwierdzenie", tabWykaz);
+    rbPotwWszystkie = new QRadioButton(QStringLiteral("wszystkie"), gbPotw);
+    rbPotwPotwierdz = new QRadioButton(QStringLiteral("potwierdz."), gbPotw);
+    rbPotwNiePotwierdz = new QRadioButton(QStringLiteral("nie potwierdz."), gbPotw);
+    // Two columns of radio buttons in each filter group.
+    rbPotwWszystkie->setGeometry(6, 16, 74, 14);
+    rbPotwPotwierdz->setGeometry(6, 32, 74, 14);
+    rbPotwNiePotwierdz->setGeometry(82, 16, 86, 14);
+    auto* gbPoc = Dodaj<QGroupBox>("gbPociagi", tabWykaz);
+    rbPocWszystkie = new QRadioButton(QStringLiteral("wszystkie"), gbPoc);
+    rbPocUruchKoncz = new QRadioButton(QString::fromUtf8("uruch.+koń."), gbPoc);
+    rbPocUruch = new QRadioButton(QStringLiteral("uruchamian."), gbPoc);
+    rbPocKoncz = new QRadioButton(QString::fromUtf8("kończące"), gbPoc);
+    rbPocKurs = new QRadioButton(QString::fromUtf8("kursujące"), gbPoc);
+    int32_t y = 14;
+    for (QRadioButton* r : {rbPocWszystkie, rbPocUruchKoncz, rbPocUruch}) {
+        r->setGeometry(6, y, 86, 13);
+        y += 12;
+    }
+    rbPocKoncz->setGeometry(92, 14, 84, 13);
+    rbPocKurs->setGeometry(92, 26, 84, 13);
+    auto* gbUwagiEksp = Dodaj<QGroupBox>("gbUwagiEksp", tabWykaz);
+    edtUwagiWykaz = new QLineEdit(gbUwagiEksp);
     edtUwagiWykaz->setObjectName(QStringLiteral("edtUwagiWykaz"));
     edtUwagiWykaz->setReadOnly(true);
-    (new QVBoxLayout(gbUwagiEksp))->addWidget(edtUwagiWykaz);
-    uwagi->addWidget(gbUwagiEksp);
-    gbUwagiWl = new QGroupBox(QString::fromUtf8("Uwagi własne"));
-    gbUwagiWl->setObjectName(QStringLiteral("gbUwagiWl"));
-    edtUwagiWlWykaz = new QLineEdit;
+    edtUwagiWykaz->setGeometry(4, 16, 142, 20);
+    auto* gbUwagiWl = Dodaj<QGroupBox>("gbUwagiWl", tabWykaz);
+    edtUwagiWlWykaz = new QLineEdit(gbUwagiWl);
     edtUwagiWlWykaz->setObjectName(QStringLiteral("edtUwagiWlWykaz"));
     edtUwagiWlWykaz->setReadOnly(true);
-    (new QVBoxLayout(gbUwagiWl))->addWidget(edtUwagiWlWykaz);
-    uwagi->addWidget(gbUwagiWl);
-    filtry->addLayout(uwagi);
-    auto* gbNumerFiltr = new QGroupBox(QString::fromUtf8("Nr pociągu"));
-    gbNumerFiltr->setObjectName(QStringLiteral("gbNumerFiltr"));
-    auto* ln = new QHBoxLayout(gbNumerFiltr);
-    edtNumerFiltr = new QLineEdit;
-    edtNumerFiltr->setObjectName(QStringLiteral("edtNumerFiltr"));
-    sbNumerFiltr = new QPushButton(QStringLiteral("X"));
-    sbNumerFiltr->setObjectName(QStringLiteral("sbNumerFiltr"));
-    ln->addWidget(edtNumerFiltr);
-    ln->addWidget(sbNumerFiltr);
-    filtry->addWidget(gbNumerFiltr);
-    gbInfoDod = new QGroupBox(QStringLiteral("Informacje dodatkowe"));
-    gbInfoDod->setObjectName(QStringLiteral("gbInfoDod"));
-    auto* li = new QFormLayout(gbInfoDod);
-    lblInfoDodZ = new QLabel;
-    lblInfoDodDo = new QLabel;
-    lblInfoDodP = new QLabel;
-    for (QLabel* l : {lblInfoDodZ, lblInfoDodDo, lblInfoDodP}) l->setStyleSheet(QStringLiteral("color: blue;"));
-    li->addRow(QStringLiteral("Z:"), lblInfoDodZ);
-    li->addRow(QStringLiteral("Do:"), lblInfoDodDo);
-    li->addRow(QStringLiteral("P:"), lblInfoDodP);
-    filtry->addWidget(gbInfoDod);
-    chkDaty = new QCheckBox(QStringLiteral("Prezentuj daty"));
-    chkDaty->setObjectName(QStringLiteral("chkDaty"));
-    filtry->addWidget(chkDaty);
-    filtry->addStretch();
-    w->addLayout(filtry);
-
-    sgWykaz = Siatka("sgWykaz",
-                     {QStringLiteral("K"), QStringLiteral("NK"), QStringLiteral("Prz. plan."), QStringLiteral("+/-"),
-                      QStringLiteral("Prz. rzecz."), QStringLiteral("Rodz."), QStringLiteral("Numer"),
-                      QStringLiteral("Z kierunku post."), QStringLiteral("W kierunku post."), QStringLiteral("Odj. plan."),
-                      QStringLiteral("+/-"), QStringLiteral("Odj. rzecz."), QString::fromUtf8("Stacja początkowa"),
-                      QString::fromUtf8("Stacja końcowa"), QString::fromUtf8("Przewoźnik")},
-                     tabWykaz);
-    sgWykaz->viewport()->installEventFilter(this);
-    w->addWidget(sgWykaz, 1);
-    pnlZapisano = new QLabel(QStringLiteral("Zapisano"), sgWykaz);
-    pnlZapisano->setObjectName(QStringLiteral("pnlZapisano"));
+    edtUwagiWlWykaz->setGeometry(4, 16, 142, 20);
+    auto* gbNumerFiltr = Dodaj<QGroupBox>("gbNumerFiltr", tabWykaz);
+    edtNumerFiltr = Dodaj<QLineEdit>("edtNumerFiltr", gbNumerFiltr);
+    sbNumerFiltr = Dodaj<QPushButton>("sbNumerFiltr", gbNumerFiltr);
+    sbNumerFiltr->setText(QStringLiteral("X"));
+    auto* gbInfoDod = Dodaj<QGroupBox>("gbInfoDod", tabWykaz);
+    const char* const infoPodpisy[] = {"Z:", "Do:", "P:"};
+    for (int32_t i = 0; i < 3; ++i) (new QLabel(QString::fromLatin1(infoPodpisy[i]), gbInfoDod))->setGeometry(4 + 86 * i, 18, 20, 14);
+    lblInfoDodZ = Dodaj<QLabel>("lblInfoDodZ", gbInfoDod);
+    lblInfoDodDo = Dodaj<QLabel>("lblInfoDodDo", gbInfoDod);
+    lblInfoDodP = Dodaj<QLabel>("lblInfoDodP", gbInfoDod);
+    chkDaty = Dodaj<QCheckBox>("chkDaty", tabWykaz);
+    sgWykaz = new TSWDRSiatkaWidok([this](int32_t c, int32_t r) { return KomorkaWykazu(F, c, r); },
+                                   [this]() -> const TSWDRSiatka& { return F.SiatkaWykazu; },
+                                   [this] { return static_cast<int32_t>(F.Widoczne.size()); }, [this] { return Kontekst(); },
+                                   tabWykaz);
+    sgWykaz->setObjectName(QStringLiteral("sgWykaz"));
+    Kontrolki["sgWykaz"] = sgWykaz;
+    sgWykaz->OnSzerokosc = [this](int32_t c, int32_t w) {
+        if (c >= 0 && c < static_cast<int32_t>(F.SiatkaWykazu.Szerokosci.size())) F.SiatkaWykazu.Szerokosci[static_cast<std::size_t>(c)] = w;
+    };
+    auto* legenda = Dodaj<QFrame>("pnlLegendaWykaz", tabWykaz);
+    for (const char* n : kLegendaWykazu) Dodaj<QLabel>(n, legenda);
+    sbDodajGodz = Dodaj<QPushButton>("sbDodajGodz", tabWykaz);
+    sbDodajGodz->setFont(pogrubiona);
+    pnlZapisano = Dodaj<QLabel>("pnlZapisano", tabWykaz);
     pnlZapisano->setAlignment(Qt::AlignCenter);
     pnlZapisano->setStyleSheet(QStringLiteral("background: white; border: 1px solid black; font-weight: bold;"));
-    pnlZapisano->resize(160, 40);
-    pnlZapisano->hide();
-    sbDodajGodz = new QPushButton(QString::fromUtf8("Dodaj godziny odjazdu i przyjazdu wskazanego pociągu"));
-    sbDodajGodz->setObjectName(QStringLiteral("sbDodajGodz"));
-    sbDodajGodz->setFont(pogrubiona);
-    w->addWidget(sbDodajGodz);
-    lblLPoc = new QLabel;
-    lblLPoc->setObjectName(QStringLiteral("lblLPoc"));
-    w->addWidget(lblLPoc);
     pgcSWDR->addTab(tabWykaz, QString::fromUtf8("Wykaz pociągów"));
 
     // ---- "Opis pociągu" ----
     auto* tabOpis = new QWidget;
     tabOpis->setObjectName(QStringLiteral("tabOpisPoc"));
-    auto* lo = new QFormLayout(tabOpis);
-    const auto edit = [&lo](QLineEdit*& e, const char* Nazwa, const char* Podpis) {
-        e = new QLineEdit;
-        e->setObjectName(QString::fromLatin1(Nazwa));
-        e->setReadOnly(true);
-        lo->addRow(QString::fromUtf8(Podpis), e);
-    };
-    edit(edtNumer, "edtNumer", "Numer pociągu");
-    edit(edtNazwa, "edtNazwa", "Nazwa pociągu");
-    edit(edtRodzaj, "edtRodzaj", "Rodzaj pociągu");
-    edit(edtPrzewoznik, "edtPrzewoznik", "Przewoźnik");
-    edit(edtTyp, "edtTyp", "Typ pociągu");
-    edit(edtStPocz, "edtStPocz", "Stacja początkowa");
-    edit(edtStKonc, "edtStKonc", "Stacja końcowa");
-    edit(edtRodzajRJ, "edtRodzajRJ", "Rodzaj Rozkładu Jazdy");
-    const auto memo = [&lo](QPlainTextEdit*& m, const char* Nazwa, const char* Podpis) {
-        m = new QPlainTextEdit;
-        m->setObjectName(QString::fromLatin1(Nazwa));
-        m->setReadOnly(true);
-        m->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-        lo->addRow(QString::fromUtf8(Podpis), m);
-    };
-    memo(memInfoDod, "memInfoDod", "Informacje dodatkowe");
-    memo(memLadunek, "memLadunek", "Ładunek");
-    memo(memUwagi, "memUwagi", "Uwagi eksploatacyjne");
+    auto* lo = new QGridLayout(tabOpis);
+    QLineEdit** edity[] = {&edtNumer, &edtNazwa, &edtRodzaj, &edtPrzewoznik, &edtTyp, &edtStPocz, &edtStKonc, &edtRodzajRJ};
+    const char* const nazwyEdit[] = {"edtNumer", "edtNazwa", "edtRodzaj", "edtPrzewoznik", "edtTyp", "edtStPocz", "edtStKonc", "edtRodzajRJ"};
+    QPlainTextEdit** memo[] = {&memInfoDod, &memLadunek, &memUwagi};
+    const char* const nazwyMemo[] = {"memInfoDod", "memLadunek", "memUwagi"};
+    for (int32_t i = 0; i < 11; ++i) {
+        auto* l = new QLabel(Q(F.Uklad[kOpis[i]].Caption), tabOpis);
+        l->setObjectName(QString::fromLatin1(kOpis[i]));
+        Kontrolki[kOpis[i]] = l;
+        lo->addWidget(l, i, 0);
+        QWidget* w = nullptr;
+        if (i < 8) {
+            *edity[i] = new QLineEdit(tabOpis);
+            (*edity[i])->setObjectName(QString::fromLatin1(nazwyEdit[i]));
+            (*edity[i])->setReadOnly(true);
+            w = *edity[i];
+        } else {
+            *memo[i - 8] = new QPlainTextEdit(tabOpis);
+            (*memo[i - 8])->setObjectName(QString::fromLatin1(nazwyMemo[i - 8]));
+            (*memo[i - 8])->setReadOnly(true);
+            (*memo[i - 8])->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+            w = *memo[i - 8];
+        }
+        lo->addWidget(w, i, 1);
+    }
     auto* znaczniki = new QHBoxLayout;
-    chkSkrajnia = new QCheckBox(QStringLiteral("Przekroczona skrajnia"));
-    chkTWR = new QCheckBox(QStringLiteral("TWR"));
-    chkTN = new QCheckBox(QStringLiteral("TN"));
+    chkSkrajnia = new QCheckBox(QStringLiteral("Przekroczona skrajnia"), tabOpis);
+    chkTWR = new QCheckBox(QStringLiteral("TWR"), tabOpis);
+    chkTN = new QCheckBox(QStringLiteral("TN"), tabOpis);
+    chkTN->setObjectName(QStringLiteral("chkTN"));
     for (QCheckBox* c : {chkSkrajnia, chkTWR, chkTN}) znaczniki->addWidget(c);
-    lo->addRow(znaczniki);
+    znaczniki->addStretch();
+    lo->addLayout(znaczniki, 11, 0, 1, 2);
     pgcSWDR->addTab(tabOpis, QString::fromUtf8("Opis pociągu"));
 
     // ---- "Trasa pociągu" ----
     auto* tabTrasa = new QWidget;
     tabTrasa->setObjectName(QStringLiteral("tabTrasaPoc"));
-    auto* lt = new QVBoxLayout(tabTrasa);
-    auto* opis = new QHBoxLayout;
-    lblTrasaOpisPoc = new QLabel;
-    lblTrasaOpisRel = new QLabel;
-    opis->addWidget(lblTrasaOpisPoc);
-    opis->addWidget(lblTrasaOpisRel);
-    opis->addStretch();
-    lt->addLayout(opis);
-    sgTrasa = Siatka("sgTrasa",
-                     {QStringLiteral("Lp"), QStringLiteral("Stacja"), QStringLiteral("Przyjazd pl."), QStringLiteral("Godz."),
-                      QStringLiteral("Przyjazd rz."), QStringLiteral("Godz."), QStringLiteral("+/-"),
-                      QString::fromUtf8("Postój zam."), QStringLiteral("Odjazd pl."), QStringLiteral("Godz."),
-                      QStringLiteral("Odjazd rz."), QStringLiteral("Godz."), QStringLiteral("+/-"), QStringLiteral("Rodzaj"),
-                      QStringLiteral("Nr linii")},
-                     tabTrasa);
-    lt->addWidget(sgTrasa, 1);
+    lblTrasaOpisPoc = Dodaj<QLabel>("lblTrasaOpisPoc", tabTrasa);
+    lblTrasaOpisRel = Dodaj<QLabel>("lblTrasaOpisRel", tabTrasa);
+    sgTrasa = new TSWDRSiatkaWidok([this](int32_t c, int32_t r) { return KomorkaTrasy(F, c, r); },
+                                   [this]() -> const TSWDRSiatka& { return F.SiatkaTrasy; },
+                                   [this] { return static_cast<int32_t>(F.Trasa.size()); }, [this] { return Kontekst(); },
+                                   tabTrasa);
+    sgTrasa->setObjectName(QStringLiteral("sgTrasa"));
+    Kontrolki["sgTrasa"] = sgTrasa;
+    auto* legendaTrasy = Dodaj<QFrame>("pnlLegendaTrasa", tabTrasa);
+    for (const char* n : kLegendaTrasy) Dodaj<QLabel>(n, legendaTrasy);
     pgcSWDR->addTab(tabTrasa, QString::fromUtf8("Trasa pociągu"));
+
+    // ---- The confirmation menu, the dialog and the legend ----
+    pmZatwierdz = new QMenu(this);
+    pmZatwierdz->setObjectName(QStringLiteral("pmZatwierdz"));
+    QAction* tytul = pmZatwierdz->addAction(QString());
+    tytul->setObjectName(QStringLiteral("pmiZatw"));
+    tytul->setEnabled(false);
+    const char* const zatw[] = {"Zatwierdź godzinę PRZEJAZDU", "Zatwierdź godzinę PRZYJAZDU", "Zatwierdź godzinę ODJAZDU"};
+    for (int32_t t = 1; t <= 3; ++t) {
+        QAction* a = pmZatwierdz->addAction(QString::fromUtf8(zatw[t - 1]));
+        a->setData(t);
+        connect(a, &QAction::triggered, this, [this, t] { F.pmiZatwClick(t); });
+    }
+    OknoWprCzas = std::make_unique<TFormSWDRWprCzasOkno>(F.WprCzas, this);
+    OknoLegendy = std::make_unique<TFormSWDRLegendaOkno>(F.Legenda, this);
 
     // ---- The user's actions ----
     connect(cbStacja, &QComboBox::currentIndexChanged, this, [this](int i) {
@@ -271,22 +246,41 @@ TFormSWDROkno::TFormSWDROkno(TFormSWDR& Model, QWidget* Parent) : QWidget(Parent
         connect(r, &QRadioButton::clicked, this, [this] { Filtr(); });
     }
     connect(chkDaty, &QCheckBox::clicked, this, [this] { Filtr(); });
-    connect(edtNumerFiltr, &QLineEdit::textEdited, this,
-            [this](const QString& t) { F.edtNumerFiltr = t.toStdString(); });
+    connect(edtNumerFiltr, &QLineEdit::textEdited, this, [this](const QString& t) { F.edtNumerFiltr = t.toStdString(); });
     connect(edtNumerFiltr, &QLineEdit::returnPressed, this, [this] { F.edtNumerFiltrEnter(); });
     connect(sbNumerFiltr, &QPushButton::clicked, this, [this] { F.sbNumerFiltrClick(); });
-    connect(sgWykaz, &QTableWidget::currentCellChanged, this, [this](int Wiersz, int, int, int) {
-        if (!FWypelnia) F.sgWykazSelectCell(Wiersz + 1);
+    connect(sgWykaz->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this](const QModelIndex& I, const QModelIndex&) {
+                if (FWypelnia) return;
+                F.sgWykazSelectCell(I.isValid() ? I.row() + 1 : 0);
+                sgWykaz->Odmaluj();
+            });
+    connect(sgWykaz->verticalScrollBar(), &QScrollBar::valueChanged, this, [this](int v) {
+        if (!FWypelnia) F.sgWykazTopRow = v + 1;
     });
+    connect(sgTrasa->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this](const QModelIndex& I, const QModelIndex&) {
+                F.sgTrasaRow = I.isValid() ? I.row() + 1 : 0;
+                sgTrasa->Odmaluj();
+            });
     connect(pgcSWDR, &QTabWidget::currentChanged, this, [this](int i) {
         if (!FWypelnia) F.pgcSWDRChange(i);
     });
     for (QCheckBox* c : {chkSkrajnia, chkTWR, chkTN}) connect(c, &QCheckBox::clicked, this, [this] { F.chkInfoChange(); });
+    connect(sbDodajGodz, &QPushButton::clicked, this, [this] { F.sbDodajGodzClick(); });
+    connect(sbOpisOznaczen, &QPushButton::clicked, this, [this] {
+        OknoLegendy->Zmieniono();
+        OknoLegendy->show();
+        OknoLegendy->raise();
+    });
 
+    // Resizes of the list page and the mouse over the list.
+    tabWykaz->installEventFilter(this);
+    sgWykaz->viewport()->installEventFilter(this);
     F.PodlaczWidok(this);
     Zmieniono();
-    OdmalujWykaz();
-    OdmalujTrase();
+    sgWykaz->Przebuduj();
+    sgTrasa->Przebuduj();
 }
 
 TFormSWDROkno::~TFormSWDROkno()
@@ -294,12 +288,25 @@ TFormSWDROkno::~TFormSWDROkno()
     if (F.Widok() == this) F.PodlaczWidok(nullptr);
 }
 
+TSWDRKontekst TFormSWDROkno::Kontekst() const
+{
+    const QPalette& p = palette();
+    TSWDRKontekst k;
+    k.Rok = F.RokWersji;
+    k.KoloryCiemne = F.KoloryCiemne;
+    k.KolorSiatki = F.KolorSiatek;
+    k.KolorPrzycisku = ZPalety(p.color(QPalette::Button));
+    k.CienPrzycisku = ZPalety(p.color(QPalette::Dark));
+    k.PodswietleniePrzycisku = ZPalety(p.color(QPalette::Light));
+    k.TekstOkna = ZPalety(p.color(QPalette::WindowText));
+    return k;
+}
+
 bool TFormSWDROkno::WidoczneNaEkranie() const { return isVisible() && !isMinimized(); }
 
 int32_t TFormSWDROkno::WierszeWykazuWidoczne() const
 {
-    const int h = sgWykaz->verticalHeader()->defaultSectionSize();
-    return h > 0 ? sgWykaz->viewport()->height() / h : 0;
+    return sgWykaz->viewport()->height() / std::max(1, sgWykaz->verticalHeader()->defaultSectionSize());
 }
 
 void TFormSWDROkno::Filtr()
@@ -320,80 +327,29 @@ void TFormSWDROkno::OdmalujWykaz()
 {
     FWypelnia = true;
     const auto wiersze = static_cast<int>(F.Widoczne.size());
-    sgWykaz->setRowCount(wiersze);
-    const QColor tlo = ToQColor(F.KolorSiatek);
-    for (int r = 0; r < wiersze; ++r) {
-        const TFSWDRDaneWykaz* d = F.RekordWiersza(r + 1);
-        if (d == nullptr) {
-            UstawWiersz(sgWykaz, r, std::vector<std::string>(15), tlo);
-            continue;
-        }
-        const double prz = d->PrzPlan + d->OpPrz / 1440.0;
-        const double odj = d->OdjPlan + d->OpOdj / 1440.0;
-        const bool p = !d->BezPrzyjazdu;
-        const bool o = !d->BezOdjazdu;
-        const std::vector<std::string> k = {
-            d->Kursuje ? "X" : "",
-            d->NieKursuje ? "X" : "",
-            p ? F.TekstCzasuWykazu(d->PrzPlan) : "",
-            p ? TekstOdchylki(d->PrzPlan, d->OpPrz) : "",
-            p ? F.TekstCzasuWykazu(prz) : "",
-            d->Rodz,
-            NumerPelny(d->Numer, d->Numer2),
-            d->ZPosterunku,
-            d->DoPosterunku,
-            o ? F.TekstCzasuWykazu(d->OdjPlan) : "",
-            o ? TekstOdchylki(d->OdjPlan, d->OpOdj) : "",
-            o ? F.TekstCzasuWykazu(odj) : "",
-            d->StacjaPocz,
-            d->StacjaKonc,
-            d->Przewoznik,
-        };
-        const bool wstega = F.WstegaRodzaj != 0 && F.IndeksWiersza(r + 1) == F.WstegaRek;
-        UstawWiersz(sgWykaz, r, k, wstega ? ToQColor(KolorWstegi(F.WstegaRodzaj)) : tlo);
+    if (sgWykaz->ZbudowaneWiersze() != wiersze || sgWykaz->ZbudowaneKolumny() != F.SiatkaWykazu.Kolumny) {
+        sgWykaz->Przebuduj();
     }
     if (F.sgWykazRow >= 1 && F.sgWykazRow <= wiersze) {
-        sgWykaz->setCurrentCell(F.sgWykazRow - 1, 0);
+        sgWykaz->setCurrentIndex(sgWykaz->model()->index(F.sgWykazRow - 1, 0));
     } else {
-        sgWykaz->setCurrentCell(-1, -1);
+        sgWykaz->selectionModel()->clearCurrentIndex();
+        sgWykaz->clearSelection();
     }
-    if (F.sgWykazTopRow >= 1 && F.sgWykazTopRow <= wiersze) {
-        sgWykaz->scrollToItem(sgWykaz->item(F.sgWykazTopRow - 1, 0), QAbstractItemView::PositionAtTop);
+    if (F.sgWykazTopRow >= 1 && F.sgWykazTopRow <= wiersze && sgWykaz->verticalScrollBar()->value() != F.sgWykazTopRow - 1) {
+        sgWykaz->verticalScrollBar()->setValue(F.sgWykazTopRow - 1);
     }
+    sgWykaz->Odmaluj();
     FWypelnia = false;
 }
 
 void TFormSWDROkno::OdmalujTrase()
 {
-    const auto wiersze = static_cast<int>(F.Trasa.size());
-    sgTrasa->setRowCount(wiersze);
-    const QColor tlo = ToQColor(F.KolorSiatek);
-    for (int r = 0; r < wiersze; ++r) {
-        const TFSWDRDaneTrasa& t = F.Trasa[static_cast<std::size_t>(r)];
-        // The first point has no arrival, the last no departure.
-        const bool p = r > 0;
-        const bool o = r + 1 < wiersze;
-        const double prz = t.PrzPlan + t.OpPrz / 1440.0;
-        const double odj = t.OdjPlan + t.OpOdj / 1440.0;
-        const std::vector<std::string> k = {
-            std::to_string(r + 1),
-            t.Stacja,
-            p ? F.TekstDatyTrasy(t.PrzPlan) : "",
-            p ? TimeToHM(t.PrzPlan) : "",
-            p ? F.TekstDatyTrasy(prz) : "",
-            p ? TimeToHM(prz) : "",
-            p ? TekstOdchylki(t.PrzPlan, t.OpPrz) : "",
-            t.PostojZam,
-            o ? F.TekstDatyTrasy(t.OdjPlan) : "",
-            o ? TimeToHM(t.OdjPlan) : "",
-            o ? F.TekstDatyTrasy(odj) : "",
-            o ? TimeToHM(odj) : "",
-            o ? TekstOdchylki(t.OdjPlan, t.OpOdj) : "",
-            t.Rodz,
-            t.NrLinii,
-        };
-        UstawWiersz(sgTrasa, r, k, t.Stoj ? ToQColor(0xF0CAA6) : tlo);
+    if (sgTrasa->ZbudowaneWiersze() != static_cast<int>(F.Trasa.size()) ||
+        sgTrasa->ZbudowaneKolumny() != F.SiatkaTrasy.Kolumny) {
+        sgTrasa->Przebuduj();
     }
+    sgTrasa->Odmaluj();
 }
 
 void TFormSWDROkno::UstawKolory()
@@ -410,11 +366,6 @@ void TFormSWDROkno::UstawKolory()
         p.setColor(QPalette::ButtonText, tekst);
         e->setPalette(p);
     }
-    for (QTableWidget* s : {sgWykaz, sgTrasa}) {
-        QPalette p = s->palette();
-        p.setColor(QPalette::Base, ToQColor(F.KolorSiatek));
-        s->setPalette(p);
-    }
 }
 
 void TFormSWDROkno::Zmieniono()
@@ -422,6 +373,54 @@ void TFormSWDROkno::Zmieniono()
     FWypelnia = true;
     const QString tytul = Q(F.Caption);
     if (windowTitle() != tytul) setWindowTitle(tytul);
+    // The controls the layout places.
+    for (auto& [nazwa, w] : Kontrolki) {
+        if (!F.Uklad.Ma(nazwa)) continue;
+        const TSWDRKontrolka& k = F.Uklad[nazwa];
+        bool opis = false;
+        for (const char* n : kOpis) opis = opis || nazwa == n;
+        if (opis) {
+            QPalette p = w->palette();
+            p.setColor(QPalette::WindowText, k.Kolor == -1 ? palette().color(QPalette::WindowText) : ToQColor(k.Kolor));
+            w->setPalette(p);
+            continue;
+        }
+        if (auto* l = dynamic_cast<QLabel*>(w)) {
+            if (nazwa == "pnlZegarSWDR" || nazwa == "pnlZapisano") {
+                // Panels with their own looks: placed and shown only.
+                w->setGeometry(k.Left, k.Top, k.Width, k.Height);
+                w->setVisible(k.Visible);
+            } else if (nazwa.rfind("lblInfoDod", 0) == 0 || nazwa.rfind("lblTrasaOpis", 0) == 0) {
+                // Their texts are the model's fields.
+                TSWDRKontrolka bezTekstu = k;
+                bezTekstu.Caption = l->text().toStdString();
+                UstawEtykieteSWDR(*l, bezTekstu);
+            } else {
+                UstawEtykieteSWDR(*l, k);
+            }
+            continue;
+        }
+        w->setGeometry(k.Left, k.Top, k.Width, k.Height);
+        w->setVisible(k.Visible);
+        if (auto* g = dynamic_cast<QGroupBox*>(w)) g->setTitle(Q(k.Caption));
+        if (auto* b = dynamic_cast<QAbstractButton*>(w); b != nullptr && !k.Caption.empty()) b->setText(Q(k.Caption));
+    }
+    // The clock's size in points; a font wider than the panel or taller
+    // than the room under its caption shrinks until "00:00:00" fits.
+    const TSWDRKontrolka& zegar = F.Uklad["pnlZegarSWDR"];
+    QFont czcionkaZegara = font();
+    czcionkaZegara.setBold(true);
+    int32_t piksele = -PtToFontHeight(static_cast<float>(zegar.Rozmiar));
+    czcionkaZegara.setPixelSize(std::max(1, piksele));
+    const auto zaDuza = [&zegar](const QFont& f) {
+        const QFontMetrics m(f);
+        return m.horizontalAdvance(QStringLiteral("00:00:00")) > zegar.Width - 4 || m.ascent() > zegar.Height - kPodpisZegara;
+    };
+    while (piksele > 1 && zaDuza(czcionkaZegara)) {
+        czcionkaZegara.setPixelSize(--piksele);
+    }
+    if (pnlZegarSWDR->font() != czcionkaZegara) pnlZegarSWDR->setFont(czcionkaZegara);
+    cbStacja->setVisible(F.cbStacjaVisible && F.Uklad["cbStacja"].Visible);
     QStringList stacje;
     for (const std::string& s : F.cbStacjaItems) stacje << Q(s);
     QStringList obecne;
@@ -431,7 +430,6 @@ void TFormSWDROkno::Zmieniono()
         cbStacja->addItems(stacje);
     }
     if (cbStacja->currentIndex() != F.cbStacjaIndex) cbStacja->setCurrentIndex(F.cbStacjaIndex);
-    cbStacja->setVisible(F.cbStacjaVisible);
     UstawTekst(edtCzasPobr, F.edtCzasPobr);
     rbPotwWszystkie->setChecked(F.Potwierdzenie == TSWDRFiltrPotw::Wszystkie);
     rbPotwPotwierdz->setChecked(F.Potwierdzenie == TSWDRFiltrPotw::Potwierdzone);
@@ -448,20 +446,14 @@ void TFormSWDROkno::Zmieniono()
     UstawTekst(lblInfoDodZ, F.lblInfoDodZ);
     UstawTekst(lblInfoDodDo, F.lblInfoDodDo);
     UstawTekst(lblInfoDodP, F.lblInfoDodP);
-    // Parts of later versions of the application.
-    gbUwagiWl->setVisible(F.RokWersji >= 2016);
-    gbInfoDod->setVisible(F.RokWersji >= 2016);
-    chkDaty->setVisible(F.RokWersji >= 2016);
-    pnlZegarSWDR->setVisible(F.RokWersji >= 2013);
-    chkTN->setVisible(F.RokWersji >= 2015);
     UstawTekst(pnlZegarSWDR, F.pnlZegarSWDR);
     UstawTekst(lblLPoc, F.lblLPoc);
-    if (pnlZapisano->isVisible() != F.pnlZapisano) {
-        pnlZapisano->move((sgWykaz->width() - pnlZapisano->width()) / 2, (sgWykaz->height() - pnlZapisano->height()) / 2);
-        pnlZapisano->setVisible(F.pnlZapisano);
-    }
+    pnlZapisano->setText(QStringLiteral("Zapisano"));
+    pnlZapisano->setVisible(F.pnlZapisano);
+    if (F.pnlZapisano) pnlZapisano->raise();
     sbDodajGodz->setEnabled(F.sbDodajGodzEnabled);
     pgcSWDR->setTabVisible(2, F.tabTrasaPocVisible);
+    if (pgcSWDR->currentIndex() != F.pgcSWDR && pgcSWDR->isTabVisible(F.pgcSWDR)) pgcSWDR->setCurrentIndex(F.pgcSWDR);
     UstawTekst(edtNumer, F.edtNumer);
     UstawTekst(edtNazwa, F.edtNazwa);
     UstawTekst(edtRodzaj, F.edtRodzaj);
@@ -476,9 +468,14 @@ void TFormSWDROkno::Zmieniono()
     chkSkrajnia->setChecked(F.chkSkrajnia);
     chkTWR->setChecked(F.chkTWR);
     chkTN->setChecked(F.chkTN);
+    chkTN->setVisible(F.Uklad["chkTN"].Visible);
     UstawTekst(lblTrasaOpisPoc, F.lblTrasaOpisPoc);
     UstawTekst(lblTrasaOpisRel, F.lblTrasaOpisRel);
     UstawKolory();
+    if (sgWykaz->ZbudowaneKolumny() != F.SiatkaWykazu.Kolumny) OdmalujWykaz();
+    if (sgTrasa->ZbudowaneKolumny() != F.SiatkaTrasy.Kolumny) OdmalujTrase();
+    sgWykaz->Odmaluj();
+    sgTrasa->Odmaluj();
     FWypelnia = false;
 }
 
@@ -489,8 +486,56 @@ void TFormSWDROkno::PokazOkno(int32_t X, int32_t Y)
     show();
 }
 
+void TFormSWDROkno::PokazWprCzas(bool Modalnie)
+{
+    OknoWprCzas->Zmieniono();
+    if (Modalnie) {
+        OknoWprCzas->exec();
+    } else {
+        OknoWprCzas->show();
+        OknoWprCzas->raise();
+    }
+}
+
+void TFormSWDROkno::Rozmiar()
+{
+    QWidget* strona = pgcSWDR->widget(0);
+    F.FormResize(strona->width(), strona->height(), width(), pgcSWDR->width(),
+                 style()->pixelMetric(QStyle::PM_ScrollBarExtent));
+}
+
+void TFormSWDROkno::resizeEvent(QResizeEvent* Event)
+{
+    QWidget::resizeEvent(Event);
+    pgcSWDR->setGeometry(0, 0, width(), height() - 20);
+    lblLPoc->setGeometry(4, height() - 19, width() - 8, 18);
+}
+
+void TFormSWDROkno::showEvent(QShowEvent* Event)
+{
+    QWidget::showEvent(Event);
+    Rozmiar();
+}
+
 bool TFormSWDROkno::eventFilter(QObject* Obj, QEvent* Event)
 {
-    if (Obj == sgWykaz->viewport() && Event->type() == QEvent::MouseButtonPress) F.sgWykazMouseDown();
+    if (pgcSWDR->count() > 0 && Obj == pgcSWDR->widget(0) && Event->type() == QEvent::Resize) Rozmiar();
+    if (sgWykaz != nullptr && Obj == sgWykaz->viewport()) {
+        if (Event->type() == QEvent::MouseButtonPress) {
+            F.sgWykazMouseDown();
+            sgWykaz->Odmaluj();
+            // A right press leaves the selection where it is.
+            if (static_cast<QMouseEvent*>(Event)->button() == Qt::RightButton) return true;
+        }
+        if (Event->type() == QEvent::MouseButtonRelease) {
+            auto* m = static_cast<QMouseEvent*>(Event);
+            const int32_t wiersz = sgWykaz->indexAt(m->position().toPoint()).row() + 1;
+            if (F.sgWykazMouseUp(m->button() == Qt::RightButton, wiersz)) {
+                pmZatwierdz->actions().first()->setText(Q(F.pmiZatw));
+                pmZatwierdz->popup(m->globalPosition().toPoint());
+                return true;
+            }
+        }
+    }
     return QWidget::eventFilter(Obj, Event);
 }
