@@ -54,6 +54,8 @@
 #include "shell/user_settings.h"
 #include "station/srk.h"
 #include "station/vehicles.h"
+#include "telephony/centralka_slk.h"
+#include "telephony/mltr.h"
 #include "view/situation_view.h"
 #include "view/view_window.h"
 
@@ -223,6 +225,14 @@ public:
         (void)Okno;
         return nullptr;
     }
+    // The window manager's view of the communications window.
+    virtual TORVAForm* FormaRozmow(TFormLTR& Okno) {
+        (void)Okno;
+        return nullptr;
+    }
+    // "Wyczyść okno rozmów...": -1 cancelled, 0 "usuń wszystko", else the
+    // number of conversations to keep (0 for a text that is no number).
+    virtual int32_t PytanieCzyszczenia() { return -1; }
     // The window of the extra window entry Indeks of FFormy; nullptr when
     // there is none.
     virtual TORVAForm* FormaDodatkowa(int32_t Indeks) {
@@ -401,6 +411,26 @@ public:
     // manager takes the post (unless it initialised it from the command
     // line) and the timetable and initialises its modules.
     void ZarejestrujModuly();
+
+    // ---- Conversations and their switchboard (conversations.cpp) ----
+
+    // The conversation model with the post's names and options and, when
+    // the post archive holds FPostId + ".slk", the switchboard window it
+    // binds; the communications window shows unless the session was
+    // started from the start panel (the work window docks it then).
+    void UtworzRozmowy();
+    // A far end calls: a speed above 1x drops to 1x.
+    void sMLTRZwolnTempo();
+    // A line starts ringing: while the communications window is hidden and
+    // the sound is off, the box "Telefon".
+    void sMLTRZadaniePol(const std::string& opisLacza);
+    // A line state from the server (kind 81): 0 or 1 the far end joins or
+    // leaves, 2 or 3 it rings (with "-t vt" 3 also lifts the hook). Nothing
+    // without a switchboard.
+    void OdbierzStanLinii(int32_t Linia, uint8_t Kod);
+    // The answer of the dialogue "Wyczyść okno rozmów...": -1 cancelled, 0
+    // "usuń wszystko", else the text as a number (0 when it is none).
+    static int32_t WynikPytaniaCzyszczenia(bool OK, bool UsunWszystko, const std::string& Tekst);
 
     // ---- Window placement (post_windows.cpp) ----
 
@@ -791,6 +821,10 @@ public:
     std::unique_ptr<TANP> FANP;
     // The adjacent-track dialog (individual mode).
     std::unique_ptr<TKnTorSzl> FKnTorSzl;
+    // The switchboard window of the conversations, and the conversation
+    // model, which binds it and goes first.
+    std::unique_ptr<TCentralkaSLK> FCentralkaSLK;
+    std::unique_ptr<TMLTR> FMLTR;
     // The last state given per element, by kind (PowtSRK): points,
     // derailers, light signals, sections, line blocks, crossings.
     std::array<TOUArrayOfInteger, 6> FStanyElem;

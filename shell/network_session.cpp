@@ -36,6 +36,7 @@ enum : uint8_t {
     kPolecenie = 7,
     kZdarzeniePociagu = 8,
     kPociagNaStyku = 20,
+    kStanLinii = 81,
     kPodglad = 21,
     kLicznikOsi = 36,
 };
@@ -144,6 +145,12 @@ void TOknoGlowne::OdbierzKomunikat(const TOUArrayOfByte& Komunikat) {
         case kPodglad:
             if (FPSTeren) FPSTeren->OdbierzKomunikat(TOUArrayOfByte(Komunikat.begin() + 1, Komunikat.end()), "");
             break;
+        case kStanLinii: {
+            const int32_t linia = BufReadInt(Komunikat, poz);
+            const uint8_t kod = BufReadByte(Komunikat, poz);
+            OdbierzStanLinii(linia, kod);
+            break;
+        }
         case kLicznikOsi: {
             const std::string styk = BufReadStr(Komunikat, poz);
             const uint8_t polecenie = BufReadByte(Komunikat, poz);

@@ -61,8 +61,16 @@ void TOknoGlowne::sPUstawZmiana() {
     // lines' dispatcher name, delay and extra-traffic factors (Opozn,
     // RuchDod); the written orders' dispatcher name; the repair crews'
     // immediate repair (BezZwUU); the recorder on or off (RejSrk); the
-    // conversations' name and their six options (PotwTresc, GodzDPoz,
-    // UzupGodz, WylKoniec, NiePowtTel, SygnRadio);
+    // conversations' name and their six options;
+    if (FMLTR) {
+        FMLTR->UstawNazweUz(FNazwaUz);
+        FMLTR->UPotwTresc = u.PotwTresc;
+        FMLTR->UGodzDPoz = u.GodzDPoz;
+        FMLTR->UUzupGodz = u.UzupGodz;
+        FMLTR->UWylKoniec = u.WylKoniec;
+        FMLTR->UNiePowtTel = u.NiePowtTel;
+        FMLTR->UDzwRadio = u.SygnRadio;
+    }
     // the relay desks' sealed buttons want Ctrl unless PrzCtrl;
     if (FMNET) FMNET->SetUprPrzCtrl(!u.PrzCtrl);
     if (FMNEG) FMNEG->SetUprPrzCtrl(!u.PrzCtrl);

@@ -70,6 +70,15 @@ struct TModulStanu {
     static constexpr TRekordStanu Rekord(const char* Nazwa) { return {Nazwa, &Obecny, &Zapisz, &Czytaj}; }
 };
 
+// A record written and read outside the network mode only.
+template <auto Pole>
+struct TModulIndywidualny : TModulStanu<Pole> {
+    static bool Obecny(const TOknoGlowne& O) { return !O.TrybSieciowy && (O.*Pole) != nullptr; }
+    static constexpr TRekordStanu Rekord(const char* Nazwa) {
+        return {Nazwa, &Obecny, &TModulStanu<Pole>::Zapisz, &TModulStanu<Pole>::Czytaj};
+    }
+};
+
 bool Zawsze(const TOknoGlowne&) { return true; }
 
 // The settings read from a state reach the modules at once.
@@ -103,9 +112,11 @@ const TRekordStanu kRekordy[] = {
      [](const TOknoGlowne& O) { return O.FMenedzerSym != nullptr && O.FMenedzerSym->HasStateModules(); },
      [](TOknoGlowne& O, TStream& S) { O.FMenedzerSym->SaveState(S); },
      [](TOknoGlowne& O, TStream& S, int32_t) { O.FMenedzerSym->LoadState(S, 0); }},
-    // Outside the network mode: the conversations TMLTR, the written orders
-    // TMRoz and the neighbour lines TLPost, each when it exists, then the
-    // SLK switchboard, or else the KTE switchboard.
+    // Outside the network mode: the conversations, the written orders TMRoz
+    // and the neighbour lines TLPost, each when it exists, then the SLK
+    // switchboard, or else the KTE switchboard.
+    TModulIndywidualny<&TOknoGlowne::FMLTR>::Rekord("TMLTR"),
+    TModulIndywidualny<&TOknoGlowne::FCentralkaSLK>::Rekord("TCentralkaSLK"),
 };
 
 // ---- The main window's record ----
@@ -294,6 +305,9 @@ bool TOknoGlowne::WczytajPlikStanu(const std::string& Plik, bool Data, bool Cich
         GSimTime = FSRK->Czas();
         GSimTimePrev = GSimTime;
     }
+    if (FCentralkaSLK) FCentralkaSLK->UstawDzien(GSimDay);
+    // The neighbour lines take the date here, with their module.
+    if (FMLTR) FMLTR->UstawDate(GSimDay);
     // The menu follows the loaded flags and timetable (shown with the speed
     // bar below).
     OdswiezMenuStanu();

@@ -90,7 +90,7 @@ void TOknoGlowne::UruchomSymulacje() {
     // Network telephony: the SIP link, the hook-switch detector, the
     // switchboard of the network mode.
     // The timetable TMRJ (FRozklad from "roz/").
-    // Conversations TMLTR; the switchboard of the conversations.
+    UtworzRozmowy();
     // Written orders TMRoz; radio sets and radio points (FWpisyPunktZbl).
     // Neighbour lines TLPost with their simulated posts (FWpisyPost).
     // The situation view's arrivals; posts and aliases (FAliasy) registered
@@ -293,8 +293,8 @@ void TOknoGlowne::SkonfigurujPodgladSytuacji() {
 void TOknoGlowne::UtworzRejestrator() {
     FRejStat = std::make_unique<TRejStat>();
     FRejStat->Inicjuj(FSRK.get(), FPost, GSimDay, FCzasPocz);
-    // The conversations' and the neighbour lines' statistics events come
-    // with their modules.
+    if (FMLTR) FMLTR->OnStatRozmow = [this](TMLTR*, int32_t l, int32_t c) { FRejStat->StatRozmow(l, c); };
+    // The neighbour lines' statistics event comes with their module.
 }
 
 void TOknoGlowne::ZerujStanyRejestratora() {
@@ -324,8 +324,8 @@ void TOknoGlowne::UruchomModelStacji() {
 }
 
 void TOknoGlowne::ZarejestrujModuly() {
-    // The windows of the workstations, the crossing panels, the conversations "MLTR", the timetable extract "WRJ" and the
-    // dispatcher support "SWDR" come with their modules.
+    // The windows of the workstations, the crossing panels, the timetable extract "WRJ" and the dispatcher support
+    // "SWDR" come with their modules.
     const auto zarejestruj = [this](TORVAForm* Okno, const char* Nazwa) {
         if (Okno == nullptr || !FMenedzerOkien) return;
         if (Okno->GetName().empty()) Okno->SetName(Nazwa);
@@ -333,6 +333,7 @@ void TOknoGlowne::ZarejestrujModuly() {
     };
     if (TMNBazP* pulpit = ModulPulpitu()) zarejestruj(FWidok.FormaPulpitu(*pulpit), FMNET ? "MNET" : "MNEG");
     if (TPSTEkranOkna* podglad = PierwszeOknoPodgladu()) zarejestruj(FWidok.FormaPodgladu(*podglad), "PST");
+    if (FMLTR) zarejestruj(FWidok.FormaRozmow(FMLTR->Okno()), "MLTR");
     WybierzPosterunekWMenedzerze();
 }
 

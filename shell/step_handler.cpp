@@ -127,10 +127,12 @@ void TOknoGlowne::KrokiModulow(int32_t dt, int32_t dtr, double czas) {
         WDExecAddr = 6;
         // The fault list and the repair crews.
         WDExecAddr = 7;
-        // The switchboards and the hook-switch detector.
+        if (FCentralkaSLK) FCentralkaSLK->Krok(dt, dtr, czas);
+        // The desk switchboard and the hook-switch detector.
         WDExecAddr = 8;
-        // The timetable, the conversations, the neighbour lines, dispatcher
-        // support and train starts.
+        // The timetable.
+        if (FMLTR) FMLTR->Krok(dt, dtr, czas);
+        // The neighbour lines, dispatcher support and train starts.
         if (FRejStat) FRejStat->Krok(dt, dtr, czas);
         ListaObsluzonych.Tick(dt);
         ListaPodSemaforem.Tick(dt);

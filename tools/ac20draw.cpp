@@ -38,27 +38,9 @@
 #include <QRadialGradient>
 
 #include "desks/relay/baza_pulpitu.h"
+#include "tools/narzedzia.h"
 
 namespace {
-
-// Runs Rysuj (which answers whether everything was written) with an
-// application object, which fonts need; it runs offscreen and keeps its
-// run-time files in a folder of its own. 0 on success.
-template <class F>
-int ZAplikacja(F Rysuj)
-{
-    std::string run = (std::filesystem::temp_directory_path() / "ac20draw-XXXXXX").string();
-    if (mkdtemp(run.data()) == nullptr) return 1;
-    setenv("XDG_RUNTIME_DIR", run.c_str(), 1);
-    int argc = 3;
-    char a0[] = "ac20draw", a1[] = "-platform", a2[] = "offscreen";
-    char* argv[] = {a0, a1, a2, nullptr};
-    const QGuiApplication app(argc, argv);
-    const bool ok = Rysuj();
-    std::error_code ec;
-    std::filesystem::remove_all(run, ec);
-    return ok ? 0 : 1;
-}
 
 // ---- Seals ----
 
@@ -165,14 +147,7 @@ void RysujReke(QImage& Obraz, bool Ciagnie, const QColor& Tlo)
     }
 }
 
-bool Zapisz(const QImage& Obraz, const std::string& Plik)
-{
-    // Bitmaps in 24 bits (blue, green, red rows), as the desk reads them.
-    const bool bmp = Plik.size() > 4 && Plik.compare(Plik.size() - 4, 4, ".bmp") == 0;
-    if ((bmp ? Obraz.convertToFormat(QImage::Format_RGB888) : Obraz).save(QString::fromStdString(Plik))) return true;
-    std::fprintf(stderr, "ac20draw: cannot write %s\n", Plik.c_str());
-    return false;
-}
+bool Zapisz(const QImage& Obraz, const std::string& Plik) { return ZapiszObraz(Obraz, Plik, "ac20draw"); }
 
 // ---- Lamps and counter digits ----
 
@@ -371,36 +346,6 @@ QImage ArkuszTabliczek(const TMNBazPSkala& s)
 }
 
 // ---- Sounds ----
-
-// 16-bit mono PCM at Czestotliwosc samples per second.
-bool ZapiszWav(const std::string& Plik, const std::vector<int16_t>& Probki, int Czestotliwosc)
-{
-    std::ofstream f(Plik, std::ios::binary);
-    auto u32 = [&f](uint32_t v) {
-        for (int i = 0; i < 4; ++i) f.put(static_cast<char>((v >> (8 * i)) & 0xFF));
-    };
-    auto u16 = [&f](uint16_t v) {
-        f.put(static_cast<char>(v & 0xFF));
-        f.put(static_cast<char>(v >> 8));
-    };
-    const auto dane = static_cast<uint32_t>(Probki.size() * 2);
-    f.write("RIFF", 4);
-    u32(36 + dane);
-    f.write("WAVEfmt ", 8);
-    u32(16);
-    u16(1);
-    u16(1);
-    u32(static_cast<uint32_t>(Czestotliwosc));
-    u32(static_cast<uint32_t>(Czestotliwosc * 2));
-    u16(2);
-    u16(16);
-    f.write("data", 4);
-    u32(dane);
-    for (int16_t v : Probki) u16(static_cast<uint16_t>(v));
-    if (f) return true;
-    std::fprintf(stderr, "ac20draw: cannot write %s\n", Plik.c_str());
-    return false;
-}
 
 constexpr int Probkowanie = 22050;
 
@@ -637,9 +582,9 @@ int ZestawAC20(const std::string& Folder)
             ok = Zapisz(ArkuszPlomb(m.SzerPl, m.WysPl, m.PrzesPl), Folder + "/AC20PL" + p + ".bmp") && ok;
             ok = Zapisz(ArkuszTabliczek(s), Folder + "/AC20TAB" + p + ".bmp") && ok;
         }
-        ok = ZapiszWav(Folder + "/dzw1.wav", Dzwonek(1250, 20), Probkowanie) && ok;
-        ok = ZapiszWav(Folder + "/dzwbp1.wav", Dzwonek(880, 16), Probkowanie) && ok;
-        ok = ZapiszWav(Folder + "/buzzer.wav", Brzeczyk(), Probkowanie) && ok;
+        ok = ZapiszWav(Folder + "/dzw1.wav", Dzwonek(1250, 20), Probkowanie, "ac20draw") && ok;
+        ok = ZapiszWav(Folder + "/dzwbp1.wav", Dzwonek(880, 16), Probkowanie, "ac20draw") && ok;
+        ok = ZapiszWav(Folder + "/buzzer.wav", Brzeczyk(), Probkowanie, "ac20draw") && ok;
         return ok;
     });
 }

@@ -10,6 +10,7 @@
 #include "core/ui/test_module_forms.h"
 #include "desks/relay/ui/okno_pulpitu.h"
 #include "shell/ui/frm_main.h"
+#include "telephony/ui/okna_telefonii.h"
 
 int main(int argc, char** argv) {
     QApplication aplikacja(argc, argv);
@@ -23,6 +24,7 @@ int main(int argc, char** argv) {
     TOUKeyStateFilter::Install();
     InstallTestModuleForms();
     InstallRelayDeskWindows();
+    InstallTelephonyWindows();
 
     int wynik = 0;
     {

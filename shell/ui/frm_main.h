@@ -122,6 +122,9 @@ public:
     TORVAForm* FormaPulpitu(TMNBazP& Pulpit) override;
     TORVAForm* FormaPodgladu(TPSTEkranOkna& Okno) override;
     TORVAForm* FormaDodatkowa(int32_t Indeks) override;
+    TORVAForm* FormaRozmow(TFormLTR& Okno) override;
+    // The dialogue "Wyczyść okno rozmów...", modal.
+    int32_t PytanieCzyszczenia() override;
 
     // ---- The tab host of the work window ----
     // Docks a window as a page (only after a start from the start panel):
@@ -142,13 +145,15 @@ public:
     // The desk windows in their order: the relay desk's window; empty
     // without a desk.
     std::vector<QWidget*> OknaPulpitu() const;
+    // The communications window; nullptr without the conversations.
+    QWidget* OknoRozmow() const;
     // The screen window of view window I; nullptr for none.
     QWidget* OknoPodgladu(int32_t I) const;
     // The extra window of "form" line I (caption and a scroll box filling
     // it), made on its first use; nullptr for a bad index.
     QWidget* OknoFormy(int32_t I);
-    // The menu "Widok": 54 undocks the desk windows, 57 docks them at
-    // their pages, 58 opens an additional view window, 59 puts the
+    // The menu "Widok": 54 undocks the desk windows, 55 the communications
+    // window, 57 docks the desk windows at their pages, 58 opens an additional view window, 59 puts the
     // auxiliary view windows back in their places, 60 saves the layout.
     void MenuWidok(int32_t Tag) override;
     // Shows the first hidden additional view window, else opens a new one

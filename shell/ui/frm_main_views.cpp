@@ -30,6 +30,11 @@ std::vector<QWidget*> TfrmMain::OknaPulpitu() const {
     return okna;
 }
 
+QWidget* TfrmMain::OknoRozmow() const {
+    if (!FLogika || !FLogika->FMLTR) return nullptr;
+    return dynamic_cast<QWidget*>(FLogika->FMLTR->Okno().Okno());
+}
+
 QWidget* TfrmMain::OknoPodgladu(int32_t I) const {
     if (!FOknaPST || I < 0) return nullptr;
     return FOknaPST->OknoWidoku(I);
@@ -51,11 +56,12 @@ QWidget* TfrmMain::OknoFormy(int32_t I) {
 }
 
 void TfrmMain::ZadokujOknaSesji() {
-    // The view's first window, the desk windows, then the extra windows;
-    // the conversations, timetable and crossing panel windows come with
-    // their modules.
+    // The view's first window, the desk windows, the communications window,
+    // then the extra windows; the timetable and crossing panel windows come
+    // with their modules.
     Zadokuj(OknoPodgladu(0), -1);
     for (QWidget* w : OknaPulpitu()) Zadokuj(w, -1);
+    Zadokuj(OknoRozmow(), -1);
     for (int32_t i = 0; i < static_cast<int32_t>(FLogika->FFormy.size()); ++i) Zadokuj(OknoFormy(i), -1);
 }
 
@@ -83,10 +89,13 @@ void TfrmMain::MenuWidok(int32_t Tag) {
         case 54:
             for (int32_t i = 0; i < n; ++i) Wydokuj(pulpit[static_cast<std::size_t>(i)], i + 1);
             break;
-        // 55 and 56: the conversations and timetable windows, with their
-        // modules.
+        case 55:
+            if (QWidget* w = OknoRozmow()) Wydokuj(w, n + 1);
+            break;
+        // 56: the timetable windows, with their module.
         case 57:
             for (int32_t i = 0; i < n; ++i) Zadokuj(pulpit[static_cast<std::size_t>(i)], i + 1);
+            Zadokuj(OknoRozmow(), n + 1);
             ZmianaZakladki();
             break;
         case 58:
@@ -206,8 +215,8 @@ void TfrmMain::ZapiszUklad() {
     const std::vector<QWidget*> pulpit = OknaPulpitu();
     for (std::size_t i = 0; i < pulpit.size(); ++i)
         okna.emplace_back(NazwaOknaPulpitu(static_cast<int32_t>(i)), WartoscOkna(pulpit[i]));
-    // "OknoTel" and "OknoRJ" come with the conversations and timetable
-    // modules.
+    if (const QWidget* w = OknoRozmow()) okna.emplace_back("Tel", WartoscOkna(w));
+    // "OknoRJ" comes with the timetable module.
     int32_t k = 0;
     const int32_t n = FLogika->FPSTeren ? FLogika->FPSTeren->LiczbaOkien() : 0;
     for (int32_t i = 1; i < n && k < kMaksOkienDP; ++i) {
@@ -226,6 +235,7 @@ void TfrmMain::WczytajUklad() {
     const std::vector<QWidget*> pulpit = OknaPulpitu();
     for (std::size_t i = 0; i < pulpit.size(); ++i)
         ZastosujOknoUkladu(pulpit[i], wartosc(NazwaOknaPulpitu(static_cast<int32_t>(i))), -1);
+    if (QWidget* w = OknoRozmow()) ZastosujOknoUkladu(w, wartosc("Tel"), -1);
     for (int32_t j = 1; j <= kMaksOkienDP; ++j) {
         const std::string w = wartosc("DP" + std::to_string(j));
         if (w.empty()) continue;

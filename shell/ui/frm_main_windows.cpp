@@ -32,3 +32,5 @@ TORVAForm* TfrmMain::FormaPulpitu(TMNBazP& Pulpit) { return QtForm(dynamic_cast<
 TORVAForm* TfrmMain::FormaPodgladu(TPSTEkranOkna& Okno) { return QtForm(dynamic_cast<QWidget*>(&Okno)); }
 
 TORVAForm* TfrmMain::FormaDodatkowa(int32_t Indeks) { return QtForm(OknoFormy(Indeks)); }
+
+TORVAForm* TfrmMain::FormaRozmow(TFormLTR& Okno) { return QtForm(dynamic_cast<QWidget*>(Okno.Okno())); }

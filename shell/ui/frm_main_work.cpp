@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QDialog>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFontMetrics>
@@ -15,6 +16,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScreen>
 #include <QSignalBlocker>
 #include <QSlider>
@@ -349,6 +351,31 @@ bool TfrmMain::ZapytajTekst(const std::string& Podpis, const std::string& Pytani
     if (wynik == std::string(1, '\0')) return false;
     Tekst = wynik;
     return true;
+}
+
+int32_t TfrmMain::PytanieCzyszczenia() {
+    QDialog d(this, Qt::Tool);
+    d.setWindowTitle(QStringLiteral("Wyczyść okno rozmów..."));
+    d.setFixedSize(200, 96);
+    auto* wszystko = new QRadioButton(QStringLiteral("usuń wszystko"), &d);
+    wszystko->move(8, 8);
+    auto* ostatnie = new QRadioButton(QStringLiteral("zostaw ostatnie"), &d);
+    ostatnie->move(8, 32);
+    ostatnie->setChecked(true);
+    auto* liczba = new QLineEdit(QStringLiteral("10"), &d);
+    liczba->setGeometry(112, 31, 32, liczba->sizeHint().height());
+    (new QLabel(QStringLiteral("rozmów"), &d))->move(148, 34);
+    auto* ok = new QPushButton(QStringLiteral("OK"), &d);
+    ok->setGeometry(28, 64, 73, 25);
+    ok->setDefault(true);
+    auto* anuluj = new QPushButton(QStringLiteral("Anuluj"), &d);
+    anuluj->setGeometry(100, 64, 73, 25);
+    connect(ok, &QPushButton::clicked, &d, &QDialog::accept);
+    connect(anuluj, &QPushButton::clicked, &d, &QDialog::reject);
+    // Centred on the screen.
+    if (const QScreen* ekran = screen()) d.move(ekran->geometry().center() - d.rect().center());
+    const bool przyjete = d.exec() == QDialog::Accepted;
+    return TOknoGlowne::WynikPytaniaCzyszczenia(przyjete, wszystko->isChecked(), S(liczba->text()));
 }
 
 std::string TfrmMain::PlikDoOdczytu(const std::string& Filtr, const std::string& Folder) {

@@ -48,6 +48,7 @@ protected:
         std::filesystem::create_directories(Katalog / "zapis");
         std::filesystem::copy_file(DaneDemo() + "app/tsrk.ors", Katalog / "app/tsrk.ors");
         std::filesystem::copy_file(DaneDemo() + "app/ac20.ors", Katalog / "app/ac20.ors");
+        std::filesystem::copy_file(DaneDemo() + "app/slk.ors", Katalog / "app/slk.ors");
         std::filesystem::copy_file(DaneDemo() + "post/Jarzebin_E.ors", Katalog / "post/Jarzebin_E.ors");
     }
 
@@ -121,6 +122,8 @@ TEST_F(SavedStateTest, TheFileIsTheHeaderTheDateAndTheRecordsInTheirOrder) {
         StreamWriteBool(s, o.AutoOknoSWDR);
         StreamWriteBool(s, o.AutoOknoWRJ);
         LogSaveState(s);
+        o.FMLTR->ZapisStanu(s);
+        o.FCentralkaSLK->ZapisStanu(s);
     });
     EXPECT_EQ(Bajty(k / "a.sav"), oczekiwane);
 
@@ -310,7 +313,9 @@ TEST_F(SavedStateTest, ABrokenFileLeavesTheSessionAsItWas) {
     const std::size_t czekanie = oknoStan + 1 + 4 + o.FRozklad.size() +
                                  4 * Zapis([](TStream& s) { TOUTimeoutItemList().SaveState(s); }).size();
     const std::size_t log = oknoStan + Zapis([&](TStream& s) { o.ZapiszStanOkna(s); }).size() + 3;
-    ASSERT_EQ(plik.size(), log + Zapis([](TStream& s) { LogSaveState(s); }).size());
+    const std::size_t rozmowy = log + Zapis([](TStream& s) { LogSaveState(s); }).size();
+    const std::size_t centralka = rozmowy + Zapis([&](TStream& s) { o.FMLTR->ZapisStanu(s); }).size();
+    ASSERT_EQ(plik.size(), centralka + Zapis([&](TStream& s) { o.FCentralkaSLK->ZapisStanu(s); }).size());
 
     constexpr std::size_t kCaly = 0;
     constexpr std::size_t kNic = SIZE_MAX;
@@ -335,7 +340,9 @@ TEST_F(SavedStateTest, ABrokenFileLeavesTheSessionAsItWas) {
         {"a count beyond the bytes left", kCaly, czekanie, 0x7FFFFFFF},
         {"a negative count", kCaly, czekanie, -1},
         {"the three flags end early", log - 2, kNic, 0},
-        {"the log ends early", plik.size() - 3, kNic, 0},
+        {"the log ends early", rozmowy - 3, kNic, 0},
+        {"the conversations' record ends early", rozmowy + 10, kNic, 0},
+        {"the switchboard's record ends early", plik.size() - 3, kNic, 0},
     };
     Zmien();
     const TObraz zmieniony = Obraz();

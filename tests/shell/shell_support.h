@@ -161,6 +161,12 @@ public:
     TORVAForm* FormaPodgladu(TPSTEkranOkna& Okno) override {
         return !EkranyPodgladu.empty() && &Okno == EkranyPodgladu.front().get() ? &OknoPodgladu : nullptr;
     }
+    TORVAForm* FormaRozmow(TFormLTR& /*Okno*/) override { return OknaNaEkranie ? &OknoRozmow : nullptr; }
+    // Counts the questions and answers OdpowiedzCzyszczenia.
+    int32_t PytanieCzyszczenia() override {
+        ++PytaniaCzyszczenia;
+        return OdpowiedzCzyszczenia;
+    }
     TORVAForm* FormaDodatkowa(int32_t Indeks) override {
         return Indeks >= 0 && static_cast<std::size_t>(Indeks) < OknaDodatkowe.size()
                    ? OknaDodatkowe[static_cast<std::size_t>(Indeks)]
@@ -267,6 +273,9 @@ public:
     TFormaTestowa OknoGlowne{"", {0, 0, 320, 82}};
     TFormaTestowa OknoPulpitu;
     TFormaTestowa OknoPodgladu;
+    TFormaTestowa OknoRozmow;
+    int32_t PytaniaCzyszczenia = 0;
+    int32_t OdpowiedzCzyszczenia = -1;
     std::vector<std::unique_ptr<TEkranPodgladuTestowy>> EkranyPodgladu;
     // The windows of the extra windows entries, by their index.
     std::vector<TORVAForm*> OknaDodatkowe;

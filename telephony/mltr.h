@@ -1,0 +1,282 @@
+#pragma once
+// TMLTR, the model of the dispatcher's spoken communications: the telephone
+// conversations on the lines of the post's telephone exchange (and, in its
+// radio half, the train-radio conversations). It binds exactly one exchange
+// and mirrors its lines in a line table; it keeps which line the handset is
+// connected to, whether a conversation runs, and per line a queue of what
+// the far end will say, released one by one with talking delays. Every
+// spoken line goes into the telephone log of the communications window
+// (TFormLTR, telephony/formltr.h), which the model owns; the dispatcher's
+// presses of the 20 telephone items become OnLPNadTel towards the
+// neighbour lines, which answer through RozpocznijRozmowe, DodajWypowiedz
+// and Wypowiedz. It also keeps the window's train-number list fresh, fills
+// the time field, runs the train-description dialog, counts conversations
+// and talk time, and writes and reads its whole state.
+//
+// Lines are named by the exchange's line name; an unknown name, an index
+// out of range or a missing exchange, field model or timetable makes an
+// operation do nothing. Times: simulated milliseconds, the simulated time a
+// date-time in days (whole days from the session's day 0, a Monday); the
+// refresh of the number lists runs on real milliseconds. Random draws go
+// through Losuj. User-interface thread only.
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/stream.h"
+#include "core/timeouts.h"
+#include "core/types.h"
+#include "telephony/formltr.h"
+
+class TANPRozklad;
+class TCentralkaLacza;
+class TCentralkaSLK;
+class TMLTR;
+class TSRK;
+
+// An utterance waiting on a line.
+struct TMLTRWypowiedz {
+    std::string Kto;
+    std::string Tresc;
+    // A train number, optionally "@" and a description, for the fields.
+    std::string NumerOpis;
+    std::string Powtorzenie;
+    // The utterance may ring the dispatcher (a call of the far end).
+    bool Wywolanie = false;
+    // Said only if its speaker has not spoken yet (an introduction).
+    bool Jednorazowa = false;
+    std::string DoPost;
+};
+
+// One line of the bound exchange.
+struct TMLTRLacze {
+    // The neighbouring post assigned, else the exchange's description.
+    std::string Nazwa;
+    bool ObslugaLP = false;
+    bool ZwolnTempoZgl = false;
+    int32_t OdliczPonowWyw = 0;
+    int32_t OdliczWypowiedz = 0;
+    bool OpoznijNast = false;
+    bool ZadaniePolZgl = false;
+    std::vector<TMLTRWypowiedz> Kolejka;
+};
+
+// A line setting made before the exchange's lines exist.
+struct TMLTRPrzypisanieLacza {
+    std::string NazwaLacza;
+    std::string Post;
+    bool ObslugaLP = false;
+};
+
+// The result of StanLacza.
+struct TMLTRStanLacza {
+    bool Polaczona = false;
+    bool Rozmowa = false;
+    bool KolejkaPusta = true;
+    bool operator==(const TMLTRStanLacza&) const = default;
+};
+
+// A radio-coverage entry (the radio half fills the rest of it).
+struct TMLTRZasieg {
+    int32_t OdliczPonow = 0;
+    std::string Pociag;
+};
+
+// The train-description dialog "Wprowadź opis": an edit, the list of
+// earlier descriptions and the buttons "Usuń", "OK", "Anuluj".
+struct TDialogOpisuLTR {
+    std::string Edycja;
+    TOUArrayOfString Lista;
+    int32_t Wybrany = -1;
+    // Closed with "OK" (or Enter in the edit).
+    bool OK = false;
+    // "Usuń": the selected entry goes.
+    void Usun();
+    // A click on entry i: it is selected and copied into the edit.
+    void Klik(int32_t i);
+};
+
+// Shows the dialog modally; the platform's, empty: the dialog is cancelled.
+using TPokazDialogOpisu = std::function<void(TDialogOpisuLTR& Dialog)>;
+TPokazDialogOpisu& LTRDialogOpisu();
+
+using TMLTRZdarzenie = std::function<void(TMLTR* Sender)>;
+using TMLTROnNadTel =
+    std::function<void(TMLTR* Sender, const std::string& lacze, int32_t tel, const std::string& numer,
+                       const std::string& opis, const std::string& godz, const std::string& powod,
+                       const std::string& tor)>;
+using TMLTROnNadTelPost =
+    std::function<void(TMLTR* Sender, const std::string& doPost, const std::string& trescPowt)>;
+using TMLTROnWywPost = std::function<void(TMLTR* Sender, const std::string& lacze, bool wyw)>;
+using TMLTROnOpisSkr = std::function<std::string(TMLTR* Sender, const std::string& opis, bool skr)>;
+using TMLTROnPowtTelDodaj = std::function<void(TMLTR* Sender, const std::string& tresc)>;
+using TMLTROnStatRozmow = std::function<void(TMLTR* Sender, int32_t liczba, int32_t czas)>;
+using TMLTROnZadaniePol = std::function<void(TMLTR* Sender, const std::string& opisLacza)>;
+
+class TMLTR {
+public:
+    // Unbound, with its window and the train-description dialog's list.
+    TMLTR();
+    ~TMLTR();
+    TMLTR(const TMLTR&) = delete;
+    TMLTR& operator=(const TMLTR&) = delete;
+
+    // ---- Set-up ----
+    void Ustaw(const std::string& nazwaPost, const std::string& nazwaPostD, const std::string& nazwaWlasna,
+               const std::string& nazwaUz, bool manZaW5, int32_t dzien);
+    void UstawNazweUz(const std::string& nazwa);
+    // The date of day 0 (-1: none); radio item 107 follows its year.
+    void UstawDate(int32_t dzien);
+    // Each one that is given.
+    void UstawObiekty(TSRK* srk, TANPRozklad* mrj);
+    // The first exchange bound wins; a later one is ignored. The model takes
+    // the exchange's two events; the exchange fires none once the model is
+    // gone.
+    void PodlaczSLK(TCentralkaSLK& Centralka);
+
+    // ---- For the neighbour lines ----
+    void UstawPostLacza(const std::string& lacze, const std::string& post);
+    void OznaczLaczeLP(const std::string& lacze);
+    std::string NazwaLacza(int32_t i) const;
+    int32_t NrLacza(const std::string& lacze) const;
+    // Line i rings the dispatcher.
+    void Wywolaj(int32_t i);
+    TMLTRStanLacza StanLacza(const std::string& lacze) const;
+    bool MowilWRozmowie(const std::string& kto) const;
+    void RozpocznijRozmowe(const std::string& lacze);
+    // The dispatcher's own sentence, while a conversation runs.
+    void DodajWypowiedz(const std::string& tresc);
+    // The far end says something on the line.
+    void Wypowiedz(const std::string& lacze, const std::string& kto, const std::string& tresc,
+                   const std::string& numerOpis, const std::string& powtorzenie, bool wywolanie, bool jednorazowa,
+                   const std::string& doPost);
+    void OpoznijOdpowiedz(const std::string& lacze);
+    void DodajOpisUzywany(const std::string& opis);
+    // OnLPOpisSkr's answer; opis when it is unassigned.
+    std::string OpisSkr(const std::string& opis, bool skr);
+
+    // ---- Session ----
+    void Krok(int32_t dt, int32_t dtr, double czas);
+    void ZapisStanu(TStream& Strumien) const;
+    // Reads into copies and takes them over whole; any failure raises
+    // EORVAError "TMLTR.OdczytStanu: błąd odczytu stanu" and changes
+    // nothing. True on success.
+    bool OdczytStanu(TStream& Strumien);
+    // Keeps the last n conversations of the telephone log; n <= 0 clears it.
+    void ObetnijLogTel(int32_t n);
+    void DodajLinie(const std::string& kto, const std::string& tresc);
+
+    // ---- Handlers of the exchange and the window ----
+    void sCentrWywolanie(int32_t n, bool wyw);
+    void sCentrPolaczenie(int32_t n, bool pol);
+    void sPrzyciskTel(int32_t tel);
+
+    // The shape test of a train number (Tor false) or a track.
+    static bool WzorzecPoprawny(const std::string& s, bool Tor);
+    // Without blanks and tabs at both ends.
+    static std::string Przytnij(const std::string& s);
+
+    TFormLTR& Okno() { return *FOkno; }
+    const TFormLTR& Okno() const { return *FOkno; }
+    const std::vector<TMLTRLacze>& Lacza() const { return FLacza; }
+    const TDialogOpisuLTR& DialogOpisu() const { return FDialog; }
+    int32_t Lacze() const { return FLacze; }
+    bool Polaczony() const { return FPolaczony; }
+    bool Rozmowa() const { return FRozmowa; }
+    int32_t LiczbaRozmow() const { return FLiczbaRozmow; }
+    int32_t CzasRozmow() const { return FCzasRozmow; }
+    bool Koniec() const { return FKoniec; }
+    const TOUTimeoutItemList& OstatnieNumery() const { return FOstatnieNumery; }
+    bool Powiazany() const { return FCentralka != nullptr; }
+
+    // Options (the user settings copy six of them in).
+    bool UUzupGodz = true;
+    bool UWylKoniec = false;
+    bool UNiePowtTel = false;
+    bool UPotwTresc = true;
+    bool UGodzDPoz = false;
+    bool UTelOpozn = false;
+    bool UDzwRadio = true;
+
+    TMLTRZdarzenie OnZwolnTempo;
+    TMLTROnNadTel OnLPNadTel;
+    TMLTROnNadTelPost OnLPNadTelPost;
+    TMLTROnWywPost OnLPWywPost;
+    TMLTROnOpisSkr OnLPOpisSkr;
+    TMLTROnPowtTelDodaj OnLPPowtTelDodaj;
+    TMLTRZdarzenie OnLPPowtTelKasuj;
+    TMLTROnStatRozmow OnStatRozmow;
+    TMLTROnZadaniePol OnZadaniePol;
+
+    // The generator of Random(N): 0 .. N - 1.
+    std::function<int32_t(int32_t N)> Losuj;
+
+private:
+    // The line that the exchange numbers i exists in the table.
+    bool Poprawne(int32_t i) const { return i >= 0 && static_cast<std::size_t>(i) < FLacza.size(); }
+    bool Polaczona(int32_t i) const { return FLacze == i && FPolaczony; }
+    void FInitLacza();
+    void Zwolnij();
+    void StatRozmow();
+    std::string Godzina() const;
+    // Shows utterance e of line i now.
+    void Pokaz(const TMLTRWypowiedz& e);
+    void UzupelnijPola(const std::string& numerOpis);
+    bool NumerPocWPoscie(const std::string& numer, std::string& wynik) const;
+    void OdswiezNumeryTel();
+    void OdswiezNumeryRT();
+    void WyborOpisu();
+    void WpiszOpis(const std::string& Krotki);
+    void UstawPierwszyPrzycisk();
+    int32_t Los(int32_t N) const;
+
+    double FCzas = 0.0;
+    int32_t FData = -1;
+    TCentralkaLacza* FCentralka = nullptr;
+    TCentralkaSLK* FCentralkaSLK = nullptr;
+    TSRK* FSRK = nullptr;
+    TANPRozklad* FMRJ = nullptr;
+    std::string FNazwaPost;
+    std::string FNazwaPostD;
+    std::string FNazwaWlasna;
+    std::string FNazwaUz;
+    bool FManZaW5 = true;
+    float FPozX = 0.0f;
+    float FPozY = 0.0f;
+    bool FNumerReczny = false;
+    bool FGodzReczna = false;
+    int32_t FOdliczNumer = 0;
+    int32_t FOdliczOdswiez = 1000;
+    int32_t FOstatniaMinuta = -1;
+    int32_t FLiczbaRozmow = 0;
+    int32_t FCzasRozmow = 0;
+    bool FOpisOK = false;
+    bool FWypowiedzPrzyjeta = false;
+    int32_t FLacze = -1;
+    bool FPolaczony = false;
+    bool FRozmowa = false;
+    uint8_t FLiczbaSygnalow = 0;
+    std::string FOstatniaLinia;
+    TOUArrayOfString FRozmowcy;
+    bool FKoniec = false;
+    std::vector<TMLTRLacze> FLacza;
+    std::vector<TMLTRPrzypisanieLacza> FPrzypisania;
+    TOUTimeoutItemList FOstatnieNumery;
+    TDialogOpisuLTR FDialog;
+    // The radio half.
+    int32_t FOdliczRTSeparator = 0;
+    int32_t FOdliczRTNumer = 0;
+    TOUTimeoutItemList FRTOstatniePoc;
+    TOUTimeoutItemList FRTRozkazO;
+    TOUTimeoutItemList FRTRozkazS;
+    TOUTimeoutItemList FRTRozkazN;
+    std::vector<TMLTRZasieg> FRTZasiegi;
+    int32_t FOdliczRTSygnal1 = 0;
+    int32_t FOdliczRTSygnal2 = 0;
+    int32_t FOdliczRTSygnal3 = 0;
+    int32_t FOdliczRTSygnal4 = 0;
+    std::unique_ptr<TFormLTR> FOkno;
+};

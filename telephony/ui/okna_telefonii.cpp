@@ -1,0 +1,474 @@
+#include "telephony/ui/okna_telefonii.h"
+
+#include <exception>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QCursor>
+#include <QEvent>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPalette>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QSignalBlocker>
+#include <QTextCursor>
+#include <QTextEdit>
+#include <QVBoxLayout>
+
+#include "core/draw/canvas.h"
+#include "core/draw/fonts.h"
+#include "core/messages.h"
+#include "telephony/draw/centralka_slk_rysunek.h"
+
+namespace {
+
+QString Q(const std::string& Tekst) { return QString::fromUtf8(Tekst.data(), static_cast<qsizetype>(Tekst.size())); }
+
+std::string S(const QString& Tekst) {
+    const QByteArray b = Tekst.toUtf8();
+    return std::string(b.constData(), static_cast<std::size_t>(b.size()));
+}
+
+TColor Kolor(const QColor& c) { return RGBToColor(static_cast<uint8_t>(c.red()), static_cast<uint8_t>(c.green()),
+                                                  static_cast<uint8_t>(c.blue())); }
+
+QColor KolorQt(TColor k) { return {GetRValue(k), GetGValue(k), GetBValue(k)}; }
+
+// A user's action that fails queues its error box instead of leaving the
+// event handler.
+template <class F>
+void Akcja(F&& Dzialanie) {
+    try {
+        Dzialanie();
+    } catch (const std::exception& e) {
+        QueueMsgBox("", e.what(), MB_ICONERROR);
+    }
+}
+
+QFont CzcionkaOkna() {
+    QFont f(FontFamilyFor("Segoe UI"));
+    SetFontSizePt(f, 9);
+    return f;
+}
+
+}  // namespace
+
+void InstallTelephonyWindows() {
+    SLKPlatforma().Okno = [](TCentralkaSLK& C) -> std::unique_ptr<TCentralkaSLKWidok> {
+        return std::make_unique<TOknoSLK>(C);
+    };
+    SLKPlatforma().KolorTekstuPrzyciskow = [] { return Kolor(QApplication::palette().color(QPalette::ButtonText)); };
+    LTRPlatforma().Okno = [](TFormLTR& F) -> std::unique_ptr<TFormLTRWidok> { return std::make_unique<TOknoLTR>(F); };
+    LTRDialogOpisu() = [](TDialogOpisuLTR& D) {
+        TDialogOpisuQt dialog(D, QApplication::activeWindow());
+        dialog.exec();
+    };
+}
+
+// ---- The switchboard window ----
+
+TOknoSLK::TOknoSLK(TCentralkaSLK& Centralka) : QWidget(nullptr, Qt::Window), FCentralka(Centralka) {
+    setWindowTitle(QStringLiteral("Łączność telefoniczna"));
+    setMouseTracking(true);
+    setFont(CzcionkaOkna());
+    resize(800, 600);
+}
+
+void TOknoSLK::Odswiez() {
+    const std::vector<TSLKPrzycisk>& p = FCentralka.Przyciski();
+    while (FPrzyciski.size() < p.size()) {
+        const auto tag = static_cast<int32_t>(FPrzyciski.size());
+        auto* b = new QPushButton(this);
+        connect(b, &QPushButton::clicked, this, [this, tag] { Akcja([&] { FCentralka.PrzyciskPaska(tag); }); });
+        b->show();
+        FPrzyciski.push_back(b);
+    }
+    for (std::size_t i = 0; i < p.size(); ++i) {
+        const TObszarTel& o = p[i].Obszar;
+        FPrzyciski[i]->setGeometry(o.Lewo, o.Gora, o.Szer, o.Wys);
+        if (FPrzyciski[i]->text() != Q(p[i].Pokazany)) FPrzyciski[i]->setText(Q(p[i].Pokazany));
+    }
+    if (FCentralka.Ikona().Dane.size() != FRozmiarIkony) {
+        FRozmiarIkony = FCentralka.Ikona().Dane.size();
+        FIkona = ObrazSLK(FCentralka.Ikona(), true);
+    }
+    if (FCentralka.Logo().Dane.size() != FRozmiarLoga) {
+        FRozmiarLoga = FCentralka.Logo().Dane.size();
+        FLogo = ObrazSLK(FCentralka.Logo(), false);
+    }
+    update();
+}
+
+bool TOknoSLK::PozycjaMyszy(int32_t& X, int32_t& Y) const {
+    const QPoint p = mapFromGlobal(QCursor::pos());
+    X = p.x();
+    Y = p.y();
+    return true;
+}
+
+int32_t TOknoSLK::LiniaW(const QPoint& P) const {
+    const std::vector<TSLKLacze>& l = FCentralka.Lacza();
+    for (std::size_t i = 0; i < l.size(); ++i) {
+        if (l[i].Panel.Zawiera(P.x(), P.y())) return static_cast<int32_t>(i);
+    }
+    return -1;
+}
+
+void TOknoSLK::PokazMenuTabliczek() {
+    const int32_t n = FCentralka.LiniaMenu();
+    if (n < 0 || static_cast<std::size_t>(n) >= FCentralka.Lacza().size()) return;
+    const std::string& tabliczka = FCentralka.Lacza()[static_cast<std::size_t>(n)].Tabliczka;
+    QMenu menu(this);
+    for (std::size_t k = 0; k < SLKTabliczki.size(); ++k) {
+        QAction* a = menu.addAction(Q(SLKTabliczki[k]));
+        a->setCheckable(true);
+        a->setChecked(tabliczka == SLKTabliczki[k]);
+        a->setData(static_cast<int>(k));
+    }
+    if (QAction* wybor = menu.exec(QCursor::pos()))
+        Akcja([&] { FCentralka.WybierzTabliczke(wybor->data().toInt()); });
+}
+
+void TOknoSLK::paintEvent(QPaintEvent*) {
+    TOUCanvas c(width(), height());
+    RysujCentralkeSLK(c, FCentralka, Kolor(palette().color(QPalette::Window)), FIkona, FLogo);
+    QPainter p(this);
+    p.drawImage(0, 0, c.Image());
+}
+
+void TOknoSLK::resizeEvent(QResizeEvent*) {
+    Akcja([&] { FCentralka.ZmienRozmiar(width(), height()); });
+}
+
+void TOknoSLK::mousePressEvent(QMouseEvent* Event) {
+    FWcisnieta = LiniaW(Event->position().toPoint());
+}
+
+void TOknoSLK::mouseReleaseEvent(QMouseEvent* Event) {
+    const int32_t n = LiniaW(Event->position().toPoint());
+    const bool ten = n >= 0 && n == FWcisnieta;
+    FWcisnieta = -1;
+    if (!ten) return;
+    if (Event->button() == Qt::LeftButton) Akcja([&] { FCentralka.PrzyciskLacza(n); });
+    if (Event->button() == Qt::RightButton) Akcja([&] { FCentralka.MenuTabliczek(n, true); });
+}
+
+// ---- The communications window ----
+
+TOknoLTR::TOknoLTR(TFormLTR& Forma) : QWidget(nullptr, Qt::Window), FForma(Forma) {
+    setWindowTitle(Q(TFormLTR::Podpis));
+    setFont(CzcionkaOkna());
+    gbTel = new QGroupBox(QStringLiteral("Telefoniczna łączność ruchowa"), this);
+    pnlTelCentralka = new QWidget(gbTel);
+    auto* dok = new QVBoxLayout(pnlTelCentralka);
+    dok->setContentsMargins(0, 0, 0, 0);
+    pnlTelRozmowa = new QWidget(gbTel);
+    memTelRozmowa = new QTextEdit(pnlTelRozmowa);
+    pnlTelDol = new QWidget(pnlTelRozmowa);
+    pnlTelPola = new QWidget(pnlTelDol);
+    (new QLabel(QStringLiteral("numer:"), pnlTelPola))->move(0, 18);
+    cbTelNumer = new QComboBox(pnlTelPola);
+    cbTelNumer->setEditable(true);
+    cbTelNumer->setInsertPolicy(QComboBox::NoInsert);
+    cbTelOpis = new QComboBox(pnlTelPola);
+    lblTelGodz = new QLabel(QStringLiteral("godz.:"), pnlTelPola);
+    edtTelGodz = new QLineEdit(pnlTelPola);
+    (new QLabel(QStringLiteral("z powodu"), pnlTelPola))->move(0, 49);
+    edtTelPowod = new QLineEdit(pnlTelPola);
+    lblTelTor = new QLabel(QStringLiteral("tor:"), pnlTelPola);
+    edtTelTor = new QLineEdit(pnlTelPola);
+    pnlTelPrzyc = new QWidget(pnlTelDol);
+
+    gbRT = new QGroupBox(QStringLiteral("Radiołączność pociągowa"), this);
+    gbRT->hide();
+    pnlRTRozmowa = new QWidget(gbRT);
+    memRTRozmowa = new QTextEdit(pnlRTRozmowa);
+    pnlRTDol = new QWidget(pnlRTRozmowa);
+    pnlRTManipulator = new QWidget(pnlRTDol);
+    auto* dokRT = new QVBoxLayout(pnlRTManipulator);
+    dokRT->setContentsMargins(0, 0, 0, 0);
+    pnlRTPrzyc = new QWidget(pnlRTDol);
+    (new QLabel(QStringLiteral("numer:"), pnlRTPrzyc))->move(0, 5);
+    cbRTNumer = new QComboBox(pnlRTPrzyc);
+    cbRTNumer->setEditable(true);
+    cbRTNumer->setInsertPolicy(QComboBox::NoInsert);
+
+    for (QTextEdit* log : {memTelRozmowa, memRTRozmowa}) {
+        log->setReadOnly(true);
+        log->setAcceptRichText(false);
+        log->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    }
+    for (const TPrzyciskLTR& p : FForma.Przyciski()) {
+        auto* b = new QPushButton(Q(p.Podpis), p.Tag < 100 ? pnlTelPrzyc : pnlRTPrzyc);
+        const int32_t tag = p.Tag;
+        connect(b, &QPushButton::clicked, this, [this, tag] { Akcja([&] { FForma.sPrzycisk(tag); }); });
+        Przyciski.emplace_back(tag, b);
+    }
+
+    connect(cbTelNumer->lineEdit(), &QLineEdit::textEdited, this,
+            [this](const QString& t) { Akcja([&] { FForma.cbTelNumerEdycja(S(t)); }); });
+    connect(cbTelNumer, &QComboBox::activated, this, [this](int i) {
+        Akcja([&] {
+            FForma.cbTelNumerKlik();
+            FForma.cbTelNumerEdycja(S(cbTelNumer->itemText(i)));
+        });
+    });
+    connect(cbTelOpis, &QComboBox::activated, this, [this](int i) { Akcja([&] { FForma.cbTelOpisWybor(i); }); });
+    connect(edtTelGodz, &QLineEdit::textEdited, this,
+            [this](const QString& t) { Akcja([&] { FForma.edtTelGodzEdycja(S(t)); }); });
+    connect(edtTelPowod, &QLineEdit::textEdited, this,
+            [this](const QString& t) { Akcja([&] { FForma.edtTelPowodEdycja(S(t)); }); });
+    connect(edtTelTor, &QLineEdit::textEdited, this,
+            [this](const QString& t) { Akcja([&] { FForma.edtTelTorEdycja(S(t)); }); });
+    connect(cbRTNumer->lineEdit(), &QLineEdit::textEdited, this,
+            [this](const QString& t) { Akcja([&] { FForma.cbRTNumerEdycja(S(t)); }); });
+    connect(cbRTNumer, &QComboBox::activated, this, [this](int i) {
+        Akcja([&] {
+            FForma.cbRTNumerKlik();
+            FForma.cbRTNumerEdycja(S(cbRTNumer->itemText(i)));
+        });
+    });
+    for (QObject* o : std::initializer_list<QObject*>{cbTelNumer->lineEdit(), cbTelOpis, edtTelGodz, edtTelPowod,
+                                                      edtTelTor, cbRTNumer->lineEdit()})
+        o->installEventFilter(this);
+
+    resize(800, 600);
+    Odswiez();
+    ZmienionoLog(false);
+    ZmienionoLog(true);
+}
+
+TOknoLTR::~TOknoLTR() {
+    // The fields' last focus changes come while the model is going.
+    for (QObject* o : std::initializer_list<QObject*>{cbTelNumer->lineEdit(), cbTelOpis, edtTelGodz, edtTelPowod,
+                                                      edtTelTor, cbRTNumer->lineEdit()})
+        o->removeEventFilter(this);
+    if (FTwarz) {
+        FTwarz->hide();
+        FTwarz->setParent(nullptr);
+    }
+}
+
+bool TOknoLTR::eventFilter(QObject* Obiekt, QEvent* Zdarzenie) {
+    const QEvent::Type t = Zdarzenie->type();
+    Akcja([&] {
+        if (Obiekt == cbTelNumer->lineEdit()) {
+            if (t == QEvent::KeyPress) FForma.cbTelNumerKlawisz();
+            if (t == QEvent::ContextMenu) FForma.cbTelNumerMenu();
+            if (t == QEvent::FocusIn) FForma.UstawFokus(TPoleLTR::TelNumer, true);
+            if (t == QEvent::FocusOut) FForma.cbTelNumerWyjscie();
+        } else if (Obiekt == cbTelOpis) {
+            if (t == QEvent::FocusIn || t == QEvent::FocusOut)
+                FForma.UstawFokus(TPoleLTR::TelOpis, t == QEvent::FocusIn);
+        } else if (Obiekt == edtTelGodz) {
+            if (t == QEvent::MouseButtonDblClick) FForma.edtTelGodzPodwojnyKlik();
+            if (t == QEvent::FocusIn || t == QEvent::FocusOut)
+                FForma.UstawFokus(TPoleLTR::TelGodz, t == QEvent::FocusIn);
+        } else if (Obiekt == edtTelPowod) {
+            if (t == QEvent::FocusIn || t == QEvent::FocusOut)
+                FForma.UstawFokus(TPoleLTR::TelPowod, t == QEvent::FocusIn);
+        } else if (Obiekt == edtTelTor) {
+            if (t == QEvent::FocusIn) FForma.UstawFokus(TPoleLTR::TelTor, true);
+            if (t == QEvent::FocusOut) FForma.edtTelTorWyjscie();
+        } else if (Obiekt == cbRTNumer->lineEdit()) {
+            if (t == QEvent::KeyPress) FForma.cbRTNumerKlawisz();
+            if (t == QEvent::FocusIn || t == QEvent::FocusOut)
+                FForma.UstawFokus(TPoleLTR::RTNumer, t == QEvent::FocusIn);
+        }
+    });
+    // The double click on the time field is the model's alone.
+    if (Obiekt == edtTelGodz && t == QEvent::MouseButtonDblClick) return true;
+    return QWidget::eventFilter(Obiekt, Zdarzenie);
+}
+
+namespace {
+
+void Kombi(QComboBox* Pole, const TPoleKombi& Model) {
+    const QSignalBlocker blokada(Pole);
+    QStringList pozycje;
+    for (const std::string& p : Model.Pozycje) pozycje << Q(p);
+    QStringList teraz;
+    for (int i = 0; i < Pole->count(); ++i) teraz << Pole->itemText(i);
+    if (teraz != pozycje) {
+        Pole->clear();
+        Pole->addItems(pozycje);
+    }
+    if (Pole->isEditable()) {
+        if (Pole->currentText() != Q(Model.Tekst)) Pole->setEditText(Q(Model.Tekst));
+    } else if (Pole->currentIndex() != Model.Indeks) {
+        Pole->setCurrentIndex(Model.Indeks);
+    }
+}
+
+void Edycja(QLineEdit* Pole, const std::string& Tekst) {
+    const QSignalBlocker blokada(Pole);
+    if (Pole->text() != Q(Tekst)) Pole->setText(Q(Tekst));
+}
+
+}  // namespace
+
+void TOknoLTR::Odswiez() {
+    Kombi(cbTelNumer, FForma.cbTelNumer);
+    Kombi(cbTelOpis, FForma.cbTelOpis);
+    Edycja(edtTelGodz, FForma.edtTelGodz.Tekst);
+    Edycja(edtTelPowod, FForma.edtTelPowod.Tekst);
+    Edycja(edtTelTor, FForma.edtTelTor.Tekst);
+    Kombi(cbRTNumer, FForma.cbRTNumer);
+    for (const auto& [tag, b] : Przyciski) {
+        const QString podpis = Q(FForma.PodpisPrzycisku(tag));
+        if (b->text() != podpis) b->setText(podpis);
+    }
+    if (gbRT->isHidden() && FForma.RadioWidoczne()) {
+        gbRT->show();
+        Rozmiesc();
+    }
+}
+
+void TOknoLTR::DodajDoLogu(QTextEdit* Log, const TLiniaLogu& Linia, bool NowyAkapit) {
+    QTextCursor k(Log->document());
+    k.movePosition(QTextCursor::End);
+    QTextCharFormat f;
+    f.setForeground(Linia.Kolor == 0 ? Log->palette().color(QPalette::Text) : KolorQt(Linia.Kolor));
+    if (NowyAkapit) k.insertBlock(QTextBlockFormat(), f);
+    if (!Linia.Prefiks.empty()) {
+        QTextCharFormat g = f;
+        g.setFontWeight(QFont::Bold);
+        k.insertText(Q(Linia.Prefiks), g);
+    }
+    k.insertText(Q(Linia.Tekst), f);
+}
+
+void TOknoLTR::DodanoLinie(bool Radio, const TLiniaLogu& Linia) {
+    QTextEdit* log = Radio ? memRTRozmowa : memTelRozmowa;
+    // The window's log mirrors the model's: its first line takes the
+    // document's first paragraph.
+    DodajDoLogu(log, Linia, FForma.Log(Radio).size() > 1);
+    log->verticalScrollBar()->setValue(log->verticalScrollBar()->maximum());
+}
+
+void TOknoLTR::ZmienionoLog(bool Radio) {
+    QTextEdit* log = Radio ? memRTRozmowa : memTelRozmowa;
+    log->clear();
+    bool dalsza = false;
+    for (const TLiniaLogu& l : FForma.Log(Radio)) {
+        DodajDoLogu(log, l, dalsza);
+        dalsza = true;
+    }
+    log->verticalScrollBar()->setValue(log->verticalScrollBar()->maximum());
+}
+
+void TOknoLTR::Zadokowano() {
+    QWidget* twarz = nullptr;
+    if (auto* slk = dynamic_cast<TCentralkaSLK*>(FForma.Centralka())) twarz = dynamic_cast<QWidget*>(slk->Okno());
+    if (twarz == nullptr) return;
+    FTwarz = twarz;
+    twarz->setParent(pnlTelCentralka, Qt::Widget);
+    pnlTelCentralka->layout()->addWidget(twarz);
+    twarz->show();
+    Rozmiesc();
+}
+
+void TOknoLTR::resizeEvent(QResizeEvent*) { Rozmiesc(); }
+
+void TOknoLTR::Rozmiesc() {
+    const TUkladLTR u = FForma.FormResize(width(), height());
+    gbTel->setGeometry(8, 4, std::max(u.TelSzer, 0), std::max(u.TelWys, 0));
+    gbRT->setGeometry(u.RTLewo, 4, std::max(u.RTSzer, 0), std::max(u.RTWys, 0));
+    const QRect k = gbTel->contentsRect();
+    const int32_t a = std::clamp(u.SzerKolumny, 0, std::max(k.width(), 0));
+    pnlTelRozmowa->setGeometry(k.right() + 1 - a, k.top(), a, k.height());
+    pnlTelCentralka->setGeometry(k.left(), k.top(), k.width() - a, k.height());
+    UlozKolumne(pnlTelRozmowa, memTelRozmowa, pnlTelDol);
+    pnlTelPola->setGeometry(6, 6, pnlTelDol->width() - 12, 78);
+    UlozPola();
+    pnlTelPrzyc->setGeometry(6, 91, pnlTelDol->width() - 12, 270);
+    UlozPrzyciski(pnlTelPrzyc, false);
+
+    pnlRTRozmowa->setGeometry(gbRT->contentsRect());
+    UlozKolumne(pnlRTRozmowa, memRTRozmowa, pnlRTDol);
+    pnlRTManipulator->setGeometry(0, 0, pnlRTDol->width(), 110);
+    Akcja([&] { FForma.pnlRTDolResize(pnlRTDol->width()); });
+    pnlRTPrzyc->setGeometry(6, 118, pnlRTDol->width() - 12, 243);
+    cbRTNumer->setGeometry(47, 2, pnlRTPrzyc->width() / 2 - 47 - 2, 23);
+    UlozPrzyciski(pnlRTPrzyc, true);
+}
+
+void TOknoLTR::UlozKolumne(QWidget* Panel, QTextEdit* Log, QWidget* Dol) {
+    Dol->setGeometry(0, Panel->height() - 367, Panel->width(), 367);
+    Log->setGeometry(6, 0, std::max(Panel->width() - 12, 0), std::max(Panel->height() - Dol->height() - 6, 0));
+}
+
+void TOknoLTR::UlozPola() {
+    const TUkladPolLTR u = TFormLTR::UkladPol(pnlTelPola->width());
+    cbTelNumer->setGeometry(56, 15, std::max(u.NumerSzer, 0), 23);
+    cbTelOpis->setGeometry(u.OpisLewo, 15, std::max(u.OpisSzer, 0), 23);
+    lblTelGodz->move(u.EtykietyLewo, 18);
+    lblTelTor->move(u.EtykietyLewo, 49);
+    edtTelGodz->setGeometry(u.EdycjeLewo, 15, 42, 23);
+    edtTelTor->setGeometry(u.EdycjeLewo, 46, 42, 23);
+    edtTelPowod->setGeometry(56, 46, std::max(u.PowodSzer, 0), 23);
+}
+
+void TOknoLTR::UlozPrzyciski(QWidget* Panel, bool Radio) {
+    const int32_t B = Panel->width();
+    for (const auto& [tag, b] : Przyciski) {
+        if ((tag >= 100) != Radio) continue;
+        const TKolumnaPrzycisku k = KolumnaPrzycisku(tag, B);
+        const int32_t wiersz = Radio ? (tag - 101) / 2 : (tag - 1) / 2;
+        b->setGeometry(k.Lewo, wiersz * 27, k.Szer, 27);
+    }
+}
+
+// ---- The train-description dialog ----
+
+TDialogOpisuQt::TDialogOpisuQt(TDialogOpisuLTR& Dialog, QWidget* Parent)
+    : QDialog(Parent, Qt::Tool), FDialog(Dialog) {
+    setWindowTitle(QStringLiteral("Wprowadź opis"));
+    setFont(CzcionkaOkna());
+    setFixedSize(177, 169);
+    (new QLabel(QStringLiteral("opis pociągu:"), this))->move(8, 8);
+    Edycja = new QLineEdit(this);
+    Edycja->setGeometry(8, 24, 161, 21);
+    (new QLabel(QStringLiteral("wcześniej używane:"), this))->move(8, 56);
+    Usun = new QPushButton(QStringLiteral("Usuń"), this);
+    Usun->setGeometry(126, 53, 43, 19);
+    Lista = new QListWidget(this);
+    Lista->setGeometry(8, 72, 161, 57);
+    OK = new QPushButton(QStringLiteral("OK"), this);
+    OK->setGeometry(16, 136, 73, 25);
+    Anuluj = new QPushButton(QStringLiteral("Anuluj"), this);
+    Anuluj->setGeometry(89, 136, 73, 25);
+    Edycja->setText(Q(FDialog.Edycja));
+    Pokaz();
+    connect(Edycja, &QLineEdit::textEdited, this, [this](const QString& t) { FDialog.Edycja = S(t); });
+    connect(Edycja, &QLineEdit::returnPressed, this, [this] {
+        FDialog.OK = true;
+        accept();
+    });
+    connect(OK, &QPushButton::clicked, this, [this] {
+        FDialog.OK = true;
+        accept();
+    });
+    connect(Anuluj, &QPushButton::clicked, this, &QDialog::reject);
+    connect(Usun, &QPushButton::clicked, this, [this] {
+        FDialog.Usun();
+        Pokaz();
+    });
+    connect(Lista, &QListWidget::itemClicked, this, [this](QListWidgetItem* i) {
+        FDialog.Klik(Lista->row(i));
+        Edycja->setText(Q(FDialog.Edycja));
+    });
+}
+
+void TDialogOpisuQt::Pokaz() {
+    Lista->clear();
+    for (const std::string& o : FDialog.Lista) Lista->addItem(Q(o));
+    if (FDialog.Wybrany >= 0) Lista->setCurrentRow(FDialog.Wybrany);
+}
