@@ -2,6 +2,8 @@
 // host, and the platform services of the start, the menu and the update
 // check (dialogues, the about box, the download requests).
 
+#include <algorithm>
+
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -356,20 +358,24 @@ bool TfrmMain::ZapytajTekst(const std::string& Podpis, const std::string& Pytani
 int32_t TfrmMain::PytanieCzyszczenia() {
     QDialog d(this, Qt::Tool);
     d.setWindowTitle(QStringLiteral("Wyczyść okno rozmów..."));
-    d.setFixedSize(200, 96);
     auto* wszystko = new QRadioButton(QStringLiteral("usuń wszystko"), &d);
     wszystko->move(8, 8);
     auto* ostatnie = new QRadioButton(QStringLiteral("zostaw ostatnie"), &d);
     ostatnie->move(8, 32);
     ostatnie->setChecked(true);
+    // The edit and its label after the button's caption, uncut whatever the
+    // font (at 112 and 148 where the caption fits).
     auto* liczba = new QLineEdit(QStringLiteral("10"), &d);
-    liczba->setGeometry(112, 31, 32, liczba->sizeHint().height());
-    (new QLabel(QStringLiteral("rozmów"), &d))->move(148, 34);
+    const int x = std::max(112, 8 + ostatnie->sizeHint().width() + 4);
+    liczba->setGeometry(x, 31, 32, liczba->sizeHint().height());
+    auto* rozmow = new QLabel(QStringLiteral("rozmów"), &d);
+    rozmow->move(x + 36, 34);
     auto* ok = new QPushButton(QStringLiteral("OK"), &d);
     ok->setGeometry(28, 64, 73, 25);
     ok->setDefault(true);
     auto* anuluj = new QPushButton(QStringLiteral("Anuluj"), &d);
     anuluj->setGeometry(100, 64, 73, 25);
+    d.setFixedSize(std::max(200, x + 36 + rozmow->sizeHint().width() + 8), 96);
     connect(ok, &QPushButton::clicked, &d, &QDialog::accept);
     connect(anuluj, &QPushButton::clicked, &d, &QDialog::reject);
     // Centred on the screen.

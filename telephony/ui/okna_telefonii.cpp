@@ -132,8 +132,10 @@ void TOknoSLK::PokazMenuTabliczek() {
         a->setChecked(tabliczka == SLKTabliczki[k]);
         a->setData(static_cast<int>(k));
     }
-    if (QAction* wybor = menu.exec(QCursor::pos()))
-        Akcja([&] { FCentralka.WybierzTabliczke(wybor->data().toInt()); });
+    int wybor = -1;
+    connect(&menu, &QMenu::triggered, &menu, [&wybor](QAction* a) { wybor = a->data().toInt(); });
+    menu.exec(QCursor::pos());
+    if (wybor >= 0) Akcja([&] { FCentralka.WybierzTabliczke(wybor); });
 }
 
 void TOknoSLK::paintEvent(QPaintEvent*) {

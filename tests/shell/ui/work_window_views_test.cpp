@@ -26,6 +26,7 @@
 #include "desks/relay/ui/okno_pulpitu.h"
 #include "shell/ui/frm_main.h"
 #include "shell/window_layout.h"
+#include "telephony/ui/okna_telefonii.h"
 #include "tests/shell/shell_support.h"
 #include "tests/support/qt_env.h"
 
@@ -367,6 +368,43 @@ TEST_F(WorkWindowViewsTest, TheViewMenuSetsTheDeskScaleAndOpensTheSetConsistDial
     EXPECT_TRUE(o.FPSTeren->FormaUstaw().Widoczny());
 }
 
-}  // namespace
 
+// The telephony windows for one test, forgotten after it.
+struct TOknaTelefonii {
+    TOknaTelefonii() { InstallTelephonyWindows(); }
+    ~TOknaTelefonii() {
+        SLKPlatforma() = {};
+        LTRPlatforma() = {};
+        LTRDialogOpisu() = nullptr;
+    }
+};
+
+TEST_F(WorkWindowViewsTest, TheCommunicationsWindowIsThePageAfterTheDeskAndUndocksWithItsCommand) {
+    const TOknaTelefonii telefonia;
+    TfrmMain& f = ZPanelu();
+    const QString lacznosc = QString::fromUtf8("Urządzenia łączności");
+    EXPECT_EQ(Strony(), (QStringList{kPodglad, kPulpit, lacznosc, kUwagi}));
+    QWidget* w = f.OknoRozmow();
+    ASSERT_NE(w, nullptr);
+    EXPECT_FALSE(w->isWindow());
+    Menu(55);
+    EXPECT_TRUE(w->isWindow());
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_EQ(Strony(), (QStringList{kPodglad, kPulpit, kUwagi}));
+    Menu(57);
+    EXPECT_EQ(Strony(), (QStringList{kPodglad, kPulpit, lacznosc, kUwagi}));
+    EXPECT_FALSE(w->isWindow());
+}
+
+TEST_F(WorkWindowViewsTest, FromTheCommandLineTheCommunicationsWindowIsAWindowOfItsOwn) {
+    const TOknaTelefonii telefonia;
+    TfrmMain& f = Okno({"-p", "Jarzebin_E"});
+    QWidget* w = f.OknoRozmow();
+    ASSERT_NE(w, nullptr);
+    EXPECT_TRUE(w->isWindow());
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_EQ(w->windowTitle(), QString::fromUtf8("Urządzenia łączności"));
+}
+
+}  // namespace
 }  // namespace work_window_views_test
