@@ -82,6 +82,37 @@ public:
     bool RaiseOutOfRangeException = true;
 };
 
+// Builds one line of a text file field by field, in the syntax the line
+// reader reads back: fields joined by Separator, the quote character and the
+// line breaks written as entities, a field holding the separator (or an empty
+// one) enclosed in quote characters. One writer serves a whole file: Clear,
+// the Add calls, then Line, for every line.
+class TORVATextFileLineWriter : public TORVATextFileBase {
+public:
+    TORVATextFileLineWriter() = default;
+
+    void Clear() { FLine.clear(); }
+    // The text encoded by EncodeField.
+    void AddStr(const std::string& Text);
+    // "1" or "0", unencoded.
+    void AddBool(bool Value);
+    // FloatToStrPt(Digits, Value), unencoded.
+    void AddFloat(int32_t Digits, double Value);
+    // The separator (unless the line is still empty), then the text as it is.
+    void AppendField(const std::string& Text);
+    const std::string& Line() const { return FLine; }
+
+    // The quote character, TAB, CR LF, CR and LF of the text as their
+    // entities, in that order.
+    std::string EncodeEntities(const std::string& Text) const;
+    // EncodeEntities, then quote characters around a result that holds the
+    // separator or is empty: a written field is never empty.
+    std::string EncodeField(const std::string& Text) const;
+
+private:
+    std::string FLine;
+};
+
 struct TORVATextFileReaderLine {
     std::string Keyword;  // the first token of the line
     std::string Text;     // the whole line as read

@@ -301,6 +301,21 @@ int32_t StrToColorDef(const std::string& Text, int32_t Def) {
     return (groups[0] & 255) + (groups[1] & 255) * 256 + (groups[2] & 255) * 65536;
 }
 
+std::string ColorToRGBStr(int32_t Color) {
+    if (Color < 0) return std::to_string(Color);
+    return std::to_string(Color & 255) + "," + std::to_string((Color >> 8) & 255) + "," +
+           std::to_string((Color >> 16) & 255);
+}
+
+// ---- File names ----
+
+std::string ForceFileExt(const std::string& FileName, const std::string& Ext) {
+    const std::string end = "." + Ext;
+    if (FileName.size() >= end.size() && SameTextPL(FileName.substr(FileName.size() - end.size()), end))
+        return FileName;
+    return FileName + end;
+}
+
 // ---- Limits ----
 
 double ClampFloat(double Value, double Lo, double Hi) {

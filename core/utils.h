@@ -70,6 +70,16 @@ std::string FloatToStrDec4(double Value);
 // comma groups. A group that is no number counts as 0.
 int32_t StrToColorDef(const std::string& Text, int32_t Def);
 
+// The inverse of StrToColorDef: "r,g,b" in decimal (red from the low byte);
+// a negative colour as its decimal number.
+std::string ColorToRGBStr(int32_t Color);
+
+// ---- File names ----
+
+// The file name unchanged when it ends, ignoring case, with "." and the
+// extension; otherwise the name with "." and the extension appended.
+std::string ForceFileExt(const std::string& FileName, const std::string& Ext);
+
 // ---- Limits ----
 
 // Limited to Hi first, then raised to Lo: Lo when Lo > Hi.
