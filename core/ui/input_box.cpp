@@ -56,21 +56,8 @@ TOUInputBox::TOUInputBox(const std::string& Caption, const std::string& Prompt1,
     if (Password)
         (Edit2 ? Edit2 : Edit1)->setEchoMode(QLineEdit::Password);
 
-    ButtonOK = new QPushButton(this);
-    if (ShowCancel) {
-        PlaceControl(ButtonOK, this, w / 2 - 51, buttonTop, 51, kButtonHeight, CaptionText("App.OK"));
-        ButtonCancel = new QPushButton(this);
-        PlaceControl(ButtonCancel, this, w / 2, buttonTop, 51, kButtonHeight, CaptionText("App.Cancel"));
-    } else {
-        PlaceControl(ButtonOK, this, w / 2 - 67 / 2, buttonTop, 67, kButtonHeight, CaptionText("App.OK"));
-    }
     // Enter is handled by the edits alone, never by a default button.
-    for (QPushButton* button : {ButtonOK, ButtonCancel}) {
-        if (button) {
-            button->setAutoDefault(false);
-            button->setDefault(false);
-        }
-    }
+    PlaceInputBoxButtons(this, w, buttonTop, ShowCancel, ButtonOK, ButtonCancel);
     connect(ButtonOK, &QPushButton::clicked, this, [this] { Choose(1); });
     if (ButtonCancel)
         connect(ButtonCancel, &QPushButton::clicked, this, [this] { Choose(2); });
@@ -94,6 +81,26 @@ TOUInputBox::TOUInputBox(const std::string& Caption, const std::string& Prompt1,
     for (QLineEdit* edit : {Edit1, Edit2}) {
         if (edit)
             edit->resize(editWidth, edit->sizeHint().height());
+    }
+}
+
+void PlaceInputBoxButtons(QDialog* Box, int32_t Width, int32_t Top, bool ShowCancel, QPushButton*& OK,
+                          QPushButton*& Cancel)
+{
+    OK = new QPushButton(Box);
+    Cancel = nullptr;
+    if (ShowCancel) {
+        PlaceControl(OK, Box, Width / 2 - 51, Top, 51, kButtonHeight, CaptionText("App.OK"));
+        Cancel = new QPushButton(Box);
+        PlaceControl(Cancel, Box, Width / 2, Top, 51, kButtonHeight, CaptionText("App.Cancel"));
+    } else {
+        PlaceControl(OK, Box, Width / 2 - 67 / 2, Top, 67, kButtonHeight, CaptionText("App.OK"));
+    }
+    for (QPushButton* button : {OK, Cancel}) {
+        if (button) {
+            button->setAutoDefault(false);
+            button->setDefault(false);
+        }
     }
 }
 

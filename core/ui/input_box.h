@@ -35,6 +35,12 @@ private:
     void Choose(int32_t ButtonTag);
 };
 
+// Places the OK button (and with ShowCancel the Cancel button) of an input
+// box Width pixels wide at Top, neither of them a default button; OK and
+// Cancel are the new buttons (Cancel nullptr without ShowCancel).
+void PlaceInputBoxButtons(QDialog* Box, int32_t Width, int32_t Top, bool ShowCancel, QPushButton*& OK,
+                          QPushButton*& Cancel);
+
 // Shows the one-value dialog: Result becomes the entered text after OK, the
 // cancel value otherwise. An empty caption becomes the text of
 // "App.EnterValue".
