@@ -178,6 +178,23 @@ using TMRJOnUruchomPlan = std::function<void(TMRJ* Sender, int32_t nt, int32_t d
 // Run-time train n has been created.
 using TMRJOnPocUruchom = std::function<void(TMRJ* Sender, int32_t n)>;
 
+// The layouts of one save split into words (0 "format", 1 the kind, 2 on
+// the columns), with the train and the point layout found among them.
+struct TMRJUkladyZapisu {
+    char Separator = '\t';
+    bool Sortuj = false;  // items sorted by name
+    std::vector<TOUArrayOfString> Uklady;
+    int32_t Pociag = -1;  // the train layout: kind "trasa" or "pociag" (Polish letters folded)
+    int32_t Punkt = -1;   // the point layout: kind "punkt"
+};
+
+// Splits the layouts (the built-in two when the list is empty) and finds
+// their roles; the last of each kind wins. Empty when they can be written,
+// otherwise why not: a line that does not begin with "format" or has fewer
+// than three words, a "wlasc" column that is not its line's last, no train
+// layout, no point layout.
+std::string MRJBladFormatu(const TOUArrayOfString& Layouts, TMRJUkladyZapisu& Uklady);
+
 class TMRJ {
 public:
     TMRJ();
@@ -335,6 +352,56 @@ public:
     void WczytajPlik(const TOUArrayOfString& Lines);
     // The line layouts of the last file read, each "format <kind> <columns>".
     const TOUArrayOfString& Formaty() const { return FFormaty; }
+
+    // ---- Editing (the timetable editor; mrj_ed.cpp, mrj_zapis.cpp) ----
+    // Invalid indexes are ignored; an operation that can be refused answers
+    // false and changes nothing. Run-time trains keep referring to the same
+    // timetable train, whose points keep their number and order while one
+    // does (the editor has none).
+
+    TOUAttrArray EdAtrybutyPliku() const { return FAtrPliku; }
+    void EdUstawAtrybutyPliku(const TOUAttrArray& List);
+    // Empties the file attributes, posts, trains, run-time trains and
+    // cancellations; the layouts stay.
+    void EdNowyPlik();
+    // Empties the posts; with Relink every point is linked again by name.
+    void EdWyczyscPosty(bool Relink);
+    // Every point takes the post of its name, a new post for a new name (-1
+    // for an empty name).
+    void EdPrzypiszPosty();
+    // Deletes train n: refused for a bad n or while a run-time train refers
+    // to it. Sets Zmiana even when refused.
+    bool EdUsunTrase(int32_t n);
+    // The distinct "obieg" values of the trains, in natural order.
+    TOUArrayOfString EdListaObiegow() const;
+    // Exchanges trains a and b whole; nothing for a = b or a bad index.
+    void EdZamienTrasy(int32_t a, int32_t b);
+    // Exchanges points k1 and k2 of train n whole, then completes its times.
+    bool EdPrzesunPunkt(int32_t n, int32_t k1, int32_t k2);
+    // Deletes point k of train n, then completes its times.
+    bool EdUsunPunkt(int32_t n, int32_t k);
+    // Copies of the attribute lists (empty for bad indexes) and their
+    // replacement item for item; the fields beside the lists stay.
+    TOUAttrArray EdAtrybutyTrasy(int32_t n) const;
+    void EdUstawAtrybutyTrasy(int32_t n, const TOUAttrArray& List);
+    TOUAttrArray EdAtrybutyPunktu(int32_t n, int32_t k) const;
+    void EdUstawAtrybutyPunktu(int32_t n, int32_t k, const TOUAttrArray& List);
+
+    // Appends the whole ".srj" file to Lines: the header, the "info" line,
+    // the layout lines (Layouts; the built-in ones when empty) and every
+    // train with its lines of further layouts and its points, each group
+    // followed by an empty line. Separator is TAB or a blank. The options
+    // leave out the header, the layout lines, the train lines' kind word and
+    // the "info" line, or sort every attribute field by name. Layouts that
+    // cannot be written (MRJBladFormatu) raise EORVAError
+    // "TMRJ.EdZapiszPlik: ..." before anything is appended. The model is not
+    // changed.
+    void EdZapiszPlik(TOUArrayOfString& Lines, char Separator, const TOUArrayOfString& Layouts, bool NoHeader,
+                      bool NoLayoutLines, bool NoKindWord, bool NoInfoLine, bool SortedItems) const;
+    // The "wlasc" field of a file (n = -1), a train (k = -1) or a point: the
+    // list's items, with the fixed fields that no column of Uklady holds,
+    // joined by the separator as name=value items.
+    std::string EdFormatujWiersz(const TOUAttrArray& List, int32_t n, int32_t k, const TMRJUkladyZapisu& Uklady) const;
 
     // ---- Run-time trains ----
 

@@ -57,12 +57,8 @@ void Kolumny(const TORVATextFileLineReader& r, int32_t Od, int32_t Kolumna, cons
 
 void TMRJ::WczytajPlik(const TOUArrayOfString& Lines)
 {
-    AttrClear(FAtrPliku);
-    FPosty.clear();
-    FTrasy.clear();
-    FPociagi.clear();
-    FOdwolane.clear();
-    Zmiana = true;
+    // What a new timetable empties; the layouts are read below.
+    EdNowyPlik();
 
     std::vector<TMRJFormat> formaty;
     for (const auto& wzor : {std::vector<std::string>(std::begin(kFormatPunktu), std::end(kFormatPunktu)),

@@ -1,0 +1,260 @@
+// The timetable writer: the lines it writes for the layouts it is given, the
+// texts it encodes, the layouts it refuses, and the reader reading its files
+// back into the same model (the demo timetable byte for byte).
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "core/resources.h"
+#include "core/stream.h"
+#include "tests/timetable/support/mrj_generated.h"
+#include "timetable/mrj.h"
+
+namespace mrj_zapis_test {
+
+TOUArrayOfString Zapisz(const TMRJ& m, const TOUArrayOfString& Formaty, char Sep = '\t', bool BezNaglowka = false,
+                        bool BezFormatow = false, bool BezSlowa = false, bool BezInfo = false, bool Sortuj = false)
+{
+    TOUArrayOfString l;
+    m.EdZapiszPlik(l, Sep, Formaty, BezNaglowka, BezFormatow, BezSlowa, BezInfo, Sortuj);
+    return l;
+}
+
+// Equal content: file attributes, layouts, posts, trains with their fields,
+// lists and points.
+// Attribute lists compare by their items, whatever their order (columns of
+// other layouts are read in another order than the list's).
+TOUAttrArray Posortowane(TOUAttrArray a)
+{
+    std::sort(a.begin(), a.end(), [](const TOUAttribute& x, const TOUAttribute& y) { return x.Name < y.Name; });
+    return a;
+}
+
+void TakiSam(const TMRJ& a, const TMRJ& b, bool Formaty = true)
+{
+    EXPECT_EQ(a.EdAtrybutyPliku(), b.EdAtrybutyPliku());
+    if (Formaty) {
+        EXPECT_EQ(a.Formaty(), b.Formaty());
+    }
+    ASSERT_EQ(a.LiczbaPostow(), b.LiczbaPostow());
+    for (int32_t p = 0; p < a.LiczbaPostow(); ++p) EXPECT_EQ(a.Posty()[p].Nazwy, b.Posty()[p].Nazwy);
+    ASSERT_EQ(a.LiczbaTras(), b.LiczbaTras());
+    for (int32_t n = 0; n < a.LiczbaTras(); ++n) {
+        const TMRJTrasa& x = a.Trasy()[n];
+        const TMRJTrasa& y = b.Trasy()[n];
+        EXPECT_EQ(x.Numer, y.Numer);
+        EXPECT_EQ(x.Dni, y.Dni);
+        EXPECT_EQ(Posortowane(x.Wlasc), Posortowane(y.Wlasc)) << x.Numer;
+        EXPECT_EQ(x.WypZDur, y.WypZDur);
+        ASSERT_EQ(x.Punkty.size(), y.Punkty.size()) << x.Numer;
+        for (std::size_t k = 0; k < x.Punkty.size(); ++k) {
+            const TMRJTrPunkt& p = x.Punkty[k];
+            const TMRJTrPunkt& q = y.Punkty[k];
+            EXPECT_EQ(p.Nazwa, q.Nazwa);
+            EXPECT_NEAR(p.Prz, q.Prz, 1e-9) << x.Numer << " " << k;
+            EXPECT_NEAR(p.Odj, q.Odj, 1e-9) << x.Numer << " " << k;
+            EXPECT_EQ(p.Tor, q.Tor);
+            EXPECT_EQ(p.Linia, q.Linia);
+            EXPECT_EQ(p.TorSzl, q.TorSzl);
+            EXPECT_EQ(p.TMin, q.TMin);
+            EXPECT_EQ(Posortowane(p.Wlasc), Posortowane(q.Wlasc)) << x.Numer << " " << k;
+            EXPECT_EQ(p.Post, q.Post);
+        }
+    }
+}
+
+// A train 12 with days, a category, a point with all its fields and one
+// with times only.
+void Prosty(TMRJ& m)
+{
+    const int32_t t = m.DodajTrase("12");
+    m.UstawAtrTrasy(t, "dni", "1-5");
+    m.UstawAtrTrasy(t, "rodz", "R");
+    const int32_t a = m.DodajPunkt(t, "A", -1, 10 / 24.0);
+    m.UstawAtrPunktu(t, a, "tmin", "2");
+    m.UstawAtrPunktu(t, a, "tor", "4");
+    m.UstawAtrPunktu(t, a, "linia", "7");
+    m.UstawAtrPunktu(t, a, "torszl", "1");
+    m.UstawAtrPunktu(t, a, "km", "3.5");
+    m.DodajPunkt(t, "B", 10.5 / 24.0, -1);
+}
+
+TEST(MRJZapis, TheBuiltInLayoutsCarryTheFieldsAsItems)
+{
+    TMRJ m;
+    Prosty(m);
+    const TOUArrayOfString oczekiwane = {
+        "wersja mrj 1 utf8 tab 0",
+        "",
+        "format\tpociag\tnumer\twlasc",
+        "format\tpunkt\tnazwa\tprz\todj\twlasc",
+        "",
+        "pociag\t12\trodz=R\tdni=1-5",
+        "A\t\t10:00:00\tkm=3.5\ttmin=2\ttor=4\tlinia=7\ttorszl=1",
+        "B\t10:30:00\t\t",
+        "",
+    };
+    EXPECT_EQ(Zapisz(m, {}), oczekiwane);
+    // A new model's own layouts are the built-in ones.
+    EXPECT_EQ(Zapisz(m, m.Formaty()), oczekiwane);
+}
+
+TEST(MRJZapis, ColumnsTakeTheirValuesOutOfTheAttributeField)
+{
+    TMRJ m;
+    Prosty(m);
+    m.UstawAtrTrasy(0, "tekst", "abc");
+    m.UstawAtrPliku("post", "A B");
+    const TOUArrayOfString l = Zapisz(m, {"format pociag numer dni rodz wlasc", "format uwagi tekst",
+                                          "format punkt nazwa prz odj tor tmin wlasc"});
+    ASSERT_EQ(l.size(), 13u);
+    EXPECT_EQ(l[2], "info\tpost=A B");
+    EXPECT_EQ(l[3], "");
+    EXPECT_EQ(l[4], "format\tpociag\tnumer\tdni\trodz\twlasc");
+    EXPECT_EQ(l[8], "pociag\t12\t1-5\tR\t");
+    EXPECT_EQ(l[9], "uwagi\tabc");
+    EXPECT_EQ(l[10], "A\t\t10:00:00\t4\t2\tkm=3.5\tlinia=7\ttorszl=1");
+    EXPECT_EQ(l[11], "B\t10:30:00\t\t\t0\t");
+
+    // Without a number column the number is an item of the attribute field.
+    EXPECT_EQ(Zapisz(m, {"format pociag dni wlasc", "format punkt nazwa wlasc"})[7],
+              "pociag\t1-5\trodz=R\ttekst=abc\tnumer=12");
+}
+
+TEST(MRJZapis, TheAttributeListGoesIntoTheFirstAttributeColumnOnly)
+{
+    TMRJ m;
+    Prosty(m);
+    const TOUArrayOfString l = Zapisz(m, {"format pociag numer", "format uwagi rodz wlasc", "format dod wlasc",
+                                          "format punkt nazwa"});
+    EXPECT_EQ(l[7], "pociag\t12");
+    EXPECT_EQ(l[8], "uwagi\tR\tdni=1-5");
+    EXPECT_EQ(l[9], "dod\t");
+    EXPECT_EQ(l[10], "A");
+}
+
+TEST(MRJZapis, TextsAreWrittenAsTheReaderDecodesThem)
+{
+    TMRJ m;
+    const int32_t t = m.DodajTrase("1\"2");
+    m.UstawAtrTrasy(t, "x", "a=b");
+    m.UstawAtrTrasy(t, "y", "tab\there \"cudzysłów\"");
+    m.UstawAtrTrasy(t, "z", "wiersz\r\ndrugi\nlf\rcr");
+    const int32_t k = m.DodajPunkt(t, "Stacja \"A\"", -1, -1);
+    m.UstawAtrPunktu(t, k, "tor", "1\t2");
+    const TOUArrayOfString l = Zapisz(m, {});
+    EXPECT_EQ(l[5], "pociag\t1&quot;2\tx=a&equal;b\ty=tab&tab;here &quot;cudzysłów&quot;\t"
+                    "z=wiersz&br;drugi&lf;lf&cr;cr");
+    EXPECT_EQ(l[6], "Stacja &quot;A&quot;\t\t\ttor=1&tab;2");
+
+    // With blanks between fields, an item holding a blank is quoted.
+    const TOUArrayOfString s = Zapisz(m, {}, ' ');
+    EXPECT_EQ(s[0], "wersja mrj 1 utf8 space 0");
+    EXPECT_EQ(s[2], "format pociag numer wlasc");
+    EXPECT_EQ(s[5], "pociag 1&quot;2 x=a&equal;b \"y=tab&tab;here &quot;cudzysłów&quot;\" "
+                    "z=wiersz&br;drugi&lf;lf&cr;cr");
+    EXPECT_EQ(s[6], "\"Stacja &quot;A&quot;\"   tor=1&tab;2");
+
+    for (const TOUArrayOfString* plik : {&l, &s}) {
+        TMRJ r;
+        r.WczytajPlik(*plik);
+        ASSERT_EQ(r.LiczbaTras(), 1);
+        EXPECT_EQ(r.NumerTrasy(0), "1\"2");
+        EXPECT_EQ(r.AtrTrasy(0, "x"), "a=b");
+        EXPECT_EQ(r.AtrTrasy(0, "y"), "tab\there \"cudzysłów\"");
+        EXPECT_EQ(r.AtrTrasy(0, "z"), "wiersz\r\ndrugi\nlf\rcr");
+        EXPECT_EQ(r.AtrPunktu(0, 0, "nazwa", false), "Stacja \"A\"");
+        EXPECT_EQ(r.AtrPunktu(0, 0, "tor", false), "1\t2");
+    }
+}
+
+TEST(MRJZapis, TheOptionsLeaveOutLinesAndSortItems)
+{
+    TMRJ m;
+    Prosty(m);
+    m.UstawAtrTrasy(0, "a10", "x");
+    m.UstawAtrTrasy(0, "a2", "y");
+    m.UstawAtrPliku("tytul", "T");
+    EXPECT_EQ(Zapisz(m, {}, '\t', true, true, true, true, false),
+              (TOUArrayOfString{"12\trodz=R\ta10=x\ta2=y\tdni=1-5",
+                                "A\t\t10:00:00\tkm=3.5\ttmin=2\ttor=4\tlinia=7\ttorszl=1", "B\t10:30:00\t\t", ""}));
+    const TOUArrayOfString l = Zapisz(m, {}, '\t', false, false, false, false, true);
+    EXPECT_EQ(l[2], "info\ttytul=T");
+    EXPECT_EQ(l[7], "pociag\t12\ta10=x\ta2=y\tdni=1-5\trodz=R");
+    EXPECT_EQ(l[8], "A\t\t10:00:00\tkm=3.5\tlinia=7\ttmin=2\ttor=4\ttorszl=1");
+}
+
+TEST(MRJZapis, LayoutsThatCannotBeWrittenAreRefusedBeforeAnyLine)
+{
+    struct Przypadek {
+        TOUArrayOfString Formaty;
+        std::string Blad;
+    };
+    const Przypadek przypadki[] = {
+        {{"format punkt nazwa prz odj wlasc"}, "TMRJ.EdZapiszPlik: nie zdefiniowano formatu wpisu trasy!"},
+        {{"format pociąg numer wlasc"}, "TMRJ.EdZapiszPlik: nie zdefiniowano formatu wpisu punktu trasy!"},
+        {{"format trasa numer wlasc", "format punkt nazwa"}, ""},
+        {{"format pociag numer", "format punkt"},
+         "TMRJ.EdZapiszPlik: niepoprawny wiersz formatu: \"format punkt\""},
+        {{"formaty pociag numer", "format punkt nazwa"},
+         "TMRJ.EdZapiszPlik: niepoprawny wiersz formatu: \"formaty pociag numer\""},
+        {{"format pociag wlasc numer", "format punkt nazwa"},
+         "TMRJ.EdZapiszPlik: kolumna wlasc nie jest ostatnią kolumną wiersza formatu: \"format pociag wlasc numer\""},
+    };
+    TMRJ m;
+    Prosty(m);
+    for (const Przypadek& p : przypadki) {
+        TOUArrayOfString l = {"przed"};
+        if (p.Blad.empty()) {
+            EXPECT_NO_THROW(m.EdZapiszPlik(l, '\t', p.Formaty, false, false, false, false, false));
+            EXPECT_GT(l.size(), 1u);
+            continue;
+        }
+        try {
+            m.EdZapiszPlik(l, '\t', p.Formaty, false, false, false, false, false);
+            ADD_FAILURE() << p.Blad;
+        } catch (const EORVAError& e) {
+            EXPECT_EQ(e.what(), p.Blad);
+        }
+        EXPECT_EQ(l, TOUArrayOfString{"przed"});
+    }
+}
+
+TEST(MRJZapis, GeneratedTimetablesReadBackAsTheSameModel)
+{
+    for (const TOUArrayOfString& formaty :
+         {TOUArrayOfString{}, TOUArrayOfString{"format pociag numer dni rodz wlasc", "format obieg obieg obieglp",
+                                               "format punkt nazwa prz odj tor km wlasc"}}) {
+        TMRJ m;
+        MRJGenerujRozklad(m, 40, 12);
+        const TOUArrayOfString l = Zapisz(m, formaty);
+        TMRJ r;
+        r.WczytajPlik(l);
+        TakiSam(m, r, false);
+        EXPECT_EQ(Zapisz(r, formaty), l);
+    }
+}
+
+TEST(MRJZapis, TheDemoTimetableComesBackByteForByte)
+{
+    TOUArrayOfString linie;
+    ASSERT_TRUE(LoadResourceText(std::string(ORVA_BUILD_DATA) + "/roz", "", "Jarzebin.srj", false, 0, linie));
+    TMemoryStream plik;
+    plik.LoadFromFile(std::string(ORVA_BUILD_DATA) + "/roz/Jarzebin.srj");
+    TMRJ m;
+    m.WczytajPlik(linie);
+    const TOUArrayOfString zapis = Zapisz(m, m.Formaty());
+    std::string tekst;
+    for (const std::string& l : zapis) tekst += l + "\r\n";
+    EXPECT_EQ(tekst, std::string(plik.Bytes().begin(), plik.Bytes().end()));
+    TMRJ r;
+    r.WczytajPlik(zapis);
+    TakiSam(m, r);
+}
+
+}  // namespace mrj_zapis_test
