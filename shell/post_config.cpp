@@ -9,6 +9,7 @@
 #include "core/text_file.h"
 #include "core/text_pl.h"
 #include "core/utils.h"
+#include "crossings/ssp.h"
 #include "shell/main_window.h"
 
 namespace {
@@ -18,18 +19,6 @@ std::string MaleAscii(std::string Tekst) {
         if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
     }
     return Tekst;
-}
-
-// Crossing systems by their variant names; -1 for a variant without one.
-int32_t KodWariantuSSP(const std::string& Wariant) {
-    static const std::pair<const char*, int32_t> kWarianty[] = {
-        {"3ct", 0},  {"2ct1eon", 10}, {"3ctrk", 1},  {"4ctrk2p", 6}, {"2ctrk1eon", 11},
-        {"3eon", 2}, {"3eonsnk", 31}, {"3eonlp", 31}, {"3it", 4},     {"4ctlosi", 5},
-    };
-    for (const auto& [nazwa, kod] : kWarianty) {
-        if (Wariant == nazwa) return kod;
-    }
-    return -1;
 }
 
 bool ZnanyTypPKatA(const std::string& Typ) {

@@ -31,9 +31,9 @@
 
 #include "core/stream.h"
 #include "core/types.h"
+#include "crossings/lssp.h"
 #include "desks/relay/baza_pulpitu.h"
 #include "desks/relay/linie_pulpitu.h"
-#include "desks/relay/lssp.h"
 #include "desks/relay/tablica_nastawcza.h"
 #include "field/intfuz.h"
 #include "interlocking/mzg.h"

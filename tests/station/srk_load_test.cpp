@@ -298,15 +298,15 @@ TEST_F(SRKLoad, LoadsTheDemoPost)
     EXPECT_EQ(srk_.FOdc.size(), 14u);
     EXPECT_EQ(srk_.FZwr.size(), 3u);
     EXPECT_EQ(srk_.FWk.size(), 1u);
-    EXPECT_EQ(srk_.FSygnSw.size(), 6u);
+    EXPECT_EQ(srk_.FSygnSw.size(), 8u);  // with the TOPs of the crossing Lipowa
     EXPECT_EQ(srk_.FSygnKs.size(), 3u);
-    EXPECT_EQ(srk_.FCT.size(), 4u);
+    EXPECT_EQ(srk_.FCT.size(), 7u);
     EXPECT_EQ(srk_.FTorPoj.size(), 2u);
-    EXPECT_EQ(srk_.FRg.size(), 4u);
-    EXPECT_EQ(srk_.FSygnDr.size(), 3u);
+    EXPECT_EQ(srk_.FRg.size(), 6u);
+    EXPECT_EQ(srk_.FSygnDr.size(), 5u);
     EXPECT_EQ(srk_.FSymb.size(), 1u);
     EXPECT_EQ(srk_.FTekst.size(), 1u);
-    EXPECT_EQ(srk_.FPLinia.size(), 3u);
+    EXPECT_EQ(srk_.FPLinia.size(), 5u);
     EXPECT_TRUE(srk_.FBramka.empty());
     EXPECT_EQ(srk_.FWsk.size(), 6u);  // four W4 and two W5 boards
     EXPECT_EQ(srk_.FStyk.size(), 2u);

@@ -15,6 +15,7 @@
 
 #include "core/state_stream.h"
 #include "core/stream.h"
+#include "crossings/lssp.h"
 #include "field/tlbl.h"
 #include "station/srk.h"
 #include "tests/desks/relay/pulpit_stacja.h"
@@ -93,7 +94,8 @@ const char* const kUklad =
     "ln 1 12 0 0 Ol_dpo\n"
     "ln 2 12 0 0 S1_awssp2\n";
 
-// A crossing list of two systems that records the sensor commands.
+// A crossing list of two systems that records the sensor commands and
+// sends the states the test gives it.
 class TLSSPProbna : public TLSSP {
 public:
     std::string SSPNazwa(int32_t i) const override { return i == 0 ? "S1" : i == 1 ? "S2" : ""; }
@@ -486,14 +488,14 @@ TEST_F(MNBazPG, CrossingSensorDependenciesFollowTheCrossingSystems)
     EXPECT_EQ(r.Lampa, P().NrKn("S1_awssp2"));
     // A warning while not requested runs for op seconds.
     TSSPStanUZK s;
-    s.Flagi[0] = true;
+    s.Ostrzeganie = true;
     lssp.Rozeslij(0, s);
     EXPECT_TRUE(r.Ostrzega);
     EXPECT_EQ(r.CzasOstrz, 30000);
     d->Krok(1000, 0, 0.0);
     EXPECT_EQ(r.CzasOstrz, 29000);
     // A fault on the record's track is taken; another system changes nothing.
-    s.Flagi[15] = true;
+    s.Tor2Wylaczony = true;
     lssp.Rozeslij(1, s);
     EXPECT_FALSE(r.Usterka);
     lssp.Rozeslij(0, s);
@@ -504,6 +506,33 @@ TEST_F(MNBazPG, CrossingSensorDependenciesFollowTheCrossingSystems)
     EXPECT_TRUE(Kn("S1_awssp2"));
     EXPECT_TRUE(d->PrzejZwoln("S1_awssp2"));
     EXPECT_FALSE(d->PrzejWyc("S2_awssp2"));
+}
+
+TEST_F(MNBazPG, TheDeskTakesTheRealCrossingList)
+{
+    Zbuduj(nullptr);
+    TLSSP lssp;
+    TLSSPKonfiguracja k;
+    k.Nazwa = "S1";
+    k.Czujniki1 = "a,b,c";
+    k.Czujniki2 = "d,e,f";
+    lssp.DodajSSP(k);
+    d->PodlaczLSSP(&lssp);
+    ASSERT_EQ(d->UzSSP.size(), 1u);
+    const TUzSSP& r = d->UzSSP[0];
+    EXPECT_EQ(r.SSP, 0);
+    // The sensor button switches track 2 on for a train from B; the
+    // crossing closes and its warning reaches the desk.
+    EXPECT_TRUE(d->PrzejWyc("S1_awssp2"));
+    EXPECT_TRUE(lssp.SSP(0)->Tor(1).WlaczB);
+    lssp.Krok(100);
+    lssp.Krok(100);
+    EXPECT_TRUE(r.Ostrzega);
+    EXPECT_FALSE(r.Usterka);
+    // Track 2 taken out of service is a fault of the desk's record.
+    lssp.ZamknijTor(0, 2, false);
+    lssp.Krok(100);
+    EXPECT_TRUE(r.Usterka);
 }
 
 TEST_F(MNBazPG, TheInterlockingsSignalCommandsReachTheField)
@@ -583,7 +612,7 @@ TEST_F(MNBazPG, TheSavedRecordReadsBackIntoADeskOfTheSamePost)
     d->KontrZwr[1] = 300;
     d->StanBL[1].Dzw = true;
     TSSPStanUZK s;
-    s.Flagi[0] = true;
+    s.Ostrzeganie = true;
     lssp.Rozeslij(0, s);
     TMemoryStream zapis;
     d->FBazPGZapis(zapis);
