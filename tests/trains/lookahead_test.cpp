@@ -702,21 +702,24 @@ TEST(LookAheadDemoPost, FromTheWestLineIntoTheStation)
     m.FZwr[static_cast<std::size_t>(m.NrZwr("1"))]->Pol = 0.0f;
     TSRKTablRekordSyg l;
     m.FCoPrzed(l, 1, 0, 1000, 0, static_cast<uint16_t>(ol), false, false, false, false, false, -1, false);
-    // Signals OA and A, the switch 1 at 375 m, then track 1 with the exit
-    // signal D1 320 m into it (C1 faces the other way).
+    // Signals OA and A, the crossing warning signal TOPL1 of Lipowa 110 m
+    // in, the switch 1 at 375 m, then track 1 with the exit signal D1 320 m
+    // into it (C1 and TOPL2 face the other way).
     std::vector<std::string> rodzaje;
     std::vector<float> odl;
     for (const TSRKRekordSyg& r : l) {
         if (r.Rodzaj == "ZWR" || r.Nr == -1) rodzaje.push_back(r.Wartosc), odl.push_back(r.Odl);
     }
-    ASSERT_GE(rodzaje.size(), 4u) << Opis(l);
+    ASSERT_GE(rodzaje.size(), 5u) << Opis(l);
     EXPECT_NEAR(odl[0], 60, 0.5);
     EXPECT_NEAR(odl[1], 357, 0.5);
-    EXPECT_EQ(rodzaje[2], "ZWR");
-    EXPECT_NEAR(odl[2], 375, 0.5);
+    EXPECT_EQ(rodzaje[2], "TOPL1");
+    EXPECT_NEAR(odl[2], 110, 0.5);
+    EXPECT_EQ(rodzaje[3], "ZWR");
+    EXPECT_NEAR(odl[3], 375, 0.5);
     const float dlZwr = m.FZwr[static_cast<std::size_t>(m.NrZwr("1"))]->Dlugosc;
     bool d1 = false;
-    for (std::size_t i = 3; i < rodzaje.size(); ++i) {
+    for (std::size_t i = 4; i < rodzaje.size(); ++i) {
         if (std::fabs(odl[i] - (375 + dlZwr + 320)) < 0.5f) d1 = true;
     }
     EXPECT_TRUE(d1) << Opis(l);
