@@ -1,0 +1,154 @@
+#include "editor/ui/rj_dialogi.h"
+
+#include <QFileDialog>
+#include <QFont>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include "core/ui/input_box.h"
+
+namespace {
+
+QString Q(const char* Tekst) { return QString::fromUtf8(Tekst); }
+
+QPushButton* Przycisk(QWidget* Okno, const char* Nazwa, const char* Tekst)
+{
+    auto* b = new QPushButton(Q(Tekst), Okno);
+    b->setObjectName(Nazwa);
+    b->setAutoDefault(false);
+    return b;
+}
+
+// A tool window over the editor.
+void Narzedziowe(QDialog* Okno) { Okno->setWindowFlags(Qt::Tool | Qt::WindowStaysOnTopHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint); }
+
+}  // namespace
+
+TfrmMemoBox::TfrmMemoBox(QWidget* Parent) : QDialog(Parent)
+{
+    setObjectName("frmMemoBox");
+    setWindowTitle("frmMemoBox");
+    Narzedziowe(this);
+    Memo = new QPlainTextEdit(this);
+    Memo->setObjectName("Memo");
+    Memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    Memo->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    btnZapisz = Przycisk(this, "btnZapisz", "Zapisz");
+    btnAnuluj = Przycisk(this, "btnAnuluj", "Anuluj");
+    btnZamknij = Przycisk(this, "btnZamknij", "Zamknij");
+    btnZamknij->hide();
+    auto* przyciski = new QHBoxLayout;
+    przyciski->addStretch();
+    for (QPushButton* b : {btnZapisz, btnAnuluj, btnZamknij}) przyciski->addWidget(b);
+    auto* uklad = new QVBoxLayout(this);
+    uklad->addWidget(Memo);
+    uklad->addLayout(przyciski);
+    resize(520, 360);
+    connect(btnZapisz, &QPushButton::clicked, this, [this] {
+        Zatwierdzono = true;
+        close();
+    });
+    connect(btnAnuluj, &QPushButton::clicked, this, &QDialog::close);
+    connect(btnZamknij, &QPushButton::clicked, this, &QDialog::close);
+}
+
+TfrmAbout::TfrmAbout(QWidget* Parent) : QDialog(Parent)
+{
+    setObjectName("frmAbout");
+    setWindowTitle(Q("O programie"));
+    Narzedziowe(this);
+    const auto etykieta = [this](const char* Nazwa, const char* Tekst) {
+        auto* l = new QLabel(Q(Tekst), this);
+        l->setObjectName(Nazwa);
+        l->setAlignment(Qt::AlignHCenter);
+        l->setWordWrap(true);
+        return l;
+    };
+    lblTytul = etykieta("lblTytul", "");
+    QFont f = lblTytul->font();
+    f.setBold(true);
+    f.setPointSize(f.pointSize() + 3);
+    lblTytul->setFont(f);
+    lblWersja = etykieta("lblWersja", "");
+    lblAutor = etykieta("lblAutor", "autor: zespół ORVA-KT");
+    lblUwagi1 = etykieta("lblUwagi1", "Program edytuje rozkłady jazdy (pliki .srj), które czyta symulator ORVA-KT.");
+    lblUwagi2 = etykieta("lblUwagi2",
+                         "Zmiany zapisuje dopiero polecenie \"Zapisz...\"; przed zapisem warto zachować kopię pliku.");
+    btnOK = Przycisk(this, "btnOK", "OK");
+    auto* uklad = new QVBoxLayout(this);
+    for (QLabel* l : {lblTytul, lblWersja, lblAutor, lblUwagi1, lblUwagi2}) uklad->addWidget(l);
+    uklad->addWidget(btnOK, 0, Qt::AlignHCenter);
+    resize(380, 220);
+    connect(btnOK, &QPushButton::clicked, this, &QDialog::close);
+}
+
+TfrmRozWlasc::TfrmRozWlasc(QWidget* Parent) : QDialog(Parent)
+{
+    setObjectName("frmRozWlasc");
+    setWindowTitle(Q("Atrybuty rozkładu"));
+    Narzedziowe(this);
+    sgRozWlasc = new QTableWidget(20, 2, this);
+    sgRozWlasc->setObjectName("sgRozWlasc");
+    sgRozWlasc->setHorizontalHeaderLabels({"nazwa", Q("wartość")});
+    sgRozWlasc->verticalHeader()->hide();
+    sgRozWlasc->setColumnWidth(1, 148);
+    sgRozWlasc->setEditTriggers(QAbstractItemView::AllEditTriggers);
+    sgRozWlasc->verticalHeader()->setDefaultSectionSize(20);
+    sgRozWlasc->setWordWrap(false);
+    lblOpis = new QLabel(this);
+    lblOpis->setObjectName("lblOpis");
+    lblOpis->setWordWrap(true);
+    lblOpis->setMinimumHeight(32);
+    btnZapisz = Przycisk(this, "btnZapisz", "Zapisz");
+    btnAnuluj = Przycisk(this, "btnAnuluj", "Anuluj");
+    auto* przyciski = new QHBoxLayout;
+    przyciski->addStretch();
+    przyciski->addWidget(btnZapisz);
+    przyciski->addWidget(btnAnuluj);
+    auto* uklad = new QVBoxLayout(this);
+    uklad->addWidget(sgRozWlasc);
+    uklad->addWidget(lblOpis);
+    uklad->addLayout(przyciski);
+    resize(300, 520);
+    connect(btnZapisz, &QPushButton::clicked, this, [this] {
+        Zatwierdzono = true;
+        close();
+    });
+    connect(btnAnuluj, &QPushButton::clicked, this, &QDialog::close);
+}
+
+// ---- TRJDialogi ----
+
+bool TRJDialogi::Otworz(QWidget* Rodzic, const std::string& Filtr, std::string& Plik)
+{
+    const QString p = QFileDialog::getOpenFileName(Rodzic, QString(), QString::fromStdString(Plik),
+                                                   QString::fromStdString(Filtr));
+    if (p.isEmpty()) return false;
+    Plik = p.toStdString();
+    return true;
+}
+
+bool TRJDialogi::Zapisz(QWidget* Rodzic, const std::string& Filtr, std::string& Plik)
+{
+    const QString p = QFileDialog::getSaveFileName(Rodzic, QString(), QString::fromStdString(Plik),
+                                                   QString::fromStdString(Filtr), nullptr,
+                                                   QFileDialog::DontConfirmOverwrite);
+    if (p.isEmpty()) return false;
+    Plik = p.toStdString();
+    return true;
+}
+
+void TRJDialogi::PokazModalnie(QDialog& Okno) { Okno.exec(); }
+
+std::string TRJDialogi::Tekst(const std::string& Tytul, const std::string& Zacheta, const std::string& Domyslny,
+                              int32_t Szerokosc)
+{
+    std::string wynik;
+    InputBoxStr(Tytul, Zacheta, Domyslny, wynik, "", false, Szerokosc, true);
+    return wynik;
+}

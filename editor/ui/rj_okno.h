@@ -1,0 +1,201 @@
+#pragma once
+// The timetable editor's main window: the one timetable being edited with
+// its change flag, the file commands (open, save, new, row format, file
+// attributes, about, close), the train list and the route of one train
+// (rj_okno_wykaz.cpp), and the pages of the traffic and track-occupancy
+// diagrams. Every command that changes the timetable ends with
+// UstawZmieniono(true); open, save and new clear the flag.
+//
+// No exception leaves a command: its text is shown in an error box.
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include <QMainWindow>
+#include <QStringList>
+
+#include "core/types.h"
+#include "editor/rj_reguly.h"
+#include "timetable/mrj.h"
+
+class QBoxLayout;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTabWidget;
+class QTableWidget;
+class QVBoxLayout;
+class TOUAttrGUIIntf;
+class TRJDialogi;
+class TfrmAbout;
+class TfrmMemoBox;
+class TfrmRozWlasc;
+
+class TfrmMain : public QMainWindow {
+    Q_OBJECT
+public:
+    // The set-up: the timetable, the grids and their catalogues, the
+    // reference Monday; then the timetable named by the first argument, when
+    // it names an existing file, is opened without a dialog. Dialogi: how
+    // the window asks (nullptr: the real dialogs). Teraz: the wall clock as a
+    // day count (nullptr: the system's).
+    explicit TfrmMain(const QStringList& Argumenty = {}, std::shared_ptr<TRJDialogi> Dialogi = nullptr,
+                      std::function<double()> Teraz = nullptr);
+    ~TfrmMain() override;
+
+    TMRJ& MRJ() { return *FMRJ; }
+    bool Zmieniono() const { return FZmieniono; }
+    // Stores the flag; the status shows "zmieniono" while it is set.
+    void UstawZmieniono(bool Value);
+
+    // ---- File commands ----
+    // Open: ZPrzycisku runs the open dialog, otherwise the dialog's file name
+    // as it stands is opened.
+    void btnPlikWczytajClick(bool ZPrzycisku = true);
+    void btnPlikZapiszClick();
+    void btnPlikNowyClick();
+    void btnPlikFormatClick();
+    void btnPlikAtrClick();
+    void btnInfoClick();
+
+    // ---- Train list and route (rj_okno_wykaz.cpp) ----
+    void OdswiezWykaz();
+    void PokazAtrPociagu();
+    // Train n (-1: the selected one) takes the train fields; the attribute
+    // grid only when it passes its check or Force is set.
+    void ZapiszAtrPociagu(int32_t n, bool Force);
+    void btnPocNowyClick();
+    void btnPocPowielClick();
+    void btnPocUsunClick();
+    void btnPocWGoreClick();
+    void btnPocWDolClick();
+    void btnPocSortRClick();
+    void btnPocSortTClick();
+    void btnPocKolumnyClick();
+    void btnTrKolumnyClick();
+    void btnPocDniOpisClick();
+    void btnPocWyczyscClick();
+    void btnPocZapiszClick();
+    void OdswiezTrase();
+    void btnTrPoprzClick();
+    void btnTrNastClick();
+    void PokazAtrPunktu();
+    // Point k (-1: the selected one) takes the point fields, "+N" times
+    // turned into times first.
+    void ZapiszAtrPunktu(int32_t k, bool Force);
+    void btnTrNowyClick();
+    void btnTrUsunClick();
+    void btnTrWGoreClick();
+    void btnTrWDolClick();
+    void btnTrWyczyscClick();
+    void btnTrZapiszClick();
+    // The catalogues of the two grids for the chosen group; the values typed
+    // stay.
+    void UstawOpisyAtrybutow();
+
+    // The selected train and point (indexes, -1 none).
+    int32_t WybranyPociag() const { return FWybranyPoc; }
+    int32_t WybranyPunkt() const { return FWybranyPkt; }
+
+    // ---- Companion files ----
+    // The line sections (".owr") and track lists (".owt") beside an opened
+    // timetable: their loaders come with the diagram pages; for now the
+    // file name only becomes the dialog's, as the loader would take it.
+    void btnOdcWczytajClick(bool ZPrzycisku);
+    void btnToryWczytajClick(bool ZPrzycisku);
+
+    // ---- State shown to the diagram pages ----
+    int32_t DzienOdniesienia() const { return FDzienOdn; }  // the reference Monday
+    double CzasSrodka() const { return FCzasSrodka; }      // days from that Monday
+    double CzasBiezacy() const { return FCzasBiezacy; }
+
+    // The dialogs' file names.
+    std::string PlikOtwierany;
+    std::string PlikZapisywany;
+    std::string PlikOdcinkow;
+    std::string PlikTorow;
+    // The column-format lines handed to the writer.
+    TOUArrayOfString FormatPliku;
+    TOUArrayOfString KolumnyWykazu;
+    TOUArrayOfString KolumnyTrasy;
+    // Milliseconds of a steady clock for the type-ahead search.
+    std::function<int64_t()> Tiki;
+
+    // Controls (their object names are the same).
+    QTabWidget* pcMain = nullptr;
+    QLabel* lblPlikNazwa = nullptr;
+    QLabel* lblStatus0 = nullptr;
+    QLabel* lblStatus1 = nullptr;
+    QComboBox* cbOpisWlasc = nullptr;
+    QTableWidget* sgWykaz = nullptr;
+    QTableWidget* sgPocWlasc = nullptr;
+    QLabel* lblPocOpis = nullptr;
+    QLineEdit* edPocNumer = nullptr;
+    QLineEdit* edPocDni = nullptr;
+    QLabel* lblTrPociag = nullptr;
+    QTableWidget* sgTrasa = nullptr;
+    QTableWidget* sgPktWlasc = nullptr;
+    QLabel* lblPktOpis = nullptr;
+    QLineEdit* edPktNazwa = nullptr;
+    QLineEdit* edPktPrz = nullptr;
+    QLineEdit* edPktOdj = nullptr;
+    QLineEdit* edPktTor = nullptr;
+    QLineEdit* edPktLinia = nullptr;
+    QLineEdit* edPktTMin = nullptr;
+    QLineEdit* edPktTorSzl = nullptr;
+    TOUAttrGUIIntf* AtrPociagu = nullptr;
+    TOUAttrGUIIntf* AtrPunktu = nullptr;
+    TOUAttrGUIIntf* AtrPliku = nullptr;  // made on the first use of the attributes dialog
+    TfrmMemoBox* frmMemoBox = nullptr;
+    TfrmAbout* frmAbout = nullptr;
+    TfrmRozWlasc* frmRozWlasc = nullptr;
+
+protected:
+    // The close question while unsaved changes exist.
+    void closeEvent(QCloseEvent* Event) override;
+    // The type-ahead keys of the train list.
+    bool eventFilter(QObject* Watched, QEvent* Event) override;
+
+private:
+    void ZbudujPlik(QWidget* Strona);
+    void btnPlikWczytajZPrzycisku() { btnPlikWczytajClick(true); }
+    void ZbudujWykaz(QWidget* Strona);
+    void ZbudujTrase(QWidget* Strona);
+    // Runs a command; an exception becomes an error box.
+    void Polecenie(const std::function<void()>& Dzialanie);
+    void Podlacz(QPushButton* Przycisk, void (TfrmMain::*Dzialanie)());
+    // A button of a row; without an action it stays disabled (its command
+    // comes with a later page or dialog).
+    QPushButton* Przycisk(QWidget* Rodzic, QBoxLayout* Uklad, const char* Nazwa, const char* Tekst,
+                          void (TfrmMain::*Dzialanie)());
+    // The right panel of a page: its title, then (after the caller's fields)
+    // "Dodatkowe właściwości:" with the attribute grid, its description label
+    // and the buttons "Wyczyść" and "Zapisz".
+    QWidget* PanelAtrybutow(QWidget* Strona, const char* Nazwa, const char* Tytul, QVBoxLayout*& Uklad);
+    void KoniecPanelu(QWidget* Panel, QVBoxLayout* Uklad, const char* Siatka, QTableWidget*& sg, const char* Opis,
+                      QLabel*& lbl, const char* Wyczysc, void (TfrmMain::*WyczyscKlik)(), const char* Zapisz,
+                      void (TfrmMain::*ZapiszKlik)());
+    // Asks before unsaved changes are dropped (only when there are trains).
+    bool MoznaPorzucic(const char* Tytul, const char* Pytanie);
+    void UstawKolumny(QTableWidget* Siatka, const TOUArrayOfString& Klucze);
+    // A grid's current row after a refill: the first row when it has none,
+    // the last when it stood below the rows.
+    static int32_t BiezacyWiersz(QTableWidget* Siatka);
+    void sgWykazSelectCell(int32_t Wiersz);
+    void sgTrasaSelectCell(int32_t Wiersz);
+    void WczytajTowarzyszace(const std::string& Plik);
+
+    std::unique_ptr<TMRJ> FMRJ;
+    std::shared_ptr<TRJDialogi> FDialogi;
+    bool FZmieniono = false;
+    int32_t FWybranyPoc = -1;
+    int32_t FWybranyPkt = -1;
+    bool FOdswiezanie = false;  // a refill sets the grids' rows itself
+    TRJSzukanie FSzukanie;
+    int32_t FDzienOdn = 0;
+    double FCzasSrodka = 0.0;
+    double FCzasBiezacy = 0.0;
+};

@@ -1,0 +1,705 @@
+// The editor's main window, offscreen, with its dialogs and boxes answered by
+// the test: set-up, open (from the command line, a missing file, a refused
+// file, the companion files), save with its overwrite question, new, the row
+// format and the file attributes, the close question; the train list with
+// its commands and type-ahead, and the route with its point commands and
+// "+N" times; and a user's round: open the demo timetable, change a
+// departure, save over the file, read it back as the simulator does.
+
+#include "editor/ui/rj_okno.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableWidget>
+
+#include <cstdint>
+#include <deque>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "core/messages.h"
+#include "core/sim_manager.h"
+#include "core/ui/attr_gui_intf.h"
+#include "core/utils.h"
+#include "editor/ui/rj_dialogi.h"
+#include "tests/support/qt_env.h"
+#include "tests/support/temp_dir.h"
+#include "timetable/mrj.h"
+
+namespace rj_okno_test {
+
+QString Q(const char* t) { return QString::fromUtf8(t); }
+std::string S(const QString& t) { return t.toStdString(); }
+
+// The dialogs answered from queues; every showing is noted.
+class TSkrypt : public TRJDialogi {
+public:
+    bool Otworz(QWidget*, const std::string& Filtr, std::string& Plik) override { return Plikiem("Otworz", Filtr, Plik); }
+    bool Zapisz(QWidget*, const std::string& Filtr, std::string& Plik) override { return Plikiem("Zapisz", Filtr, Plik); }
+    void PokazModalnie(QDialog& Okno) override
+    {
+        Pokazane.push_back(S(Okno.windowTitle()));
+        if (!Modalne.empty()) {
+            auto f = Modalne.front();
+            Modalne.pop_front();
+            f(Okno);
+        }
+    }
+    std::string Tekst(const std::string& Tytul, const std::string& Zacheta, const std::string& Domyslny,
+                      int32_t Szerokosc) override
+    {
+        Pokazane.push_back(Tytul + "|" + Zacheta + "|" + Domyslny + "|" + std::to_string(Szerokosc));
+        std::string w = Teksty.empty() ? std::string() : Teksty.front();
+        if (!Teksty.empty()) Teksty.pop_front();
+        return w;
+    }
+
+    std::deque<std::string> Pliki;  // "" cancels
+    std::deque<std::function<void(QDialog&)>> Modalne;
+    std::deque<std::string> Teksty;
+    std::vector<std::string> Pokazane;
+
+private:
+    bool Plikiem(const char* Rodzaj, const std::string& Filtr, std::string& Plik)
+    {
+        Pokazane.push_back(std::string(Rodzaj) + "|" + Filtr + "|" + Plik);
+        const std::string w = Pliki.empty() ? std::string() : Pliki.front();
+        if (!Pliki.empty()) Pliki.pop_front();
+        if (w.empty()) return false;
+        Plik = w;
+        return true;
+    }
+};
+
+// Message boxes noted as "caption|text|flags" and answered from a queue
+// (OK when it is empty).
+class TPudelka : public TOUMsgBoxProvider {
+public:
+    int32_t Show(const std::string& Caption, const std::string& Text, int32_t Flags) override
+    {
+        Log.push_back(Caption + "|" + Text + "|" + std::to_string(Flags));
+        if (Odpowiedzi.empty()) return IDOK;
+        const int32_t a = Odpowiedzi.front();
+        Odpowiedzi.pop_front();
+        return a;
+    }
+    std::vector<std::string> Log;
+    std::deque<int32_t> Odpowiedzi;
+};
+
+std::string Czytaj(const std::string& Plik)
+{
+    std::ifstream f(Plik, std::ios::binary);
+    std::stringstream s;
+    s << f.rdbuf();
+    return s.str();
+}
+
+void Zapisz(const std::string& Plik, const std::string& Tekst)
+{
+    std::ofstream f(Plik, std::ios::binary);
+    f << Tekst;
+}
+
+// Sunday 29 December 2024, 12:00.
+const double kNiedziela = EncodeDate(2024, 12, 29) + 0.5;
+
+class RJOkno : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        EnsureQtApp();
+        RegisterDefaultTexts();
+        SetMsgBoxProvider(&pudelka);
+        demo = k / "Jarzebin.srj";
+        std::filesystem::copy_file(std::string(ORVA_BUILD_DATA) + "/roz/Jarzebin.srj", demo);
+    }
+    void TearDown() override { SetMsgBoxProvider(nullptr); }
+
+    TfrmMain& Okno(const QStringList& Argumenty = {})
+    {
+        okno = std::make_unique<TfrmMain>(Argumenty, skrypt, [] { return kNiedziela; });
+        okno->Tiki = [this] { return tiki; };
+        return *okno;
+    }
+    template <class T>
+    T* Kontrolka(const char* Nazwa)
+    {
+        T* k = okno->findChild<T*>(Nazwa);
+        EXPECT_NE(k, nullptr) << Nazwa;
+        return k;
+    }
+    void Kliknij(const char* Nazwa) { Kontrolka<QPushButton>(Nazwa)->click(); }
+    std::string Komorka(QTableWidget* g, int r, int c)
+    {
+        const QTableWidgetItem* i = g->item(r, c);
+        return i ? S(i->text()) : std::string();
+    }
+    std::vector<std::string> Numery()
+    {
+        std::vector<std::string> w;
+        for (int r = 0; r < okno->sgWykaz->rowCount(); ++r) w.push_back(Komorka(okno->sgWykaz, r, 1));
+        return w;
+    }
+    void Klawisz(QWidget* W, int Kod)
+    {
+        QKeyEvent d(QEvent::KeyPress, Kod, Qt::NoModifier);
+        QApplication::sendEvent(W, &d);
+    }
+    bool Zamyka()
+    {
+        QCloseEvent e;
+        QApplication::sendEvent(okno.get(), &e);
+        return e.isAccepted();
+    }
+
+    TempDir k{"orva-rj"};
+    std::string demo;
+    std::shared_ptr<TSkrypt> skrypt = std::make_shared<TSkrypt>();
+    TPudelka pudelka;
+    int64_t tiki = 1000000;
+    std::unique_ptr<TfrmMain> okno;
+};
+
+TEST_F(RJOkno, StartsEmptyOnTheMondayOfTheWeek)
+{
+    TfrmMain& o = Okno();
+    EXPECT_EQ(o.minimumSize(), QSize(900, 650));
+    ASSERT_EQ(o.pcMain->count(), 4);
+    const char* tytuly[] = {"Wykaz pociągów", "Trasa pociągu", "Wykres ruchu", "Wykres zajętości torów"};
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(o.pcMain->tabText(i), Q(tytuly[i]));
+    EXPECT_EQ(o.pcMain->currentIndex(), 0);
+    EXPECT_EQ(S(o.lblStatus0->text()), "0 pociągów");
+    EXPECT_EQ(o.lblStatus0->width(), 150);
+    EXPECT_EQ(S(o.lblStatus1->text()), "");
+    EXPECT_EQ(S(o.lblPlikNazwa->text()), "brak");
+    EXPECT_EQ(S(o.lblTrPociag->text()), "-");
+    EXPECT_EQ(o.sgWykaz->rowCount(), 0);
+    EXPECT_EQ(o.sgWykaz->columnCount(), 7);
+    EXPECT_EQ(S(o.sgWykaz->horizontalHeaderItem(4)->text()), "odjp");
+    EXPECT_EQ(S(o.sgTrasa->horizontalHeaderItem(3)->text()), "postobl");
+    EXPECT_EQ(o.FormatPliku, (TOUArrayOfString{"format pociag numer wlasc", "format punkt nazwa prz odj wlasc"}));
+    EXPECT_EQ(o.WybranyPociag(), -1);
+    // The train grid shows the whole catalogue, no value set.
+    EXPECT_EQ(S(o.sgPocWlasc->item(0, 0)->text()), "rodz");
+    EXPECT_EQ(S(o.cbOpisWlasc->currentText()), "wszystko");
+    // Sunday: the Monday six days before, the centre six days and a half on.
+    EXPECT_EQ(o.DzienOdniesienia(), static_cast<int32_t>(EncodeDate(2024, 12, 23)));
+    EXPECT_EQ(o.MRJ().Data(), o.DzienOdniesienia());
+    EXPECT_DOUBLE_EQ(o.CzasSrodka(), 6.5);
+    EXPECT_DOUBLE_EQ(o.CzasBiezacy(), 6.5);
+    EXPECT_TRUE(Zamyka());
+
+    // The about box.
+    Kliknij("btnInfo");
+    EXPECT_EQ(skrypt->Pokazane.back(), "O programie");
+    EXPECT_EQ(S(o.frmAbout->lblWersja->text()), "wersja: 2024.06.26");
+    EXPECT_EQ(o.frmAbout->lblTytul->text(), o.windowTitle());
+}
+
+TEST_F(RJOkno, TheCommandLineOpensTheTimetable)
+{
+    TfrmMain& o = Okno({QString::fromStdString(demo)});
+    EXPECT_TRUE(skrypt->Pokazane.empty()) << "no dialog";
+    EXPECT_EQ(S(o.lblPlikNazwa->text()), "Jarzebin.srj");
+    EXPECT_EQ(S(o.lblStatus0->text()), "24 pociągów");
+    EXPECT_EQ(S(o.lblStatus1->text()), "");
+    ASSERT_EQ(o.sgWykaz->rowCount(), 24);
+    const char* wiersz[] = {"R", "31101", "Olszanka", "Brzezie", "06:20:00", "06:38:00", "Przewoźnik A"};
+    for (int c = 0; c < 7; ++c) EXPECT_EQ(Komorka(o.sgWykaz, 0, c), wiersz[c]);
+    EXPECT_EQ(o.WybranyPociag(), 0);
+    EXPECT_EQ(S(o.edPocNumer->text()), "31101");
+    EXPECT_EQ(S(o.edPocDni->text()), "1-5");
+    EXPECT_EQ(S(o.sgPocWlasc->item(0, 0)->text()), "rodz");
+    EXPECT_EQ(S(o.sgPocWlasc->item(0, 1)->text()), "R");
+    EXPECT_EQ(S(o.lblTrPociag->text()), "R 31101 (1/24)");
+    ASSERT_EQ(o.sgTrasa->rowCount(), 3);
+    const char* punkt[] = {"Jarzębin", "06:27:00", "06:30:00", "3,0", "1", ""};
+    for (int c = 0; c < 6; ++c) EXPECT_EQ(Komorka(o.sgTrasa, 1, c), punkt[c]);
+    EXPECT_EQ(S(o.edPktNazwa->text()), "Olszanka");
+    EXPECT_EQ(S(o.edPktLinia->text()), "999");
+    EXPECT_EQ(o.PlikZapisywany, demo);
+    EXPECT_EQ(o.FormatPliku, o.MRJ().Formaty());
+
+    // A name that names no file opens nothing and says nothing.
+    TfrmMain& p = Okno({QString::fromStdString(k / "brak.srj")});
+    EXPECT_EQ(p.MRJ().LiczbaTras(), 0);
+    EXPECT_TRUE(pudelka.Log.empty());
+}
+
+TEST_F(RJOkno, OpeningAMissingOrRefusedFileChangesNothing)
+{
+    TfrmMain& o = Okno({QString::fromStdString(demo)});
+    skrypt->Pliki = {k / "nie_ma.srj"};
+    Kliknij("btnPlikWczytaj");
+    EXPECT_EQ(skrypt->Pokazane.back(), "Otworz|*.srj (*.srj);;*.* (*)|" + demo);
+    EXPECT_EQ(pudelka.Log, (std::vector<std::string>{"Błąd|Wybrany plik nie istnieje.|16"}));
+
+    const std::string zly = k / "zly.srj";
+    Zapisz(zly, "wersja xyz 1 utf8 tab 0\r\npociag\t1\r\n");
+    skrypt->Pliki = {zly};
+    Kliknij("btnPlikWczytaj");
+    EXPECT_EQ(pudelka.Log.back(), "Błąd|TMRJ.WczytajPlik: niepoprawny format: xyz|16");
+    EXPECT_EQ(o.MRJ().LiczbaTras(), 24);
+    EXPECT_EQ(S(o.lblPlikNazwa->text()), "Jarzebin.srj");
+    EXPECT_EQ(o.PlikZapisywany, demo);
+
+    // Cancel in the dialog ends the command.
+    skrypt->Pliki = {""};
+    pudelka.Log.clear();
+    Kliknij("btnPlikWczytaj");
+    EXPECT_TRUE(pudelka.Log.empty());
+    EXPECT_EQ(o.MRJ().LiczbaTras(), 24);
+}
+
+TEST_F(RJOkno, UnsavedChangesAreAskedAboutOnlyWithTrains)
+{
+    TfrmMain& o = Okno();
+    o.UstawZmieniono(true);
+    EXPECT_EQ(S(o.lblStatus1->text()), "zmieniono");
+    skrypt->Pliki = {demo};
+    Kliknij("btnPlikWczytaj");
+    EXPECT_TRUE(pudelka.Log.empty()) << "no train, no question";
+    EXPECT_EQ(o.MRJ().LiczbaTras(), 24);
+    EXPECT_FALSE(o.Zmieniono());
+
+    o.UstawZmieniono(true);
+    pudelka.Odpowiedzi = {IDCANCEL};
+    Kliknij("btnPlikNowy");
+    EXPECT_EQ(pudelka.Log.back(), "Nowy|Niezapisane zmiany zostaną utracone, kontynuować?|33");
+    EXPECT_EQ(o.MRJ().LiczbaTras(), 24);
+    pudelka.Odpowiedzi = {IDCANCEL};
+    EXPECT_FALSE(Zamyka());
+    EXPECT_EQ(pudelka.Log.back(), "Zamknij|Niezapisane zmiany zostaną utracone, na pewno zamknąć?|33");
+    pudelka.Odpowiedzi = {IDCANCEL};
+    skrypt->Pliki = {demo};
+    Kliknij("btnPlikWczytaj");
+    EXPECT_EQ(skrypt->Pokazane.size(), 1u) << "the dialog comes after the question";
+
+    const TOUArrayOfString formaty = o.MRJ().Formaty();
+    Kliknij("btnPlikNowy");
+    EXPECT_EQ(o.MRJ().LiczbaTras(), 0);
+    EXPECT_EQ(S(o.lblPlikNazwa->text()), "");
+    EXPECT_EQ(o.PlikZapisywany, "");
+    EXPECT_EQ(o.PlikOtwierany, demo);
+    EXPECT_EQ(S(o.lblStatus0->text()), "0 pociągów");
+    EXPECT_EQ(o.MRJ().Formaty(), formaty);
+    EXPECT_FALSE(o.Zmieniono());
+    EXPECT_TRUE(Zamyka());
+}
+
+TEST_F(RJOkno, SavingWritesTheFileAndAsksBeforeOverwriting)
+{
+    TfrmMain& o = Okno({QString::fromStdString(demo)});
+    const std::string nowy = k / "kopia.srj";
+    skrypt->Pliki = {nowy};
+    o.UstawZmieniono(true);
+    Kliknij("btnPlikZapisz");
+    EXPECT_EQ(skrypt->Pokazane.back(), "Zapisz|*.srj (*.srj);;*.* (*)|" + demo);
+    EXPECT_TRUE(pudelka.Log.empty());
+    EXPECT_EQ(Czytaj(nowy), Czytaj(demo)) << "the demo timetable comes back byte for byte";
+    EXPECT_EQ(S(o.lblPlikNazwa->text()), "kopia.srj");
+    EXPECT_EQ(o.PlikOtwierany, nowy);
+    EXPECT_FALSE(o.Zmieniono());
+
+    // The second save to that name asks; Cancel writes nothing.
+    o.MRJ().UstawAtrTrasy(0, "numer", "99");
+    skrypt->Pliki = {nowy};
+    pudelka.Odpowiedzi = {IDCANCEL};
+    Kliknij("btnPlikZapisz");
+    EXPECT_EQ(pudelka.Log, (std::vector<std::string>{"Zapisz|Plik istnieje, nadpisać?|33"}));
+    EXPECT_EQ(Czytaj(nowy), Czytaj(demo));
+    skrypt->Pliki = {nowy};
+    Kliknij("btnPlikZapisz");
+    EXPECT_NE(Czytaj(nowy).find("pociag\t99\t"), std::string::npos);
+
+    // A folder that does not exist: an error box, nothing else changes.
+    skrypt->Pliki = {k / "brak/x.srj"};
+    o.UstawZmieniono(true);
+    Kliknij("btnPlikZapisz");
+    EXPECT_EQ(pudelka.Log.back().rfind("Błąd|Nie można zapisać pliku " + (k / "brak/x.srj"), 0), 0u);
+    EXPECT_TRUE(o.Zmieniono());
+    EXPECT_EQ(o.PlikOtwierany, nowy);
+}
+
+TEST_F(RJOkno, CompanionFilesAndTheDiagramHourComeWithTheTimetable)
+{
+    Zapisz(k / "Jarzębin_Wschód.owr", "x");
+    Zapisz(k / "Jarzębin_Wschód.owt", "x");
+    const std::string plik = k / "l.srj";
+    Zapisz(plik, "info\tlinia=Jarzębin Wschód\tdgodzp=06:00\r\n");
+    TfrmMain& o = Okno({QString::fromStdString(plik)});
+    EXPECT_EQ(o.PlikOdcinkow, k / "Jarzębin_Wschód.owr");
+    EXPECT_EQ(o.PlikTorow, k / "Jarzębin_Wschód.owt");
+    EXPECT_DOUBLE_EQ(o.CzasSrodka(), 7.0 / 24.0);
+
+    // A "post" naming another folder is not followed.
+    Zapisz(k / "poza.owr", "x");
+    std::filesystem::create_directories(k / "pod");
+    Zapisz(k / "pod/m.srj", "info\tpost=../poza\r\n");
+    TfrmMain& p = Okno({QString::fromStdString(k / "pod/m.srj")});
+    EXPECT_EQ(p.PlikOdcinkow, "");
+}
+
+TEST_F(RJOkno, TheRowFormatIsCleanedAndCheckedBeforeItIsKept)
+{
+    TfrmMain& o = Okno();
+    skrypt->Modalne = {[](QDialog& d) {
+        auto& m = static_cast<TfrmMemoBox&>(d);
+        EXPECT_EQ(S(m.Memo->toPlainText()), "format pociag numer wlasc\nformat punkt nazwa prz odj wlasc");
+        EXPECT_FALSE(m.btnZapisz->isHidden());
+        EXPECT_TRUE(m.btnZamknij->isHidden());
+        EXPECT_FALSE(m.Memo->isReadOnly());
+        m.Memo->setPlainText("format, pociag,numer\tdni wlasc\n\nformat,  punkt nazwa prz odj wlasc\n");
+        m.btnZapisz->click();
+    }};
+    Kliknij("btnPlikFormat");
+    EXPECT_EQ(skrypt->Pokazane.back(), "Definicja formatu wierszy pliku rozkładu");
+    EXPECT_EQ(o.FormatPliku,
+              (TOUArrayOfString{"format pociag numer dni wlasc", "format  punkt nazwa prz odj wlasc"}));
+    EXPECT_TRUE(o.Zmieniono());
+
+    // Anuluj keeps it; a layout the writer cannot write is refused.
+    o.UstawZmieniono(false);
+    skrypt->Modalne = {[](QDialog& d) {
+        auto& m = static_cast<TfrmMemoBox&>(d);
+        m.Memo->setPlainText("x");
+        m.btnAnuluj->click();
+    }};
+    Kliknij("btnPlikFormat");
+    skrypt->Modalne = {[](QDialog& d) {
+        auto& m = static_cast<TfrmMemoBox&>(d);
+        m.Memo->setPlainText("format pociag wlasc numer\nformat punkt nazwa");
+        m.btnZapisz->click();
+    }};
+    Kliknij("btnPlikFormat");
+    EXPECT_EQ(pudelka.Log.back(), "Błąd|Format wierszy nie został zmieniony: kolumna wlasc nie jest ostatnią kolumną "
+                                  "wiersza formatu: \"format pociag wlasc numer\"|16");
+    EXPECT_EQ(o.FormatPliku,
+              (TOUArrayOfString{"format pociag numer dni wlasc", "format  punkt nazwa prz odj wlasc"}));
+    EXPECT_FALSE(o.Zmieniono());
+}
+
+TEST_F(RJOkno, FileAttributesAreShownAgainUntilTheyPass)
+{
+    TfrmMain& o = Okno({QString::fromStdString(demo)});
+    EXPECT_EQ(o.AtrPliku, nullptr);
+    int pokazanie = 0;
+    const auto dialog = [&](QDialog& d) {
+        auto& r = static_cast<TfrmRozWlasc&>(d);
+        QTableWidget* g = r.sgRozWlasc;
+        ++pokazanie;
+        if (pokazanie == 1) {
+            // The catalogue's rows with the file's values on top.
+            EXPECT_EQ(S(g->item(0, 0)->text()), "post");
+            EXPECT_EQ(S(g->item(0, 1)->text()), "Jarzębin");
+            g->setItem(10, 0, new QTableWidgetItem("POST"));
+            g->setItem(10, 1, new QTableWidgetItem("X"));
+        } else {
+            EXPECT_EQ(S(g->item(10, 1)->text()), "X") << "the entries stay";
+            g->item(10, 0)->setText("");
+            g->item(10, 1)->setText("");
+            g->item(0, 1)->setText("Lipowa");
+        }
+        r.btnZapisz->click();
+    };
+    skrypt->Modalne = {dialog, dialog};
+    Kliknij("btnPlikAtr");
+    EXPECT_EQ(pokazanie, 2);
+    EXPECT_EQ(pudelka.Log, (std::vector<std::string>{"Błąd|Wprowadzone atrybuty zawierają błędy:\n\nZdublowany "
+                                                     "atrybut post|64"}));
+    EXPECT_EQ(o.MRJ().AtrPliku("post"), "Lipowa");
+    EXPECT_EQ(o.MRJ().AtrPliku("tytul"), "Jarzębin, rozkład przykładowy");
+    EXPECT_TRUE(o.Zmieniono());
+
+    // Closed without Zapisz: nothing changes.
+    o.UstawZmieniono(false);
+    skrypt->Modalne = {[](QDialog& d) { static_cast<TfrmRozWlasc&>(d).sgRozWlasc->item(0, 1)->setText("Y"); }};
+    Kliknij("btnPlikAtr");
+    EXPECT_EQ(o.MRJ().AtrPliku("post"), "Lipowa");
+    EXPECT_FALSE(o.Zmieniono());
+}
+
+TEST_F(RJOkno, TrainsAreAddedDuplicatedMovedDeletedAndSorted)
+{
+    TfrmMain& o = Okno();
+    // Nothing selected: the new train goes first.
+    o.edPocNumer->setText("2");
+    o.sgPocWlasc->item(0, 1) ? o.sgPocWlasc->item(0, 1)->setText("R")
+                             : o.sgPocWlasc->setItem(0, 1, new QTableWidgetItem("R"));
+    Kliknij("btnPocNowy");
+    EXPECT_EQ(Numery(), (std::vector<std::string>{"2"}));
+    EXPECT_EQ(o.MRJ().AtrTrasy(0, "rodz"), "R");
+    EXPECT_TRUE(o.Zmieniono());
+    EXPECT_EQ(S(o.lblStatus0->text()), "1 pociągów");
+    // With the last train selected the new one goes last.
+    o.edPocNumer->setText("10");
+    Kliknij("btnPocNowy");
+    EXPECT_EQ(Numery(), (std::vector<std::string>{"2", "10"}));
+    EXPECT_EQ(o.WybranyPociag(), 1);
+    o.sgWykaz->setCurrentCell(0, 0);
+    o.edPocNumer->setText("1");
+    Kliknij("btnPocNowy");
+    EXPECT_EQ(Numery(), (std::vector<std::string>{"2", "1", "10"}));
+
+    // Duplicate: the copy right after its train, selected.
+    o.MRJ().DodajPunkt(0, "A", -1, 0.25);
+    o.sgWykaz->setCurrentCell(0, 0);
+    Kliknij("btnPocPowiel");
+    EXPECT_EQ(Numery(), (std::vector<std::string>{"2", "2", "1", "10"}));
+    EXPECT_EQ(o.WybranyPociag(), 1);
+    EXPECT_EQ(o.MRJ().LiczbaPunktow(1), 1);
+
+    // Move down and up; at the ends nothing happens.
+    o.sgWykaz->setCurrentCell(2, 0);
+    Kliknij("btnPocWDol");
+    EXPECT_EQ(Numery(), (std::vector<std::string>{"2", "2", "10", "1"}));
+    EXPECT_EQ(o.WybranyPociag(), 3);
+    Kliknij("btnPocWDol");
+    EXPECT_EQ(Numery(), (std::vector<std::string>{"2", "2", "10", "1"}));
+    Kliknij("btnPocWGore");
+    EXPECT_EQ(o.WybranyPociag(), 2);
+    EXPECT_EQ(Numery(), (std::vector<std::string>{"2", "2", "1", "10"}));
+
+    // Sort by kind and number, then by time (the trains with a point last).
+    Kliknij("btnPocSortR");
+    EXPECT_EQ(Numery(), (std::vector<std::string>{"1", "10", "2", "2"}));
+    Kliknij("btnPocSortT");
+    EXPECT_EQ(Numery(), (std::vector<std::string>{"1", "10", "2", "2"}));
+    EXPECT_EQ(o.MRJ().LiczbaPunktow(2), 1);
+
+    // Delete asks first.
+    o.sgWykaz->setCurrentCell(1, 0);
+    pudelka.Odpowiedzi = {IDCANCEL};
+    Kliknij("btnPocUsun");
+    EXPECT_EQ(pudelka.Log.back(), "Usuń|Na pewno usunąć trasę 10?|33");
+    EXPECT_EQ(o.MRJ().LiczbaTras(), 4);
+    Kliknij("btnPocUsun");
+    EXPECT_EQ(Numery(), (std::vector<std::string>{"1", "2", "2"}));
+
+    // No train: duplicate and delete say so, the moves say nothing.
+    Kliknij("btnPlikNowy");
+    pudelka.Log.clear();
+    Kliknij("btnPocPowiel");
+    Kliknij("btnPocUsun");
+    Kliknij("btnPocWGore");
+    Kliknij("btnTrNowy");
+    EXPECT_EQ(pudelka.Log, (std::vector<std::string>(3, "Błąd|Niepoprawne zaznaczenie.|16")));
+}
+
+TEST_F(RJOkno, TrainFieldsAreStoredOnlyWhenTheAttributesPass)
+{
+    TfrmMain& o = Okno({QString::fromStdString(demo)});
+    o.edPocNumer->setText("31199");
+    o.edPocDni->setText("6,7");
+    o.sgPocWlasc->setItem(49, 0, new QTableWidgetItem("obieglp"));
+    o.sgPocWlasc->setItem(49, 1, new QTableWidgetItem("-1"));
+    Kliknij("btnPocZapisz");
+    EXPECT_EQ(pudelka.Log.back(), "Błąd|Nie można zapisać atrybutów, wprowadzone atrybuty zawierają błędy:\n\n"
+                                  "Zdublowany atrybut obieglp\nNieprawidłowa wartość atrybutu obieglp|64");
+    EXPECT_EQ(o.MRJ().NumerTrasy(0), "31199");
+    EXPECT_EQ(o.MRJ().AtrTrasy(0, "dni"), "6,7");
+    EXPECT_EQ(o.MRJ().AtrTrasy(0, "obieglp"), "");
+    EXPECT_EQ(Komorka(o.sgWykaz, 0, 1), "31199");
+    EXPECT_TRUE(o.Zmieniono());
+
+    // "Wyczyść" leaves the catalogue rows without values; storing then
+    // removes the attributes.
+    Kliknij("btnPocWyczysc");
+    EXPECT_EQ(S(o.edPocNumer->text()), "");
+    EXPECT_EQ(S(o.sgPocWlasc->item(0, 0)->text()), "rodz");
+    EXPECT_EQ(S(o.sgPocWlasc->item(0, 1)->text()), "");
+    o.edPocNumer->setText("31101");
+    Kliknij("btnPocZapisz");
+    EXPECT_TRUE(o.MRJ().EdAtrybutyTrasy(0).empty());
+    EXPECT_EQ(o.MRJ().AtrTrasy(0, "dni"), "");
+
+    // The days help.
+    Kliknij("btnPocDniOpis");
+    EXPECT_TRUE(o.frmMemoBox->isVisible());
+    EXPECT_EQ(S(o.frmMemoBox->windowTitle()), "Opis formatu dni uruchomienia");
+    EXPECT_TRUE(o.frmMemoBox->Memo->isReadOnly());
+    EXPECT_TRUE(o.frmMemoBox->btnZapisz->isHidden());
+    EXPECT_FALSE(o.frmMemoBox->btnZamknij->isHidden());
+    EXPECT_EQ(o.frmMemoBox->Memo->document()->blockCount(), 22);
+    o.frmMemoBox->btnZamknij->click();
+    EXPECT_FALSE(o.frmMemoBox->isVisible());
+}
+
+TEST_F(RJOkno, TypeAheadSelectsByTheNumbersBeginning)
+{
+    TfrmMain& o = Okno({QString::fromStdString(demo)});
+    Klawisz(o.sgWykaz, Qt::Key_4);
+    EXPECT_EQ(Komorka(o.sgWykaz, o.WybranyPociag(), 1), "441001");
+    tiki += 1500;
+    Klawisz(o.sgWykaz, Qt::Key_4);
+    Klawisz(o.sgWykaz, Qt::Key_1);
+    Klawisz(o.sgWykaz, Qt::Key_0);
+    Klawisz(o.sgWykaz, Qt::Key_0);
+    Klawisz(o.sgWykaz, Qt::Key_5);
+    EXPECT_EQ(Komorka(o.sgWykaz, o.WybranyPociag(), 1), "441005");
+    EXPECT_EQ(S(o.lblTrPociag->text()).rfind("TMS 441005", 0), 0u);
+    // No match: the selection stays; after a pause the search starts again.
+    Klawisz(o.sgWykaz, Qt::Key_9);
+    EXPECT_EQ(Komorka(o.sgWykaz, o.WybranyPociag(), 1), "441005");
+    tiki += 2001;
+    Klawisz(o.sgWykaz, Qt::Key_3);
+    Klawisz(o.sgWykaz, Qt::Key_8);
+    EXPECT_EQ(Komorka(o.sgWykaz, o.WybranyPociag(), 1), "38101");
+}
+
+TEST_F(RJOkno, ColumnsAreChosenByTheirKeys)
+{
+    TfrmMain& o = Okno({QString::fromStdString(demo)});
+    skrypt->Teksty = {"numer, obiegn,,dni"};
+    Kliknij("btnPocKolumny");
+    EXPECT_EQ(skrypt->Pokazane.back(),
+              "Wyświetlane kolumny wykazu|Podaj nazwy atrybutów dla kolejnych kolumn, rozdzielone przecinkami:|"
+              "rodz, numer, stacjap, stacjak, odjp, przk, przewoznik|400");
+    ASSERT_EQ(o.sgWykaz->columnCount(), 4);
+    EXPECT_EQ(S(o.sgWykaz->horizontalHeaderItem(1)->text()), "obiegn");
+    EXPECT_EQ(Komorka(o.sgWykaz, 0, 3), "1-5");
+    skrypt->Teksty = {""};
+    Kliknij("btnPocKolumny");
+    EXPECT_EQ(o.sgWykaz->columnCount(), 4);
+
+    skrypt->Teksty = {"nazwa,km"};
+    Kliknij("btnTrKolumny");
+    EXPECT_EQ(skrypt->Pokazane.back().rfind("Wyświetlane kolumny trasy|", 0), 0u);
+    ASSERT_EQ(o.sgTrasa->columnCount(), 2);
+    EXPECT_EQ(Komorka(o.sgTrasa, 2, 1), "22.1");
+}
+
+TEST_F(RJOkno, RoutePointsAreEditedWithPlusTimes)
+{
+    TfrmMain& o = Okno({QString::fromStdString(demo)});
+    o.pcMain->setCurrentIndex(1);
+    Kliknij("btnTrNast");
+    EXPECT_EQ(S(o.lblTrPociag->text()), "R 31102 (2/24)");
+    Kliknij("btnTrPoprz");
+    Kliknij("btnTrPoprz");
+    EXPECT_EQ(S(o.lblTrPociag->text()), "R 31101 (1/24)");
+
+    // A point added after the first one: "+3" after its departure 06:20.
+    o.sgTrasa->setCurrentCell(0, 0);
+    o.edPktNazwa->setText("Wierzbno");
+    o.edPktPrz->setText("+3");
+    o.edPktOdj->setText("+1");
+    o.edPktTor->setText("2");
+    o.edPktTMin->setText("1");
+    Kliknij("btnTrNowy");
+    ASSERT_EQ(o.sgTrasa->rowCount(), 4);
+    EXPECT_EQ(o.WybranyPunkt(), 1);
+    EXPECT_EQ(Komorka(o.sgTrasa, 1, 0), "Wierzbno");
+    EXPECT_EQ(Komorka(o.sgTrasa, 1, 1), "06:23:00");
+    EXPECT_EQ(Komorka(o.sgTrasa, 1, 2), "06:24:00");
+    EXPECT_EQ(Komorka(o.sgTrasa, 1, 3), "1,0");
+    EXPECT_EQ(Komorka(o.sgTrasa, 2, 1), "06:27:00");
+    EXPECT_EQ(o.MRJ().AtrPunktu(0, 1, "tmin", false), "1");
+    EXPECT_EQ(o.MRJ().AtrPunktu(0, 1, "tor", false), "2");
+    EXPECT_EQ(S(o.edPktPrz->text()), "06:23:00");
+    EXPECT_TRUE(o.Zmieniono());
+
+    // "+0" is the arrival's time for the departure only; typed into the
+    // arrival it is read as a time of day, as on the first point.
+    o.edPktPrz->setText("+0");
+    o.edPktOdj->setText("+0");
+    Kliknij("btnTrZapisz");
+    EXPECT_EQ(o.MRJ().AtrPunktu(0, 1, "prz", false), "00:00:00");
+    EXPECT_EQ(o.MRJ().AtrPunktu(0, 1, "odj", false), "00:00:00");
+    o.edPktPrz->setText("06:23");
+    o.edPktOdj->setText("+0");
+    Kliknij("btnTrZapisz");
+    EXPECT_EQ(o.MRJ().AtrPunktu(0, 1, "odj", false), "06:23:00");
+    EXPECT_EQ(S(o.edPktOdj->text()), "06:23:00");
+    o.sgTrasa->setCurrentCell(0, 0);
+    o.edPktOdj->setText("+5");
+    Kliknij("btnTrZapisz");
+    EXPECT_EQ(o.MRJ().AtrPunktu(0, 0, "odj", false), "05:00:00") << "stored as typed: five o'clock";
+    EXPECT_EQ(Komorka(o.sgWykaz, 0, 4), "05:00:00") << "the first point refreshes the list";
+
+    // Moving and deleting points.
+    o.sgTrasa->setCurrentCell(1, 0);
+    Kliknij("btnTrWDol");
+    EXPECT_EQ(Komorka(o.sgTrasa, 2, 0), "Wierzbno");
+    EXPECT_EQ(o.WybranyPunkt(), 2);
+    pudelka.Odpowiedzi = {IDCANCEL};
+    Kliknij("btnTrUsun");
+    EXPECT_EQ(pudelka.Log.back(), "Usuń|Na pewno usunąć punkt Wierzbno trasy 31101?|33");
+    EXPECT_EQ(o.sgTrasa->rowCount(), 4);
+    Kliknij("btnTrUsun");
+    EXPECT_EQ(o.sgTrasa->rowCount(), 3);
+    o.sgTrasa->setCurrentCell(0, 0);
+    Kliknij("btnTrWGore");
+    EXPECT_EQ(Komorka(o.sgTrasa, 0, 0), "Olszanka");
+
+    // "Wyczyść" on the route leaves the train's grid alone.
+    Kliknij("btnTrWyczysc");
+    EXPECT_EQ(S(o.edPktNazwa->text()), "");
+    EXPECT_EQ(S(o.sgPocWlasc->item(0, 1)->text()), "R");
+    EXPECT_EQ(S(o.sgPktWlasc->item(0, 0)->text()), "numer");
+}
+
+TEST_F(RJOkno, TheGroupOfDescriptionsKeepsTheTypedValues)
+{
+    TfrmMain& o = Okno({QString::fromStdString(demo)});
+    auto wartosc = [&](const char* Nazwa) {
+        return o.AtrPociagu->GetValue(Nazwa);
+    };
+    o.sgPocWlasc->setItem(45, 0, new QTableWidgetItem("wswdr"));
+    o.sgPocWlasc->setItem(45, 1, new QTableWidgetItem("1"));
+    o.cbOpisWlasc->setCurrentIndex(0);
+    EXPECT_EQ(wartosc("wswdr"), "1");
+    EXPECT_EQ(o.AtrPociagu->Catalog.Dict.size(), 11u);
+    EXPECT_EQ(o.AtrPunktu->Catalog.Dict.size(), 6u);
+    EXPECT_EQ(wartosc("rodz"), "R");
+    o.cbOpisWlasc->setCurrentIndex(3);
+    EXPECT_EQ(o.AtrPociagu->Catalog.Dict.size(), 40u);
+    EXPECT_EQ(wartosc("wswdr"), "1");
+}
+
+TEST_F(RJOkno, AUsersRoundReachesTheSimulator)
+{
+    TfrmMain& o = Okno({QString::fromStdString(demo)});
+    o.pcMain->setCurrentIndex(1);
+    o.sgTrasa->setCurrentCell(1, 0);
+    EXPECT_EQ(S(o.edPktOdj->text()), "06:30:00");
+    o.edPktOdj->setText("06:31");
+    Kliknij("btnTrZapisz");
+    EXPECT_EQ(Komorka(o.sgTrasa, 1, 2), "06:31:00");
+    EXPECT_EQ(Komorka(o.sgTrasa, 1, 3), "4,0");
+    EXPECT_EQ(S(o.lblStatus1->text()), "zmieniono");
+    skrypt->Pliki = {demo};
+    Kliknij("btnPlikZapisz");
+    EXPECT_EQ(pudelka.Log, (std::vector<std::string>{"Zapisz|Plik istnieje, nadpisać?|33"}));
+    EXPECT_FALSE(o.Zmieniono());
+
+    // The session reads the timetable file as it is.
+    TOUArrayOfString linie;
+    ASSERT_TRUE(TORVASimManager::_LoadTextFile(demo, "", linie, false, false));
+    TMRJ m;
+    m.WczytajPlik(linie);
+    EXPECT_EQ(m.LiczbaTras(), 24);
+    EXPECT_EQ(m.AtrPunktu(0, 1, "odj", false), "06:31:00");
+    EXPECT_EQ(m.AtrPunktu(0, 1, "uwagieksp", false), "krzyżowanie z poc. 31102");
+    EXPECT_EQ(m.AtrPliku("tytul"), "Jarzębin, rozkład przykładowy");
+    const std::string tekst = Czytaj(demo);
+    EXPECT_NE(tekst.find("Jarzębin\t06:27:00\t06:31:00\tuwagieksp=krzyżowanie z poc. 31102\tkm=14.6\ttor=1\r\n"),
+              std::string::npos);
+}
+
+}  // namespace rj_okno_test
