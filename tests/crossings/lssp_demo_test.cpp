@@ -10,63 +10,20 @@
 #include <string>
 #include <vector>
 
-#include "core/resources.h"
-#include "core/text_file.h"
-#include "core/utils.h"
 #include "crossings/lssp.h"
 #include "station/srk.h"
-#include "tests/trains/support/trains_support.h"
+#include "tests/crossings/lipowa_support.h"
 
 namespace lssp_demo_test {
 
 class LSSPDemo : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        SetWallClock([] { return EncodeDate(2024, 10, 7) + 0.25; });
-        RandSeed(12345);
-        SetSRKTickSource([this] { return tick; });
-        TOUArrayOfString linie;
-        ASSERT_TRUE(trains_test::TDaneBudowy::Jarzebin(linie));
-        m.WczytajUklad(linie);
-        m.UstawCzas(EncodeDate(2024, 10, 7) + 0.25);
-        m.Tempo = 1.0f;
-        m.FOstatniTick = tick;
+    void Krok() { d.Krok(); }
 
-        // The list as the session makes it: linked first, then the lines.
-        l.PodlaczSRK(&m);
-        TOUArrayOfString konfiguracja;
-        ASSERT_TRUE(LoadResourceText(dane.Korzen() + "post", "Jarzebin_E.ors", "Jarzebin_E.kfp", false, 0,
-                                     konfiguracja));
-        TORVATextFileLineReader r;
-        for (const std::string& linia : konfiguracja) {
-            r.SplitLine(linia);
-            TLSSPKonfiguracja k;
-            if (r.Count() > 0 && r.Str(0) == "ssp" && CzytajWpisSSP(r, k)) l.DodajSSP(k);
-        }
-        m.OnTimer = [this](TSRK*, int32_t dt, int32_t, double) {
-            if (dt > 0) l.Krok(dt);
-        };
-    }
-    void TearDown() override
-    {
-        SetWallClock(nullptr);
-        SetSRKTickSource(nullptr);
-    }
-
-    // One step of 300 simulated ms.
-    void Krok()
-    {
-        tick += 300;
-        czas += 300;
-        m.Krok();
-    }
-
-    trains_test::TDaneBudowy dane;
-    TSRK m;
-    TLSSP l;
-    uint64_t tick = 1000000;
-    int32_t czas = 0;
+    lipowa_test::TLipowa d;
+    TSRK& m = d.M;
+    TLSSP& l = d.L;
+    const int32_t& czas = d.Czas;
 };
 
 TEST_F(LSSPDemo, TheCrossingLipowaComesFromThePostsLinesWithTheModelsElements)
@@ -107,11 +64,7 @@ TEST_F(LSSPDemo, ATrainFromOlszankaClosesLipowaAndItOpensFiveSecondsAfterTheLast
         if (n == czL2) ostatniCzL2 = czas;
     });
 
-    // A diesel locomotive stopped 10 m before czL1; the entry signal A clear.
-    ASSERT_EQ(m.FUtworzPoc("T 1", "SM42,4,1", "", "", trains_test::Odc(m, "Ol_szl"), 5.0f, false, false, false, 0.0f, 0.0f, -1.0f),
-              0);
-    const int32_t nA = m.NrSygnSw("A");
-    m.NastawSygnSw(nA, true, true, false, false, false, true, false, false, false, false, false, false, 1, 0);
+    d.WyslijPociag();
 
     const TSSP& s = *l.SSP(0);
     int32_t start = -1, sd = -1, biale = -1, dol3 = -1, dol4 = -1, zamkniety = -1, otwarcie = -1;
