@@ -59,7 +59,7 @@ void TMNBazPG::FKonfigObiekty(TSRK* SRK)
         }
     }
     u.ObjIndeksuj(-1);
-    RejestrujGrupyNN(u, p, [&m](int32_t nz) { return m.FWlascZW(nz, "nn"); });
+    RejestrujGrupyNN(u, &p, [&m](int32_t nz) { return m.FWlascZW(nz, "nn"); });
 
     for (int32_t q = 0; q < m.FLiczbaSygn(); ++q) {
         const std::string N = m.FNazwaSygn(q);
@@ -96,7 +96,7 @@ void TMNBazPG::FKonfigBLin(TSRK* SRK, TLBL* LBL)
         int32_t nb = -1;
         if (typ == 8 || typ == 9) {
             const TOdcinkiEac o = RejestrujOdcinkiEac(u, SRK, i, T, StrToIntDef(atr("lkods"), 0),
-                                                      StrToIntDef(atr("nrodsp"), 0), nrIt, nrSygn, listaB);
+                                                      StrToIntDef(atr("nrodsp"), 0), nrIt, nrSygn, listaB, true);
             const std::string lpodss = atr("lpodss");
             std::string wersja = atr("wersja");
             if (atr("bl4st") == "1") wersja += wersja.empty() ? "4st" : ",4st";

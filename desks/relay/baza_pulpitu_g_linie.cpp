@@ -66,20 +66,10 @@ void TMNBazPG::FAlarmyBL()
 void TMNBazPG::FZmianaBLin(int32_t n, const TMZGStanBLin& s)
 {
     const int32_t koniec = FKoniecBL(n);
-    TBLStanToru t1;
-    BLStanToruInit(t1);
-    t1.SygnalOtw = s.SWj;
-    t1.Przebieg = s.UtwWj;
-    t1.SygnalZast = s.SzWj;
-    t1.Wskazanie = s.SygnWj;
-    FIntf->BLUstawStanToru1(n, koniec, t1);
-    TBLStanToru t2;
-    BLStanToruInit(t2);
-    t2.SygnalOtw = s.SWyj;
-    t2.Przebieg = s.UtwWyj;
-    t2.SygnalZast = s.SzWyj;
-    t2.Wskazanie = s.SWyj ? -2 : 0;
-    FIntf->BLUstawStanToru2(n, koniec, t2);
+    TBLStanToru wj, wyj;
+    StanyToruBloku(s, wj, wyj);
+    FIntf->BLUstawStanToru1(n, koniec, wj);
+    FIntf->BLUstawStanToru2(n, koniec, wyj);
 }
 
 void TMNBazPG::FZmObwS(int32_t nz, int32_t ns)

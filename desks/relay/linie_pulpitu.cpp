@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "core/text_pl.h"
+#include "interlocking/mzg.h"
 #include "station/srk.h"
 
 namespace {
@@ -364,7 +365,8 @@ int32_t RejestrujObiektBloku(TIntfUZ& u, int32_t Typ, const std::string& Nazwa, 
 }
 
 TOdcinkiEac RejestrujOdcinkiEac(TIntfUZ& u, const TSRK* SRK, int32_t i, const std::string& T, int32_t LKOds,
-                                int32_t NrOdsP, int32_t& NrIt, int32_t& NrSygn, TOUArrayOfInteger& ListaB)
+                                int32_t NrOdsP, int32_t& NrIt, int32_t& NrSygn, TOUArrayOfInteger& ListaB,
+                                bool WgPrzedrostka)
 {
     TOdcinkiEac w;
     for (int32_t j = 1;; ++j) {
@@ -380,9 +382,9 @@ TOdcinkiEac RejestrujOdcinkiEac(TIntfUZ& u, const TSRK* SRK, int32_t i, const st
             eIt = SRK->NrIt(it);
             // A signal not found by its name is the first whose name begins
             // with it and "_", and takes that full name.
-            auto sygnal = [SRK](std::string& Nazwa) {
+            auto sygnal = [SRK, WgPrzedrostka](std::string& Nazwa) {
                 const int32_t e = SRK->NrSygnSw(Nazwa);
-                if (e >= 0) return e;
+                if (e >= 0 || !WgPrzedrostka) return e;
                 for (int32_t k = 0; k < SRK->LiczbaSygnSw(); ++k) {
                     const std::string n = SRK->NazwaSygnSw(k);
                     if (n.compare(0, Nazwa.size() + 1, Nazwa + "_") == 0) {
@@ -440,6 +442,20 @@ void RejestrujOdcinkiBLC(TIntfUZ& u, const TSRK* SRK, int32_t i, const std::stri
     if (e2 >= 0) RejestrujObiektBloku(u, uzIt, T + "it2", e2, NrIt, {i, 1});
 }
 
+void StanyToruBloku(const TMZGStanBLin& s, TBLStanToru& Wj, TBLStanToru& Wyj)
+{
+    BLStanToruInit(Wj);
+    Wj.SygnalOtw = s.SWj;
+    Wj.Przebieg = s.UtwWj;
+    Wj.SygnalZast = s.SzWj;
+    Wj.Wskazanie = s.SygnWj;
+    BLStanToruInit(Wyj);
+    Wyj.SygnalOtw = s.SWyj;
+    Wyj.Przebieg = s.UtwWyj;
+    Wyj.SygnalZast = s.SzWyj;
+    Wyj.Wskazanie = s.SWyj ? -2 : 0;
+}
+
 void SterujSygnalem(TIntfUZ& u, int32_t nz, int32_t v1, int32_t v2, bool w19, bool w20, bool w24)
 {
     auto zaokraglij = [](int32_t v) { return v > 100 ? 100 : v > 60 ? 60 : 40; };
@@ -458,6 +474,11 @@ int32_t WskazSygnalPola(TIntfUZ& u, TPulpit& p, int32_t nz, const TSRKStanSygSw&
 {
     p.WskazSygn(u.ObjListaA(uzSygnSw, nz, 0), u.ObjListaA(uzSygnSw, nz, 1), u.ObjListaA(uzSygnSw, nz, 2), 0,
                 s.Stoj || s.SamoOstrz, s.Zezwala, s.Biale, s.BialeMig);
+    return KodSygnaluPola(s, Powtarzacz);
+}
+
+int32_t KodSygnaluPola(const TSRKStanSygSw& s, bool Powtarzacz)
+{
     if ((Powtarzacz && s.SamoOstrz) || (!Powtarzacz && s.SamoP && s.GrVMax)) return -3;
     if (s.GrVMax) return -2;
     if (s.GrV100) return 100;
@@ -493,6 +514,17 @@ void WskazWlaczenieNN(TIntfUZ& u, TPulpit& p, TTablNast& t, int32_t nz, bool nn)
     t.UstawStan(nz, nn);
 }
 
+void OdswiezOdcinkiPola(TIntfUZ& u)
+{
+    const TSRK* srk = u.Model();
+    if (srk == nullptr || !u.OnZmianaIt) return;
+    for (int32_t i = 0; i < u.ObjLiczba(uzIt); ++i) {
+        const int32_t nz = u.ObjNr(uzIt, i);
+        const int32_t e = u.ObjElemModelu(uzIt, nz);
+        if (e >= 0) u.OnZmianaIt(&u, nz, srk->ItWolny(e), false);
+    }
+}
+
 // ---- Naming conventions of the desk's other elements ----
 
 std::string PierwszaLampaSygnalu(const std::string& N)
@@ -504,7 +536,7 @@ std::string PierwszaLampaSygnalu(const std::string& N)
     return N + "c";
 }
 
-void RejestrujGrupyNN(TIntfUZ& u, TPulpit& p, const std::function<std::string(int32_t)>& AtrNN)
+void RejestrujGrupyNN(TIntfUZ& u, TPulpit* p, const std::function<std::string(int32_t)>& AtrNN)
 {
     for (int32_t typ : {uzZwr, uzWk}) {
         for (int32_t k = 0; k < u.ObjLiczba(typ); ++k) {
@@ -515,10 +547,11 @@ void RejestrujGrupyNN(TIntfUZ& u, TPulpit& p, const std::function<std::string(in
             int32_t nn = u.ObjZnajdz(uzNN, G);
             if (nn < 0) {
                 nn = u.ObjLiczba(uzNN);
-                u.ObjDodaj(uzNN, G, "", nnElem, nn,
-                           {p.NrKn(G + "_on"), p.NrKn(G + "_pn"), p.NrSz(G + "_pn"), p.NrMier(G + "_pn"),
-                            p.NrKn(G + "_wn")},
-                           {});
+                TOUArrayOfInteger lampy;
+                if (p != nullptr)
+                    lampy = {p->NrKn(G + "_on"), p->NrKn(G + "_pn"), p->NrSz(G + "_pn"), p->NrMier(G + "_pn"),
+                             p->NrKn(G + "_wn")};
+                u.ObjDodaj(uzNN, G, "", nnElem, nn, lampy, {});
                 u.ObjIndeksuj(uzNN);
             }
             if (typ == uzZwr)
@@ -560,6 +593,20 @@ int32_t PrzygotujPrzejazd(TPulpit& p, const std::string& C)
 }
 
 // ---- Points and countdowns ----
+
+void UstalKontroleZW(TMZG& m, int32_t n, const TMZGStanZW& Stan, bool& Plus, bool& Minus)
+{
+    Plus = Stan.NastP && Stan.PolP && !Stan.Alarm;
+    Minus = Stan.NastM && Stan.PolM && !Stan.Alarm;
+    const int32_t para = m.FZWSprz(n);
+    if (para >= 0) {
+        const TMZGStanZW sp = m.FStanZW(para);
+        Plus = Plus && sp.NastP && sp.PolP && !sp.Alarm;
+        Minus = Minus && sp.NastM && sp.PolM && !sp.Alarm;
+        m.UstawKontrZW(para, Plus, Minus);
+    }
+    m.UstawKontrZW(n, Plus, Minus);
+}
 
 void RzucZwrotnice(TIntfUZ& u, int32_t x, bool Wykolejnica, bool Plus)
 {

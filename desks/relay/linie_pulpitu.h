@@ -13,6 +13,7 @@
 #include "desks/relay/baza_pulpitu.h"
 #include "desks/relay/tablica_nastawcza.h"
 #include "field/intfuz.h"
+#include "interlocking/mzg_states.h"
 
 // How a desk button was worked.
 enum TRuchPrzycisku : int32_t { RuchWcisniecie = 0, RuchWyciagniecie = 1, RuchZwolnienie = 2 };
@@ -85,6 +86,7 @@ void WskazSygnalyDrogowe(TMNBazP& d, const std::string& C, bool ok, bool os);
 // ---- Registering the line blocks ----
 
 class TSRK;
+class TMZG;
 
 // The block type of a "typ" value ("BLC" 0, "Eap" 4, "Eac" 8, else -1) with
 // the whole-line variants: "calyods" "1" makes 0 into 3 and 4 into 7,
@@ -100,19 +102,29 @@ int32_t RejestrujObiektBloku(TIntfUZ& u, int32_t Typ, const std::string& Nazwa, 
 // the model has them (or up to LKOds), with the numbering reversed from
 // NrOdsP when that is not 0. ListaB receives the signals' object numbers in
 // pairs after its first entry until a section lacks its "P" signal
-// (Niepelna); Sekcje counts the sections registered.
+// (Niepelna); Sekcje counts the sections registered. With WgPrzedrostka a
+// signal the model lacks by its name is the first whose name begins with it
+// and "_", and takes that full name (the relay desks' rule).
 struct TOdcinkiEac {
     int32_t Sekcje = 0;
     bool Niepelna = false;
 };
 TOdcinkiEac RejestrujOdcinkiEac(TIntfUZ& u, const TSRK* SRK, int32_t i, const std::string& T, int32_t LKOds,
-                                int32_t NrOdsP, int32_t& NrIt, int32_t& NrSygn, TOUArrayOfInteger& ListaB);
+                                int32_t NrOdsP, int32_t& NrIt, int32_t& NrSygn, TOUArrayOfInteger& ListaB,
+                                bool WgPrzedrostka);
 // The number of section lamps B + "_pit1", "_pit2", ... the desk has (slot
 // lamps or slot groups), at most 50.
 int32_t LiczbaLampOdcinkow(TPulpit& p, const std::string& B);
 // The section circuits of BLC or Eap line block i that the model has:
 // T + "it1" (else T + "it") as section 0, T + "it2" as section 1.
 void RejestrujOdcinkiBLC(TIntfUZ& u, const TSRK* SRK, int32_t i, const std::string& T, int32_t& NrIt);
+
+// The two line-track states that a route interlocking's line-block state
+// gives the block: the entry side (Wj: entry signal cleared, its route
+// locked, its substitute signal, the aspect it shows) and the exit side
+// (Wyj: an exit signal cleared, showing -2, its route locked, a substitute
+// signal).
+void StanyToruBloku(const TMZGStanBLin& s, TBLStanToru& Wj, TBLStanToru& Wyj);
 
 // The interlocking's aspect command for signal nz to the field: v1 the
 // signal's speed code, v2 the next signal's (-2 line speed, 100, 60, 40,
@@ -123,14 +135,16 @@ void SterujSygnalem(TIntfUZ& u, int32_t nz, int32_t v1, int32_t v2, bool w19, bo
 
 // ---- The field's reports shown alike ----
 
+// The aspect code the interlocking learns from a field signal's lamps,
+// speeds before stop: -3 the second proceed form (a distant or repeater
+// signal's own warning, another signal's SamoP at line speed), -2 line
+// speed, 100, 60, 40, 0 stop, -4 the shunting aspect (not of a distant or
+// repeater signal), -1 none of these.
+int32_t KodSygnaluPola(const TSRKStanSygSw& s, bool Powtarzacz);
 // Field signal nz's lamps on the desk (its object's list A entries 0 to 2:
 // the first on at stop or on its own warning, the second on a proceed
 // aspect, the third blinking with the white lamp's blinking, else on with
-// it) and the aspect code the interlocking learns, speeds before stop: -3
-// the second proceed form (a distant or repeater signal's own warning,
-// another signal's SamoP at line speed), -2 line speed, 100, 60, 40, 0
-// stop, -4 the shunting aspect (not of a distant or repeater signal), -1
-// none of these.
+// it) and the aspect code the interlocking learns (KodSygnaluPola).
 int32_t WskazSygnalPola(TIntfUZ& u, TPulpit& p, int32_t nz, const TSRKStanSygSw& s, bool Powtarzacz);
 // The voltage i of the points' setting-voltage group nz (list A): the lamp
 // of entry 1 and the slot lamp of entry 2 lit above 0, the gauge of entry
@@ -139,6 +153,13 @@ void WskazNapiecieNN(TIntfUZ& u, TPulpit& p, int32_t nz, int32_t i);
 // The group switched on (nn) or off: the lamp of entry 0 lit while off,
 // that of entry 4 while on, the board's item nz following it.
 void WskazWlaczenieNN(TIntfUZ& u, TPulpit& p, TTablNast& t, int32_t nz, bool nn);
+
+// Every track-circuit object with a field element reported once through
+// u's OnZmianaIt with the station model's state, as though it had just
+// changed: the model reports a section only when it changes, so a desk
+// learns the states of the start this way. Nothing without a model or a
+// handler.
+void OdswiezOdcinkiPola(TIntfUZ& u);
 
 // ---- Naming conventions of the desk's other elements ----
 
@@ -150,8 +171,9 @@ std::string PierwszaLampaSygnalu(const std::string& N);
 // objects, in object order: the model's NN element's name, else the
 // element's "nn" attribute (AtrNN of the object number), "NN1" for none or
 // "0"; a group object (kind 12) is added with the next number when new,
-// and the element linked to it.
-void RejestrujGrupyNN(TIntfUZ& u, TPulpit& p, const std::function<std::string(int32_t)>& AtrNN);
+// and the element linked to it. Its list A holds the group's lamps of desk
+// p; without a desk it is empty.
+void RejestrujGrupyNN(TIntfUZ& u, TPulpit* p, const std::function<std::string(int32_t)>& AtrNN);
 // The board's points items, one per points or derailer element (Jest) and
 // one per coupled pair (Para, -1 none), labelled with the names (Nazwa)
 // joined by "/" in natural order, then its NN group items; then both made.
@@ -165,6 +187,11 @@ int32_t PrzygotujPrzejazd(TPulpit& p, const std::string& C);
 
 // ---- Points and countdowns ----
 
+// The detected position of switch n of route interlocking m, whose state
+// Stan is: plus (minus) where it is commanded and reported so without an
+// alarm, for a coupled pair on both; given to the interlocking for n and its
+// partner, and returned in Plus and Minus.
+void UstalKontroleZW(TMZG& m, int32_t n, const TMZGStanZW& Stan, bool& Plus, bool& Minus);
 // Points x thrown in the field: a derailer (Wykolejnica) by its own
 // commands, other points by theirs.
 void RzucZwrotnice(TIntfUZ& u, int32_t x, bool Wykolejnica, bool Plus);

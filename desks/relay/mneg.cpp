@@ -11,6 +11,7 @@
 #include "core/resources.h"
 #include "core/text_pl.h"
 #include "core/utils.h"
+#include "desks/relay/linie_pulpitu.h"
 #include "desks/relay/post_pulpitu.h"
 #include "station/srk.h"
 
@@ -111,17 +112,7 @@ void TMNEG::WczytajPost(const std::string& Sciezka)
     FPmZW->Podlacz(&m);
 }
 
-void TMNEG::OdswiezOdcinki()
-{
-    TIntfUZ& u = GetIntfUZ();
-    const TSRK* srk = u.Model();
-    if (srk == nullptr || !u.OnZmianaIt) return;
-    for (int32_t i = 0; i < u.ObjLiczba(uzIt); ++i) {
-        const int32_t nz = u.ObjNr(uzIt, i);
-        const int32_t e = u.ObjElemModelu(uzIt, nz);
-        if (e >= 0) u.OnZmianaIt(&u, nz, srk->ItWolny(e), false);
-    }
-}
+void TMNEG::OdswiezOdcinki() { OdswiezOdcinkiPola(GetIntfUZ()); }
 
 void TMNEG::UstalPrzyciski()
 {

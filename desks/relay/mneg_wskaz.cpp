@@ -24,15 +24,8 @@ void TMNEG::MZGZmianaZW(int32_t n, const TMZGStanZW& stan)
     // Detected: commanded and reported alike without an alarm, for both of
     // a coupled pair.
     const int32_t para = m.FZWSprz(n);
-    bool plus = stan.NastP && stan.PolP && !stan.Alarm;
-    bool minus = stan.NastM && stan.PolM && !stan.Alarm;
-    if (para >= 0) {
-        const TMZGStanZW sp = m.FStanZW(para);
-        plus = plus && sp.NastP && sp.PolP && !sp.Alarm;
-        minus = minus && sp.NastM && sp.PolM && !sp.Alarm;
-        m.UstawKontrZW(para, plus, minus);
-    }
-    m.UstawKontrZW(n, plus, minus);
+    bool plus = false, minus = false;
+    UstalKontroleZW(m, n, stan, plus, minus);
 
     // A derailer out of its open position shows no route locking (nor, when
     // it shares its coupled points' circuit, their occupancy).

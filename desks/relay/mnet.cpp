@@ -242,7 +242,7 @@ void TMNET::DodajObiekty()
     }
     u.ObjIndeksuj(-1);
 
-    RejestrujGrupyNN(u, p, [&m](int32_t nz) { return m.FWlascZW(nz, "nn"); });
+    RejestrujGrupyNN(u, &p, [&m](int32_t nz) { return m.FWlascZW(nz, "nn"); });
 
     for (int32_t i = 0; i < m.FLiczbaSygn(); ++i) {
         const std::string N = m.FNazwaSygn(i);
@@ -289,7 +289,7 @@ void TMNET::DodajBlokady(TSRK* SRK, TLBL* LBL)
         if (typ == 8 || typ == 9) {
             listaB = {1};
             const TOdcinkiEac o = RejestrujOdcinkiEac(u, SRK, i, T, StrToIntDef(atr("lkods"), 0),
-                                                      StrToIntDef(atr("nrodsp"), 0), nrIt, nrSygn, listaB);
+                                                      StrToIntDef(atr("nrodsp"), 0), nrIt, nrSygn, listaB, true);
             const int32_t lpit1 = LiczbaLampOdcinkow(p, B);
             const std::string lpodss = atr("lpodss");
             const int32_t lPostOdsS = lpodss.empty() ? (o.Niepelna ? 1 : 0) : StrToIntDef(lpodss, 0);
