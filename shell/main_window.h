@@ -50,6 +50,7 @@
 #include "shell/mkom.h"
 #include "shell/rej_stat.h"
 #include "shell/sym_uz.h"
+#include "shell/stanowisko_sesji.h"
 #include "shell/start_catalogue.h"
 #include "shell/user_settings.h"
 #include "station/srk.h"
@@ -630,7 +631,8 @@ public:
     // The desk control of the relay desk; nullptr without one.
     TPulpit* PulpitPrzekaznikowy();
     const TPulpit* PulpitPrzekaznikowy() const;
-    // The route interlocking of the route relay desk; nullptr without one.
+    // The route interlocking of the route relay desk or the workstation;
+    // nullptr without one.
     TMZG* MZGPulpitu() const;
     // Points n of the route desk entered (lns) or left a switched-on
     // local-control area: the station model's points of the same name, else
@@ -808,12 +810,16 @@ public:
     std::unique_ptr<TRejStat> FRejStat;
     // The outdoor-device test window's logic, made on the first Shift+Alt+U.
     std::unique_ptr<TSymUZ> FSymUZModul;
-    // The line blocks, and the relay desk of a post of kind "E" (of a table
-    // interlocking, else of a route interlocking; at most one of the two),
+    // The line blocks, and the desk: the relay desk of a post of kind "E"
+    // (of a table interlocking, else of a route interlocking) or the
+    // workstation of a kind of FRodzajeStanowisk; at most one of the three,
     // which refers to them and to the station model and goes first.
     std::unique_ptr<TLBL> FLBL;
     std::unique_ptr<TMNET> FMNET;
     std::unique_ptr<TMNEG> FMNEG;
+    std::unique_ptr<TStanowiskoSesji> FStanowisko;
+    // The workstation kinds the session start makes a desk for.
+    std::vector<TWierszStanowiska> FRodzajeStanowisk = RodzajeStanowisk();
     // The desk's field interface (owned by the desk); nullptr without one.
     TIntfUZ* FIntfUZ = nullptr;
     // The automatic route setting, with the line blocks as it asks them.

@@ -146,8 +146,8 @@ const TPulpit* TOknoGlowne::PulpitPrzekaznikowy() const {
 }
 
 TMZG* TOknoGlowne::MZGPulpitu() const {
-    // The workstations' route interlockings come with their modules.
-    return FMNEG ? &FMNEG->GetMZG() : nullptr;
+    if (FMNEG) return &FMNEG->GetMZG();
+    return FStanowisko ? &FStanowisko->Baza().GetMZG() : nullptr;
 }
 
 void TOknoGlowne::sMNEGZWZmianaLn(TMNEG* Sender, int32_t n, bool lns) {

@@ -8,6 +8,7 @@
 #include "core/log.h"
 #include "core/resources.h"
 #include "core/text_pl.h"
+#include "desks/relay/linie_pulpitu.h"
 #include "shell/main_window.h"
 
 namespace {
@@ -52,12 +53,32 @@ void PodlaczPulpit(TOknoGlowne& O, TPulpitPrz& Pulpit, TModel& m, const std::str
     O.FIntfUZ = &Pulpit.GetIntfUZ();
 }
 
+// A workstation joined to the session: its post loaded, this instance's
+// line blocks without a post part of their own, attached to the station
+// model and the line blocks, its windows shown unless the work window docks
+// them after the start panel; the field interface is the workstation's.
+void PodlaczStanowisko(TOknoGlowne& O, TStanowiskoSesji& S, const std::string& Sciezka) {
+    S.WczytajPost(Sciezka);
+    TMZG& m = S.Baza().GetMZG();
+    for (int32_t i = 0; i < m.FLiczbaBLin(); ++i) {
+        if (O.OdcinekLokalny(m.FNazwaBLin(i))) m.UstawWlascBLin(i, "lpodss", "0");
+    }
+    S.Baza().Podlacz(O.FSRK.get(), O.FLBL.get());
+    if (!O.FStartZPanelu) S.PokazOkna();
+    O.FIntfUZ = &S.Baza().GetIntfUZ();
+}
+
 bool KonczySie(const std::string& Nazwa, const char* Rozszerzenie) {
     const std::string r(Rozszerzenie);
     return Nazwa.size() >= r.size() && LowerCasePL(Nazwa.substr(Nazwa.size() - r.size())) == r;
 }
 
 }  // namespace
+
+std::vector<TWierszStanowiska> RodzajeStanowisk() {
+    // Each kind of workstation adds its row with its module.
+    return {};
+}
 
 void TOknoGlowne::UruchomSymulacje() {
     OtworzArchiwumPosterunku();
@@ -200,8 +221,17 @@ void TOknoGlowne::UtworzPulpit() {
     // The post's kind: the name's part after its last "_" when not given.
     std::string rodzaj = FUsrk;
     if (rodzaj.empty() && FPostId.rfind('_') != std::string::npos) rodzaj = FPostId.substr(FPostId.rfind('_') + 1);
-    if (rodzaj != "E" || !OUIsPlainName(FPostId)) return;
+    if (!OUIsPlainName(FPostId)) return;
     const std::string sciezka = FKatalog + "post/" + FPostId;
+    if (rodzaj != "E") {
+        for (const TWierszStanowiska& r : FRodzajeStanowisk) {
+            if (r.Rodzaj != rodzaj) continue;
+            FStanowisko = r.Utworz(*this);
+            PodlaczStanowisko(*this, *FStanowisko, sciezka);
+            return;
+        }
+        return;
+    }
     const auto jest = [&](const char* Rozszerzenie) {
         return OUORSHasFileFrom(sciezka + ".ors", FPostId + Rozszerzenie, false) ||
                (!OUORSArchiveOnly && !OUFindFile(sciezka + Rozszerzenie).empty());
@@ -320,6 +350,7 @@ void TOknoGlowne::UruchomModelStacji() {
     // given every section's state once.
     if (FMNET) FMNET->OdswiezOdcinki();
     if (FMNEG) FMNEG->OdswiezOdcinki();
+    if (FStanowisko) OdswiezOdcinkiPola(FStanowisko->Baza().GetIntfUZ());
     FNazwiska.clear();
 }
 

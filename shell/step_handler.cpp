@@ -123,6 +123,7 @@ void TOknoGlowne::KrokiModulow(int32_t dt, int32_t dtr, double czas) {
         if (FPSTeren) FPSTeren->Krok(dt, dtr, czas);
         WDExecAddr = 5;
         if (TMNBazP* pulpit = ModulPulpitu()) pulpit->Krok(dt, dtr, czas);
+        if (FStanowisko) FStanowisko->Krok(dt, dtr, czas);
         if (FANP) FANP->Krok(dt, dtr, czas);
         WDExecAddr = 6;
         // The fault list and the repair crews.

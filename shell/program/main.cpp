@@ -9,6 +9,7 @@
 #include "core/ui/message_box_qt.h"
 #include "core/ui/test_module_forms.h"
 #include "desks/relay/ui/okno_pulpitu.h"
+#include "desks/workstation/ui/ekran_stanowiska.h"
 #include "shell/ui/frm_main.h"
 #include "telephony/ui/okna_telefonii.h"
 
@@ -24,6 +25,7 @@ int main(int argc, char** argv) {
     TOUKeyStateFilter::Install();
     InstallTestModuleForms();
     InstallRelayDeskWindows();
+    InstallWorkstationScreen();
     InstallTelephonyWindows();
 
     int wynik = 0;

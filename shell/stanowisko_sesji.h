@@ -1,0 +1,62 @@
+#pragma once
+// A computer-interlocking workstation as the session works it, whatever its
+// kind ("EB3", "EB300", "C900"). The kind's row of the session's table makes
+// the workstation with the steps of its own kind (its constructor, the
+// network switch, the operator's name, the base day); the session then
+// loads the post, sets the line blocks of this instance, links it to the
+// station model and the line blocks, shows its windows, steps it and gives
+// its field interface every section's state once the model runs. The
+// workstation lives until the main window goes. User-interface thread only.
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "desks/workstation/baza_g.h"
+
+class TOknoGlowne;
+
+class TStanowiskoSesji {
+public:
+    virtual ~TStanowiskoSesji() = default;
+    // The screen-desk base: the interlocking, the field interface, the board.
+    virtual TMNBazG& Baza() = 0;
+    // Loads the post's files; Sciezka is the station archive's path without
+    // ".ors" (the data root's "post/" and the post's id).
+    virtual void WczytajPost(const std::string& Sciezka) = 0;
+    // Shows every window of the workstation.
+    virtual void PokazOkna() = 0;
+    // The per-step call: the step's simulated and real milliseconds and the
+    // simulated time.
+    virtual void Krok(int32_t dt, int32_t dtr, double Czas) = 0;
+};
+
+// The session's operations of a workstation class T that has them under
+// these names.
+template <class T>
+class TStanowiskoSesjiZ final : public TStanowiskoSesji {
+public:
+    explicit TStanowiskoSesjiZ(std::unique_ptr<T> Stanowisko) : FS(std::move(Stanowisko)) {}
+    T& Stanowisko() { return *FS; }
+    TMNBazG& Baza() override { return *FS; }
+    void WczytajPost(const std::string& Sciezka) override { FS->WczytajPost(Sciezka); }
+    void PokazOkna() override { FS->PokazOkna(); }
+    void Krok(int32_t dt, int32_t dtr, double Czas) override { FS->Krok(dt, dtr, Czas); }
+
+private:
+    std::unique_ptr<T> FS;
+};
+
+// One kind of workstation post: the post's kind (FUsrk, else the part of
+// the post's id after its last "_") and how the session makes its
+// workstation.
+struct TWierszStanowiska {
+    std::string Rodzaj;
+    std::function<std::unique_ptr<TStanowiskoSesji>(TOknoGlowne& Okno)> Utworz;
+};
+
+// The kinds of workstation this program has, one row each.
+std::vector<TWierszStanowiska> RodzajeStanowisk();

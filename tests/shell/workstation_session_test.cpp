@@ -1,0 +1,139 @@
+// The session's shared path of the computer-interlocking workstations, on a
+// post made for the test with a workstation of the test's own kind: made by
+// its kind's row, its post loaded, this instance's line blocks set, linked,
+// shown, stepped, and given every section's state once the model runs; a
+// kind without a row makes no desk.
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/resources.h"
+#include "tests/shell/shell_support.h"
+
+namespace workstation_session_test {
+
+namespace {
+
+// A workstation that loads the post's schema into its interlocking (whose
+// elements start occupied) and counts what the session asks of it.
+class TStanowiskoProbne : public TMNBazG {
+public:
+    TStanowiskoProbne()
+    {
+        GetMZG().StartBezKn = true;
+        const TIUZOnZmianaIt bazy = GetIntfUZ().OnZmianaIt;
+        GetIntfUZ().OnZmianaIt = [this, bazy](TIntfUZ* u, int32_t nz, bool wolny, bool zer) {
+            ++Odcinki;
+            bazy(u, nz, wolny, zer);
+        };
+    }
+    void WczytajPost(const std::string& Sciezka)
+    {
+        Sciezki.push_back(Sciezka);
+        const std::filesystem::path p(Sciezka);
+        const std::string post = p.filename().string();
+        TOUArrayOfString linie;
+        ASSERT_TRUE(LoadResourceText(p.parent_path().string(), post + ".ors", post + ".mzg", false, 0, linie));
+        GetMZG().WczytajPlik(linie);
+    }
+    void PokazOkna() { ++Pokazania; }
+    void Krok(int32_t dt, int32_t /*dtr*/, double /*Czas*/)
+    {
+        ++Kroki;
+        GetMZG().Krok(dt);
+        GetIntfUZ().Krok(dt);
+    }
+
+    std::vector<std::string> Sciezki;
+    int32_t Pokazania = 0;
+    int32_t Kroki = 0;
+    int32_t Odcinki = 0;
+};
+
+class WorkstationSessionTest : public ShellTest {
+protected:
+    // The post Nazwa: the demo's layout and interlocking schema.
+    void Posterunek(const TempDir& k, const std::string& Nazwa)
+    {
+        PrzygotujPosterunek(k, Nazwa,
+                            {Czlonek(Nazwa + ".cfg", {"info postID=" + Nazwa + " ver=1"}),
+                             Czlonek(Nazwa + ".kfp", {"post Testowo"}),
+                             Czlonek(Nazwa + ".utr", CzlonekDemo("Jarzebin_E.utr")),
+                             Czlonek(Nazwa + ".mzg", CzlonekDemo("Jarzebin_E.mzg"))},
+                            "POST/" + Nazwa);
+    }
+    // The off-line start of the post with the test's kind "TEST" known.
+    TOknoGlowne& Start(const TempDir& k, const std::string& Nazwa)
+    {
+        TOknoGlowne& o = UruchomOffline(k.Path());
+        o.FRodzajeStanowisk.push_back({"TEST", [this](TOknoGlowne&) {
+                                           auto s = std::make_unique<TStanowiskoProbne>();
+                                           stanowisko = s.get();
+                                           return std::make_unique<TStanowiskoSesjiZ<TStanowiskoProbne>>(std::move(s));
+                                       }});
+        o.Kontrolki().cbUKonfigPost = Nazwa;
+        o.btnUKonfigStartClick();
+        return o;
+    }
+
+    TStanowiskoProbne* stanowisko = nullptr;
+};
+
+TEST_F(WorkstationSessionTest, AWorkstationIsMadeLinkedSteppedAndGivenTheSectionsOnce)
+{
+    TempDir k;
+    Posterunek(k, "Test_TEST");
+    TOknoGlowne& o = Start(k, "Test_TEST");
+    ASSERT_NE(stanowisko, nullptr);
+    TStanowiskoProbne& s = *stanowisko;
+    EXPECT_EQ(o.FMNEG, nullptr);
+    EXPECT_EQ(o.FMNET, nullptr);
+    EXPECT_EQ(o.FIntfUZ, &s.GetIntfUZ());
+    EXPECT_EQ(s.Sciezki, (std::vector<std::string>{o.FKatalog + "post/Test_TEST"}));
+    EXPECT_EQ(s.Pokazania, 1);
+    // Linked: the objects are the station model's elements, the line blocks
+    // the manager's, this instance's blocks without post sections.
+    TIntfUZ& u = s.GetIntfUZ();
+    TMZG& m = s.GetMZG();
+    EXPECT_EQ(u.Model(), o.FSRK.get());
+    EXPECT_EQ(u.ObjElemModelu(uzIt, m.FNrIt("it1")), o.FSRK->NrIt("it1"));
+    EXPECT_GE(o.FLBL->BlokZnajdz("Bz"), 0);
+    EXPECT_EQ(m.FWlascBLin(m.FNrBLin("Bz"), "lpodss"), "0");
+    // The model running, every section the model has was given once: the
+    // interlocking's circuits, occupied at the start, are free.
+    int32_t zElementem = 0;
+    for (int32_t i = 0; i < u.ObjLiczba(uzIt); ++i)
+        if (u.ObjElemModelu(uzIt, u.ObjNr(uzIt, i)) >= 0) ++zElementem;
+    EXPECT_GT(zElementem, 0);
+    EXPECT_EQ(s.Odcinki, zElementem);
+    EXPECT_FALSE(m.FZajIt(m.FNrIt("it1")));
+    EXPECT_FALSE(m.FZajIt(m.FNrIt("iz1")));
+    // Stepped with the desks.
+    EXPECT_EQ(s.Kroki, 0);
+    Krok(100);
+    Krok(100);
+    EXPECT_EQ(s.Kroki, 2);
+    EXPECT_EQ(s.Odcinki, zElementem);
+}
+
+TEST_F(WorkstationSessionTest, AKindWithoutARowMakesNoDesk)
+{
+    TempDir k;
+    Posterunek(k, "Test_EBX");
+    TOknoGlowne& o = Start(k, "Test_EBX");
+    EXPECT_EQ(stanowisko, nullptr);
+    EXPECT_EQ(o.FStanowisko, nullptr);
+    EXPECT_EQ(o.FIntfUZ, nullptr);
+    // The session runs all the same.
+    EXPECT_TRUE(o.FSRK->FTimer->Enabled());
+    Krok(100);
+}
+
+}  // namespace
+
+}  // namespace workstation_session_test
