@@ -38,10 +38,12 @@
 #include <vector>
 
 #include "core/attributes.h"
+#include "core/rect.h"
 #include "core/stream.h"
 #include "core/types.h"
 
 class TMRJ;
+class TOUCanvas;
 
 // No day, or any day, where a day is passed or returned.
 constexpr int32_t kMRJBrakDnia = -100000;
@@ -195,6 +197,75 @@ struct TMRJUkladyZapisu {
 // layout, no point layout.
 std::string MRJBladFormatu(const TOUArrayOfString& Layouts, TMRJUkladyZapisu& Uklady);
 
+// ---- The editor's traffic diagram (mrj_wykres.cpp, draw/mrj_wykres_rys.cpp) ----
+
+// One point of the diagram's line section, in section order.
+struct TMRJWykresPkt {
+    std::string Nazwa;
+    std::string Oznaczenie;  // label at the point's line
+    std::string Linia;       // line number after the point; may be empty
+    float Pozycja = 0.0f;    // 0..1 along the distance axis (the km while building)
+    bool Zapowiadajacy = false;
+};
+
+// What the diagram shows.
+struct TMRJWykresOpcje {
+    bool PoziomaOsT = false;  // time axis horizontal (else vertical)
+    bool EtykietyLewo = true;  // labels of lines parallel to the horizontal edges
+    bool EtykietyPrawo = true;
+    bool EtykietyGora = true;  // labels of lines parallel to the vertical edges
+    bool EtykietyDol = true;
+    bool Numery = true;   // train number labels
+    bool Minuty = true;   // minute labels
+    bool Wykonywane = true;  // run-time trains too
+    bool Strzalki = true;    // arrows on trains under way (with Wykonywane)
+    uint8_t TrybKoloru = 0;  // 0 auto, 1 by attribute, 2 by circulation, 3 off
+};
+
+// A train picked on the diagram: the timetable train, the run-time train,
+// the point whose arrival end and the point whose departure end was hit; -1
+// none.
+struct TMRJWykresZazn {
+    int32_t Trasa = -1;
+    int32_t Pociag = -1;
+    int32_t PunktPrz = -1;
+    int32_t PunktOdj = -1;
+    bool operator==(const TMRJWykresZazn&) const = default;
+};
+
+// One line of a train on the diagram: a stop at train point Punkt (at
+// diagram point T), or the run from train point Punkt (diagram point T) to
+// Punkt + 1 (diagram point U). A and B are its screen ends, the earlier time
+// first, after clipping to the time window.
+struct TMRJWykresOdcinek {
+    bool Postoj = false;
+    int32_t Punkt = -1;
+    int32_t T = -1;
+    int32_t U = -1;
+    TPoint A;
+    TPoint B;
+    bool ObcietyA = false;
+    bool ObcietyB = false;
+};
+
+// One train run laid onto the section, with its lines in route order.
+struct TMRJWykresTrasa {
+    int32_t Trasa = -1;
+    int32_t Pociag = -1;  // the run-time train, -1 for a timetable train
+    int32_t Dzien = 0;    // days added to the train's times of day
+    std::vector<TMRJWykresOdcinek> Odcinki;
+};
+
+// The diagram's frame in a picture of that size: 50 pixels from the left,
+// top and right edges, 30 from the bottom.
+TRect MRJRamkaWykresu(int32_t Width, int32_t Height);
+// |a px + b py + c| / sqrt(a^2 + b^2); 0 when a and b are both (nearly) 0.
+double DistPointLine(double px, double py, double a, double b, double c);
+// The distance from the point to the segment: to its line when the point
+// lies across the segment's middle within half its length, else to the
+// nearer end.
+double DistPointSegment(double px, double py, double x1, double y1, double x2, double y2);
+
 class TMRJ {
 public:
     TMRJ();
@@ -340,6 +411,30 @@ public:
                 const std::string& Filtr, int32_t MaxDni, int32_t MaxUwagi) const;
     // The light or the dark style.
     static void StylWyciagu(bool Jasny, TMRJStylWyciagu& Styl);
+
+    // ---- Traffic diagram (the editor) ----
+    // Times are days from 0:00 of day 0 (Data()); the window is Od..Do.
+
+    static TMRJWykresOpcje WykresOpcjeDomyslne() { return TMRJWykresOpcje(); }
+    static TMRJWykresZazn WykresZaznPuste() { return TMRJWykresZazn(); }
+    // The trains passing the diagram's points within the window, each run
+    // once, laid onto the section in the frame (Punkty with their relative
+    // positions): their visible stops and runs in screen coordinates.
+    // Nothing for a frame without width or height.
+    void WykresRuchu(const TRect& Ramka, const std::vector<TMRJWykresPkt>& Punkty, double Od, double Do,
+                     const TMRJWykresOpcje& Opcje, std::vector<TMRJWykresTrasa>& Trasy) const;
+    // The train segment within 10 pixels of (x, y), the train selected
+    // before (Trasa, Pociag) kept against nearer ones; with the point whose
+    // departure or arrival end lies nearest.
+    TMRJWykresZazn WskazNaWykresie(const TRect& Ramka, const std::vector<TMRJWykresPkt>& Punkty, double Od,
+                                   double Do, bool Poziomo, int32_t x, int32_t y, int32_t Trasa,
+                                   int32_t Pociag) const;
+    // Draws the diagram into the frame of the canvas: the shaded past, the
+    // time grid, the point lines, the current-time line, the highlight of the
+    // selected train, the trains and their labels (timetable_draw).
+    void RysujWykres(TOUCanvas& Canvas, const TRect& Ramka, const std::vector<TMRJWykresPkt>& Punkty, double Od,
+                     double Do, double Biezacy, int32_t Tryb, const TMRJStylWyciagu& Styl,
+                     const TMRJWykresOpcje& Opcje, const TMRJWykresZazn& Zazn) const;
 
     // ---- File ----
 
