@@ -84,10 +84,9 @@ std::string RJPlikOdcinkow(const std::string& Folder, const std::string& Wartosc
 {
     if (!OUIsPlainName(Wartosc)) return std::string();
     std::string nazwa = Wartosc + ".owr";
-    if (!Istnieje(Folder + nazwa) && nazwa.find(' ') != std::string::npos) {
+    if (!Istnieje(Folder + nazwa) && nazwa.find(' ') != std::string::npos)
         std::replace(nazwa.begin(), nazwa.end(), ' ', '_');
-        if (!Istnieje(Folder + nazwa)) nazwa = RemovePolishDiacritics(nazwa);
-    }
+    if (!Istnieje(Folder + nazwa)) nazwa = RemovePolishDiacritics(nazwa);
     return Folder + nazwa;
 }
 

@@ -25,7 +25,7 @@ TOUArrayOfString RJFormatZWierszy(const TOUArrayOfString& Wiersze);
 
 // The section file (".owr") beside a timetable for the value of its "post"
 // (or "linia") attribute: Folder (ending with "/", or empty) + value +
-// ".owr"; while no such file exists, with every blank as "_", then also
+// ".owr"; while no such file exists, with every blank as "_", then
 // without Polish letters. The last candidate, whether it exists or not;
 // empty when the value is empty or is no plain file name (it would name a
 // file outside the folder).

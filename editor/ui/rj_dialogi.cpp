@@ -143,6 +143,18 @@ bool TRJDialogi::Zapisz(QWidget* Rodzic, const std::string& Filtr, std::string& 
     return true;
 }
 
+bool TRJDialogi::ZapiszObraz(QWidget* Rodzic, std::string& Plik, int32_t& Filtr)
+{
+    const QStringList filtry = {"*.png (*.png)", "*.bmp (*.bmp)", "*.* (*)"};
+    QString wybrany = filtry.front();
+    const QString p = QFileDialog::getSaveFileName(Rodzic, QString(), QString::fromStdString(Plik),
+                                                   filtry.join(";;"), &wybrany, QFileDialog::DontConfirmOverwrite);
+    if (p.isEmpty()) return false;
+    Plik = p.toStdString();
+    Filtr = static_cast<int32_t>(filtry.indexOf(wybrany)) + 1;
+    return true;
+}
+
 void TRJDialogi::PokazModalnie(QDialog& Okno) { Okno.exec(); }
 
 std::string TRJDialogi::Tekst(const std::string& Tytul, const std::string& Zacheta, const std::string& Domyslny,

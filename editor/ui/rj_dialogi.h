@@ -68,6 +68,9 @@ public:
     // The save dialog asks nothing about an existing file: the editor asks.
     virtual bool Otworz(QWidget* Rodzic, const std::string& Filtr, std::string& Plik);
     virtual bool Zapisz(QWidget* Rodzic, const std::string& Filtr, std::string& Plik);
+    // The image save dialog (filters "*.png", "*.bmp", "*.*"): Filtr is the
+    // chosen filter, 1 to 3.
+    virtual bool ZapiszObraz(QWidget* Rodzic, std::string& Plik, int32_t& Filtr);
     // Shows one of the editor's dialogs modally, until it is closed.
     virtual void PokazModalnie(QDialog& Okno);
     // The one-line input box with a Cancel button; the answer, or an empty

@@ -3,6 +3,7 @@
 
 #include "editor/ui/rj_okno.h"
 
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QGuiApplication>
@@ -20,6 +21,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <exception>
@@ -33,6 +35,7 @@
 #include "core/utils.h"
 #include "editor/rj_katalogi.h"
 #include "editor/ui/rj_dialogi.h"
+#include "editor/ui/rj_dialogi_wykres.h"
 
 namespace {
 
@@ -97,6 +100,8 @@ TfrmMain::TfrmMain(const QStringList& Argumenty, std::shared_ptr<TRJDialogi> Dia
     pcMain->widget(3)->setObjectName("tsZajetosc");
     ZbudujWykaz(pcMain->widget(0));
     ZbudujTrase(pcMain->widget(1));
+    ZbudujWykres(pcMain->widget(2));
+    ZbudujBliznieta(pcMain->widget(3));
     pcMain->setCurrentIndex(0);
 
     lblStatus0 = new QLabel(Q(RJLiczbaPociagow(0)), this);
@@ -111,6 +116,11 @@ TfrmMain::TfrmMain(const QStringList& Argumenty, std::shared_ptr<TRJDialogi> Dia
     frmMemoBox = new TfrmMemoBox(this);
     frmAbout = new TfrmAbout(this);
     frmRozWlasc = new TfrmRozWlasc(this);
+    frmEdycjaWykr = new TfrmEdycjaWykr(this);
+    frmEdycjaWykr->Odcinki = &Odcinki;
+    frmEdycjaWykr->Tekst = [this](const std::string& Tytul, const std::string& Zacheta, const std::string& Domyslny,
+                                  int32_t Szerokosc) { return FDialogi->Tekst(Tytul, Zacheta, Domyslny, Szerokosc); };
+    frmZapiszWykres = new TfrmZapiszWykres(this);
 
     // The grids' binders and their catalogues; the file attributes' binder
     // comes with the first use of its dialog.
@@ -127,8 +137,16 @@ TfrmMain::TfrmMain(const QStringList& Argumenty, std::shared_ptr<TRJDialogi> Dia
     const int32_t wstecz = RJDniOdPoniedzialku(teraz);
     FDzienOdn = static_cast<int32_t>(std::floor(teraz)) - wstecz;
     FMRJ->UstawDateWyprz(FDzienOdn, 0);
-    FCzasSrodka = (teraz - std::floor(teraz)) + wstecz;
-    FCzasBiezacy = teraz - FDzienOdn;
+    CzasSrodka = (teraz - std::floor(teraz)) + wstecz;
+    CzasBiezacy = teraz - FDzienOdn;
+
+    // The diagram: its bitmap with "Arial", the clock, the dark background
+    // when the system's windows are dark, the first drawing.
+    BmpWykres.Font.Name = "Arial";
+    BmpWykres.SetSize(std::max(pbxWykres->width(), 1), std::max(pbxWykres->height(), 1));
+    OstatniTik = Tiki();
+    chkWykrCiemneTlo->setChecked(palette().color(QPalette::Window).red() <= 96);
+    OdswiezWykres(false, -1, -1);
 
     if (const QScreen* ekran = QGuiApplication::primaryScreen())
         move(ekran->availableGeometry().center() - QPoint(width() / 2, height() / 2));
@@ -166,6 +184,16 @@ void TfrmMain::Podlacz(QPushButton* Przycisk, void (TfrmMain::*Dzialanie)())
 {
     connect(Przycisk, &QPushButton::clicked, this,
             [this, Dzialanie] { Polecenie([this, Dzialanie] { (this->*Dzialanie)(); }); });
+}
+
+QPushButton* TfrmMain::PrzyciskZ(QWidget* Rodzic, QBoxLayout* Uklad, const char* Nazwa, const char* Tekst,
+                                 std::function<void()> Dzialanie)
+{
+    auto* b = new QPushButton(Q(Tekst), Rodzic);
+    b->setObjectName(Nazwa);
+    Uklad->addWidget(b);
+    connect(b, &QPushButton::clicked, this, [this, Dzialanie] { Polecenie(Dzialanie); });
+    return b;
 }
 
 QPushButton* TfrmMain::Przycisk(QWidget* Rodzic, QBoxLayout* Uklad, const char* Nazwa, const char* Tekst,
@@ -229,7 +257,7 @@ void TfrmMain::btnPlikWczytajClick(bool ZPrzycisku)
     OdswiezWykaz();
     WczytajTowarzyszace(plik);
     const std::string godzina = FMRJ->AtrPliku("dgodzp");
-    if (!godzina.empty()) FCzasSrodka = ParseDayTime(godzina, 0.0) + 1.0 / 24.0;
+    if (!godzina.empty()) CzasSrodka = ParseDayTime(godzina, 0.0) + 1.0 / 24.0;
 }
 
 void TfrmMain::WczytajTowarzyszace(const std::string& Plik)
@@ -248,8 +276,6 @@ void TfrmMain::WczytajTowarzyszace(const std::string& Plik)
         btnToryWczytajClick(false);
     }
 }
-
-void TfrmMain::btnOdcWczytajClick(bool) {}
 
 void TfrmMain::btnToryWczytajClick(bool) {}
 

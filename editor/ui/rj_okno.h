@@ -16,23 +16,30 @@
 #include <QMainWindow>
 #include <QStringList>
 
+#include "core/draw/canvas.h"
 #include "core/types.h"
+#include "editor/rj_odcinki.h"
 #include "editor/rj_reguly.h"
 #include "timetable/mrj.h"
 
 class QBoxLayout;
+class QCheckBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTabWidget;
 class QTableWidget;
+class QTimer;
 class QVBoxLayout;
 class TOUAttrGUIIntf;
 class TRJDialogi;
+class TRJPoleWykresu;
 class TfrmAbout;
+class TfrmEdycjaWykr;
 class TfrmMemoBox;
 class TfrmRozWlasc;
+class TfrmZapiszWykres;
 
 class TfrmMain : public QMainWindow {
     Q_OBJECT
@@ -100,17 +107,63 @@ public:
     int32_t WybranyPociag() const { return FWybranyPoc; }
     int32_t WybranyPunkt() const { return FWybranyPkt; }
 
-    // ---- Companion files ----
-    // The line sections (".owr") and track lists (".owt") beside an opened
-    // timetable: their loaders come with the diagram pages; for now the
-    // file name only becomes the dialog's, as the loader would take it.
+    // ---- Line sections (rj_okno_wykres.cpp) ----
+    // Loads the ".owr" file (ZPrzycisku: chosen in the open dialog, else the
+    // dialog's file name as it stands): its sections and alias lines, the
+    // timetable's posts made anew from the aliases.
     void btnOdcWczytajClick(bool ZPrzycisku);
+    void btnOdcZapiszClick();
+    void btnOdcEdytujClick();
+    // The track lists (".owt") beside an opened timetable: their loader comes
+    // with the track-occupancy page; for now the file name only becomes the
+    // dialog's, as the loader would take it.
     void btnToryWczytajClick(bool ZPrzycisku);
 
-    // ---- State shown to the diagram pages ----
+    // ---- Traffic diagram (rj_okno_wykres.cpp) ----
+    // Draws the active diagram page (DlaObrazu: into the bitmap resized for
+    // an image), or with x, y >= 0 picks the train under that point first.
+    void OdswiezWykres(bool DlaObrazu, int32_t x, int32_t y);
+    void RysujWykresRuchu(bool DlaObrazu, int32_t x, int32_t y);
+    // A change of a diagram control (the twins of both pages kept equal).
+    void WykresChange(QObject* Sender);
+    // Tag 0 to 5: -1 day, -6 h, -1 h, +1 h, +6 h, +1 day.
+    void btnWykrCzasClick(int32_t Tag);
+    // Tag 1 the current time, else the centre time.
+    void btnUstawDateClick(int32_t Tag);
+    // Tag 0 narrower, 1 wider scale.
+    void btnWykrZakresClick(int32_t Tag);
+    // The plain wheel step: with the right button held a zoom, else a move.
+    void PrzewinWykres(int32_t Delta, bool PrawyPrzycisk);
+    void tmTimerTimer();
+    void pbxWykresResize();
+    void pbxWykresMouseDown(int32_t x, int32_t y);
+    void pbxWykresMouseUp(int32_t x, int32_t y, bool Ctrl);
+    void pbxWykresMouseWheel(int32_t Delta, bool Ctrl, bool Shift, bool PrawyPrzycisk);
+    // "Zapisz wykres..." of the traffic page (or, Zajetosc, of the
+    // track-occupancy page).
+    void btnWykrZapiszObrazClick(bool Zajetosc = false);
+
+    // ---- Diagram view state ----
     int32_t DzienOdniesienia() const { return FDzienOdn; }  // the reference Monday
-    double CzasSrodka() const { return FCzasSrodka; }      // days from that Monday
-    double CzasBiezacy() const { return FCzasBiezacy; }
+    double CzasSrodka = 0.0;   // days from that Monday
+    double CzasBiezacy = 0.0;
+    double Skala = 300.0;      // pixels per hour
+    bool SledzZegar = true;    // the current time runs with the clock
+    int64_t OstatniTik = 0;
+    int32_t NaciskX = -1;      // press position
+    int32_t NaciskY = -1;
+    TMRJWykresZazn Zaznaczenie;
+    int32_t RozszOdj = -1;     // the extension ends of the wheel's retiming
+    int32_t RozszPrz = -1;
+    double ZakresEkranuOd = 0.0;  // the last screen drawing's window
+    double ZakresEkranuDo = 0.0;
+    double DlugoscOdcinkaPoziomo = 0.0;  // km of the shown section, per orientation
+    double DlugoscOdcinkaPionowo = 0.0;
+    TOUCanvas BmpWykres;  // the traffic diagram's bitmap
+
+    TOdcinki Odcinki;
+    TOUArrayOfString Aliasy;
+    std::string PlikOdcinkowZapis;  // the save dialog's file name
 
     // The dialogs' file names.
     std::string PlikOtwierany;
@@ -149,6 +202,25 @@ public:
     TOUAttrGUIIntf* AtrPociagu = nullptr;
     TOUAttrGUIIntf* AtrPunktu = nullptr;
     TOUAttrGUIIntf* AtrPliku = nullptr;  // made on the first use of the attributes dialog
+    QComboBox* cbOdcinek = nullptr;
+    QCheckBox* chkWykrCzasBiez = nullptr;
+    QCheckBox* chkWykrCiemneTlo = nullptr;
+    QCheckBox* chkCzOdc = nullptr;
+    QLineEdit* edtCzOdcOd = nullptr;
+    QLineEdit* edtCzOdcDo = nullptr;
+    QCheckBox* chkWykrCzasPoziom = nullptr;
+    QCheckBox* chkWykrNumery = nullptr;
+    QCheckBox* chkWykrMinuty = nullptr;
+    QComboBox* cbWykrKolor = nullptr;
+    QComboBox* cbWykresPrzesun = nullptr;
+    QLabel* lblWykresPrzesun = nullptr;
+    TRJPoleWykresu* pbxWykres = nullptr;
+    QCheckBox* chkWykrTorCzasBiez = nullptr;  // twins on the track-occupancy page
+    QCheckBox* chkWykrTorCiemneTlo = nullptr;
+    QComboBox* cbWykrTorKolor = nullptr;
+    QTimer* tmTimer = nullptr;
+    TfrmEdycjaWykr* frmEdycjaWykr = nullptr;
+    TfrmZapiszWykres* frmZapiszWykres = nullptr;
     TfrmMemoBox* frmMemoBox = nullptr;
     TfrmAbout* frmAbout = nullptr;
     TfrmRozWlasc* frmRozWlasc = nullptr;
@@ -164,6 +236,13 @@ private:
     void btnPlikWczytajZPrzycisku() { btnPlikWczytajClick(true); }
     void ZbudujWykaz(QWidget* Strona);
     void ZbudujTrase(QWidget* Strona);
+    void ZbudujWykres(QWidget* Strona);
+    void ZbudujBliznieta(QWidget* Strona);
+    // The section names in the section box; the first chosen when none is.
+    void OdswiezOdcinki();
+    void ZastosujAliasy();
+    // The time axis length of the bitmap's frame.
+    int32_t DlugoscOsiCzasu() const;
     // Runs a command; an exception becomes an error box.
     void Polecenie(const std::function<void()>& Dzialanie);
     void Podlacz(QPushButton* Przycisk, void (TfrmMain::*Dzialanie)());
@@ -171,6 +250,9 @@ private:
     // comes with a later page or dialog).
     QPushButton* Przycisk(QWidget* Rodzic, QBoxLayout* Uklad, const char* Nazwa, const char* Tekst,
                           void (TfrmMain::*Dzialanie)());
+    // A button of a row running the command as a command (Polecenie).
+    QPushButton* PrzyciskZ(QWidget* Rodzic, QBoxLayout* Uklad, const char* Nazwa, const char* Tekst,
+                           std::function<void()> Dzialanie);
     // The right panel of a page: its title, then (after the caller's fields)
     // "Dodatkowe właściwości:" with the attribute grid, its description label
     // and the buttons "Wyczyść" and "Zapisz".
@@ -196,6 +278,4 @@ private:
     bool FOdswiezanie = false;  // a refill sets the grids' rows itself
     TRJSzukanie FSzukanie;
     int32_t FDzienOdn = 0;
-    double FCzasSrodka = 0.0;
-    double FCzasBiezacy = 0.0;
 };

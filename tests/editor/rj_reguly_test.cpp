@@ -51,9 +51,11 @@ TEST(RJReguly, CompanionFilesAreSoughtUnderThreeNames)
     EXPECT_EQ(RJPlikOdcinkow("/r/", "Jarzębin Wschód", istnieje), "/r/Jarzębin_Wschód.owr");
     pliki = {"/r/Jarzębin Wschód.owr"};
     EXPECT_EQ(RJPlikOdcinkow("/r/", "Jarzębin Wschód", istnieje), "/r/Jarzębin Wschód.owr");
-    // Without a blank the name is kept, Polish letters and all.
+    // Without a blank only the Polish letters go.
     pliki.clear();
-    EXPECT_EQ(RJPlikOdcinkow("/r/", "Łąka", istnieje), "/r/Łąka.owr");
+    pytania.clear();
+    EXPECT_EQ(RJPlikOdcinkow("/r/", "Jarzębin", istnieje), "/r/Jarzebin.owr");
+    EXPECT_EQ(pytania, (std::vector<std::string>{"/r/Jarzębin.owr", "/r/Jarzębin.owr"}));
     // A folder with a blank keeps it.
     EXPECT_EQ(RJPlikOdcinkow("/moje rozkłady/", "A B", istnieje), "/moje rozkłady/A_B.owr");
     EXPECT_EQ(RJPlikTorow("/x.owr/a.owr.owr"), "/x.owr/a.owt.owt");

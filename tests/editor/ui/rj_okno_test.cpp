@@ -36,6 +36,7 @@
 #include "core/ui/attr_gui_intf.h"
 #include "core/utils.h"
 #include "editor/ui/rj_dialogi.h"
+#include "tests/editor/support/rj_dialogi_testowe.h"
 #include "tests/support/qt_env.h"
 #include "tests/support/temp_dir.h"
 #include "timetable/mrj.h"
@@ -44,76 +45,6 @@ namespace rj_okno_test {
 
 QString Q(const char* t) { return QString::fromUtf8(t); }
 std::string S(const QString& t) { return t.toStdString(); }
-
-// The dialogs answered from queues; every showing is noted.
-class TSkrypt : public TRJDialogi {
-public:
-    bool Otworz(QWidget*, const std::string& Filtr, std::string& Plik) override { return Plikiem("Otworz", Filtr, Plik); }
-    bool Zapisz(QWidget*, const std::string& Filtr, std::string& Plik) override { return Plikiem("Zapisz", Filtr, Plik); }
-    void PokazModalnie(QDialog& Okno) override
-    {
-        Pokazane.push_back(S(Okno.windowTitle()));
-        if (!Modalne.empty()) {
-            auto f = Modalne.front();
-            Modalne.pop_front();
-            f(Okno);
-        }
-    }
-    std::string Tekst(const std::string& Tytul, const std::string& Zacheta, const std::string& Domyslny,
-                      int32_t Szerokosc) override
-    {
-        Pokazane.push_back(Tytul + "|" + Zacheta + "|" + Domyslny + "|" + std::to_string(Szerokosc));
-        std::string w = Teksty.empty() ? std::string() : Teksty.front();
-        if (!Teksty.empty()) Teksty.pop_front();
-        return w;
-    }
-
-    std::deque<std::string> Pliki;  // "" cancels
-    std::deque<std::function<void(QDialog&)>> Modalne;
-    std::deque<std::string> Teksty;
-    std::vector<std::string> Pokazane;
-
-private:
-    bool Plikiem(const char* Rodzaj, const std::string& Filtr, std::string& Plik)
-    {
-        Pokazane.push_back(std::string(Rodzaj) + "|" + Filtr + "|" + Plik);
-        const std::string w = Pliki.empty() ? std::string() : Pliki.front();
-        if (!Pliki.empty()) Pliki.pop_front();
-        if (w.empty()) return false;
-        Plik = w;
-        return true;
-    }
-};
-
-// Message boxes noted as "caption|text|flags" and answered from a queue
-// (OK when it is empty).
-class TPudelka : public TOUMsgBoxProvider {
-public:
-    int32_t Show(const std::string& Caption, const std::string& Text, int32_t Flags) override
-    {
-        Log.push_back(Caption + "|" + Text + "|" + std::to_string(Flags));
-        if (Odpowiedzi.empty()) return IDOK;
-        const int32_t a = Odpowiedzi.front();
-        Odpowiedzi.pop_front();
-        return a;
-    }
-    std::vector<std::string> Log;
-    std::deque<int32_t> Odpowiedzi;
-};
-
-std::string Czytaj(const std::string& Plik)
-{
-    std::ifstream f(Plik, std::ios::binary);
-    std::stringstream s;
-    s << f.rdbuf();
-    return s.str();
-}
-
-void Zapisz(const std::string& Plik, const std::string& Tekst)
-{
-    std::ofstream f(Plik, std::ios::binary);
-    f << Tekst;
-}
 
 // Sunday 29 December 2024, 12:00.
 const double kNiedziela = EncodeDate(2024, 12, 29) + 0.5;
@@ -169,8 +100,8 @@ protected:
 
     TempDir k{"orva-rj"};
     std::string demo;
-    std::shared_ptr<TSkrypt> skrypt = std::make_shared<TSkrypt>();
-    TPudelka pudelka;
+    std::shared_ptr<TRJSkrypt> skrypt = std::make_shared<TRJSkrypt>();
+    TRJPudelka pudelka;
     int64_t tiki = 1000000;
     std::unique_ptr<TfrmMain> okno;
 };
@@ -200,8 +131,8 @@ TEST_F(RJOkno, StartsEmptyOnTheMondayOfTheWeek)
     // Sunday: the Monday six days before, the centre six days and a half on.
     EXPECT_EQ(o.DzienOdniesienia(), static_cast<int32_t>(EncodeDate(2024, 12, 23)));
     EXPECT_EQ(o.MRJ().Data(), o.DzienOdniesienia());
-    EXPECT_DOUBLE_EQ(o.CzasSrodka(), 6.5);
-    EXPECT_DOUBLE_EQ(o.CzasBiezacy(), 6.5);
+    EXPECT_DOUBLE_EQ(o.CzasSrodka, 6.5);
+    EXPECT_DOUBLE_EQ(o.CzasBiezacy, 6.5);
     EXPECT_TRUE(Zamyka());
 
     // The about box.
@@ -250,7 +181,7 @@ TEST_F(RJOkno, OpeningAMissingOrRefusedFileChangesNothing)
     EXPECT_EQ(pudelka.Log, (std::vector<std::string>{"Błąd|Wybrany plik nie istnieje.|16"}));
 
     const std::string zly = k / "zly.srj";
-    Zapisz(zly, "wersja xyz 1 utf8 tab 0\r\npociag\t1\r\n");
+    RJZapiszPlik(zly, "wersja xyz 1 utf8 tab 0\r\npociag\t1\r\n");
     skrypt->Pliki = {zly};
     Kliknij("btnPlikWczytaj");
     EXPECT_EQ(pudelka.Log.back(), "Błąd|TMRJ.WczytajPlik: niepoprawny format: xyz|16");
@@ -311,7 +242,7 @@ TEST_F(RJOkno, SavingWritesTheFileAndAsksBeforeOverwriting)
     Kliknij("btnPlikZapisz");
     EXPECT_EQ(skrypt->Pokazane.back(), "Zapisz|*.srj (*.srj);;*.* (*)|" + demo);
     EXPECT_TRUE(pudelka.Log.empty());
-    EXPECT_EQ(Czytaj(nowy), Czytaj(demo)) << "the demo timetable comes back byte for byte";
+    EXPECT_EQ(RJCzytajPlik(nowy), RJCzytajPlik(demo)) << "the demo timetable comes back byte for byte";
     EXPECT_EQ(S(o.lblPlikNazwa->text()), "kopia.srj");
     EXPECT_EQ(o.PlikOtwierany, nowy);
     EXPECT_FALSE(o.Zmieniono());
@@ -322,10 +253,10 @@ TEST_F(RJOkno, SavingWritesTheFileAndAsksBeforeOverwriting)
     pudelka.Odpowiedzi = {IDCANCEL};
     Kliknij("btnPlikZapisz");
     EXPECT_EQ(pudelka.Log, (std::vector<std::string>{"Zapisz|Plik istnieje, nadpisać?|33"}));
-    EXPECT_EQ(Czytaj(nowy), Czytaj(demo));
+    EXPECT_EQ(RJCzytajPlik(nowy), RJCzytajPlik(demo));
     skrypt->Pliki = {nowy};
     Kliknij("btnPlikZapisz");
-    EXPECT_NE(Czytaj(nowy).find("pociag\t99\t"), std::string::npos);
+    EXPECT_NE(RJCzytajPlik(nowy).find("pociag\t99\t"), std::string::npos);
 
     // A folder that does not exist: an error box, nothing else changes.
     skrypt->Pliki = {k / "brak/x.srj"};
@@ -338,19 +269,19 @@ TEST_F(RJOkno, SavingWritesTheFileAndAsksBeforeOverwriting)
 
 TEST_F(RJOkno, CompanionFilesAndTheDiagramHourComeWithTheTimetable)
 {
-    Zapisz(k / "Jarzębin_Wschód.owr", "x");
-    Zapisz(k / "Jarzębin_Wschód.owt", "x");
+    RJZapiszPlik(k / "Jarzębin_Wschód.owr", "x");
+    RJZapiszPlik(k / "Jarzębin_Wschód.owt", "x");
     const std::string plik = k / "l.srj";
-    Zapisz(plik, "info\tlinia=Jarzębin Wschód\tdgodzp=06:00\r\n");
+    RJZapiszPlik(plik, "info\tlinia=Jarzębin Wschód\tdgodzp=06:00\r\n");
     TfrmMain& o = Okno({QString::fromStdString(plik)});
     EXPECT_EQ(o.PlikOdcinkow, k / "Jarzębin_Wschód.owr");
     EXPECT_EQ(o.PlikTorow, k / "Jarzębin_Wschód.owt");
-    EXPECT_DOUBLE_EQ(o.CzasSrodka(), 7.0 / 24.0);
+    EXPECT_DOUBLE_EQ(o.CzasSrodka, 7.0 / 24.0);
 
     // A "post" naming another folder is not followed.
-    Zapisz(k / "poza.owr", "x");
+    RJZapiszPlik(k / "poza.owr", "x");
     std::filesystem::create_directories(k / "pod");
-    Zapisz(k / "pod/m.srj", "info\tpost=../poza\r\n");
+    RJZapiszPlik(k / "pod/m.srj", "info\tpost=../poza\r\n");
     TfrmMain& p = Okno({QString::fromStdString(k / "pod/m.srj")});
     EXPECT_EQ(p.PlikOdcinkow, "");
 }
@@ -697,7 +628,7 @@ TEST_F(RJOkno, AUsersRoundReachesTheSimulator)
     EXPECT_EQ(m.AtrPunktu(0, 1, "odj", false), "06:31:00");
     EXPECT_EQ(m.AtrPunktu(0, 1, "uwagieksp", false), "krzyżowanie z poc. 31102");
     EXPECT_EQ(m.AtrPliku("tytul"), "Jarzębin, rozkład przykładowy");
-    const std::string tekst = Czytaj(demo);
+    const std::string tekst = RJCzytajPlik(demo);
     EXPECT_NE(tekst.find("Jarzębin\t06:27:00\t06:31:00\tuwagieksp=krzyżowanie z poc. 31102\tkm=14.6\ttor=1\r\n"),
               std::string::npos);
 }
