@@ -6,6 +6,7 @@
 #include "core/globals.h"
 #include "core/messages.h"
 #include "core/resources.h"
+#include "core/sim_manager.h"
 #include "core/utils.h"
 #include "shell/main_window.h"
 
@@ -20,20 +21,36 @@ void TOknoGlowne::UtworzRozmowy() {
     // The timetable comes with its adapter.
     FMLTR->UstawObiekty(FSRK.get(), nullptr);
 
-    // The switchboard window of the post's telephone lines; the desk
-    // switchboard of a ".kte" member comes with its module.
+    // The switchboard window of the post's telephone lines, else the desk
+    // switchboard.
     const std::string archiwum = FKatalog + "post/" + FPostId + ".ors";
-    if (OUIsPlainName(FPostId) && OUORSHasFileFrom(archiwum, FPostId + ".slk", false)) {
+    const auto czlonek = [&](const std::string& Rozszerzenie, TOUArrayOfString& Linie) {
+        return OUIsPlainName(FPostId) && OUORSHasFileFrom(archiwum, FPostId + Rozszerzenie, false) &&
+               LoadResourceText(FKatalog + "post", FPostId + ".ors", FPostId + Rozszerzenie, false, 0, Linie);
+    };
+    TOUArrayOfString linie;
+    if (czlonek(".slk", linie)) {
         FCentralkaSLK = std::make_unique<TCentralkaSLK>();
         FCentralkaSLK->UtworzOkno("app", GSimDay, true, true, true, true, false);
-        TOUArrayOfString linie;
-        LoadResourceText(FKatalog + "post", FPostId + ".ors", FPostId + ".slk", false, 0, linie);
         FCentralkaSLK->WczytajKonfig(linie);
         FMLTR->PodlaczSLK(*FCentralkaSLK);
+    } else if (czlonek(".kte", linie)) {
+        FCentralkaKTE = std::make_unique<TCentralkaKTE>();
+        FCentralkaKTE->UstawFolder("app");
+        FCentralkaKTE->WczytajKonfig(linie);
+        FMLTR->PodlaczKTE(*FCentralkaKTE);
     }
     if (!FStartZPanelu) {
         if (TFormLTRWidok* okno = FMLTR->Okno().Okno()) okno->Pokaz();
     }
+}
+
+void TOknoGlowne::PodlaczModulTel() {
+    if (FCentralkaSLK || FCentralkaKTE || !FMLTR) return;
+    void* intf = nullptr;
+    if (!GetSimModuleIntf(ITel::IID, intf) || intf == nullptr) return;
+    FModulTel = static_cast<ITel*>(intf);
+    FMLTR->PodlaczITel(*FModulTel);
 }
 
 void TOknoGlowne::sMLTRZwolnTempo() {
@@ -50,6 +67,28 @@ void TOknoGlowne::sMLTRZadaniePol(const std::string& opisLacza) {
 
 void TOknoGlowne::OdbierzStanLinii(int32_t Linia, uint8_t Kod) {
     TCentralkaSLK* c = FCentralkaSLK.get();
+    if (c == nullptr && FModulTel != nullptr) {
+        ITel& t = *FModulTel;
+        switch (Kod) {
+            case 0:
+            case 1:
+                t.SetLineRemoteActive(Linia, Kod == 0);
+                break;
+            case 2:
+            case 3:
+                // A release reaches the module as a press and a release.
+                if (Kod == 3 && !t.LineRemoteKey(Linia)) t.SetLineRemoteKey(Linia, true);
+                t.SetLineRemoteKey(Linia, Kod == 2);
+                if (Kod == 3 && FTel == "vt") {
+                    t.SetEnabled(false);
+                    t.SetEnabled(true);
+                }
+                break;
+            default:
+                break;
+        }
+        return;
+    }
     if (c == nullptr) return;
     switch (Kod) {
         case 0:

@@ -55,8 +55,10 @@
 #include "shell/user_settings.h"
 #include "station/srk.h"
 #include "station/vehicles.h"
+#include "telephony/centralka_kte.h"
 #include "telephony/centralka_slk.h"
 #include "telephony/mltr.h"
+#include "telephony/tel_dgt.h"
 #include "view/situation_view.h"
 #include "view/view_window.h"
 
@@ -417,17 +419,23 @@ public:
 
     // The conversation model with the post's names and options and, when
     // the post archive holds FPostId + ".slk", the switchboard window it
-    // binds; the communications window shows unless the session was
-    // started from the start panel (the work window docks it then).
+    // binds, else with FPostId + ".kte" the desk switchboard; the
+    // communications window shows unless the session was started from the
+    // start panel (the work window docks it then).
     void UtworzRozmowy();
+    // Without either switchboard, the module manager's telephone module
+    // (interface ITel), when there is one, becomes the conversations'
+    // exchange (FModulTel).
+    void PodlaczModulTel();
     // A far end calls: a speed above 1x drops to 1x.
     void sMLTRZwolnTempo();
     // A line starts ringing: while the communications window is hidden and
     // the sound is off, the box "Telefon".
     void sMLTRZadaniePol(const std::string& opisLacza);
     // A line state from the server (kind 81): 0 or 1 the far end joins or
-    // leaves, 2 or 3 it rings (with "-t vt" 3 also lifts the hook). Nothing
-    // without a switchboard.
+    // leaves, 2 or 3 it rings (with "-t vt" 3 also lifts the hook); to the
+    // switchboard window, else to the telephone module. Nothing without
+    // either.
     void OdbierzStanLinii(int32_t Linia, uint8_t Kod);
     // The answer of the dialogue "Wyczyść okno rozmów...": -1 cancelled, 0
     // "usuń wszystko", else the text as a number (0 when it is none).
@@ -830,7 +838,11 @@ public:
     // The switchboard window of the conversations, and the conversation
     // model, which binds it and goes first.
     std::unique_ptr<TCentralkaSLK> FCentralkaSLK;
+    std::unique_ptr<TCentralkaKTE> FCentralkaKTE;
     std::unique_ptr<TMLTR> FMLTR;
+    // The module manager's telephone module, found when there is no
+    // switchboard; not owned.
+    ITel* FModulTel = nullptr;
     // The last state given per element, by kind (PowtSRK): points,
     // derailers, light signals, sections, line blocks, crossings.
     std::array<TOUArrayOfInteger, 6> FStanyElem;

@@ -117,6 +117,8 @@ const TRekordStanu kRekordy[] = {
     // switchboard, or else the KTE switchboard.
     TModulIndywidualny<&TOknoGlowne::FMLTR>::Rekord("TMLTR"),
     TModulIndywidualny<&TOknoGlowne::FCentralkaSLK>::Rekord("TCentralkaSLK"),
+    {"TKTE", [](const TOknoGlowne& O) { return !O.TrybSieciowy && !O.FCentralkaSLK && O.FCentralkaKTE != nullptr; },
+     &TModulStanu<&TOknoGlowne::FCentralkaKTE>::Zapisz, &TModulStanu<&TOknoGlowne::FCentralkaKTE>::Czytaj},
 };
 
 // ---- The main window's record ----

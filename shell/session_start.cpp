@@ -131,7 +131,7 @@ void TOknoGlowne::UruchomSymulacje() {
     // extra windows with the panel modules.
     UruchomModelStacji();
     ZarejestrujModuly();
-    // The module manager's telephone module, when no switchboard exists.
+    PodlaczModulTel();
     UlozOknaOdlozone();
 }
 

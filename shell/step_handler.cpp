@@ -129,7 +129,8 @@ void TOknoGlowne::KrokiModulow(int32_t dt, int32_t dtr, double czas) {
         // The fault list and the repair crews.
         WDExecAddr = 7;
         if (FCentralkaSLK) FCentralkaSLK->Krok(dt, dtr, czas);
-        // The desk switchboard and the hook-switch detector.
+        if (FCentralkaKTE) FCentralkaKTE->Krok(dt, dtr, czas);
+        // The hook-switch detector.
         WDExecAddr = 8;
         // The timetable.
         if (FMLTR) FMLTR->Krok(dt, dtr, czas);

@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 class TCentralkaLacza;
 
@@ -39,6 +40,40 @@ public:
     TOnPolaczenieLacza OnPolaczenie;
     TOnWywolanieLacza OnWywolanie;
 };
+
+// The line lookups of an exchange that keeps its lines as records with
+// Nazwa, Opis and Zdefiniowane: the defined lines before the first one that
+// is not; a defined line's name and description (line breaks "\r\n" as
+// blanks), empty otherwise; the last defined line of a name, -1 none.
+template <class TLacze>
+bool LaczeZdefiniowane(const std::vector<TLacze>& Lacza, int32_t i) {
+    return i >= 0 && static_cast<std::size_t>(i) < Lacza.size() && Lacza[static_cast<std::size_t>(i)].Zdefiniowane;
+}
+template <class TLacze>
+int32_t LiczbaZdefiniowanych(const std::vector<TLacze>& Lacza) {
+    int32_t n = 0;
+    while (LaczeZdefiniowane(Lacza, n)) ++n;
+    return n;
+}
+template <class TLacze>
+std::string NazwaZdefiniowanego(const std::vector<TLacze>& Lacza, int32_t i) {
+    return LaczeZdefiniowane(Lacza, i) ? Lacza[static_cast<std::size_t>(i)].Nazwa : std::string();
+}
+template <class TLacze>
+int32_t NrZdefiniowanego(const std::vector<TLacze>& Lacza, const std::string& Nazwa) {
+    int32_t wynik = -1;
+    for (std::size_t i = 0; i < Lacza.size(); ++i) {
+        if (Lacza[i].Zdefiniowane && Lacza[i].Nazwa == Nazwa) wynik = static_cast<int32_t>(i);
+    }
+    return wynik;
+}
+template <class TLacze>
+std::string OpisZdefiniowanego(const std::vector<TLacze>& Lacza, int32_t i) {
+    if (!LaczeZdefiniowane(Lacza, i)) return "";
+    std::string t = Lacza[static_cast<std::size_t>(i)].Opis;
+    for (std::size_t p = t.find("\r\n"); p != std::string::npos; p = t.find("\r\n", p)) t.replace(p, 2, " ");
+    return t;
+}
 
 // A rectangle of a window's client area, pixels.
 struct TObszarTel {

@@ -100,9 +100,7 @@ TCentralkaSLK::~TCentralkaSLK() {
     if (FDzwonek) PlaySoundByName("slk", false, this);
 }
 
-bool TCentralkaSLK::Poprawny(int32_t i) const {
-    return i >= 0 && static_cast<std::size_t>(i) < FLacza.size() && FLacza[static_cast<std::size_t>(i)].Zdefiniowane;
-}
+bool TCentralkaSLK::Poprawny(int32_t i) const { return LaczeZdefiniowane(FLacza, i); }
 
 bool TCentralkaSLK::JestPolaczenie() const {
     for (const TSLKLacze& l : FLacza) {
@@ -233,28 +231,13 @@ void TCentralkaSLK::UstawDzien(int32_t Data) {
 
 // ---- Lines ----
 
-int32_t TCentralkaSLK::LiczbaLaczy() const {
-    int32_t n = 0;
-    while (static_cast<std::size_t>(n) < FLacza.size() && FLacza[static_cast<std::size_t>(n)].Zdefiniowane) ++n;
-    return n;
-}
+int32_t TCentralkaSLK::LiczbaLaczy() const { return LiczbaZdefiniowanych(FLacza); }
 
-std::string TCentralkaSLK::NazwaLacza(int32_t i) const {
-    return Poprawny(i) ? FLacza[static_cast<std::size_t>(i)].Nazwa : std::string();
-}
+std::string TCentralkaSLK::NazwaLacza(int32_t i) const { return NazwaZdefiniowanego(FLacza, i); }
 
-int32_t TCentralkaSLK::NrLacza(const std::string& Nazwa) const {
-    int32_t wynik = -1;
-    for (std::size_t i = 0; i < FLacza.size(); ++i) {
-        if (FLacza[i].Zdefiniowane && FLacza[i].Nazwa == Nazwa) wynik = static_cast<int32_t>(i);
-    }
-    return wynik;
-}
+int32_t TCentralkaSLK::NrLacza(const std::string& Nazwa) const { return NrZdefiniowanego(FLacza, Nazwa); }
 
-std::string TCentralkaSLK::OpisLacza(int32_t i) const {
-    if (!Poprawny(i)) return "";
-    return ReplaceAll(FLacza[static_cast<std::size_t>(i)].Opis, kPodzial, " ");
-}
+std::string TCentralkaSLK::OpisLacza(int32_t i) const { return OpisZdefiniowanego(FLacza, i); }
 
 void TCentralkaSLK::Wywolaj(int32_t i, bool /*Flaga*/) {
     if (!Poprawny(i)) return;

@@ -131,6 +131,17 @@ void TFormLTR::PowiazKTE(TCentralkaLacza& Centralka, std::function<void(bool Was
     if (FOkno) FOkno->Zadokowano();
 }
 
+void TFormLTR::PowiazITel(TCentralkaLacza& Centralka, std::size_t Formy, int32_t MinW, int32_t OptW) {
+    if (FPowiazany) return;
+    if (Formy == 0) throw EORVAError("TFormLTR.PowiazITel: FITel.AsSimModule.ListOfForms.Count = 0");
+    FCentralka = &Centralka;
+    FPowiazany = true;
+    FOknoCentralki = true;
+    if (MinW >= 0) FMinW = MinW;
+    if (OptW >= 0) FOptW = OptW;
+    if (FOkno) FOkno->Zadokowano();
+}
+
 void TFormLTR::PowiazRadio(std::function<void(bool Duza)> UstawSkale) {
     if (FRadio) return;
     FRadio = true;

@@ -176,6 +176,11 @@ public:
     // by the window's width through UstawWaski (true: narrow), which is
     // called at once with true.
     void PowiazKTE(TCentralkaLacza& Centralka, std::function<void(bool Waski)> UstawWaski);
+    // The telephone module's first form (a module of Formy forms): a
+    // window-type face whose minimum and optimal widths are MinW and OptW
+    // (below 0: the current ones). EORVAError "TFormLTR.PowiazITel:
+    // FITel.AsSimModule.ListOfForms.Count = 0" for a module without a form.
+    void PowiazITel(TCentralkaLacza& Centralka, std::size_t Formy, int32_t MinW, int32_t OptW);
     // The radio group shows; the radio sets' scale follows pnlRTDol's width
     // through UstawSkale (true: 1.5). A second call does nothing.
     void PowiazRadio(std::function<void(bool Duza)> UstawSkale);

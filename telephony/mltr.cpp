@@ -11,7 +11,9 @@
 #include "core/utils.h"
 #include "interlocking/anp_services.h"
 #include "station/srk.h"
+#include "telephony/centralka_kte.h"
 #include "telephony/centralka_slk.h"
+#include "telephony/tel_dgt.h"
 
 namespace {
 
@@ -127,18 +129,45 @@ void TMLTR::UstawObiekty(TSRK* srk, TANPRozklad* mrj) {
     if (mrj != nullptr) FMRJ = mrj;
 }
 
-void TMLTR::PodlaczSLK(TCentralkaSLK& Centralka) {
-    if (FCentralka != nullptr) return;
+void TMLTR::Podlacz(TCentralkaLacza& Centralka) {
     FCentralka = &Centralka;
-    FCentralkaSLK = &Centralka;
-    FOkno->PowiazSLK(Centralka);
     Centralka.OnWywolanie = [this](TCentralkaLacza*, int32_t n, bool wyw) { sCentrWywolanie(n, wyw); };
     Centralka.OnPolaczenie = [this](TCentralkaLacza*, int32_t n, bool pol) { sCentrPolaczenie(n, pol); };
     FInitLacza();
 }
 
+void TMLTR::PodlaczSLK(TCentralkaSLK& Centralka) {
+    if (FCentralka != nullptr) return;
+    FCentralkaSLK = &Centralka;
+    FOkno->PowiazSLK(Centralka);
+    Podlacz(Centralka);
+}
+
+void TMLTR::PodlaczKTE(TCentralkaKTE& Centralka) {
+    if (FCentralka != nullptr) return;
+    FOkno->PowiazKTE(Centralka, [&Centralka](bool Waski) { Centralka.UstawWaski(Waski); });
+    Podlacz(Centralka);
+}
+
+void TMLTR::PodlaczITel(ITel& Tel) {
+    if (FCentralka != nullptr) return;
+    auto c = std::make_unique<TCentralkaITel>(Tel);
+    TORVABaseSimModule& m = Tel.AsSimModule();
+    FOkno->PowiazITel(*c, m.Forms.size(), m.GetAttrInt("minW", -1), m.GetAttrInt("optW", -1));
+    FITel = std::move(c);
+    Podlacz(*FITel);
+}
+
 void TMLTR::FInitLacza() {
     if (FCentralka == nullptr) return;
+    if (FITel) {
+        // The module's lines must be the ids 0 .. count - 1.
+        const TOUArrayOfInteger ids = FITel->Tel().Lines().GetIDs();
+        for (int32_t i = 0; i < static_cast<int32_t>(ids.size()); ++i) {
+            if (!FITel->Tel().Lines().HasID(i))
+                throw EORVAError("TMLTR.FInitLacza: Nieprawidłowe numery ID obiektów łączy");
+        }
+    }
     FLacza.assign(static_cast<std::size_t>(std::max(FCentralka->LiczbaLaczy(), 0)), TMLTRLacze{});
     for (std::size_t i = 0; i < FLacza.size(); ++i) {
         TMLTRLacze& l = FLacza[i];

@@ -31,7 +31,10 @@
 #include "core/types.h"
 #include "telephony/formltr.h"
 
+class ITel;
 class TANPRozklad;
+class TCentralkaITel;
+class TCentralkaKTE;
 class TCentralkaLacza;
 class TCentralkaSLK;
 class TMLTR;
@@ -136,6 +139,11 @@ public:
     // the exchange's two events; the exchange fires none once the model is
     // gone.
     void PodlaczSLK(TCentralkaSLK& Centralka);
+    void PodlaczKTE(TCentralkaKTE& Centralka);
+    // The telephone module: its line ids must run 0 .. count - 1, else
+    // EORVAError "TMLTR.FInitLacza: Nieprawidłowe numery ID obiektów łączy";
+    // a module without a form raises the window's docking error.
+    void PodlaczITel(ITel& Tel);
 
     // ---- For the neighbour lines ----
     void UstawPostLacza(const std::string& lacze, const std::string& post);
@@ -219,6 +227,7 @@ private:
     bool Poprawne(int32_t i) const { return i >= 0 && static_cast<std::size_t>(i) < FLacza.size(); }
     bool Polaczona(int32_t i) const { return FLacze == i && FPolaczony; }
     void FInitLacza();
+    void Podlacz(TCentralkaLacza& Centralka);
     void Zwolnij();
     void StatRozmow();
     std::string Godzina() const;
@@ -237,6 +246,7 @@ private:
     int32_t FData = -1;
     TCentralkaLacza* FCentralka = nullptr;
     TCentralkaSLK* FCentralkaSLK = nullptr;
+    std::unique_ptr<TCentralkaITel> FITel;
     TSRK* FSRK = nullptr;
     TANPRozklad* FMRJ = nullptr;
     std::string FNazwaPost;

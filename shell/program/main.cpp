@@ -11,6 +11,7 @@
 #include "desks/relay/ui/okno_pulpitu.h"
 #include "desks/workstation/ui/ekran_stanowiska.h"
 #include "shell/ui/frm_main.h"
+#include "telephony/tel_dgte.h"
 #include "telephony/ui/okna_telefonii.h"
 
 int main(int argc, char** argv) {
@@ -27,6 +28,7 @@ int main(int argc, char** argv) {
     InstallRelayDeskWindows();
     InstallWorkstationScreen();
     InstallTelephonyWindows();
+    RejestrujTelDGTE();
 
     int wynik = 0;
     {

@@ -25,6 +25,8 @@
 #include "core/draw/canvas.h"
 #include "core/draw/fonts.h"
 #include "core/messages.h"
+#include "desks/relay/ui/pulpit_widget.h"
+#include "telephony/draw/centralka_kte_rysunek.h"
 #include "telephony/draw/centralka_slk_rysunek.h"
 
 namespace {
@@ -65,6 +67,13 @@ void InstallTelephonyWindows() {
         return std::make_unique<TOknoSLK>(C);
     };
     SLKPlatforma().KolorTekstuPrzyciskow = [] { return Kolor(QApplication::palette().color(QPalette::ButtonText)); };
+    KTEPlatforma().Grafika = [](TCentralkaKTE& C, int32_t i, TPulpit& P) { return GrafikaPaneluKTE(C, i, P); };
+    KTEPlatforma().Okno = [](TCentralkaKTE& C) -> std::unique_ptr<TCentralkaKTEWidok> {
+        return std::make_unique<TOknoKTE>(C);
+    };
+    DGTPlatforma().Okno = [](TSimMdTelDGTBase& M) -> std::unique_ptr<TDGTWidok> {
+        return std::make_unique<TOknoDGT>(M);
+    };
     LTRPlatforma().Okno = [](TFormLTR& F) -> std::unique_ptr<TFormLTRWidok> { return std::make_unique<TOknoLTR>(F); };
     LTRDialogOpisu() = [](TDialogOpisuLTR& D) {
         TDialogOpisuQt dialog(D, QApplication::activeWindow());
@@ -160,6 +169,81 @@ void TOknoSLK::mouseReleaseEvent(QMouseEvent* Event) {
     if (!ten) return;
     if (Event->button() == Qt::LeftButton) Akcja([&] { FCentralka.PrzyciskLacza(n); });
     if (Event->button() == Qt::RightButton) Akcja([&] { FCentralka.MenuTabliczek(n, true); });
+}
+
+// ---- The desk switchboard's window ----
+
+TOknoKTE::TOknoKTE(TCentralkaKTE& Centralka) : QWidget(nullptr, Qt::Window), FCentralka(Centralka) {
+    setWindowTitle(QStringLiteral("KTE"));
+    setGeometry(100, 100, TCentralkaKTE::Szerokosc, 536);
+}
+
+void TOknoKTE::Zbudowano() {
+    for (int32_t i = 0; i < 3; ++i) {
+        TPulpit* p = FCentralka.Panel(i);
+        auto* obraz = p != nullptr ? dynamic_cast<TPulpitObraz*>(&p->Grafika()) : nullptr;
+        if (obraz == nullptr) continue;
+        auto* w = new TPulpitWidget(*p, *obraz, this);
+        w->move(FCentralka.OpisPanelu(i).Lewo, 0);
+        w->show();
+        FPanele.push_back(w);
+    }
+    ZmianaFormy(FCentralka.Waski());
+}
+
+void TOknoKTE::ZmianaFormy(bool Waski) {
+    if (FPanele.size() == 3) {
+        FPanele[0]->setVisible(!Waski);
+        FPanele[2]->setVisible(!Waski);
+        FPanele[1]->move(Waski ? 0 : FCentralka.OpisPanelu(0).Szer, 0);
+    }
+    const int32_t w = Waski ? TCentralkaKTE::SzerokoscWaska : TCentralkaKTE::Szerokosc;
+    setMinimumWidth(w);
+    resize(w, height());
+}
+
+// ---- The touch-screen telephone's form ----
+
+TOknoDGT::TOknoDGT(TSimMdTelDGTBase& Modul) : QWidget(nullptr, Qt::Window), FModul(Modul) {
+    setObjectName(QStringLiteral("Form"));
+    setWindowTitle(QStringLiteral("DGT"));
+    setMouseTracking(true);
+    resize(1024, 768);
+    FModul.Forms.push_back(this);
+}
+
+TOknoDGT::~TOknoDGT() { std::erase(FModul.Forms, static_cast<QWidget*>(this)); }
+
+void TOknoDGT::Odswiez(bool Pelne) {
+    auto* m = dynamic_cast<TSimMdTelDGTE*>(&FModul);
+    if (m == nullptr) return;
+    if (Pelne || FBufor.Width() != width() || FBufor.Height() != height()) {
+        FBufor.SetSize(std::max(width(), 1), std::max(height(), 1));
+        Pelne = true;
+        for (TDGTButton* k : m->Buttons()) k->Dirty = true;
+    }
+    RysujDGTE(FBufor, *m, Pelne, FPamiec);
+    update();
+}
+
+void TOknoDGT::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.drawImage(0, 0, FBufor.Image());
+}
+
+void TOknoDGT::resizeEvent(QResizeEvent*) {
+    Akcja([&] { FModul.Refresh(true); });
+}
+
+void TOknoDGT::mouseMoveEvent(QMouseEvent* Event) {
+    const QPoint p = Event->position().toPoint();
+    setCursor(FModul.KeyAt(p.x(), p.y()) != nullptr ? Qt::PointingHandCursor : Qt::ArrowCursor);
+}
+
+void TOknoDGT::mousePressEvent(QMouseEvent* Event) {
+    if (Event->button() != Qt::LeftButton) return;
+    const QPoint p = Event->position().toPoint();
+    if (TDGTButton* k = FModul.KeyAt(p.x(), p.y())) Akcja([&] { FModul.KeyPressed(*k); });
 }
 
 // ---- The communications window ----
@@ -369,6 +453,11 @@ void TOknoLTR::ZmienionoLog(bool Radio) {
 void TOknoLTR::Zadokowano() {
     QWidget* twarz = nullptr;
     if (auto* slk = dynamic_cast<TCentralkaSLK*>(FForma.Centralka())) twarz = dynamic_cast<QWidget*>(slk->Okno());
+    if (auto* kte = dynamic_cast<TCentralkaKTE*>(FForma.Centralka())) twarz = dynamic_cast<QWidget*>(kte->Okno());
+    if (auto* tel = dynamic_cast<TCentralkaITel*>(FForma.Centralka())) {
+        const std::vector<QWidget*>& formy = tel->Tel().AsSimModule().Forms;
+        if (!formy.empty()) twarz = formy.front();
+    }
     if (twarz == nullptr) return;
     FTwarz = twarz;
     twarz->setParent(pnlTelCentralka, Qt::Widget);

@@ -14,9 +14,12 @@
 #include <QPointer>
 #include <QWidget>
 
+#include "telephony/centralka_kte.h"
 #include "telephony/centralka_slk.h"
 #include "telephony/formltr.h"
+#include "telephony/draw/tel_dgte_rysunek.h"
 #include "telephony/mltr.h"
+#include "telephony/tel_dgte.h"
 
 class QComboBox;
 class QGroupBox;
@@ -55,6 +58,50 @@ private:
     std::size_t FRozmiarIkony = 0;
     std::size_t FRozmiarLoga = 0;
     int32_t FWcisnieta = -1;
+};
+
+// "KTE": the desk switchboard's three panels side by side, or the middle
+// one alone in the narrow form.
+class TOknoKTE : public QWidget, public TCentralkaKTEWidok {
+public:
+    explicit TOknoKTE(TCentralkaKTE& Centralka);
+
+    void Zbudowano() override;
+    void ZmianaFormy(bool Waski) override;
+    void Pokaz() override { show(); }
+
+    // The panels' widgets (empty before the panels are built).
+    const std::vector<QWidget*>& Panele() const { return FPanele; }
+
+private:
+    TCentralkaKTE& FCentralka;
+    std::vector<QWidget*> FPanele;
+};
+
+// The touch-screen telephone's form "DGT" (component name "Form"): its
+// paint box shows the module's buffer; a left press touches the key under
+// it, the pointer is a hand over an active key. The widget goes into the
+// module's Forms.
+class TOknoDGT : public QWidget, public TDGTWidok {
+public:
+    explicit TOknoDGT(TSimMdTelDGTBase& Modul);
+    ~TOknoDGT() override;
+
+    int32_t Szerokosc() const override { return width(); }
+    int32_t Wysokosc() const override { return height(); }
+    void Odswiez(bool Pelne) override;
+    const QImage& Bufor() const { return FBufor.Image(); }
+
+protected:
+    void paintEvent(QPaintEvent* Event) override;
+    void resizeEvent(QResizeEvent* Event) override;
+    void mouseMoveEvent(QMouseEvent* Event) override;
+    void mousePressEvent(QMouseEvent* Event) override;
+
+private:
+    TSimMdTelDGTBase& FModul;
+    TOUCanvas FBufor;
+    TPamiecDGTE FPamiec;
 };
 
 class TOknoLTR : public QWidget, public TFormLTRWidok {

@@ -38,14 +38,6 @@ protected:
         o.FMLTR->DodajWypowiedz(Tekst);
         o.FCentralkaSLK->PrzyciskLacza(i);
     }
-    static TOUArrayOfByte StanLinii(int32_t Linia, uint8_t Kod) {
-        TOUArrayOfByte b;
-        int32_t p = 0;
-        BufWriteByte(b, 81, p);
-        BufWriteInt(b, Linia, p);
-        BufWriteByte(b, Kod, p);
-        return b;
-    }
     TempDir k;
 };
 
@@ -86,19 +78,19 @@ TEST_F(ConversationsTest, TheRecorderCountsTheConversationsAndTheirTime) {
 
 TEST_F(ConversationsTest, TheServersLineStatesReachTheSwitchboard) {
     TOknoGlowne& o = Sesja();
-    o.OdbierzKomunikat(StanLinii(0, 2));
+    o.OdbierzKomunikat(KomunikatStanuLinii(0, 2));
     EXPECT_TRUE(o.FCentralkaSLK->Lacza()[0].Dzwoni);
-    o.OdbierzKomunikat(StanLinii(0, 1));
+    o.OdbierzKomunikat(KomunikatStanuLinii(0, 1));
     EXPECT_TRUE(o.FCentralkaSLK->Lacza()[0].Nieodebrane);
-    o.OdbierzKomunikat(StanLinii(1, 0));
+    o.OdbierzKomunikat(KomunikatStanuLinii(1, 0));
     EXPECT_TRUE(o.FCentralkaSLK->Lacza()[1].ZdalnyObecny);
     // With "-t vt" a ring of code 3 lifts the hook: the call is answered.
     o.FTel = "vt";
-    o.OdbierzKomunikat(StanLinii(1, 3));
+    o.OdbierzKomunikat(KomunikatStanuLinii(1, 3));
     EXPECT_TRUE(o.FCentralkaSLK->Lacza()[1].Polaczone);
     // Lines and codes out of range, and a short message, change nothing.
-    o.OdbierzKomunikat(StanLinii(7, 2));
-    o.OdbierzKomunikat(StanLinii(0, 9));
+    o.OdbierzKomunikat(KomunikatStanuLinii(7, 2));
+    o.OdbierzKomunikat(KomunikatStanuLinii(0, 9));
     o.OdbierzKomunikat({81, 0});
     EXPECT_FALSE(o.FCentralkaSLK->Lacza()[0].Dzwoni);
 }

@@ -25,6 +25,7 @@
 #include "core/resources.h"
 #include "core/resources_writer.h"
 #include "core/sim_module.h"
+#include "core/state_stream.h"
 #include "core/stream.h"
 #include "core/utils.h"
 #include "core/watchdog.h"
@@ -295,6 +296,16 @@ public:
     int32_t Odpowiedz = IDOK;
     bool Modalne = false;
 };
+
+// A line state as the server sends it (kind 81): the line and the code.
+inline TOUArrayOfByte KomunikatStanuLinii(int32_t Linia, uint8_t Kod) {
+    TOUArrayOfByte b;
+    int32_t p = 0;
+    BufWriteByte(b, 81, p);
+    BufWriteInt(b, Linia, p);
+    BufWriteByte(b, Kod, p);
+    return b;
+}
 
 // A file's bytes.
 inline std::vector<uint8_t> Bajty(const std::string& Plik) {

@@ -12,8 +12,10 @@
 
 #include "core/stream.h"
 #include "core/utils.h"
+#include "telephony/centralka_kte.h"
 #include "telephony/centralka_slk.h"
 #include "telephony/mltr.h"
+#include "telephony/tel_dgt.h"
 
 namespace mltr_test {
 
@@ -440,6 +442,75 @@ TEST_F(MLTRTest, TheStateRoundTripsAndABrokenOneChangesNothing) {
         EXPECT_TRUE(e.Okno().Log(false).empty());
         EXPECT_FALSE(e.Polaczony());
         EXPECT_TRUE(e.Lacza()[0].Kolejka.empty());
+    }
+}
+
+}  // namespace mltr_test
+
+namespace mltr_test {
+
+TEST(MLTRCentrale, RingSignalsOfTheDeskSwitchboardAreLoggedAfterTheRelease) {
+    TCentralkaKTE k;
+    k.WczytajKonfig({"lacze LO \"Olszanka\" 0 0"});
+    TMLTR m;
+    m.UstawPostLacza("LO", "Olszanka");
+    m.OznaczLaczeLP("LO");
+    m.PodlaczKTE(k);
+    ASSERT_EQ(m.NazwaLacza(0), "LO");
+    // Connected, the dispatcher rings twice with "PD".
+    m.sCentrPolaczenie(0, true);
+    for (int i = 0; i < 3; ++i) {
+        m.sCentrWywolanie(0, true);
+        m.sCentrWywolanie(0, false);
+    }
+    m.sCentrPolaczenie(0, false);
+    ASSERT_EQ(m.Okno().Log(false).size(), 0u) << "three signals are no signal";
+    m.sCentrPolaczenie(0, true);
+    m.sCentrWywolanie(0, true);
+    m.sCentrWywolanie(0, true);
+    m.sCentrPolaczenie(0, false);
+    ASSERT_EQ(m.Okno().Log(false).size(), 1u);
+    EXPECT_EQ(m.Okno().Log(false)[0].Calosc(), "[00:00]: Olszanka - sygnał dzw. parzysty");
+}
+
+TEST(MLTRCentrale, TheTelephoneModuleIsBoundByItsLineIds) {
+    TSimMdTelDGTBase t;
+    t.CfgLines = {"line 0 0 LO Olszanka", "line 1 0 LB Brzezie"};
+    t.LoadData();
+    TMLTR m;
+    // A module without a form cannot be docked.
+    try {
+        m.PodlaczITel(t);
+        FAIL();
+    } catch (const EORVAError& e) {
+        EXPECT_STREQ(e.what(), "TFormLTR.PowiazITel: FITel.AsSimModule.ListOfForms.Count = 0");
+    }
+    t.Forms.push_back(nullptr);
+    m.PodlaczITel(t);
+    ASSERT_EQ(m.Lacza().size(), 2u);
+    EXPECT_EQ(m.Lacza()[1].Nazwa, "Brzezie");
+    EXPECT_EQ(m.NrLacza("LB"), 1);
+    // The far end rings: one short press and release of its key.
+    m.Wypowiedz("LO", "Olszanka", "Proszę.", "", "", true, false, "");
+    EXPECT_TRUE(t.LineList().ObjByID(0)->Ringing);
+    EXPECT_FALSE(t.LineRemoteKey(0));
+    // The module's connection reaches the model.
+    for (TDGTButton* b : t.Buttons()) {
+        if (b->Line != nullptr && b->Line->NrID == 0) t.KeyPressed(*b);
+    }
+    EXPECT_EQ(m.Lacze(), 0);
+
+    TSimMdTelDGTBase u;
+    u.CfgLines = {"line 0 0 A a", "line 1 0 B b"};
+    u.LoadData();
+    u.Forms.push_back(nullptr);
+    u.LineList().RemoveByID(0);
+    TMLTR n;
+    try {
+        n.PodlaczITel(u);
+        FAIL();
+    } catch (const EORVAError& e) {
+        EXPECT_STREQ(e.what(), "TMLTR.FInitLacza: Nieprawidłowe numery ID obiektów łączy");
     }
 }
 

@@ -29,8 +29,8 @@ TEST(MNEGDemoArchive, PacksTheOwnMembersAndTheSharedOnesRenamedWithoutTheTable)
     TOUArrayOfString czlonki;
     ASSERT_TRUE(OUORSGetFileListFrom(Korzen() + "post/JarzebinG_E.ors", czlonki));
     std::sort(czlonki.begin(), czlonki.end());
-    EXPECT_EQ(czlonki, (TOUArrayOfString{"JarzebinG_E.cfg", "JarzebinG_E.info", "JarzebinG_E.kfp", "JarzebinG_E.mzg",
-                                         "JarzebinG_E.png", "JarzebinG_E.slk", "JarzebinG_E.spp",
+    EXPECT_EQ(czlonki, (TOUArrayOfString{"JarzebinG_E.cfg", "JarzebinG_E.info", "JarzebinG_E.kfp", "JarzebinG_E.kte",
+                                         "JarzebinG_E.mzg", "JarzebinG_E.png", "JarzebinG_E.spp",
                                          "JarzebinG_E.utr", "JarzebinG_E15.png"}));
     EXPECT_EQ(OUORSReadSigFrom(Korzen() + "post/JarzebinG_E.ors"), "POST/JarzebinG_E");
     const auto czlonek = [](const std::string& Nazwa) {

@@ -374,6 +374,8 @@ struct TOknaTelefonii {
     TOknaTelefonii() { InstallTelephonyWindows(); }
     ~TOknaTelefonii() {
         SLKPlatforma() = {};
+        KTEPlatforma() = {};
+        DGTPlatforma() = {};
         LTRPlatforma() = {};
         LTRDialogOpisu() = nullptr;
     }

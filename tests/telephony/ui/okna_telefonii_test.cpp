@@ -45,6 +45,8 @@ protected:
         m.reset();
         c.reset();
         SLKPlatforma() = {};
+        KTEPlatforma() = {};
+        DGTPlatforma() = {};
         LTRPlatforma() = {};
         LTRDialogOpisu() = nullptr;
     }
