@@ -13,6 +13,17 @@
 //   uzkdraw rasp <folder>   the sounds of "rasp.ors" (RASP-UZK): rasp_ost.wav
 //                           (warning beep), rasp_a1.wav and rasp_a2.wav
 //                           (category I and II alarms)
+//   uzkdraw pkata <folder>  the members of "pkata.ors" (category-A crossing
+//                           panels): for the suffixes "1", "15", "2" the
+//                           faces rhrtlo_ and eabtlo_ (.bmp) and the element
+//                           sets prz1, prz2, lkd, lkl1, lkl2, lkl3, the
+//                           switches przel1gdp, przel1dgp, przel1lp,
+//                           przel2ldgp, przel2lgpp, przel3pg and the graphic
+//                           upkl, each with its mask (suffix + "a", .png);
+//                           for "", "15", "2" the lamp sheet LK and the seal
+//                           sheet AC20PL; the looping sounds dzw.wav (bell),
+//                           eab.wav (terminal alarm) and lpp.wav (pre-warning
+//                           lamp buzzer)
 //
 // Every picture is drawn at scale 1 and multiplied for the other scales, on
 // the key colour $80FF00 that the panels replace by the window's colour, in
@@ -30,6 +41,8 @@
 #include <QFont>
 #include <QImage>
 #include <QPainter>
+#include <QPainterPath>
+#include <QRadialGradient>
 
 #include "desks/relay/baza_pulpitu.h"
 #include "tools/arkusze.h"
@@ -368,18 +381,254 @@ int ZestawRASP(const std::string& Folder)
     return ok ? 0 : 1;
 }
 
+// ---- Category-A crossing panels ----
+// Element pictures are stacks of square frames (buttons and lamps, frame k
+// below frame k - 1) or rows of switch frames (its positions, then the
+// sealed switch), each with a mask that is white where the picture shows.
+
+struct TSkalaPKA {
+    double K;
+    const char* Element;  // suffix of the element sets and faces
+    float Pulpit;         // the desk control's scale of the lamp and seal sheets
+};
+const TSkalaPKA SkalePKA[] = {{1.0, "1", 1.0f}, {1.5, "15", 1.5f}, {2.0, "2", 2.0f}};
+
+int Px(double v, double k) { return static_cast<int>(std::lround(v * k)); }
+
+// A picture and its mask, the mask black (the face shows) until drawn on.
+struct TElement {
+    QImage Obraz, Maska;
+    TElement(int Szer, int Wys)
+        : Obraz(Szer, Wys, QImage::Format_RGB32),
+          Maska(Szer, Wys, QImage::Format_RGB32)
+    {
+        Obraz.fill(Qt::black);
+        Maska.fill(Qt::black);
+    }
+    // The mask of a round frame of side F at (X, Y).
+    void Kolo(int X, int Y, int F)
+    {
+        QPainter m(&Maska);
+        m.setRenderHint(QPainter::Antialiasing);
+        m.setPen(Qt::NoPen);
+        m.setBrush(Qt::white);
+        m.drawEllipse(QRectF(X + 0.5, Y + 0.5, F - 1.0, F - 1.0));
+    }
+    bool Zapisz(const std::string& Folder, const std::string& Rdzen) const
+    {
+        const bool ok = ZapiszObraz(Obraz, Folder + "/" + Rdzen + ".png", kNarzedzie);
+        return ZapiszObraz(Maska, Folder + "/" + Rdzen + "a.png", kNarzedzie) && ok;
+    }
+};
+
+// Push buttons: frame colours by frame, a raised cap with a light rim.
+TElement Przyciski(int F, const std::vector<QColor>& Kolory)
+{
+    TElement e(F, F * static_cast<int>(Kolory.size()));
+    QPainter p(&e.Obraz);
+    p.setRenderHint(QPainter::Antialiasing);
+    for (std::size_t i = 0; i < Kolory.size(); ++i) {
+        const int y = F * static_cast<int>(i);
+        const QRectF r(0.5, y + 0.5, F - 1.0, F - 1.0);
+        p.setPen(QPen(QColor(35, 35, 35), std::max(1.0, F / 20.0)));
+        p.setBrush(QColor(70, 70, 72));
+        p.drawEllipse(r);
+        QRadialGradient czapka(QPointF(F * 0.4, y + F * 0.4), F * 0.45);
+        czapka.setColorAt(0.0, Kolory[i].lighter(140));
+        czapka.setColorAt(1.0, Kolory[i]);
+        p.setPen(Qt::NoPen);
+        p.setBrush(czapka);
+        p.drawEllipse(r.adjusted(F * 0.12, F * 0.12, -F * 0.12, -F * 0.12));
+        e.Kolo(0, y, F);
+    }
+    return e;
+}
+
+// Lamp housings: a dark rim around a lens tinted in colour k (frame k; 7
+// and 8 neutral), the lit lamp drawn over it from the lamp sheet.
+TElement Lampy(int F)
+{
+    const QColor szkla[9] = {{150, 150, 140}, {110, 40, 35}, {40, 100, 45},  {120, 105, 40}, {45, 60, 115},
+                             {120, 80, 35},   {90, 100, 120}, {90, 90, 90},  {90, 90, 90}};
+    TElement e(F, 9 * F);
+    QPainter p(&e.Obraz);
+    p.setRenderHint(QPainter::Antialiasing);
+    for (int k = 0; k < 9; ++k) {
+        const int y = k * F;
+        p.setPen(QPen(QColor(20, 20, 20), 1));
+        p.setBrush(QColor(55, 55, 58));
+        p.drawEllipse(QRectF(0.5, y + 0.5, F - 1.0, F - 1.0));
+        p.setPen(Qt::NoPen);
+        p.setBrush(szkla[k]);
+        p.drawEllipse(QRectF(F * 0.18, y + F * 0.18, F * 0.64, F * 0.64));
+        e.Kolo(0, y, F);
+    }
+    return e;
+}
+
+// Key switches: a metal plate with a key whose bar points at the angle of
+// each position (degrees clockwise from up); the last frame, when Plomba,
+// shows the normal position with a seal.
+TElement Przelacznik(int F, const std::vector<double>& Katy, int Plomba)
+{
+    const int klatek = static_cast<int>(Katy.size()) + (Plomba >= 0 ? 1 : 0);
+    TElement e(F * klatek, F);
+    QPainter p(&e.Obraz);
+    p.setRenderHint(QPainter::Antialiasing);
+    for (int f = 0; f < klatek; ++f) {
+        const double x = f * F;
+        const QPointF c(x + F / 2.0, F / 2.0);
+        p.setPen(QPen(QColor(40, 40, 40), 1));
+        QRadialGradient plyta(c - QPointF(F * 0.15, F * 0.15), F * 0.6);
+        plyta.setColorAt(0.0, QColor(225, 225, 220));
+        plyta.setColorAt(1.0, QColor(150, 150, 145));
+        p.setBrush(plyta);
+        p.drawEllipse(QRectF(x + 0.5, 0.5, F - 1.0, F - 1.0));
+        p.setBrush(QColor(60, 60, 62));
+        p.drawEllipse(c, F * 0.24, F * 0.24);
+        const bool plomba = f == static_cast<int>(Katy.size());
+        const double kat = (plomba ? Katy[static_cast<std::size_t>(Plomba)] : Katy[static_cast<std::size_t>(f)]) *
+                           std::numbers::pi / 180.0;
+        const QPointF koniec = c + QPointF(std::sin(kat), -std::cos(kat)) * (F * 0.38);
+        p.setPen(QPen(QColor(245, 240, 225), std::max(2.0, F * 0.12), Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(c, koniec);
+        if (plomba) {
+            const QPointF pl = c + QPointF(F * 0.28, F * 0.28);
+            p.setPen(QPen(QColor(70, 70, 78), std::max(1.0, F / 24.0)));
+            p.drawLine(c, pl);
+            p.setPen(Qt::NoPen);
+            p.setBrush(QColor(190, 30, 30));
+            p.drawEllipse(pl, F * 0.12, F * 0.12);
+        }
+        e.Kolo(f * F, 0, F);
+    }
+    return e;
+}
+
+// The key-switch panel's plate "UP-1" with a crossing sign, low enough to
+// sit below the panel's label strips.
+TElement TabliczkaUP(double k)
+{
+    const int w = Px(66, k), h = Px(14, k);
+    TElement e(w, h);
+    QPainter p(&e.Obraz);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(30, 30, 30), 1));
+    p.setBrush(QColor(70, 72, 74));
+    p.drawRoundedRect(QRectF(0.5, 0.5, w - 1.0, h - 1.0), 2 * k, 2 * k);
+    p.setPen(QPen(QColor(235, 235, 230), std::max(1.0, 1.5 * k)));
+    p.drawLine(QPointF(5 * k, 3 * k), QPointF(15 * k, 11 * k));
+    p.drawLine(QPointF(15 * k, 3 * k), QPointF(5 * k, 11 * k));
+    QFont f("Liberation Sans");
+    f.setPixelSize(std::max(6, Px(9, k)));
+    f.setBold(true);
+    p.setFont(f);
+    p.drawText(QRectF(18 * k, 0, w - 20 * k, h), Qt::AlignCenter, "UP-1");
+    QPainter m(&e.Maska);
+    m.setRenderHint(QPainter::Antialiasing);
+    m.setPen(Qt::NoPen);
+    m.setBrush(Qt::white);
+    m.drawRoundedRect(QRectF(0.5, 0.5, w - 1.0, h - 1.0), 2 * k, 2 * k);
+    return e;
+}
+
+// A panel housing on the key colour: a grey case with a light inner plate.
+QImage ObudowaPKA(int W, int H, double k)
+{
+    QImage o(W, H, QImage::Format_RGB32);
+    o.fill(Klucz);
+    QPainter p(&o);
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.setPen(QPen(QColor(60, 62, 60), 1));
+    p.setBrush(QColor(120, 124, 118));
+    p.drawRoundedRect(QRectF(2, 2, W - 5, H - 5), 8 * k, 8 * k);
+    p.setPen(QPen(QColor(90, 92, 90), 1));
+    p.setBrush(QColor(214, 216, 210));
+    p.drawRect(QRectF(14 * k, 10 * k, W - 28 * k, H - 20 * k));
+    return o;
+}
+
+// The SPR-2 panel: its terminal's window (at the place the terminal is
+// drawn) and the four keys below it.
+QImage TwarzSPR(int s)
+{
+    const double k = SkalePKA[s].K;
+    const int W = Px(200, k), H = Px(170, k);
+    QImage o = ObudowaPKA(W, H, k);
+    QPainter p(&o);
+    const QRect ekrany[3] = {{30, 23, 140, 12}, {46, 35, 207, 17}, {62, 46, 276, 24}};
+    const QRect& e = ekrany[s];
+    p.setPen(QPen(QColor(30, 30, 30), 1));
+    p.setBrush(QColor(45, 45, 48));
+    p.drawRect(e.adjusted(-Px(4, k), -Px(4, k), Px(3, k), Px(3, k)));
+    p.fillRect(e, QColor(143, 167, 85));
+    QFont f("Liberation Sans");
+    f.setPixelSize(std::max(5, Px(7, k)));
+    f.setBold(true);
+    p.setFont(f);
+    const double x[4] = {0.254, 0.428, 0.602, 0.776};
+    for (int i = 0; i < 4; ++i) {
+        const QRectF r(x[i] * W - 10 * k, 0.325 * H - 8 * k, 20 * k, 16 * k);
+        p.setPen(QPen(QColor(40, 40, 40), 1));
+        p.setBrush(QColor(235, 235, 228));
+        p.drawRoundedRect(r, 2 * k, 2 * k);
+        p.drawText(r, Qt::AlignCenter, QString("F%1").arg(i + 1));
+    }
+    return o;
+}
+
+int ZestawPKatA(const std::string& Folder)
+{
+    return ZAplikacja([&Folder] {
+        bool ok = true;
+        for (int s = 0; s < 3; ++s) {
+            const double k = SkalePKA[s].K;
+            const std::string e = SkalePKA[s].Element;
+            ok = Zapisz(ObudowaPKA(Px(360, k), Px(270, k), k), Folder + "/rhrtlo_" + e + ".bmp") && ok;
+            ok = Zapisz(TwarzSPR(s), Folder + "/eabtlo_" + e + ".bmp") && ok;
+            const QColor czerwony(200, 40, 35), bialy(235, 235, 228), ciemny(60, 60, 62);
+            ok = Przyciski(Px(28, k), {czerwony, bialy}).Zapisz(Folder, "prz1_" + e) && ok;
+            ok = Przyciski(Px(24, k), {czerwony, bialy, bialy, ciemny}).Zapisz(Folder, "prz2_" + e) && ok;
+            ok = Lampy(Px(19, k)).Zapisz(Folder, "lkd_" + e) && ok;
+            ok = Lampy(Px(17, k)).Zapisz(Folder, "lkl1_" + e) && ok;
+            ok = Lampy(Px(19, k)).Zapisz(Folder, "lkl2_" + e) && ok;
+            ok = Lampy(Px(15, k)).Zapisz(Folder, "lkl3_" + e) && ok;
+            const int J = Px(24, k);
+            ok = Przelacznik(J, {0, 180}, 0).Zapisz(Folder, "przel1gdp_" + e) && ok;
+            ok = Przelacznik(J, {180, 0}, 0).Zapisz(Folder, "przel1dgp_" + e) && ok;
+            ok = Przelacznik(J, {270, 90}, -1).Zapisz(Folder, "przel1lp_" + e) && ok;
+            ok = Przelacznik(J, {225, 315}, 0).Zapisz(Folder, "przel2ldgp_" + e) && ok;
+            ok = Przelacznik(J, {315, 0, 45}, 1).Zapisz(Folder, "przel2lgpp_" + e) && ok;
+            ok = Przelacznik(J, {90, 0}, -1).Zapisz(Folder, "przel3pg_" + e) && ok;
+            ok = TabliczkaUP(k).Zapisz(Folder, "upkl_" + e) && ok;
+
+            const TMNBazPSkala& pulpit = *SkalaPulpitu(SkalePKA[s].Pulpit);
+            const TPtMetryki m = TPtMetryki::Z(pulpit.Metryki);
+            const std::string przyrostek = pulpit.Przyrostek;
+            // Rows 5, 7 and 8 are the lamps of the sets lkd, lkl1 / lkl2 and lkl3.
+            ok = Zapisz(ArkuszLamp(m, {0, 1, 2, 3, 4, 0, 6, 0, 0}), Folder + "/LK" + przyrostek + ".bmp") && ok;
+            ok = Zapisz(ArkuszPlomb(m.SzerPl, m.WysPl, m.PrzesPl), Folder + "/AC20PL" + przyrostek + ".bmp") && ok;
+        }
+        ok = ZapiszWav(Folder + "/dzw.wav", Dzwonek(1150, 18), Probkowanie, kNarzedzie) && ok;
+        ok = ZapiszWav(Folder + "/eab.wav", Sygnal(2400, 4, 0.3, 0.6), Probkowanie, kNarzedzie) && ok;
+        ok = ZapiszWav(Folder + "/lpp.wav", Sygnal(600, 2, 0.5, 0.5), Probkowanie, kNarzedzie) && ok;
+        return ok;
+    });
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
 {
     const std::string co = argc > 1 ? argv[1] : "";
     if (argc != 3) {
-        std::fprintf(stderr, "usage: uzkdraw erp|erp6|rasp <folder>\n");
+        std::fprintf(stderr, "usage: uzkdraw erp|erp6|rasp|pkata <folder>\n");
         return 2;
     }
     if (co == "erp") return ZestawERP(argv[2]);
     if (co == "erp6") return ZestawERP6(argv[2]);
     if (co == "rasp") return ZestawRASP(argv[2]);
+    if (co == "pkata") return ZestawPKatA(argv[2]);
     std::fprintf(stderr, "uzkdraw: unknown set %s\n", co.c_str());
     return 2;
 }

@@ -79,6 +79,11 @@ public:
     // Obszar of the picture.
     virtual void EkranLCD(const std::array<std::string, 8>& Linie, int32_t Kolumna, int32_t Wiersz,
                           const TPMProstokat& Obszar, TColor KolorTekstu, TColor KolorTla) = 0;
+    // A text screen of Linie, each as high as an "X", 40 "X" wide, in
+    // "Courier New" of Punkty points in KolorTekstu on KolorTla, resampled
+    // into Obszar of the picture.
+    virtual void EkranTekstu(const std::vector<std::string>& Linie, float Punkty, TColor KolorTekstu,
+                             TColor KolorTla, const TPMProstokat& Obszar) = 0;
 };
 
 // What the base asks of its window.

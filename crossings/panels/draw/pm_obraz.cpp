@@ -5,6 +5,7 @@
 #include "core/draw/bitmap.h"
 #include "core/draw/canvas.h"
 #include "core/utils.h"
+#include "crossings/panels/draw/pkata_lica.h"
 
 namespace {
 
@@ -137,9 +138,31 @@ void TPMObraz::EkranLCD(const std::array<std::string, 8>& Linie, int32_t Kolumna
     FObraz.TloCanvas().Draw(Obszar.Left, Obszar.Top, obraz);
 }
 
+void TPMObraz::EkranTekstu(const std::vector<std::string>& Linie, float Punkty, TColor KolorTekstu, TColor KolorTla,
+                           const TPMProstokat& Obszar)
+{
+    TOUCanvas ekran(1, 1);
+    ekran.Font.Name = "Courier New";
+    ekran.Font.Height = PtToFontHeight(Punkty);
+    const int32_t szer = ekran.TextWidth(std::string(40, 'X'));
+    const int32_t wysZnaku = ekran.TextHeight("X");
+    const auto n = static_cast<int32_t>(Linie.size());
+    ekran.SetSize(szer, std::max(1, n * wysZnaku));
+    ekran.Brush.Style = bsSolid;
+    ekran.Brush.Color = KolorTla;
+    ekran.FillRect({0, 0, szer, n * wysZnaku});
+    ekran.Brush.Style = bsClear;
+    ekran.Font.Color = KolorTekstu;
+    for (int32_t i = 0; i < n; ++i) ekran.TextOut(0, wysZnaku * i, Linie[static_cast<std::size_t>(i)]);
+    QImage obraz = ekran.Image();
+    NXGResizeBitmap(obraz, Obszar.Right - Obszar.Left, Obszar.Bottom - Obszar.Top, 0, false);
+    FObraz.TloCanvas().Draw(Obszar.Left, Obszar.Top, obraz);
+}
+
 void InstallPanelGraphics()
 {
     PMPlatforma().Grafika = [](TPulpit& Pulpit) -> std::unique_ptr<TPMGrafika> {
         return std::make_unique<TPMObraz>(Pulpit);
     };
+    PKAPlatforma().Lica = []() -> std::unique_ptr<TPKALica> { return std::make_unique<TPKALicaObraz>(); };
 }

@@ -21,13 +21,16 @@ public:
     void Prostokat(const TPMProstokat& R, TColor Wypelnienie, TColor Obrys) override;
     void EkranLCD(const std::array<std::string, 8>& Linie, int32_t Kolumna, int32_t Wiersz, const TPMProstokat& Obszar,
                   TColor KolorTekstu, TColor KolorTla) override;
+    void EkranTekstu(const std::vector<std::string>& Linie, float Punkty, TColor KolorTekstu, TColor KolorTla,
+                     const TPMProstokat& Obszar) override;
 
 private:
     TPulpitObraz FObraz;
 };
 
-// Makes the panel modules draw their panels with TPMObraz (sets the
-// graphics of PMPlatforma).
+// Makes the panel modules draw their panels with TPMObraz and the
+// category-A panels build their faces with TPKALicaObraz (sets the graphics
+// of PMPlatforma and PKAPlatforma).
 void InstallPanelGraphics();
 
 // Every pixel of the key colour connected (sideways and up and down) to one

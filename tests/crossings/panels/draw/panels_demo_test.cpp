@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "crossings/panels/draw/pm_obraz.h"
+#include "crossings/panels/pkata.h"
 #include "crossings/panels/uzkerp.h"
 #include "crossings/panels/uzkerp6.h"
 #include "crossings/panels/uzkrasp.h"
@@ -20,7 +21,11 @@ namespace panels_demo_test {
 
 struct TGrafika {
     TGrafika() { InstallPanelGraphics(); }
-    ~TGrafika() { PMPlatforma() = {}; }
+    ~TGrafika()
+    {
+        PMPlatforma() = {};
+        PKAPlatforma() = {};
+    }
 };
 
 TEST(PanelsDemo, ATrainOverLipowaWarnsOnAllThreeDevices)

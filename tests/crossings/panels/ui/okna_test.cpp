@@ -12,6 +12,7 @@
 #include <QTimer>
 
 #include "crossings/panels/ui/okno_pm.h"
+#include "crossings/panels/pkata.h"
 #include "crossings/panels/ui/okno_rasp.h"
 #include "crossings/panels/uzkerp.h"
 #include "crossings/panels/uzkrasp.h"
@@ -52,6 +53,7 @@ TEST(OknaPaneli, TheERPWindowLaysThePanelsOutAndPassesClicks)
         EXPECT_EQ(zerowania, std::vector<int32_t>{6});
     }
     PMPlatforma() = {};
+    PKAPlatforma() = {};
 }
 
 TEST(OknaPaneli, TheRASPWindowSelectsASlotAndResetsThroughTheDialog)
