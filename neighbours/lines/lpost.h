@@ -1,0 +1,482 @@
+#pragma once
+// TLPost: the player's view of the posts around his own. It reads the
+// post-file lines that declare the neighbouring stations (each simulated by
+// a TPostR), the block posts and crossing keepers (each a TPostD), their
+// line tracks and their level crossings; it creates, configures, steps,
+// saves and restores those posts and is the only receiver of their events.
+// It couples the neighbours' tracks to the station model (joints, entry
+// signals, sections, approach points, crossing devices) and to the line
+// blocks, carries the telephone dialogue between the dispatcher and the
+// neighbours' staff through the conversation model, and starts timetable
+// trains at the neighbouring stations.
+//
+// Every linked object may be absent: a missing station model or line-block
+// manager leaves the references -1, a missing conversation model silences
+// the telephone, a missing timetable leaves the start queue idle. Neighbours
+// are addressed by their index in the lists below, in the order of the post
+// file. An index out of range gives a query's neutral value.
+//
+// Times: simulated milliseconds (32-bit) and the simulated date-time in
+// days. Random draws go through core's Random (tests replace its source).
+// Questions to the user (the telephonogram confirmation and the two
+// dialogs) go through Pytania, which the program fills with its windows.
+// Simulation thread only.
+//
+// Files: lpost.cpp (configuration, links, queries), lpost_step.cpp (the
+// step, console commands, the scan), lpost_state.cpp (saved state),
+// lpost_phrases.cpp (the sentences), lpost_dialogue.cpp (the dialogue's
+// records and utterances), lpost_events.cpp (the neighbours' events).
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/stream.h"
+#include "core/types.h"
+#include "neighbours/lines/lpost_dialogs.h"
+#include "neighbours/posts/postd.h"
+#include "neighbours/posts/postr.h"
+
+class TLBL;
+class TLSSP;
+class TMLTR;
+class TMRJ;
+class TSRK;
+class TSRKPojazdy;
+class TLPost;
+
+// One line track between the player's post and a neighbouring station.
+struct TLPTorR {
+    std::string Nazwa;       // the track's name at the station
+    std::string Element;     // E: base of the track's station-model names
+    std::string blok = "t";  // line-block kind
+    int32_t vWyj = 40;
+    int32_t kierZasad = 0;   // 1 "su", 2 "us", 0 otherwise
+    bool blok1kier = false;
+    int32_t liczbaOds = 1;
+    bool krotki = false;
+    std::string sygWjazd;    // aspects the station's entry signal may show
+    float odlZbl = 2000.0f;  // metres
+    std::string kmPrzej;
+    bool man = false;
+    std::string wssp;
+    int32_t wsspt = 0;
+    int32_t wsspk = 0;
+    bool elektr = true;
+    // References into the line blocks and the station model; -1 none, -2
+    // an ambiguous name (never looked up again).
+    int32_t Blok = -1;
+    int32_t PunktZbl = -1;
+    int32_t Styk = -1;
+    int32_t SygnSwWj = -1;
+    int32_t SygnKsWj = -1;
+    int32_t ItIt = -1;
+    int32_t ItIz = -1;
+    TOUArrayOfInteger SygnSwPowt;
+    int32_t SygnKsPowt = -1;
+    // Last states seen (saved).
+    bool ItWolny = true;
+    bool IzWolny = true;
+    bool Zbocze1 = false;
+    bool Zbocze2 = false;
+    int32_t AspektWyj = -1;
+    bool SzPokazany = false;
+};
+
+// One neighbouring station.
+struct TLPPostR {
+    std::unique_ptr<TPostR> Post;
+    std::string Nazwa;
+    std::string Nazwa2;
+    std::string nazwaD;
+    std::string nazwaNZS;
+    std::string skrotNZS;
+    std::string tfpc;
+    std::string tfsn;
+    std::string wwpDo;
+    std::string nrL;
+    int32_t kierP = 0;  // 0 none, 1 "su", 2 other
+    std::vector<TLPTorR> Tory;
+    std::string OstatniZgloszony;  // last train reported arrived or passed (saved)
+    TOUArrayOfString NumeryManewrowe;
+};
+
+// One track through a block post.
+struct TLPTorD {
+    std::string Nazwa;
+    std::string Element;
+    std::string rodz = "p";
+    int32_t odlZblP = 1000;
+    int32_t odlZblN = 1000;
+    int32_t odlSkp = 0;
+    std::string semSkp;
+    int32_t Blok = -1;
+    int32_t PunktZblP = -1;
+    int32_t PunktZblN = -1;
+    int32_t PunktZblSkp = -1;
+    int32_t EONP = -1;
+    int32_t EONN = -1;
+    int32_t SygnSwP = -1;
+    int32_t SygnSwN = -1;
+    int32_t SygnKsP = -1;
+    int32_t SygnKsN = -1;
+    TOUArrayOfInteger PowtP;
+    TOUArrayOfInteger PowtN;
+    int32_t SygnKsPowtP = -1;
+    int32_t SygnKsPowtN = -1;
+    TOUArrayOfInteger EONPrzej;  // one per crossing of the post
+    bool ZboczeP = false;
+    bool ZboczeN = false;
+};
+
+// One level crossing of a block post.
+struct TLPPrzejazd {
+    std::string Nazwa;
+    std::string Element;
+    bool glowny = false;
+    float czasRg = 8.0f;
+    TOUArrayOfString SD;   // road signals, full names
+    TOUArrayOfString RgP;  // right barriers
+    TOUArrayOfString RgL;  // left barriers
+    TOUArrayOfInteger Urzadzenia;  // indices in the crossing-device list
+    bool stc = false;
+};
+
+// One block post or crossing keeper.
+struct TLPPostD {
+    std::unique_ptr<TPostD> Post;
+    std::string Nazwa;
+    std::string nazwaB;
+    std::string Nazwa2;
+    int32_t kierP = 2;  // 1 "su", 2 anything else
+    std::string tfsn;
+    std::string tfpc;
+    bool tfsnTylkoU = false;
+    bool zglSkpTel = false;
+    std::vector<TLPTorD> Tory;
+    std::vector<TLPPrzejazd> Przejazdy;
+    bool MaUrzadzenia = false;
+    bool MaSKP = false;
+    bool MaToryLiniowe = false;
+};
+
+// A telephone-line setting held while no conversation model is linked.
+struct TLPLacze {
+    std::string Lacze;
+    std::string Opis;
+    bool LP = false;
+};
+
+// A road signal (Rodzaj 1) or barrier (2) of a block post's crossing.
+struct TLPUrzadzenie {
+    int32_t Rodzaj = 0;
+    std::string Nazwa;
+    int32_t Nr = -1;  // station-model index; -1 unknown
+};
+
+// The last train reported past a block post.
+struct TLPTelPrzej {
+    std::string Numer;
+    std::string Tor;
+    std::string Post;
+};
+
+// A train told to stop, per post; kept 12 hours.
+struct TLPTelTerazWolna {
+    std::string Numer;
+    std::string Post;
+    int32_t Odliczanie = 0;  // ms
+};
+
+// A telephone message the dispatcher has to repeat.
+struct TLPPowtTel {
+    std::string Tresc;
+    std::string Drugi;  // always empty here
+};
+
+// One entry of the start queue; 64 bytes in the saved state.
+struct TLPPociag {
+    int32_t Pociag = -1;        // run-time train
+    int32_t LiczbaPunktow = 0;
+    int32_t PunktStart = -1;
+    int32_t PunktWlasny = -1;
+    int32_t PunktNast = -1;
+    int32_t StacjaStart = -1;
+    int32_t StacjaNast = -1;
+    int32_t Postep = 0;
+    double Odjazd = -1.0;
+    float Opoznienie = 0.0f;
+    bool Odjechal = false;
+    bool Przyjechal = false;
+    bool Wylosowany = false;
+    bool Czeka = false;
+    bool Poprzednik = false;
+    bool Zgloszony = false;
+    bool Przekazany = false;
+    int32_t PoprzedniWpis = -1;
+    int32_t Priorytet = 0;
+    int32_t Odliczanie = 0;
+
+    bool operator==(const TLPPociag&) const = default;
+};
+
+using TLPOnOpoznPoc =
+    std::function<void(TLPost* Sender, int32_t npoc, int32_t npt, int32_t op, bool prz, bool odj)>;
+
+// The questions TLPost asks the user. Unset: the confirmation goes through
+// core's ConfirmBox, a dialog counts as cancelled, an input as cancelled.
+struct TLPPytania {
+    std::function<bool(const std::string& Podpis, const std::string& Tresc)> Potwierdz;
+    std::function<bool(TLPDialogUsterki& Dialog)> Usterka;
+    std::function<bool(TLPDialogWstrzymania& Dialog)> Wstrzymanie;
+    // A one-line input box; false when cancelled.
+    std::function<bool(const std::string& Podpis, const std::string& Pytanie, std::string& Tekst)> Tekst;
+};
+
+class TLPost {
+public:
+    TLPost();
+    ~TLPost();
+    TLPost(const TLPost&) = delete;
+    TLPost& operator=(const TLPost&) = delete;
+
+    // ---- Creation and linking ----
+
+    // Links the modules (each may be nullptr) and takes their events; a
+    // timetable whose OnUruchomPlan is taken raises EORVAError
+    // "Konflikt wykorzystania TMRJ.OnUruchomPlan".
+    void Polacz(const std::string& nazwaPost, const std::string& nazwaPostD, const std::string& nazwaPostM,
+                const std::string& idPost, const std::string& nazwiskoDR, const TOUArrayOfString& nazwiska,
+                int32_t data, int32_t wyprzedzenie, int32_t czasDoStacji, TSRK* srk, TLBL* lbl, TMLTR* mltr,
+                TMRJ* mrj, TLSSP* lssp, TSRKPojazdy* pojazdy);
+    // One post-file line of the kinds "postr", "postrtor", "postd",
+    // "postdtor", "postdprzej"; other lines are ignored.
+    void WczytajWpis(const std::string& linia);
+    void UstawNazwiskoDR(const std::string& nazwa) { FNazwiskoDR = nazwa; }
+    void UstawDate(int32_t dzien);
+    void ZmianaDyzurnych();
+
+    // ---- Step (lpost_step.cpp) ----
+    void Krok(int32_t dt, double czas);
+    // The station model's section event.
+    void sSRKZmianaIt(int32_t n);
+
+    // ---- Saved state (lpost_state.cpp) ----
+    void ZapisStanu(TStream& Strumien) const;
+    // Raises EORVAError "TLPost.OdczytStanu: błąd odczytu stanu" on any
+    // failure; nothing of the object or its posts then changes.
+    bool OdczytStanu(TStream& Strumien);
+
+    // ---- Queries ----
+    int32_t LiczbaPostR() const { return static_cast<int32_t>(FPostyR.size()); }
+    int32_t LiczbaPostD() const { return static_cast<int32_t>(FPostyD.size()); }
+    int32_t IndeksPostR(const std::string& nazwa) const;
+    int32_t IndeksPostD(const std::string& nazwa) const;
+    std::string NazwaPostR(int32_t n) const;
+    std::string Nazwa2PostR(int32_t n) const;
+    std::string NazwaPostD(int32_t n) const;
+    std::string NrLiniiPostR(int32_t n) const;
+    bool PostRKierSU(int32_t n) const;
+    bool PostRKierUS(int32_t n) const;
+    TPostR* PostR(int32_t n) const;
+    TPostD* PostD(int32_t n) const;
+    int32_t LiczbaTorowPostR(int32_t n) const;
+    std::string TorPostR(int32_t n, int32_t k) const;
+    std::string Tor2PostR(int32_t n, int32_t k) const;
+    bool ElektrToru(int32_t n, int32_t k) const;
+    bool TorKierZasadSU(int32_t n, int32_t k) const;
+    bool TorKierZasadUS(int32_t n, int32_t k) const;
+    int32_t VWyjToru(int32_t n, int32_t k) const;
+    // The comma list of station n's tracks for a departure.
+    std::string ListaTorowPostR(int32_t n, bool preferUS, bool manOnly) const;
+    bool ElementUzyty(int32_t n) const;
+    bool ElementUzytyTor(int32_t n) const;
+    int32_t IndeksPostRObiektu(const TPostR* Obiekt) const;
+    int32_t IndeksPostDObiektu(const TPostD* Obiekt) const;
+
+    // The records, read-only.
+    const std::vector<TLPPostR>& PostyR() const { return FPostyR; }
+    const std::vector<TLPPostD>& PostyD() const { return FPostyD; }
+    const std::vector<TLPUrzadzenie>& Urzadzenia() const { return FUrzadzenia; }
+    const std::vector<TLPLacze>& LaczaOczekujace() const { return FLacza; }
+    const std::vector<TLPPociag>& Kolejka() const { return FKolejka; }
+    const TOUArrayOfString& Nazwiska() const { return FNazwiska; }
+    int32_t Data() const { return FData; }
+    int32_t Wyprzedzenie() const { return FWyprzedzenie; }
+    int32_t CzasDoStacji() const { return FCzasDoStacji; }
+    double CzasPoprzedni() const { return FCzasPoprz; }
+    bool PominZmiane() const { return FPominZmiane; }
+    const TOUArrayOfInteger& WymuszoneUruchomienia() const { return FWymusUruch; }
+    const TOUArrayOfInteger& WymuszoneOdwolania() const { return FWymusOdw; }
+
+    // ---- Telephone phrases (lpost_phrases.cpp) ----
+
+    // The parameters of one sentence; a caller fills only what its key uses.
+    struct TWzor {
+        std::string wzor;
+        std::string nazwaPostu;
+        std::string nazwisko;
+        std::string numer;
+        std::string tor;
+        std::string godz;
+        std::string odStacji;
+        std::string doStacji;
+        std::string powod;
+        std::string opozn;
+        std::string zajety;
+        std::string przez;
+        std::string semafor;
+        std::string km;
+        std::string torLewy;
+        bool zamkniety = false;
+        bool konczace = false;
+        bool towarowe = false;
+        bool manewr = false;
+        bool kobieta = false;
+    };
+    // The sentence of the key; EORVAError for an unknown key.
+    std::string WzorTel(TWzor p);
+    static std::string RozwinOpis(const std::string& opis);
+    static std::string SkrocOpis(const std::string& opis);
+    static bool ZawieraCelJazdy(const std::string& tekst);
+
+    // ---- Dialogue records and utterances (lpost_dialogue.cpp) ----
+    bool AwariaBLNowa(const std::string& klucz);
+    void AwariaBLKoniec(const std::string& klucz);
+    void UstawTelPrzej(const std::string& numer, const std::string& tor, const std::string& post);
+    void R2KDodaj(const std::string& linia, const std::string& tor);
+    bool R2KJest(const std::string& linia, const std::string& tor) const;
+    void R2KUsun(const std::string& linia, const std::string& tor);
+    void TerazWolnaDodaj(const std::string& numer, const std::string& post);
+    bool TerazWolnaJest(const std::string& numer, const std::string& post) const;
+    void TerazWolnaUsun(const std::string& numer, const std::string& post);
+    std::string KluczDPoz(const std::string& numer, const std::string& post);
+    void PowtTelDodaj(const std::string& tresc, const std::string& drugi);
+    void PowtTelUsunDPoz(const std::string& numer);
+    std::string TrescPowtorzenia() const;
+    std::string PowtorzTel(const std::string& tresc, bool kobieta);
+    void PowtTelKasuj() { FPowtTel.clear(); }
+    void WypowiedzPost(const std::string& lacze, const std::string& kto, const std::string& nazwaPostu,
+                       const std::string& nazwisko, const std::string& tresc, const std::string& numerOpis,
+                       const std::string& powtorzenie, bool pelnaPowt, bool wywolanie, bool jednorazowa,
+                       const std::string& doPost);
+    void WypowiedzPostR(int32_t n, const std::string& lacze, const std::string& tresc, const std::string& numerOpis,
+                        const std::string& powtorzenie, bool pelnaPowt, bool wywolanie, bool jednorazowa,
+                        const std::string& doPost);
+    void WypowiedzPostD(int32_t n, const std::string& lacze, const std::string& tresc, const std::string& numerOpis,
+                        const std::string& powtorzenie, bool pelnaPowt, bool wywolanie, bool jednorazowa,
+                        const std::string& doPost);
+    bool PotwierdzTelefonogram(const std::string& tresc, bool wymus);
+    static void KonceOdcinka(const std::string& tor, const std::string& konce, const std::string& pary,
+                             bool& odwrotnie, std::string& odStacji, std::string& doStacji, std::string& drugiTor);
+
+    const TOUArrayOfString& ZgloszoneAwarie() const { return FAwarie; }
+    const std::vector<TLPTelPrzej>& Przejazdy() const { return FPrzej; }
+    const TOUArrayOfString& ToryR2K() const { return FR2K; }
+    const std::vector<TLPTelTerazWolna>& TerazWolne() const { return FTerazWolna; }
+    const std::vector<TLPPowtTel>& DoPowtorzenia() const { return FPowtTel; }
+
+    // ---- The two dialogs ----
+    TLPDialogUsterki& DialogUsterki() { return FDialogUsterki; }
+    TLPDialogWstrzymania& DialogWstrzymania() { return FDialogWstrzymania; }
+
+    // ---- Settings and events ----
+    double UWspOpozn = 1.0;
+    double UWspRuchDod = 1.0;
+    TLPOnOpoznPoc OnOpoznPoc;
+    TLPPytania Pytania;
+
+    // Working values of one telephone item.
+    std::string FFrazaR2K;
+    std::string FTorR2K;
+
+private:
+    friend struct TLPostStan;
+
+    // ---- Configuration (lpost.cpp) ----
+    using TAtrybuty = std::vector<std::pair<std::string, std::string>>;
+    void DodajPostR(const std::string& nazwa, const std::string& nazwa2, const TAtrybuty& a);
+    void DodajTorPostR(const std::string& nazwa, const std::string& element, const TAtrybuty& a);
+    void DodajPostD(const std::string& nazwa, const std::string& nazwa2, const TAtrybuty& a);
+    void DodajTorPostD(const std::string& nazwa, const std::string& element, const TAtrybuty& a);
+    void DodajPrzejPostD(const std::string& nazwa, const std::string& element, const TAtrybuty& a);
+    void UstawToryPostR(TLPPostR& s);
+    int32_t IndeksUrzadzenia(int32_t rodzaj, const std::string& nazwa);
+    void PowiazElementy();
+    void PowiazTorR(TLPTorR& t);
+    void PowiazTorD(TLPPostD& d, TLPTorD& t);
+    void UstawPostLacza(const std::string& lacze, const std::string& opis);
+    void OznaczLaczeLP(const std::string& lacze);
+
+    // ---- Event binding (lpost_events.cpp) ----
+    void PodlaczPostR(TPostR& p, bool tfsn, bool sygDzw);
+    void PodlaczPostD(TPostD& p);
+    void PodlaczToryLinioweD(TPostD& p);
+    void PodlaczSKPD(TPostD& p);
+    void PodlaczPrzejazdyD(TPostD& p);
+    void sPRLog(TPostR* Sender, const std::string& msg);
+    void sPDLog(TPostD* Sender, const std::string& msg);
+    // The handlers of the station model's events.
+    void sSRKPunktZbl(int32_t n, int32_t tn, bool zbl, bool oddal, bool ponow, bool zatrz, float d);
+    void sSRKZmianaEON(int32_t n, bool pw1, bool pw2, bool w1, bool w2);
+    void sSRKStykPrzyjazd(int32_t n, const std::string& nazwa, const std::string& zestaw,
+                          const std::string& danepoc);
+    // The handlers of the conversation model's events.
+    void sMLTRWywPost(const std::string& lacze, bool wyw);
+    void sMLTRNadTel(const std::string& lacze, int32_t tel, const std::string& numer, const std::string& opis,
+                     const std::string& godz, const std::string& powod, const std::string& tor);
+    void sMLTRNadTelPost(const std::string& doPost, const std::string& trescPowt);
+    // The timetable's events.
+    void MRJUruchomPlan(int32_t nt, int32_t du);
+    void MRJPocUruchom(int32_t n);
+
+    // ---- Step (lpost_step.cpp) ----
+    void PolecenieKonsoli(const std::string& tekst);
+    void Skanuj();
+    int32_t KodWyjazdu(const TLPTorR& t) const;
+    void UstawStanWjazdu(TLPTorR& t, int32_t kod);
+    void KrokKolejki(int32_t dt);
+    // The hand-over completion of the start queue; true when any entry
+    // completed.
+    bool RealizujPrzejscia();
+
+    TSRK* FSRK = nullptr;
+    TLBL* FLBL = nullptr;
+    TLSSP* FLSSP = nullptr;
+    TSRKPojazdy* FPojazdy = nullptr;
+    TMLTR* FMLTR = nullptr;
+    TMRJ* FMRJ = nullptr;
+    std::string FNazwaPost;
+    std::string FIdPost;
+    std::string FNazwaPostD;
+    std::string FNazwaPostM;
+    std::string FNazwiskoDR;
+    TOUArrayOfString FNazwiska;
+    int32_t FWyprzedzenie = 120;
+    int32_t FCzasDoStacji = 15;
+    double FCzasPoprz = 0.0;
+    int32_t FData = -1;
+    TOUArrayOfString FAwarie;
+    std::vector<TLPTelPrzej> FPrzej;
+    TOUArrayOfString FR2K;
+    std::vector<TLPTelTerazWolna> FTerazWolna;
+    std::vector<TLPPowtTel> FPowtTel;
+    int32_t FOdliczSkan = 1000;
+    std::vector<TLPPociag> FKolejka;
+    bool FKolejkaGotowa = false;
+    bool FPominZmiane = false;
+    TOUArrayOfInteger FWymusUruch;
+    TOUArrayOfInteger FWymusOdw;
+    std::vector<TLPLacze> FLacza;
+    std::vector<TLPUrzadzenie> FUrzadzenia;
+    std::vector<TLPPostR> FPostyR;
+    std::vector<TLPPostD> FPostyD;
+    TLPDialogUsterki FDialogUsterki;
+    TLPDialogWstrzymania FDialogWstrzymania;
+    // The station model's joint handler that TLPost replaced; it is called
+    // after TLPost's own.
+    std::function<void(TSRK*, int32_t, const std::string&, const std::string&, const std::string&)>
+        FStykPoprzedni;
+};
