@@ -47,6 +47,7 @@
 #include "field/tlbl_anp.h"
 #include "interlocking/anp.h"
 #include "interlocking/mzg.h"
+#include "neighbours/lines/lpost.h"
 #include "shell/mkom.h"
 #include "shell/rej_stat.h"
 #include "shell/sym_uz.h"
@@ -228,6 +229,16 @@ public:
         (void)Okno;
         return nullptr;
     }
+    // Draws the debug page of the neighbouring station or block post named
+    // Nazwa on the console's state view.
+    virtual void RysujPostSasiedni(const TLPost& LP, const std::string& Nazwa, TOUCanvas& Bmp) {
+        (void)LP;
+        (void)Nazwa;
+        (void)Bmp;
+    }
+    // TLPost's questions to the user (the telephonogram confirmation, its
+    // two dialogs, the input box) through the program's windows.
+    virtual void UstawPytaniaLP(TLPost& LP) { (void)LP; }
     // The window manager's view of the communications window.
     virtual TORVAForm* FormaRozmow(TFormLTR& Okno) {
         (void)Okno;
@@ -427,6 +438,10 @@ public:
     // (interface ITel), when there is one, becomes the conversations'
     // exchange (FModulTel).
     void PodlaczModulTel();
+    // The neighbour lines (neighbours.cpp): TLPost linked and given the
+    // post file's neighbour lines, a console page per neighbour, the
+    // situation view's arrivals from the stations' tracks.
+    void UtworzLinieSasiednie();
     // A far end calls: a speed above 1x drops to 1x.
     void sMLTRZwolnTempo();
     // A line starts ringing: while the communications window is hidden and
@@ -843,6 +858,9 @@ public:
     // The module manager's telephone module, found when there is no
     // switchboard; not owned.
     ITel* FModulTel = nullptr;
+    // The neighbour lines with their simulated posts; they take events of
+    // the station model and the conversation model and go before both.
+    std::unique_ptr<TLPost> FLPost;
     // The last state given per element, by kind (PowtSRK): points,
     // derailers, light signals, sections, line blocks, crossings.
     std::array<TOUArrayOfInteger, 6> FStanyElem;

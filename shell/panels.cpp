@@ -62,6 +62,11 @@ void TOknoGlowne::sPUstawZmiana() {
     // RuchDod); the written orders' dispatcher name; the repair crews'
     // immediate repair (BezZwUU); the recorder on or off (RejSrk); the
     // conversations' name and their six options;
+    if (FLPost) {
+        FLPost->UstawNazwiskoDR(FNazwaUz);
+        FLPost->UWspOpozn = TrybPlikuStartowego ? 0.0 : u.Opozn;
+        FLPost->UWspRuchDod = TrybPlikuStartowego ? 0.0 : u.RuchDod;
+    }
     if (FMLTR) {
         FMLTR->UstawNazweUz(FNazwaUz);
         FMLTR->UPotwTresc = u.PotwTresc;

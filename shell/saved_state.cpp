@@ -116,6 +116,7 @@ const TRekordStanu kRekordy[] = {
     // and the neighbour lines TLPost, each when it exists, then the SLK
     // switchboard, or else the KTE switchboard.
     TModulIndywidualny<&TOknoGlowne::FMLTR>::Rekord("TMLTR"),
+    TModulIndywidualny<&TOknoGlowne::FLPost>::Rekord("TLPost"),
     TModulIndywidualny<&TOknoGlowne::FCentralkaSLK>::Rekord("TCentralkaSLK"),
     {"TKTE", [](const TOknoGlowne& O) { return !O.TrybSieciowy && !O.FCentralkaSLK && O.FCentralkaKTE != nullptr; },
      &TModulStanu<&TOknoGlowne::FCentralkaKTE>::Zapisz, &TModulStanu<&TOknoGlowne::FCentralkaKTE>::Czytaj},
@@ -308,7 +309,7 @@ bool TOknoGlowne::WczytajPlikStanu(const std::string& Plik, bool Data, bool Cich
         GSimTimePrev = GSimTime;
     }
     if (FCentralkaSLK) FCentralkaSLK->UstawDzien(GSimDay);
-    // The neighbour lines take the date here, with their module.
+    if (FLPost) FLPost->UstawDate(GSimDay);
     if (FMLTR) FMLTR->UstawDate(GSimDay);
     // The menu follows the loaded flags and timetable (shown with the speed
     // bar below).

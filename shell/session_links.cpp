@@ -243,7 +243,7 @@ void TOknoGlowne::sKnTorSzlBLin(const TKTSTor& tor, const std::string& pol) {
 
 void TOknoGlowne::sDebugConsoleDrawRequest(const std::string& Nazwa, TOUCanvas& Bmp, int32_t cx, int32_t cy,
                                            bool imp) {
-    // The neighbour lines, the crossing list, the workstations' schemas and
+    // The crossing list, the workstations' schemas and
     // the hook-switch detector draw theirs with their modules.
     if (FLBL) {
         const int32_t nb = FLBL->BlokZnajdz(Nazwa);
@@ -251,6 +251,10 @@ void TOknoGlowne::sDebugConsoleDrawRequest(const std::string& Nazwa, TOUCanvas& 
             FWidok.RysujBlokade(*FLBL, nb, Bmp);
             return;
         }
+    }
+    if (FLPost && (FLPost->IndeksPostR(Nazwa) >= 0 || FLPost->IndeksPostD(Nazwa) >= 0)) {
+        FWidok.RysujPostSasiedni(*FLPost, Nazwa, Bmp);
+        return;
     }
     // The schema on a grid of 24 pixels, moved with the view.
     if (Nazwa == "MZG" && FMNEG) {

@@ -113,9 +113,10 @@ void TOknoGlowne::UruchomSymulacje() {
     // The timetable TMRJ (FRozklad from "roz/").
     UtworzRozmowy();
     // Written orders TMRoz; radio sets and radio points (FWpisyPunktZbl).
-    // Neighbour lines TLPost with their simulated posts (FWpisyPost).
-    // The situation view's arrivals; posts and aliases (FAliasy) registered
-    // with the timetable; the timetable fitted to the post.
+    UtworzLinieSasiednie();
+    // The posts (each neighbouring station under its second name and its
+    // name) and the aliases (FAliasy) registered with the timetable; the
+    // timetable fitted to the post.
     SkonfigurujPodgladSytuacji();
     // Timetable extract TWRJ; dispatcher support TSWDR.
     // Train starts TUruchPoc (FWpisyUruchom).

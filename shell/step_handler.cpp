@@ -134,7 +134,8 @@ void TOknoGlowne::KrokiModulow(int32_t dt, int32_t dtr, double czas) {
         WDExecAddr = 8;
         // The timetable.
         if (FMLTR) FMLTR->Krok(dt, dtr, czas);
-        // The neighbour lines, dispatcher support and train starts.
+        if (FLPost) FLPost->Krok(dt, czas);
+        // Dispatcher support and train starts.
         if (FRejStat) FRejStat->Krok(dt, dtr, czas);
         ListaObsluzonych.Tick(dt);
         ListaPodSemaforem.Tick(dt);

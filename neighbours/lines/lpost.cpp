@@ -113,7 +113,8 @@ void TLPost::Polacz(const std::string& nazwaPost, const std::string& nazwaPostD,
         FSRK->DodajOnZmianaIt([this](TSRK*, int32_t n, bool, bool) { sSRKZmianaIt(n); });
         // The handler set before (the network sender) keeps receiving every
         // train after TLPost's own.
-        FStykPoprzedni = FSRK->OnStykPrzyjazd;
+        using TFunkcja = std::function<void(TSRK*, int32_t, const std::string&, const std::string&, const std::string&)>;
+        FStykPoprzedni = static_cast<const TFunkcja&>(FSRK->OnStykPrzyjazd);
         FSRK->OnStykPrzyjazd = [this](TSRK* Sender, int32_t n, const std::string& nazwa, const std::string& zestaw,
                                       const std::string& danepoc) {
             sSRKStykPrzyjazd(n, nazwa, zestaw, danepoc);

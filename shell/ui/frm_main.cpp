@@ -26,6 +26,8 @@
 #include "desks/relay/draw/baza_pulpitu_g_rysunek.h"
 #include "field/draw/tlbl_draw.h"
 #include "field/ui/adjacent_tracks_window.h"
+#include "neighbours/lines/draw/lpost_draw.h"
+#include "neighbours/lines/ui/lpost_dialogs_qt.h"
 #include "shell/draw/clock.h"
 #include "shell/ui/user_settings_window.h"
 
@@ -309,6 +311,12 @@ std::unique_ptr<TKnTorSzlWidok> TfrmMain::NoweOknoTorowSzl(TKnTorSzl& Dialog) {
 }
 
 void TfrmMain::RysujBlokade(const TLBL& LBL, int32_t nb, TOUCanvas& Bmp) { ::RysujBlokade(LBL, nb, Bmp); }
+
+void TfrmMain::RysujPostSasiedni(const TLPost& LP, const std::string& Nazwa, TOUCanvas& Bmp) {
+    ::RysujStan(LP, Nazwa, Bmp);
+}
+
+void TfrmMain::UstawPytaniaLP(TLPost& LP) { UstawPytaniaOkien(LP); }
 
 void TfrmMain::RysujMZG(TMNBazPG& Pulpit, TOUCanvas& Bmp, int32_t X0, int32_t Y0, int32_t Komorka, bool Miganie) {
     ::RysujMZG(Pulpit, Bmp, X0, Y0, Komorka, Miganie);

@@ -563,7 +563,10 @@ TEST_F(NetworkSessionTest, TheIndividualModeBindsAndSendsNothing) {
     ASSERT_NE(o.FSRK, nullptr);
     EXPECT_FALSE(o.TrybSieciowy);
     EXPECT_EQ(o.FMKom, nullptr);
-    EXPECT_FALSE(o.FSRK->OnStykPrzyjazd);
+    // The joint event is the neighbour lines' alone: a train at a joint
+    // sends nothing (checked with the other messages below).
+    ASSERT_TRUE(o.FSRK->OnStykPrzyjazd);
+    o.FSRK->OnStykPrzyjazd(o.FSRK.get(), 0, "1234", "", "");
     EXPECT_FALSE(o.FSRK->OnWygasl);
     EXPECT_FALSE(o.FPSTeren->OnTxZdalny);
     EXPECT_FALSE(o.FPSTeren->FSieciowy);

@@ -123,6 +123,7 @@ TEST_F(SavedStateTest, TheFileIsTheHeaderTheDateAndTheRecordsInTheirOrder) {
         StreamWriteBool(s, o.AutoOknoWRJ);
         LogSaveState(s);
         o.FMLTR->ZapisStanu(s);
+        o.FLPost->ZapisStanu(s);
         o.FCentralkaSLK->ZapisStanu(s);
     });
     EXPECT_EQ(Bajty(k / "a.sav"), oczekiwane);
@@ -314,7 +315,8 @@ TEST_F(SavedStateTest, ABrokenFileLeavesTheSessionAsItWas) {
                                  4 * Zapis([](TStream& s) { TOUTimeoutItemList().SaveState(s); }).size();
     const std::size_t log = oknoStan + Zapis([&](TStream& s) { o.ZapiszStanOkna(s); }).size() + 3;
     const std::size_t rozmowy = log + Zapis([](TStream& s) { LogSaveState(s); }).size();
-    const std::size_t centralka = rozmowy + Zapis([&](TStream& s) { o.FMLTR->ZapisStanu(s); }).size();
+    const std::size_t linie = rozmowy + Zapis([&](TStream& s) { o.FMLTR->ZapisStanu(s); }).size();
+    const std::size_t centralka = linie + Zapis([&](TStream& s) { o.FLPost->ZapisStanu(s); }).size();
     ASSERT_EQ(plik.size(), centralka + Zapis([&](TStream& s) { o.FCentralkaSLK->ZapisStanu(s); }).size());
 
     constexpr std::size_t kCaly = 0;
@@ -342,6 +344,8 @@ TEST_F(SavedStateTest, ABrokenFileLeavesTheSessionAsItWas) {
         {"the three flags end early", log - 2, kNic, 0},
         {"the log ends early", rozmowy - 3, kNic, 0},
         {"the conversations' record ends early", rozmowy + 10, kNic, 0},
+        {"the neighbour lines' record ends early", linie + 30, kNic, 0},
+        {"the neighbour lines' first list has a count beyond the bytes left", kCaly, linie, 0x7FFFFFFF},
         {"the switchboard's record ends early", plik.size() - 3, kNic, 0},
     };
     Zmien();

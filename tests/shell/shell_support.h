@@ -143,6 +143,9 @@ public:
         return w;
     }
     void RysujBlokade(const TLBL& /*LBL*/, int32_t nb, TOUCanvas& /*Bmp*/) override { RysowaneBlokady.push_back(nb); }
+    void RysujPostSasiedni(const TLPost& /*LP*/, const std::string& Nazwa, TOUCanvas& /*Bmp*/) override {
+        RysowanePosty.push_back(Nazwa);
+    }
     void RysujMZG(TMNBazPG& Pulpit, TOUCanvas& /*Bmp*/, int32_t X0, int32_t Y0, int32_t Komorka, bool Miganie) override {
         RysowaneMZG.push_back({&Pulpit, X0, Y0, Komorka, Miganie});
     }
@@ -245,6 +248,7 @@ public:
     // The line blocks and route interlocking schemas drawn on the console's
     // state view.
     std::vector<int32_t> RysowaneBlokady;
+    std::vector<std::string> RysowanePosty;
     struct TRysunekMZG {
         TMNBazPG* Pulpit;
         int32_t X0, Y0, Komorka;

@@ -318,6 +318,11 @@ TEST(LPostConfig, LinkingBindsTheConversationModelAndChainsTheJointHandler) {
     EXPECT_EQ(lp.Nazwiska(), TOUArrayOfString{"X"});
     srk.OnStykPrzyjazd(&srk, 0, "1234", "", "");
     EXPECT_EQ(poprzedni, 1);
+    // Without a handler before, none is called.
+    TSRK bez;
+    TLPost lp2;
+    lp2.Polacz("J", "", "", "J", "", {}, -1, 120, 15, &bez, &u.LBL, nullptr, nullptr, nullptr, nullptr);
+    EXPECT_NO_THROW(bez.OnStykPrzyjazd(&bez, 0, "1234", "", ""));
     EXPECT_TRUE(mltr.OnLPNadTel && mltr.OnLPNadTelPost && mltr.OnLPWywPost && mltr.OnLPOpisSkr &&
                 mltr.OnLPPowtTelDodaj && mltr.OnLPPowtTelKasuj);
     EXPECT_EQ(mltr.OpisSkr("z popychaczem sprzęgniętym", true), "z pop. sprz.");
