@@ -121,6 +121,22 @@ void NXGRevertPen(TOUCanvas& Canvas);
 // Number of open saves.
 int32_t NXGSavedPenCount();
 
+// Brush and font save stacks built the same way (core/draw/bitmap_stacks.cpp):
+// process-wide, shared by all canvases. NXGSaveBrush pushes the brush's
+// colour and style, NXGSaveFont the font's colour, name, height and style;
+// a revert pops the last entry into the canvas, and without a saved entry
+// raises EORVAError "NXGRevertBrush: missing NXGSaveBrush call" (or the
+// font's) before changing anything. The combined routines save brush, pen
+// (and font) in that order and revert them in the same order.
+void NXGSaveBrush(TOUCanvas& Canvas);
+void NXGRevertBrush(TOUCanvas& Canvas);
+void NXGSaveFont(TOUCanvas& Canvas);
+void NXGRevertFont(TOUCanvas& Canvas);
+void NXGSaveBrushPen(TOUCanvas& Canvas);
+void NXGRevertBrushPen(TOUCanvas& Canvas);
+void NXGSaveBrushPenFont(TOUCanvas& Canvas);
+void NXGRevertBrushPenFont(TOUCanvas& Canvas);
+
 // A bevelled frame of |Rings| one-pixel rings inside R, ring 0 outermost.
 // Ring k is shaded with t = Strength * (1 - Fade * k / n): light (towards
 // white) on top and left and dark (towards black) on right and bottom for

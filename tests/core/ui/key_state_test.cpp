@@ -27,6 +27,9 @@ protected:
         QKeyEvent e(Type, K, Mods, QString(), AutoRepeat);
         QCoreApplication::sendEvent(&target, &e);
     }
+    // The application exists before the widget below is made, whichever
+    // test of the program runs first.
+    bool app = (EnsureQtApp(), true);
     QWidget target;
 };
 
