@@ -5,6 +5,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableWidget>
@@ -16,7 +17,13 @@ namespace {
 
 QString Q(const char* Tekst) { return QString::fromUtf8(Tekst); }
 
-QPushButton* Przycisk(QWidget* Okno, const char* Nazwa, const char* Tekst)
+
+// A tool window over the editor.
+void Narzedziowe(QDialog* Okno) { Okno->setWindowFlags(Qt::Tool | Qt::WindowStaysOnTopHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint); }
+
+}  // namespace
+
+QPushButton* RJPrzycisk(QWidget* Okno, const char* Nazwa, const char* Tekst)
 {
     auto* b = new QPushButton(Q(Tekst), Okno);
     b->setObjectName(Nazwa);
@@ -24,10 +31,32 @@ QPushButton* Przycisk(QWidget* Okno, const char* Nazwa, const char* Tekst)
     return b;
 }
 
-// A tool window over the editor.
-void Narzedziowe(QDialog* Okno) { Okno->setWindowFlags(Qt::Tool | Qt::WindowStaysOnTopHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint); }
-
-}  // namespace
+QVBoxLayout* RJUkladEdycjiListy(QDialog* Okno, const char* EtykietaListy, QListWidget* Lista, QPushButton* Nowy,
+                                QPushButton* Usun, const char* EtykietaSiatki, QTableWidget* Siatka,
+                                QPushButton* Wyczysc, QPushButton* Zapisz, int Waga)
+{
+    auto* lewy = new QVBoxLayout;
+    lewy->addWidget(new QLabel(Q(EtykietaListy), Okno));
+    lewy->addWidget(Lista, 1);
+    auto* pod = new QHBoxLayout;
+    pod->addWidget(Nowy);
+    pod->addWidget(Usun);
+    lewy->addLayout(pod);
+    auto* prawy = new QVBoxLayout;
+    prawy->addWidget(new QLabel(Q(EtykietaSiatki), Okno));
+    prawy->addWidget(Siatka, 1);
+    auto* pod2 = new QHBoxLayout;
+    pod2->addStretch();
+    pod2->addWidget(Wyczysc);
+    pod2->addWidget(Zapisz);
+    prawy->addLayout(pod2);
+    auto* gora = new QHBoxLayout;
+    gora->addLayout(lewy, 1);
+    gora->addLayout(prawy, Waga);
+    auto* uklad = new QVBoxLayout(Okno);
+    uklad->addLayout(gora, 3);
+    return uklad;
+}
 
 TfrmMemoBox::TfrmMemoBox(QWidget* Parent) : QDialog(Parent)
 {
@@ -38,9 +67,9 @@ TfrmMemoBox::TfrmMemoBox(QWidget* Parent) : QDialog(Parent)
     Memo->setObjectName("Memo");
     Memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     Memo->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    btnZapisz = Przycisk(this, "btnZapisz", "Zapisz");
-    btnAnuluj = Przycisk(this, "btnAnuluj", "Anuluj");
-    btnZamknij = Przycisk(this, "btnZamknij", "Zamknij");
+    btnZapisz = RJPrzycisk(this, "btnZapisz", "Zapisz");
+    btnAnuluj = RJPrzycisk(this, "btnAnuluj", "Anuluj");
+    btnZamknij = RJPrzycisk(this, "btnZamknij", "Zamknij");
     btnZamknij->hide();
     auto* przyciski = new QHBoxLayout;
     przyciski->addStretch();
@@ -79,7 +108,7 @@ TfrmAbout::TfrmAbout(QWidget* Parent) : QDialog(Parent)
     lblUwagi1 = etykieta("lblUwagi1", "Program edytuje rozkłady jazdy (pliki .srj), które czyta symulator ORVA-KT.");
     lblUwagi2 = etykieta("lblUwagi2",
                          "Zmiany zapisuje dopiero polecenie \"Zapisz...\"; przed zapisem warto zachować kopię pliku.");
-    btnOK = Przycisk(this, "btnOK", "OK");
+    btnOK = RJPrzycisk(this, "btnOK", "OK");
     auto* uklad = new QVBoxLayout(this);
     for (QLabel* l : {lblTytul, lblWersja, lblAutor, lblUwagi1, lblUwagi2}) uklad->addWidget(l);
     uklad->addWidget(btnOK, 0, Qt::AlignHCenter);
@@ -104,8 +133,8 @@ TfrmRozWlasc::TfrmRozWlasc(QWidget* Parent) : QDialog(Parent)
     lblOpis->setObjectName("lblOpis");
     lblOpis->setWordWrap(true);
     lblOpis->setMinimumHeight(32);
-    btnZapisz = Przycisk(this, "btnZapisz", "Zapisz");
-    btnAnuluj = Przycisk(this, "btnAnuluj", "Anuluj");
+    btnZapisz = RJPrzycisk(this, "btnZapisz", "Zapisz");
+    btnAnuluj = RJPrzycisk(this, "btnAnuluj", "Anuluj");
     auto* przyciski = new QHBoxLayout;
     przyciski->addStretch();
     przyciski->addWidget(btnZapisz);

@@ -9,11 +9,24 @@
 
 #include <QDialog>
 
+class QHBoxLayout;
 class QLabel;
+class QListWidget;
 class QPlainTextEdit;
 class QPushButton;
 class QTableWidget;
+class QVBoxLayout;
 class QWidget;
+
+// A button of the editor's dialogs (never a default button).
+QPushButton* RJPrzycisk(QWidget* Okno, const char* Nazwa, const char* Tekst);
+// The layout of the list editors: the list under its label with "Nowy..."
+// and "Usuń" below it, the grid under its label with "Wyczyść" and "Zapisz"
+// below it, side by side (the grid Waga times wider); the dialog's main
+// layout, to which the caller adds the rest.
+QVBoxLayout* RJUkladEdycjiListy(QDialog* Okno, const char* EtykietaListy, QListWidget* Lista, QPushButton* Nowy,
+                                QPushButton* Usun, const char* EtykietaSiatki, QTableWidget* Siatka,
+                                QPushButton* Wyczysc, QPushButton* Zapisz, int Waga);
 
 // A text in a memo: the row-format lines to edit, the days-of-running help
 // to read. "Zapisz" sets Zatwierdzono and closes; "Anuluj" and "Zamknij"

@@ -17,19 +17,13 @@
 #include <QWheelEvent>
 
 #include "core/messages.h"
+#include "editor/ui/rj_dialogi.h"
 #include "editor/rj_wykres.h"
 
 namespace {
 
 QString Q(const std::string& Tekst) { return QString::fromUtf8(Tekst); }
 
-QPushButton* Przycisk(QWidget* Okno, const char* Nazwa, const char* Tekst)
-{
-    auto* b = new QPushButton(Q(Tekst), Okno);
-    b->setObjectName(Nazwa);
-    b->setAutoDefault(false);
-    return b;
-}
 
 QLineEdit* Pole(QWidget* Okno, const char* Nazwa, const char* Tekst)
 {
@@ -54,41 +48,23 @@ TfrmEdycjaWykr::TfrmEdycjaWykr(QWidget* Parent) : QDialog(Parent)
     setWindowTitle(Q("Edycja odcinków wykresu ruchu"));
     lbOdcinek = new QListWidget(this);
     lbOdcinek->setObjectName("lbOdcinek");
-    btnNowy = Przycisk(this, "btnNowy", "Nowy...");
-    btnUsun = Przycisk(this, "btnUsun", "Usuń");
+    btnNowy = RJPrzycisk(this, "btnNowy", "Nowy...");
+    btnUsun = RJPrzycisk(this, "btnUsun", "Usuń");
     sgOdcinek = new QTableWidget(40, 5, this);
     sgOdcinek->setObjectName("sgOdcinek");
     sgOdcinek->verticalHeader()->hide();
     sgOdcinek->setHorizontalHeaderLabels(
         {Q("nazwa punktu"), Q("ozn. na wykresie"), Q("nr linii za pkt. (opc.)"), Q("kilometr"), Q("post. zapow. (1/0)")});
     sgOdcinek->verticalHeader()->setDefaultSectionSize(20);
-    btnWyczysc = Przycisk(this, "btnWyczysc", "Wyczyść");
-    btnZapisz = Przycisk(this, "btnZapisz", "Zapisz");
+    btnWyczysc = RJPrzycisk(this, "btnWyczysc", "Wyczyść");
+    btnZapisz = RJPrzycisk(this, "btnZapisz", "Zapisz");
     memAliasy = new QPlainTextEdit(this);
     memAliasy->setObjectName("memAliasy");
     memAliasy->setLineWrapMode(QPlainTextEdit::NoWrap);
-    btnZamknij = Przycisk(this, "btnZamknij", "Zamknij");
+    btnZamknij = RJPrzycisk(this, "btnZamknij", "Zamknij");
 
-    auto* lewy = new QVBoxLayout;
-    lewy->addWidget(new QLabel(Q("edytowany odcinek:"), this));
-    lewy->addWidget(lbOdcinek, 1);
-    auto* pod = new QHBoxLayout;
-    pod->addWidget(btnNowy);
-    pod->addWidget(btnUsun);
-    lewy->addLayout(pod);
-    auto* prawy = new QVBoxLayout;
-    prawy->addWidget(new QLabel(Q("edycja odcinka:"), this));
-    prawy->addWidget(sgOdcinek, 1);
-    auto* pod2 = new QHBoxLayout;
-    pod2->addStretch();
-    pod2->addWidget(btnWyczysc);
-    pod2->addWidget(btnZapisz);
-    prawy->addLayout(pod2);
-    auto* gora = new QHBoxLayout;
-    gora->addLayout(lewy, 1);
-    gora->addLayout(prawy, 3);
-    auto* uklad = new QVBoxLayout(this);
-    uklad->addLayout(gora, 3);
+    QVBoxLayout* uklad = RJUkladEdycjiListy(this, "edytowany odcinek:", lbOdcinek, btnNowy, btnUsun,
+                                            "edycja odcinka:", sgOdcinek, btnWyczysc, btnZapisz, 3);
     uklad->addWidget(new QLabel(Q("aliasy nazw punktów rozdzielone przecinkami (skrót, pełna nazwa, opc. inne):"), this));
     uklad->addWidget(memAliasy, 1);
     uklad->addWidget(new QLabel(Q("(nazwy i oznaczenia w jednym wierszu identyfikowane będą jako ten sam "
@@ -210,15 +186,15 @@ TfrmZapiszWykres::TfrmZapiszWykres(QWidget* Parent) : QDialog(Parent)
     edtPxPKm = Pole(this, "edtPxPKm", "15");
     lblPxPKm = new QLabel("px/km", this);
     lblPxPKm->setObjectName("lblPxPKm");
-    btnPrzelicz = Przycisk(this, "btnPrzelicz", "Dopasuj");
+    btnPrzelicz = RJPrzycisk(this, "btnPrzelicz", "Dopasuj");
     chkZakres = new QCheckBox(Q("własny zakres czasu (rrrr.mm.dd hh:mm):"), this);
     chkZakres->setObjectName("chkZakres");
     edtCzasOd = Pole(this, "edtCzasOd", "");
     edtCzasDo = Pole(this, "edtCzasDo", "");
     edtCzasOd->setEnabled(false);
     edtCzasDo->setEnabled(false);
-    btnOK = Przycisk(this, "btnOK", "OK");
-    btnAnuluj = Przycisk(this, "btnAnuluj", "Anuluj");
+    btnOK = RJPrzycisk(this, "btnOK", "OK");
+    btnAnuluj = RJPrzycisk(this, "btnAnuluj", "Anuluj");
 
     auto* siatka = new QGridLayout;
     siatka->addWidget(new QLabel(Q("szerokość:"), this), 0, 0);

@@ -35,6 +35,7 @@
 #include "core/utils.h"
 #include "editor/rj_katalogi.h"
 #include "editor/ui/rj_dialogi.h"
+#include "editor/ui/rj_dialogi_tory.h"
 #include "editor/ui/rj_dialogi_wykres.h"
 
 namespace {
@@ -101,7 +102,7 @@ TfrmMain::TfrmMain(const QStringList& Argumenty, std::shared_ptr<TRJDialogi> Dia
     ZbudujWykaz(pcMain->widget(0));
     ZbudujTrase(pcMain->widget(1));
     ZbudujWykres(pcMain->widget(2));
-    ZbudujBliznieta(pcMain->widget(3));
+    ZbudujZajetosc(pcMain->widget(3));
     pcMain->setCurrentIndex(0);
 
     lblStatus0 = new QLabel(Q(RJLiczbaPociagow(0)), this);
@@ -121,6 +122,11 @@ TfrmMain::TfrmMain(const QStringList& Argumenty, std::shared_ptr<TRJDialogi> Dia
     frmEdycjaWykr->Tekst = [this](const std::string& Tytul, const std::string& Zacheta, const std::string& Domyslny,
                                   int32_t Szerokosc) { return FDialogi->Tekst(Tytul, Zacheta, Domyslny, Szerokosc); };
     frmZapiszWykres = new TfrmZapiszWykres(this);
+    frmNowyPost = new TfrmNowyPost(this);
+    frmEdycjaWykrTor = new TfrmEdycjaWykrTor(this);
+    frmEdycjaWykrTor->Posty = &PostyWykrTor;
+    frmEdycjaWykrTor->NowyPost = frmNowyPost;
+    frmEdycjaWykrTor->PokazModalnie = [this](QDialog& Okno) { FDialogi->PokazModalnie(Okno); };
 
     // The grids' binders and their catalogues; the file attributes' binder
     // comes with the first use of its dialog.
@@ -144,6 +150,8 @@ TfrmMain::TfrmMain(const QStringList& Argumenty, std::shared_ptr<TRJDialogi> Dia
     // when the system's windows are dark, the first drawing.
     BmpWykres.Font.Name = "Arial";
     BmpWykres.SetSize(std::max(pbxWykres->width(), 1), std::max(pbxWykres->height(), 1));
+    BmpWykresTor.Font.Name = "Arial";
+    BmpWykresTor.SetSize(std::max(pbxWykresTor->width(), 1), std::max(pbxWykresTor->height(), 1));
     OstatniTik = Tiki();
     chkWykrCiemneTlo->setChecked(palette().color(QPalette::Window).red() <= 96);
     OdswiezWykres(false, -1, -1);
@@ -276,8 +284,6 @@ void TfrmMain::WczytajTowarzyszace(const std::string& Plik)
         btnToryWczytajClick(false);
     }
 }
-
-void TfrmMain::btnToryWczytajClick(bool) {}
 
 void TfrmMain::btnPlikZapiszClick()
 {

@@ -18,6 +18,7 @@
 
 #include "core/draw/canvas.h"
 #include "core/types.h"
+#include "editor/md_track_occ_diagram.h"
 #include "editor/rj_odcinki.h"
 #include "editor/rj_reguly.h"
 #include "timetable/mrj.h"
@@ -37,6 +38,8 @@ class TRJDialogi;
 class TRJPoleWykresu;
 class TfrmAbout;
 class TfrmEdycjaWykr;
+class TfrmEdycjaWykrTor;
+class TfrmNowyPost;
 class TfrmMemoBox;
 class TfrmRozWlasc;
 class TfrmZapiszWykres;
@@ -114,10 +117,27 @@ public:
     void btnOdcWczytajClick(bool ZPrzycisku);
     void btnOdcZapiszClick();
     void btnOdcEdytujClick();
-    // The track lists (".owt") beside an opened timetable: their loader comes
-    // with the track-occupancy page; for now the file name only becomes the
-    // dialog's, as the loader would take it.
+
+    // ---- Track-occupancy page (rj_okno_zajetosc.cpp) ----
+    // Loads the ".owt" track lists (ZPrzycisku: chosen in the open dialog,
+    // else the dialog's file name as it stands); the posts are replaced only
+    // by a file read whole.
     void btnToryWczytajClick(bool ZPrzycisku);
+    void btnToryZapiszClick();
+    void btnToryEdytujClick();
+    // Draws the page into its bitmap (BezOdmalowania: not shown, for an
+    // image).
+    void RysujWykrTor(bool BezOdmalowania);
+    void cbWykrTorPostChange();
+    // The post box refilled from the posts, the first chosen.
+    void OdswiezPostyWykrTor();
+    // Point "tor" of train n at the post becomes Nowy, unless it holds a
+    // track other than Stary ("?": any); sets the change flag when changed.
+    void ZmienTorPociagu(int32_t n, const std::string& Post, const std::string& Stary, const std::string& Nowy);
+    void pbxWykresTorResize();
+    void pbxWykresTorMouseDown(int32_t x, int32_t y);
+    void pbxWykresTorMouseUp(int32_t x, int32_t y, bool Ctrl);
+    void pbxWykresTorMouseWheel(int32_t Delta, bool PrawyPrzycisk);
 
     // ---- Traffic diagram (rj_okno_wykres.cpp) ----
     // Draws the active diagram page (DlaObrazu: into the bitmap resized for
@@ -164,6 +184,19 @@ public:
     TOdcinki Odcinki;
     TOUArrayOfString Aliasy;
     std::string PlikOdcinkowZapis;  // the save dialog's file name
+
+    TTODArrOfPost PostyWykrTor;   // the posts of the track lists
+    TTODArrOfTrack ToryWykrTor;   // the chosen post's rows, scaled
+    TMdTrackOccDiagram WykresTor;
+    TOUCanvas BmpWykresTor;       // the track-occupancy diagram's bitmap
+    std::string PlikTorowZapis;   // the save dialog's file name
+    // The hit test where the button went down on the track-occupancy page.
+    bool TorNacisk = false;
+    double TorNaciskCzas = 0.0;
+    int32_t TorNaciskTor = 0;
+    std::string TorNaciskNazwa;
+    int32_t TorNaciskPociag = 0;
+    std::string TorNaciskTekst;
 
     // The dialogs' file names.
     std::string PlikOtwierany;
@@ -218,6 +251,14 @@ public:
     QCheckBox* chkWykrTorCzasBiez = nullptr;  // twins on the track-occupancy page
     QCheckBox* chkWykrTorCiemneTlo = nullptr;
     QComboBox* cbWykrTorKolor = nullptr;
+    QComboBox* cbWykrTorPost = nullptr;
+    QCheckBox* chkWykrTorNumery = nullptr;
+    QCheckBox* chkWykrTorMinuty = nullptr;
+    QCheckBox* chkWykrTorKonflikty = nullptr;
+    QLineEdit* edtWykrTorPrzejscia = nullptr;  // "pokaż przejścia max" in minutes
+    TRJPoleWykresu* pbxWykresTor = nullptr;
+    TfrmEdycjaWykrTor* frmEdycjaWykrTor = nullptr;
+    TfrmNowyPost* frmNowyPost = nullptr;
     QTimer* tmTimer = nullptr;
     TfrmEdycjaWykr* frmEdycjaWykr = nullptr;
     TfrmZapiszWykres* frmZapiszWykres = nullptr;
@@ -237,7 +278,7 @@ private:
     void ZbudujWykaz(QWidget* Strona);
     void ZbudujTrase(QWidget* Strona);
     void ZbudujWykres(QWidget* Strona);
-    void ZbudujBliznieta(QWidget* Strona);
+    void ZbudujZajetosc(QWidget* Strona);
     // The section names in the section box; the first chosen when none is.
     void OdswiezOdcinki();
     void ZastosujAliasy();

@@ -158,20 +158,72 @@ void TfrmMain::ZbudujWykres(QWidget* Strona)
     tmTimer->start();
 }
 
-void TfrmMain::ZbudujBliznieta(QWidget* Strona)
+void TfrmMain::ZbudujZajetosc(QWidget* Strona)
 {
     auto* uklad = new QVBoxLayout(Strona);
-    auto* w = new QHBoxLayout;
-    chkWykrTorCzasBiez = Pole(Strona, w, "chkWykrTorCzasBiez", "czas bieżący", false);
-    chkWykrTorCiemneTlo = Pole(Strona, w, "chkWykrTorCiemneTlo", "ciemne tło", false);
-    w->addWidget(new QLabel(Q("kolor:"), Strona));
-    cbWykrTorKolor = Lista(Strona, w, "cbWykrTorKolor", kKolory);
-    w->addStretch();
-    uklad->addLayout(w);
-    uklad->addStretch();
-    const auto zmiana = [this](QObject* Nadawca) { return [this, Nadawca] { Polecenie([this, Nadawca] { WykresChange(Nadawca); }); }; };
-    for (QCheckBox* c : {chkWykrTorCzasBiez, chkWykrTorCiemneTlo}) connect(c, &QCheckBox::toggled, this, zmiana(c));
+    auto* w1 = new QHBoxLayout;
+    w1->addWidget(new QLabel(Q("posterunek:"), Strona));
+    cbWykrTorPost = new QComboBox(Strona);
+    cbWykrTorPost->setObjectName("cbWykrTorPost");
+    cbWykrTorPost->setMinimumWidth(140);
+    w1->addWidget(cbWykrTorPost);
+    PrzyciskZ(Strona, w1, "btnToryEdytuj", "Edytuj...", [this] { btnToryEdytujClick(); });
+    PrzyciskZ(Strona, w1, "btnToryWczytaj", "Wczytaj...", [this] { btnToryWczytajClick(true); });
+    PrzyciskZ(Strona, w1, "btnToryZapisz", "Zapisz...", [this] { btnToryZapiszClick(); });
+    w1->addSpacing(12);
+    const char* czasy[][2] = {{"btnWykrTorCzasM1d", "-1d"}, {"btnWykrTorCzasM6h", "-6h"},
+                              {"btnWykrTorCzasM30m", "-1h"}, {"btnWykrTorCzasP30m", "+1h"},
+                              {"btnWykrTorCzasP6h", "+6h"},  {"btnWykrTorCzasP1d", "+1d"}};
+    for (int32_t tag = 0; tag < 6; ++tag)
+        PrzyciskZ(Strona, w1, czasy[tag][0], czasy[tag][1], [this, tag] { btnWykrCzasClick(tag); });
+    PrzyciskZ(Strona, w1, "btnWykrTorUstawDate", "Ustaw...", [this] { btnUstawDateClick(0); });
+    PrzyciskZ(Strona, w1, "btnWykrTorCzasBiez", "Ustaw...", [this] { btnUstawDateClick(1); });
+    w1->addWidget(new QLabel(Q("skala czasu:"), Strona));
+    PrzyciskZ(Strona, w1, "btnWykrTorZakresM", "-", [this] { btnWykrZakresClick(0); });
+    PrzyciskZ(Strona, w1, "btnWykrTorZakresP", "+", [this] { btnWykrZakresClick(1); });
+    w1->addStretch();
+    uklad->addLayout(w1);
+
+    auto* w2 = new QHBoxLayout;
+    chkWykrTorCzasBiez = Pole(Strona, w2, "chkWykrTorCzasBiez", "czas bieżący", false);
+    chkWykrTorCiemneTlo = Pole(Strona, w2, "chkWykrTorCiemneTlo", "ciemne tło", false);
+    chkWykrTorNumery = Pole(Strona, w2, "chkWykrTorNumery", "numery", true);
+    chkWykrTorMinuty = Pole(Strona, w2, "chkWykrTorMinuty", "minuty", true);
+    chkWykrTorKonflikty = Pole(Strona, w2, "chkWykrTorKonflikty", "konflikty", true);
+    w2->addWidget(new QLabel(Q("kolor:"), Strona));
+    cbWykrTorKolor = Lista(Strona, w2, "cbWykrTorKolor", kKolory);
+    w2->addWidget(new QLabel(Q("pokaż przejścia max"), Strona));
+    edtWykrTorPrzejscia = new QLineEdit("60", Strona);
+    edtWykrTorPrzejscia->setObjectName("edtWykrTorPrzejscia");
+    edtWykrTorPrzejscia->setMaximumWidth(60);
+    w2->addWidget(edtWykrTorPrzejscia);
+    PrzyciskZ(Strona, w2, "btnWykrTorZapiszObraz", "Zapisz wykres...", [this] { btnWykrZapiszObrazClick(true); });
+    w2->addStretch();
+    uklad->addLayout(w2);
+
+    pbxWykresTor = new TRJPoleWykresu(Strona);
+    pbxWykresTor->setObjectName("pbxWykresTor");
+    pbxWykresTor->Obraz = &BmpWykresTor.Image();
+    uklad->addWidget(pbxWykresTor, 1);
+    pbxWykresTor->OnResize = [this] { Polecenie([this] { pbxWykresTorResize(); }); };
+    pbxWykresTor->OnMouseDown = [this](int32_t x, int32_t y) { pbxWykresTorMouseDown(x, y); };
+    pbxWykresTor->OnMouseUp = [this](int32_t x, int32_t y, bool Ctrl) {
+        Polecenie([this, x, y, Ctrl] { pbxWykresTorMouseUp(x, y, Ctrl); });
+    };
+    pbxWykresTor->OnWheel = [this](int32_t Delta, bool, bool, bool Prawy) {
+        Polecenie([this, Delta, Prawy] { pbxWykresTorMouseWheel(Delta, Prawy); });
+    };
+
+    const auto zmiana = [this](QObject* Nadawca) {
+        return [this, Nadawca] { Polecenie([this, Nadawca] { WykresChange(Nadawca); }); };
+    };
+    for (QCheckBox* c :
+         {chkWykrTorCzasBiez, chkWykrTorCiemneTlo, chkWykrTorNumery, chkWykrTorMinuty, chkWykrTorKonflikty})
+        connect(c, &QCheckBox::toggled, this, zmiana(c));
     connect(cbWykrTorKolor, &QComboBox::currentIndexChanged, this, zmiana(cbWykrTorKolor));
+    connect(edtWykrTorPrzejscia, &QLineEdit::textChanged, this, zmiana(edtWykrTorPrzejscia));
+    connect(cbWykrTorPost, &QComboBox::currentIndexChanged, this,
+            [this] { Polecenie([this] { cbWykrTorPostChange(); }); });
 }
 
 // ---- Line sections ----
@@ -251,6 +303,7 @@ int32_t TfrmMain::DlugoscOsiCzasu() const
 void TfrmMain::OdswiezWykres(bool DlaObrazu, int32_t x, int32_t y)
 {
     if (pcMain->currentIndex() == kStronaWykresu) RysujWykresRuchu(DlaObrazu, x, y);
+    if (pcMain->currentIndex() == kStronaZajetosci) RysujWykrTor(DlaObrazu);
 }
 
 void TfrmMain::RysujWykresRuchu(bool DlaObrazu, int32_t x, int32_t y)
@@ -484,11 +537,16 @@ void TfrmMain::btnWykrZapiszObrazClick(bool Zajetosc)
         MsgBox("", "Niepoprawny rozmiar.", MB_ICONWARNING);
         return;
     }
-    BmpWykres.SetSize(w, h);
-    const bool zrobiony = BmpWykres.Width() == w && BmpWykres.Height() == h;
+    TOUCanvas& bmp = Zajetosc ? BmpWykresTor : BmpWykres;
+    bmp.SetSize(w, h);
+    const bool zrobiony = bmp.Width() == w && bmp.Height() == h;
     if (zrobiony) OdswiezWykres(true, -1, -1);
-    const QImage obraz = BmpWykres.Image();
-    pbxWykresResize();
+    const QImage obraz = bmp.Image();
+    if (Zajetosc) {
+        pbxWykresTorResize();
+    } else {
+        pbxWykresResize();
+    }
     if (!zrobiony || obraz.isNull()) {
         MsgBox("", "Niepoprawny rozmiar.", MB_ICONWARNING);
         return;

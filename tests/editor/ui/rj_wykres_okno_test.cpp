@@ -29,50 +29,19 @@
 #include "core/utils.h"
 #include "editor/rj_wykres.h"
 #include "editor/ui/rj_dialogi_wykres.h"
-#include "tests/editor/support/rj_dialogi_testowe.h"
+#include "tests/editor/support/rj_okno_demo.h"
 #include "tests/support/canvas_probe.h"
 #include "tests/support/qt_env.h"
-#include "tests/support/temp_dir.h"
 #include "timetable/mrj.h"
 
 namespace rj_wykres_okno_test {
 
 std::string S(const QString& t) { return t.toStdString(); }
-double Hm(int32_t h, int32_t m) { return (h * 60 + m) / 1440.0; }
 
-class RJWykresOkno : public ::testing::Test {
+class RJWykresOkno : public RJOknoDemo {
 protected:
-    void SetUp() override
-    {
-        EnsureQtApp();
-        RegisterDefaultTexts();
-        SetMsgBoxProvider(&pudelka);
-        for (const char* p : {"Jarzebin.srj", "Jarzebin.owr"})
-            std::filesystem::copy_file(std::string(ORVA_BUILD_DATA) + "/roz/" + p, k / p);
-        // Monday 23 December 2024, 08:00.
-        o = std::make_unique<TfrmMain>(QStringList{QString::fromStdString(k / "Jarzebin.srj")}, skrypt,
-                                       [] { return EncodeDate(2024, 12, 23) + Hm(8, 0); });
-        o->Tiki = [this] { return tiki; };
-        o->OstatniTik = tiki;
-        o->resize(1300, 760);
-        o->show();
-        o->pcMain->setCurrentIndex(2);
-        QApplication::processEvents();
-        o->CzasSrodka = Hm(8, 20);
-        o->OdswiezWykres(false, -1, -1);
-    }
-    void TearDown() override
-    {
-        o->UstawZmieniono(false);
-        o.reset();
-        SetMsgBoxProvider(nullptr);
-    }
-    void Kliknij(const char* Nazwa)
-    {
-        QPushButton* b = o->findChild<QPushButton*>(Nazwa);
-        ASSERT_NE(b, nullptr) << Nazwa;
-        b->click();
-    }
+    void SetUp() override { Otworz({"Jarzebin.srj", "Jarzebin.owr"}, 2, Hm(8, 20)); }
+
     // The screen lines of the trains as the page draws them now.
     std::vector<TMRJWykresTrasa> Trasy()
     {
@@ -101,12 +70,6 @@ protected:
         ADD_FAILURE() << Numer;
         return {};
     }
-
-    TempDir k{"orva-rj-wykres"};
-    std::shared_ptr<TRJSkrypt> skrypt = std::make_shared<TRJSkrypt>();
-    TRJPudelka pudelka;
-    int64_t tiki = 5000000;
-    std::unique_ptr<TfrmMain> o;
 };
 
 TEST_F(RJWykresOkno, TheDemoSectionComesWithTheTimetable)
