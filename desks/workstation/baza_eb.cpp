@@ -1,0 +1,187 @@
+// The EB workstations' base: what it owns, the command table, the
+// interlocking's options, the step with the alarm sound and the full state
+// push, the network forwarding of the diagram's telegram and the line
+// blocks' diagram tracks.
+
+#include "desks/workstation/baza_eb.h"
+
+#include <algorithm>
+
+#include "core/resources.h"
+#include "core/utils.h"
+
+namespace {
+
+const TMNBazEBPolecenie TabelaPolecen[] = {
+    {"SSS", "Zamknięcie wszystkich sygnalizatorów"},
+    {"SSO", "Zwolnienie zamknięcia wszystkich sygnalizatorów"},
+    {"ZSS", "Stopowanie wszystkich zwrotnic"},
+    {"ZSO", "Odwołanie stopowania wszystkich zwrotnic"},
+    {"SZO", "Odwołanie sygnału zastępczego"},
+    {"OPS", "Odwołanie polecenia specjalnego"},
+    {"WTAB", "Ustawienie tabliczki ostrzegawczej"},
+    {"KTAB", "Kasowanie tabliczki ostrzegawczej"},
+    {"ZWP", "Przestawienie zwrotnicy do położenia \"+\""},
+    {"ZWM", "Przestawienie zwrotnicy do położenia \"-\""},
+    {"ZWS", "Indywidualne stopowanie zwrotnicy"},
+    {"ZWO", "Zwolnienie indywidualnego zamknięcia zwrotnicy"},
+    {"ZWB", "Wyłączenie obwodu kontroli niezajętości zwrotnicy lub wykolejnicy z zależności"},
+    {"ZBO", "Włączenie obwodu obwodu kontroli niezajętości zwrotnicy lub wykolejnicy do zależności"},
+    {"ITS", "Indywidualne zamknięcie ruchowe"},
+    {"ITO", "Kasowanie indywidualnego zamknięcia ruchowego"},
+    {"ZBP", "Przestawienie do położenia \"+\" zwrotnicy lub wykolejnicy z wyłączonym z zależności obwodem kontroli "
+            "niezajętości"},
+    {"ZBM", "Przestawienie do położenia \"-\" zwrotnicy lub wykolejnicy z wyłączonym z zależności obwodem kontroli "
+            "niezajętości"},
+    {"ZRI", "Inicjacja wyłączenia sygnalizacji rozprucia zwrotnicy lub wykolejnicy"},
+    {"ZRK", "Wyłączenie sygnalizacji rozprucia zwrotnicy lub wykolejnicy"},
+    {"KZW", "Kasowanie zaznaczenia punktu ręcznego zwolnienia przebiegu"},
+    {"PZW", "Ręczne zwolnienie przebiegu"},
+    {"SES", "Zamknięcie sygnalizatora"},
+    {"SEO", "Zwolnienie zamknięcia sygnalizatora"},
+    {"SZI", "Nastawianie sygnału zastępczego - inicjacja"},
+    {"SZW", "Nastawianie sygnału zastępczego - podanie sygnału"},
+    {"SZN", "Nastawianie sygnału zastępczego na tor niewłaściwy - podanie sygnału"},
+    {"SAM", "Włączenie samoczynności"},
+    {"SAW", "Wyłączenie samoczynności"},
+    {"POC", "Ustawienie przebiegu pociągowego"},
+    {"MAN", "Ustawienie przebiegu manewrowego"},
+    {"PZAI", "Ręczne awaryjne zwolnienie przebiegu - inicjacja"},
+    {"PZAO", "Ręczne awaryjne zwolnienie przebiegu - odwołanie"},
+    {"PZA", "Ręczne awaryjne zwolnienie przebiegu"},
+    {"DPOI", "Doraźne blokowanie bloku początkowego - inicjacja"},
+    {"DKPI", "Doraźne stwierdzenie końca pociągu - inicjacja"},
+    {"DKOI", "Doraźne blokowanie bloku końcowego - inicjacja"},
+    {"DPWI", "Doraźne odblokowanie blokady - inicjacja"},
+    {"DPO", "Doraźne blokowanie bloku początkowego"},
+    {"DKP", "Doraźne stwierdzenie końca pociągu"},
+    {"DKO", "Doraźne blokowanie bloku końcowego"},
+    {"DPW", "Doraźne odblokowanie blokady"},
+    {"BPO", "Blokowanie bloku początkowego"},
+    {"BKO", "Blokowanie bloku końcowego"},
+    {"BPZ", "Blokowanie bloku pozwolenia"},
+    {"BLW", "Ustawienie kierunku blokady na wyjazd"},
+    {"BLP", "Pozwolenie na zmianę kierunku blokady"},
+    {"BLZ", "Zwolnienie kierunku blokady"},
+    {"BLAI", "Awaryjna zmiana kierunku blokady - inicjacja"},
+    {"BLA", "Awaryjna zmiana kierunku blokady"},
+    {"BLS", "Zamykanie toru szlakowego"},
+    {"BLO", "Odwołanie ustawienia kierunku blokady na wyjazd"},
+    {"POZ", "Pozwolenie na ustawienie kierunku blokady na wjazd na stację"},
+    {"PDZ", "Zamknięcie przejazdu"},
+    {"PDO", "Otworzenie przejazdu"},
+    {"PAZ", "Awaryjne zamknięcie przejazdu"},
+    {"PDII", "Doraźne odwołanie utwierdzenia - inicjacja"},
+    {"PDI", "Doraźne odwołanie utwierdzenia"},
+};
+
+}  // namespace
+
+const char* const KategoriaPolecenZwyklych = "Polecenia zwykłe";
+const char* const KategoriaPolecenSpecjalnych = "Polecenia specjalne";
+const char* const KategoriaZdarzenZwyklych = "Zwykłe zdarzenia";
+const char* const KategoriaZdarzenAwaryjnych = "Zdarzenia awaryjne";
+
+TMNBazEB::TMNBazEB()
+{
+    ListaZdarzen.WyborZakresu = false;
+    ListaAlarmow.WyborWierszy = true;
+    ListaAlarmow.ZawszeZaznaczenie = true;
+    for (TMNBazEBFiltry* f : {&FiltrZd, &FiltrAl})
+        for (TOUArrayOfString& w : f->Wybrane) w = {"*"};
+    for (const TMNBazEBPolecenie& p : TabelaPolecen) DodajPolecenie(p.Kod, p.Opis);
+
+    TMZG& m = GetMZG();
+    m.StartBezKn = true;
+    m.OpUtw = 1.0f;
+    m.OpZmSyg = 0.5f;
+    m.NastMaxLNap = -1;
+    m.NastOpNap = 0.0f;
+    m.ManWygItP = true;
+    m.OBKnSygn = true;
+    m.NastMaxCzas = 60;
+    m.DoOB = true;
+    m.OnSymIt = [this](TMZG*, int32_t n, bool zaj) { GetIntfUZ().UstawItBezModelu(n, zaj); };
+}
+
+TMNBazEB::~TMNBazEB()
+{
+    // The diagram's telegram handler calls into this workstation.
+    PKW.OnTxPowt = nullptr;
+}
+
+void TMNBazEB::UstawOperatora(const std::string& Nazwa) { Operator = Nazwa; }
+
+void TMNBazEB::UstawDzien(int32_t D) { Dzien = D; }
+
+void TMNBazEB::DodajPolecenie(const std::string& Kod, const std::string& Opis) { Polecenia.push_back({Kod, Opis}); }
+
+std::string TMNBazEB::OpisPolecenia(const std::string& Kod) const
+{
+    for (const TMNBazEBPolecenie& p : Polecenia)
+        if (p.Kod == Kod) return p.Opis;
+    return std::string();
+}
+
+void TMNBazEB::TrybSieciowy()
+{
+    Siec = true;
+    PKW.OnTxPowt = [this](TPKW*, const TOUArrayOfByte& Dane) {
+        if (OnTxPowt) OnTxPowt(this, Dane);
+    };
+}
+
+void TMNBazEB::Krok(int32_t dt, int32_t /*dtr*/, double CzasSym)
+{
+    Czas = CzasSym;
+    GetMZG().Krok(dt);
+    GetIntfUZ().Krok(dt);
+    Pauza = dt == 0;
+    if (LSSP() != nullptr) KrokUzSSP(dt);
+    if (AlarmDzwiek != AlarmAktywny) {
+        AlarmDzwiek = AlarmAktywny;
+        PlaySoundByName(EB300 ? "eb300alarm" : "eb3alarm", AlarmDzwiek, this);
+    }
+    if (TPelny > 0) {
+        TPelny = std::max(0, TPelny - dt);
+        if (TPelny == 0) {
+            FPelnyStan();
+            Odswiez = true;
+        }
+    }
+}
+
+void TMNBazEB::FPelnyStan()
+{
+    // As though the interlocking had reported every element's change.
+    TMZG& m = GetMZG();
+    if (m.OnZmianaZW)
+        for (int32_t i = 0; i < m.FLiczbaZW(); ++i) m.OnZmianaZW(&m, i, m.FStanZW(i));
+    if (m.OnZmianaTor)
+        for (int32_t i = 0; i < m.FLiczbaTor(); ++i) m.OnZmianaTor(&m, i, m.FStanTor(i));
+    if (m.OnZmianaSygn)
+        for (int32_t i = 0; i < m.FLiczbaSygn(); ++i) m.OnZmianaSygn(&m, i, m.FStanSygn(i));
+    if (m.OnZmianaIt)
+        for (int32_t i = 0; i < m.FLiczbaIt(); ++i) m.OnZmianaIt(&m, i, m.FZajIt(i), m.FZerIt(i), m.FStanyAwIt(i));
+    if (m.OnZmianaPrzej)
+        for (int32_t i = 0; i < m.FLiczbaPrzej(); ++i) m.OnZmianaPrzej(&m, i, m.FStanPrzej(i));
+}
+
+void TMNBazEB::UstalToryBLin()
+{
+    const TMZG& m = GetMZG();
+    ToryBLin.assign(static_cast<std::size_t>(m.FLiczbaBLin()), {});
+    for (int32_t i = 0; i < m.FLiczbaBLin(); ++i) {
+        const std::string B = m.FNazwaBLin(i);
+        const int32_t n = std::max(0, StrToIntDef(m.FWlascBLin(i, "lpit1"), 3));
+        TOUArrayOfInteger& t = ToryBLin[static_cast<std::size_t>(i)];
+        for (int32_t k = 1; k <= n; ++k) t.push_back(PKW.TorZnajdz(B + "_pit" + std::to_string(k)));
+        t.push_back(PKW.TorZnajdz(B + "_ktor"));
+    }
+    auto rozmiar = [](TOUArrayOfInteger& a, int32_t n) { a.assign(static_cast<std::size_t>(std::max(n, 0)), -1); };
+    rozmiar(AlarmZW, m.FLiczbaZW());
+    rozmiar(AlarmIt, m.FLiczbaIt());
+    rozmiar(AlarmSygn, m.FLiczbaSygn());
+    rozmiar(AlarmBLin, m.FLiczbaBLin());
+    rozmiar(AlarmPrzej, m.FLiczbaPrzej());
+}
