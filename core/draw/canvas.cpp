@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <cstdlib>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -115,7 +116,11 @@ void TOUCanvas::SetSize(int32_t Width, int32_t Height)
         p.setCompositionMode(QPainter::CompositionMode_Source);
         p.drawImage(0, 0, FImage);
     }
+    if (FBatch != nullptr)
+        FBatch->end();
     FImage = std::move(next);
+    if (FBatch != nullptr && !FImage.isNull())
+        FBatch->begin(&FImage);
 }
 
 bool TOUCanvas::ThinPen() const
@@ -130,11 +135,60 @@ void TOUCanvas::BeginPainter(QPainter& P) const
     P.setRenderHint(QPainter::SmoothPixmapTransform, Antialiasing);
 }
 
-// Pens wider than one pixel have round ends and joins and draw solid lines;
-// their outline runs through pixel centres.
+// The painter of one drawing call: the batch's, brought back to a plain
+// state (every call sets the pen, brush and font it uses itself), or one of
+// its own.
+class TOUCanvas::TPainterScope {
+public:
+    explicit TPainterScope(TOUCanvas& Canvas)
+    {
+        if (Canvas.FBatch != nullptr && Canvas.FBatch->isActive()) {
+            FPainter = Canvas.FBatch;
+            FPainter->resetTransform();
+            if (FPainter->hasClipping())
+                FPainter->setClipping(false);
+            if (FPainter->compositionMode() != QPainter::CompositionMode_SourceOver)
+                FPainter->setCompositionMode(QPainter::CompositionMode_SourceOver);
+        } else {
+            FPainter = &FOwn.emplace(&Canvas.FImage);
+        }
+        Canvas.BeginPainter(*FPainter);
+    }
+    TPainterScope(const TPainterScope&) = delete;
+    TPainterScope& operator=(const TPainterScope&) = delete;
+    QPainter& operator*() { return *FPainter; }
+
+private:
+    std::optional<QPainter> FOwn;
+    QPainter* FPainter = nullptr;
+};
+
+TOUCanvasBatch::TOUCanvasBatch(TOUCanvas& Canvas)
+    : FCanvas(Canvas)
+{
+    if (FCanvas.FBatch == nullptr && !FCanvas.FImage.isNull()) {
+        FPainter = new QPainter(&FCanvas.FImage);
+        FCanvas.FBatch = FPainter;
+    }
+}
+
+TOUCanvasBatch::~TOUCanvasBatch()
+{
+    if (FPainter == nullptr)
+        return;
+    FCanvas.FBatch = nullptr;
+    delete FPainter;
+}
+
+// Pens wider than one pixel have the pen's ends (round unless set
+// otherwise) and round joins and draw solid lines; their outline runs
+// through pixel centres.
 void TOUCanvas::SetWidePen(QPainter& P) const
 {
-    QPen pen(ToQColor(Pen.Color), std::max(Pen.Width, 1), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+    const Qt::PenCapStyle cap = Pen.EndCap == pecFlat     ? Qt::FlatCap
+                                : Pen.EndCap == pecSquare ? Qt::SquareCap
+                                                          : Qt::RoundCap;
+    QPen pen(ToQColor(Pen.Color), std::max(Pen.Width, 1), Qt::SolidLine, cap, Qt::RoundJoin);
     if (Antialiasing && ThinPen() && Pen.Style != psSolid) {
         QList<qreal> dashes;
         for (uint8_t run : DashPattern(Pen.Style))
@@ -182,6 +236,8 @@ void TOUCanvas::ThinLine(int32_t X0, int32_t Y0, int32_t X1, int32_t Y1, uint32_
         first = std::max<int64_t>(first, major0 - (majorLimit - 1));
         last = std::min<int64_t>(last, major0);
     }
+    uchar* const bits = first <= last ? FImage.bits() : nullptr;
+    const qsizetype stride = FImage.bytesPerLine();
     for (int64_t i = first; i <= last; ++i) {
         if (!PatternOn(pattern, static_cast<uint32_t>(PatternPos + i)))
             continue;
@@ -189,10 +245,9 @@ void TOUCanvas::ThinLine(int32_t X0, int32_t Y0, int32_t X1, int32_t Y1, uint32_
         const int64_t minor = minor0 + minorStep * ((2 * i * minorRun + n) / (2 * n));
         if (minor < 0 || minor >= minorLimit)
             continue;
-        if (xMajor)
-            PutPixel(static_cast<int32_t>(major), static_cast<int32_t>(minor), rgb);
-        else
-            PutPixel(static_cast<int32_t>(minor), static_cast<int32_t>(major), rgb);
+        const int64_t x = xMajor ? major : minor;
+        const int64_t y = xMajor ? minor : major;
+        reinterpret_cast<QRgb*>(bits + y * stride)[x] = rgb;
     }
     PatternPos += static_cast<uint32_t>(n);
 }
@@ -206,6 +261,10 @@ void TOUCanvas::FillBox(int32_t X1, int32_t Y1, int32_t X2, int32_t Y2, TColor C
     if (l >= r || t >= b)
         return;
     const uint32_t rgb = ToQRgb(Color);
+    if (l == 0 && t == 0 && r == FImage.width() && b == FImage.height()) {
+        FImage.fill(rgb);
+        return;
+    }
     for (int32_t y = t; y < b; ++y) {
         QRgb* line = reinterpret_cast<QRgb*>(FImage.scanLine(y));
         std::fill(line + l, line + r, rgb);
@@ -241,9 +300,17 @@ void TOUCanvas::LineTo(int32_t X, int32_t Y)
     }
     if (from == PenPos)
         return;
-    QPainter p(&FImage);
-    BeginPainter(p);
+    TPainterScope scope(*this);
+    QPainter& p = *scope;
     SetWidePen(p);
+    if (Pen.EndCap == pecFlat) {
+        // Flat ends cover the pixels from the start up to the end point, as
+        // a one-pixel line does: both ends move back half a pixel.
+        QLineF l(QPointF(from.X, from.Y), QPointF(X, Y));
+        const QPointF u = (l.p2() - l.p1()) / l.length() * 0.5;
+        p.drawLine(QLineF(l.p1() - u, l.p2() - u));
+        return;
+    }
     p.drawLine(QPoint(from.X, from.Y), QPoint(X, Y));
 }
 
@@ -259,8 +326,8 @@ void TOUCanvas::PolyOutline(std::span<const TPoint> Points, bool Closed)
             ThinLine(Points.back().X, Points.back().Y, Points.front().X, Points.front().Y, pos);
         return;
     }
-    QPainter p(&FImage);
-    BeginPainter(p);
+    TPainterScope scope(*this);
+    QPainter& p = *scope;
     SetWidePen(p);
     p.setBrush(Qt::NoBrush);
     const QPolygon poly = ToQPolygon(Points);
@@ -282,13 +349,13 @@ void TOUCanvas::Polygon(std::span<const TPoint> Points)
     if (Points.empty() || FImage.isNull())
         return;
     if (Brush.Style == bsSolid && Points.size() > 2) {
-        QPainter p(&FImage);
-        BeginPainter(p);
+        TPainterScope scope(*this);
+        QPainter& p = *scope;
         p.setPen(Qt::NoPen);
         p.setBrush(ToQColor(Brush.Color));
         if (Antialiasing)
             p.translate(0.5, 0.5);
-        p.drawPolygon(ToQPolygon(Points), Qt::OddEvenFill);
+        p.drawPolygon(ToQPolygon(Points), Brush.FillRule == frWinding ? Qt::WindingFill : Qt::OddEvenFill);
     }
     PolyOutline(Points, true);
 }
@@ -310,8 +377,8 @@ void TOUCanvas::Ellipse(int32_t X1, int32_t Y1, int32_t X2, int32_t Y2)
     // The outline runs through the centres of the outermost pixels of the
     // box, so the pixels from X1 to X2 - 1 are covered.
     const QRectF box(X1, Y1, X2 - X1 - 1, Y2 - Y1 - 1);
-    QPainter p(&FImage);
-    BeginPainter(p);
+    TPainterScope scope(*this);
+    QPainter& p = *scope;
     p.setBrush(fill ? QBrush(ToQColor(Brush.Color)) : QBrush(Qt::NoBrush));
     if (outline && !(ThinPen() && !Antialiasing)) {
         SetWidePen(p);
@@ -359,8 +426,8 @@ void TOUCanvas::Rectangle(int32_t X1, int32_t Y1, int32_t X2, int32_t Y2)
         PolyOutline(corners, true);
         return;
     }
-    QPainter p(&FImage);
-    BeginPainter(p);
+    TPainterScope scope(*this);
+    QPainter& p = *scope;
     SetWidePen(p);
     p.setBrush(Qt::NoBrush);
     p.drawRect(QRectF(X1, Y1, X2 - X1 - 1, Y2 - Y1 - 1));
@@ -378,26 +445,66 @@ void TOUCanvas::FillRect(const TRect& R)
             std::max(R.Top, R.Bottom), Brush.Color);
 }
 
+TOUCanvas::TFontSlot& TOUCanvas::FontSlot() const
+{
+    const auto same = [this](const TFontSlot& f) {
+        return f.Height == Font.Height && f.Style == Font.Style && f.Antialias == Antialiasing && f.Name == Font.Name;
+    };
+    if (FFont < FFonts.size() && same(FFonts[FFont]))
+        return FFonts[FFont];
+    for (size_t i = 0; i < FFonts.size(); ++i) {
+        if (same(FFonts[i])) {
+            FFont = i;
+            return FFonts[i];
+        }
+    }
+    constexpr size_t kMaxFonts = 16;
+    if (FFonts.size() >= kMaxFonts)
+        FFonts.clear();
+    TFontSlot& f = FFonts.emplace_back();
+    f.Name = Font.Name;
+    f.Height = Font.Height;
+    f.Style = Font.Style;
+    f.Antialias = Antialiasing;
+    f.Font = MakeQFont(Font.Name, Font.Height, Font.Style, Antialiasing);
+    const QFontMetrics metrics(f.Font);
+    f.CellHeight = metrics.height();
+    f.Ascent = metrics.ascent();
+    f.LaidTop = f.Ascent - QFontMetricsF(f.Font).ascent();
+    FFont = FFonts.size() - 1;
+    return f;
+}
+
+// Measuring a text means shaping it, which costs far more than drawing a
+// line; a canvas repainted with the same labels measures each once.
+int32_t TOUCanvas::MeasureText(TFontSlot& Slot, const std::string& Text) const
+{
+    auto& widths = Slot.Widths;
+    const auto known = widths.find(Text);
+    if (known != widths.end())
+        return known->second;
+    constexpr size_t kMaxWidths = 4096;
+    if (widths.size() >= kMaxWidths)
+        widths.clear();
+    const int32_t w = QFontMetrics(Slot.Font).horizontalAdvance(QString::fromUtf8(Text));
+    widths.emplace(Text, w);
+    return w;
+}
+
 QFont TOUCanvas::QtFont() const
 {
-    if (!FHasCachedFont || !(FCachedFont == Font) || FCachedAntialias != Antialiasing) {
-        FCachedQFont = MakeQFont(Font.Name, Font.Height, Font.Style, Antialiasing);
-        FCachedFont = Font;
-        FCachedAntialias = Antialiasing;
-        FHasCachedFont = true;
-    }
-    return FCachedQFont;
+    return FontSlot().Font;
 }
 
 int32_t TOUCanvas::TextWidth(const std::string& Text) const
 {
-    return QFontMetrics(QtFont()).horizontalAdvance(QString::fromUtf8(Text));
+    return MeasureText(FontSlot(), Text);
 }
 
 int32_t TOUCanvas::TextHeight(const std::string& Text) const
 {
     static_cast<void>(Text);  // every text of a font has the cell height
-    return QFontMetrics(QtFont()).height();
+    return FontSlot().CellHeight;
 }
 
 void TOUCanvas::DrawText(int32_t X, int32_t Y, const std::string& Text, const TRect* Clip)
@@ -406,25 +513,45 @@ void TOUCanvas::DrawText(int32_t X, int32_t Y, const std::string& Text, const TR
         const TPoint at[1] = {{X, Y}};
         Record(TOUCanvasCall::ckText, at, Text);
     }
-    const QString text = QString::fromUtf8(Text);
-    const QFont font = QtFont();
-    const QFontMetrics metrics(font);
-    const int32_t w = metrics.horizontalAdvance(text);
+    TFontSlot& font = FontSlot();
+    const int32_t w = MeasureText(font, Text);
     PenPos = {X + w, Y};
     if (FImage.isNull() || Text.empty())
         return;
-    QPainter p(&FImage);
-    BeginPainter(p);
+    TPainterScope scope(*this);
+    QPainter& p = *scope;
     if (Clip)
         p.setClipRect(QRect(Clip->Left, Clip->Top, Clip->Width(), Clip->Height()));
     p.translate(X, Y);
     if (Font.Orientation != 0)
         p.rotate(-Font.Orientation / 10.0);
     if (Brush.Style == bsSolid)
-        p.fillRect(QRect(0, 0, w, metrics.height()), ToQColor(Brush.Color));
-    p.setFont(font);
+        p.fillRect(QRect(0, 0, w, font.CellHeight), ToQColor(Brush.Color));
+    p.setFont(font.Font);
     p.setPen(ToQColor(Font.Color));
-    p.drawText(QPoint(0, metrics.ascent()), text);
+    // A text is shaped once and its glyphs kept for the next time it is
+    // drawn in this font. Texts with control characters are drawn as they
+    // come, as a kept layout would break their lines, and so are underlined
+    // and struck-out fonts, whose lines Qt misplaces under a kept layout.
+    const bool plain = (Font.Style & (fsUnderline | fsStrikeOut)) == 0 &&
+                       std::none_of(Text.begin(), Text.end(), [](char ch) {
+                           return static_cast<unsigned char>(ch) < 0x20 || ch == 0x7F;
+                       });
+    if (!plain) {
+        p.drawText(QPoint(0, font.Ascent), QString::fromUtf8(Text));
+        return;
+    }
+    auto laid = font.Laid.find(Text);
+    if (laid == font.Laid.end()) {
+        constexpr size_t kMaxLaid = 4096;
+        if (font.Laid.size() >= kMaxLaid)
+            font.Laid.clear();
+        QStaticText t(QString::fromUtf8(Text));
+        t.setTextFormat(Qt::PlainText);
+        t.prepare(QTransform(), font.Font);
+        laid = font.Laid.emplace(Text, std::move(t)).first;
+    }
+    p.drawStaticText(QPointF(0, font.LaidTop), laid->second);
 }
 
 void TOUCanvas::TextOut(int32_t X, int32_t Y, const std::string& Text)
@@ -445,8 +572,8 @@ void TOUCanvas::Draw(int32_t X, int32_t Y, const QImage& Picture)
     }
     if (FImage.isNull() || Picture.isNull())
         return;
-    QPainter p(&FImage);
-    BeginPainter(p);
+    TPainterScope scope(*this);
+    QPainter& p = *scope;
     p.drawImage(QPoint(X, Y), Picture);
 }
 
@@ -458,8 +585,8 @@ void TOUCanvas::StretchDraw(const TRect& R, const QImage& Picture)
     }
     if (FImage.isNull() || Picture.isNull() || R.Width() == 0 || R.Height() == 0)
         return;
-    QPainter p(&FImage);
-    BeginPainter(p);
+    TPainterScope scope(*this);
+    QPainter& p = *scope;
     p.drawImage(QRect(R.Left, R.Top, R.Width(), R.Height()), Picture);
 }
 
@@ -475,8 +602,8 @@ void TOUCanvas::CopyRect(const TRect& Dest, const TOUCanvas& Source, const TRect
     const QRect src(SourceRect.Left, SourceRect.Top, SourceRect.Width(), SourceRect.Height());
     // A copy of the source part first, so that a canvas can copy onto itself.
     const QImage part = Source.FImage.copy(src);
-    QPainter p(&FImage);
-    BeginPainter(p);
+    TPainterScope scope(*this);
+    QPainter& p = *scope;
     p.setCompositionMode(QPainter::CompositionMode_Source);
     p.drawImage(QRect(Dest.Left, Dest.Top, Dest.Width(), Dest.Height()), part);
 }

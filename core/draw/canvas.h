@@ -18,10 +18,12 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include <QFont>
 #include <QImage>
+#include <QStaticText>
 
 #include "core/colors.h"
 #include "core/rect.h"
@@ -29,7 +31,12 @@
 class QPainter;
 
 enum TPenStyle : uint8_t { psSolid, psDash, psDot, psDashDot, psDashDotDot, psClear };
+// The ends of lines drawn with a pen wider than one pixel.
+enum TPenEndCap : uint8_t { pecRound, pecSquare, pecFlat };
 enum TBrushStyle : uint8_t { bsSolid, bsClear };
+// How a polygon that crosses itself is filled: alternate (even-odd) or
+// winding (non-zero).
+enum TFillRule : uint8_t { frAlternate, frWinding };
 
 // Font styles: a set of these bits.
 using TFontStyles = uint8_t;
@@ -42,12 +49,14 @@ struct TOUPen {
     TColor Color = 0;
     int32_t Width = 1;
     TPenStyle Style = psSolid;
+    TPenEndCap EndCap = pecRound;
     bool operator==(const TOUPen&) const = default;
 };
 
 struct TOUBrush {
     TColor Color = 0xFFFFFF;
     TBrushStyle Style = bsSolid;
+    TFillRule FillRule = frAlternate;
     bool operator==(const TOUBrush&) const = default;
 };
 
@@ -119,7 +128,7 @@ public:
     // Line from PenPos to (X, Y), which becomes PenPos.
     void LineTo(int32_t X, int32_t Y);
     void Polyline(std::span<const TPoint> Points);
-    // Filled with the brush (alternate rule), outlined with the pen.
+    // Filled with the brush (by its fill rule), outlined with the pen.
     void Polygon(std::span<const TPoint> Points);
     void Ellipse(int32_t X1, int32_t Y1, int32_t X2, int32_t Y2);
     void Ellipse(const TRect& R) { Ellipse(R.Left, R.Top, R.Right, R.Bottom); }
@@ -151,16 +160,38 @@ public:
     // Sets a pixel; nothing outside the picture.
     void SetPixels(int32_t X, int32_t Y, TColor Color);
 
-    // The Qt font for Font (cached until Font or Antialiasing changes).
+    // The Qt font for Font (kept, with its metrics and the widths of the
+    // texts measured in it, for the last few fonts used).
     QFont QtFont() const;
 
 private:
-    QImage FImage;
-    mutable TOUFont FCachedFont;
-    mutable bool FCachedAntialias = false;
-    mutable bool FHasCachedFont = false;
-    mutable QFont FCachedQFont;
+    friend class TOUCanvasBatch;
+    class TPainterScope;
+    // A font as the canvas keeps it: colour and orientation left out, as
+    // they change neither the Qt font nor the measures.
+    struct TFontSlot {
+        std::string Name;
+        int32_t Height = 0;
+        TFontStyles Style = 0;
+        bool Antialias = false;
+        QFont Font;
+        int32_t CellHeight = 0;
+        int32_t Ascent = 0;
+        // Where a kept layout's top goes for its baseline to fall on Ascent.
+        qreal LaidTop = 0;
+        std::unordered_map<std::string, int32_t> Widths;
+        // Texts laid out once for drawing.
+        std::unordered_map<std::string, QStaticText> Laid;
+    };
 
+    QImage FImage;
+    mutable std::vector<TFontSlot> FFonts;
+    mutable size_t FFont = 0;  // the slot last used
+    // The painter a TOUCanvasBatch keeps open, if any.
+    QPainter* FBatch = nullptr;
+
+    TFontSlot& FontSlot() const;
+    int32_t MeasureText(TFontSlot& Slot, const std::string& Text) const;
     bool ThinPen() const;
     void BeginPainter(QPainter& P) const;
     void SetWidePen(QPainter& P) const;
@@ -171,6 +202,22 @@ private:
     void DrawText(int32_t X, int32_t Y, const std::string& Text, const TRect* Clip);
     void Record(TOUCanvasCall::TKind Kind, std::span<const TPoint> Points, const std::string& Text = {});
     void PolyOutline(std::span<const TPoint> Points, bool Closed);
+};
+
+// Keeps one painter open on the canvas for its lifetime, so that a long run
+// of drawing calls does not start and end a painter for each of them.
+// Nothing changes in what is drawn. The canvas's picture must not be
+// replaced or resized while a batch is open; batches do not nest.
+class TOUCanvasBatch {
+public:
+    explicit TOUCanvasBatch(TOUCanvas& Canvas);
+    ~TOUCanvasBatch();
+    TOUCanvasBatch(const TOUCanvasBatch&) = delete;
+    TOUCanvasBatch& operator=(const TOUCanvasBatch&) = delete;
+
+private:
+    TOUCanvas& FCanvas;
+    QPainter* FPainter = nullptr;
 };
 
 // The Qt colour of a colour value (system colours resolved).

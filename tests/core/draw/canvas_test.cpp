@@ -4,6 +4,7 @@
 
 #include <QFontInfo>
 #include <QFontMetrics>
+#include <QPainter>
 
 #include <array>
 #include <set>
@@ -143,6 +144,38 @@ TEST_F(CanvasTest, WidePenCoversItsWidth)
     // Wide lines have round ends around their end points.
     EXPECT_EQ(c.Pixels(16, 10), kBlack);
     EXPECT_EQ(c.Pixels(19, 10), kWhite);
+}
+
+TEST_F(CanvasTest, WidePenWithFlatEndsStopsAtTheEndPoints)
+{
+    for (TPenEndCap Cap : {pecRound, pecFlat}) {
+        TOUCanvas c(24, 20);
+        c.Pen = {kBlack, 3, psSolid, Cap};
+        c.MoveTo(5, 10);
+        c.LineTo(16, 10);
+        EXPECT_EQ(c.Pixels(10, 9), kBlack);
+        // Round ends reach past both end points; flat ones cover the start
+        // and stop before the end point, as a one-pixel line does.
+        EXPECT_EQ(c.Pixels(5, 10), kBlack);
+        EXPECT_EQ(c.Pixels(15, 10), kBlack);
+        EXPECT_EQ(c.Pixels(16, 10), Cap == pecFlat ? kWhite : kBlack) << int(Cap);
+        EXPECT_EQ(c.Pixels(17, 10), Cap == pecFlat ? kWhite : kBlack) << int(Cap);
+        EXPECT_EQ(c.Pixels(4, 10), Cap == pecFlat ? kWhite : kBlack) << int(Cap);
+    }
+}
+
+TEST_F(CanvasTest, PolygonFillRules)
+{
+    // A five-pointed star drawn in one stroke: its middle is covered twice.
+    const std::vector<TPoint> star = {{20, 2}, {31, 36}, {2, 15}, {38, 15}, {9, 36}};
+    for (TFillRule Rule : {frAlternate, frWinding}) {
+        TOUCanvas c(40, 40);
+        c.Pen.Color = kBlack;
+        c.Brush = {kRed, bsSolid, Rule};
+        c.Polygon(star);
+        EXPECT_EQ(c.Pixels(20, 20), Rule == frWinding ? kRed : kWhite) << int(Rule);
+        EXPECT_EQ(c.Pixels(20, 8), kRed);  // a point of the star
+    }
 }
 
 TEST_F(CanvasTest, ClearPenDrawsNoLine)
@@ -584,6 +617,115 @@ TEST_F(CanvasTest, RecorderKeepsEachCallWithItsPenBrushAndFontAndStillDraws)
     EXPECT_EQ(calls[3].Font.Color, kBlue);
     // Recording does not replace drawing.
     EXPECT_EQ(c.Pixels(15, 2), kRed);
+}
+
+// Every kind of call, with clips, turns and a copy between them, so that a
+// painter kept open carries nothing from one call into the next.
+void PaintEveryCall(TOUCanvas& C)
+{
+    C.Pen = {kBlack, 3, psSolid, pecFlat};
+    C.MoveTo(2, 2);
+    C.LineTo(50, 30);
+    C.Font = TOUFont{"Arial", -14, kBlue, fsBold, 0};
+    C.Brush = {kRed, bsSolid};
+    C.TextRect(TRect{10, 10, 30, 20}, 8, 8, "Clipped");
+    C.Font.Orientation = 900;
+    C.TextOut(60, 60, "Up");
+    C.Font.Orientation = 0;
+    C.Brush.Style = bsClear;
+    C.TextOut(4, 40, "Level");
+    C.Pen = {kRed, 1, psDash};
+    C.Ellipse(20, 20, 70, 50);
+    C.CopyRect(TRect{40, 0, 60, 20}, C, TRect{0, 0, 20, 20});
+    C.Pen = {kBlack, 1};
+    C.Brush = {0x00FF00, bsSolid, frWinding};
+    const std::vector<TPoint> star = {{40, 42}, {51, 76}, {22, 55}, {58, 55}, {29, 76}};
+    C.Polygon(star);
+    C.Pen = {kBlue, 4, psSolid, pecRound};
+    C.MoveTo(0, 79);
+    C.LineTo(79, 0);
+    C.Brush = {0x808080, bsSolid};
+    C.Rectangle(62, 62, 75, 75);
+}
+
+TEST_F(CanvasTest, BatchDrawsWhatSingleCallsDraw)
+{
+    TOUCanvas single(80, 80);
+    PaintEveryCall(single);
+    TOUCanvas batched(80, 80);
+    {
+        TOUCanvasBatch batch(batched);
+        PaintEveryCall(batched);
+        EXPECT_EQ(batched.Image(), single.Image());
+        // A new size inside the batch: drawing goes on on the new picture.
+        batched.SetSize(90, 90);
+        batched.Pen = {kRed, 3};
+        batched.MoveTo(85, 10);
+        batched.LineTo(85, 80);
+    }
+    EXPECT_EQ(batched.Pixels(85, 40), kRed);
+    EXPECT_EQ(batched.Image().copy(0, 0, 80, 80), single.Image());
+}
+
+TEST_F(CanvasTest, TextWidthsFollowTheFontAcrossChanges)
+{
+    TOUCanvas c(1, 1);
+    const std::vector<TOUFont> fonts = {
+        {"Arial", -12, kBlack, 0, 0}, {"Arial", -20, kBlack, 0, 0}, {"Arial", -12, kBlack, fsBold, 0},
+        {"Courier New", -12, kBlack, 0, 0}};
+    // Twice round, so that the second round reads widths kept by the first.
+    for (int round = 0; round < 2; ++round) {
+        for (const TOUFont& f : fonts) {
+            c.Font = f;
+            for (const char* text : {"Wm", "Jarz\xc4\x99" "bin", "1"}) {
+                const QFont q = MakeQFont(f.Name, f.Height, f.Style, false);
+                EXPECT_EQ(c.TextWidth(text), QFontMetrics(q).horizontalAdvance(QString::fromUtf8(text)))
+                    << f.Name << f.Height << int(f.Style) << text;
+                EXPECT_EQ(c.TextHeight(text), QFontMetrics(q).height());
+            }
+        }
+    }
+}
+
+TEST_F(CanvasTest, TextDrawnTwiceLooksAsQtDrawsIt)
+{
+    struct Case {
+        TOUFont Font;
+        bool Antialias;
+        const char* Text;
+    };
+    const std::vector<Case> cases = {
+        {{"Arial", -12, kBlack, 0, 0}, false, "Jarz\xc4\x99" "bin 12"},
+        {{"Tahoma", -11, kBlue, fsBold | fsUnderline, 0}, false, "Wk4 it1"},
+        {{"Courier New", 14, kRed, fsItalic | fsStrikeOut, 0}, true, "Ol_pit1"},
+        {{"Arial", -13, kBlack, 0, 450}, false, "skos"},
+        {{"Arial", -12, kBlack, 0, 0}, false, "dwa\twiersze\nnie"},
+    };
+    for (const Case& k : cases) {
+        QImage want(140, 80, QImage::Format_RGB32);
+        want.fill(Qt::white);
+        {
+            QPainter p(&want);
+            const QFont f = MakeQFont(k.Font.Name, k.Font.Height, k.Font.Style, k.Antialias);
+            p.setRenderHint(QPainter::Antialiasing, k.Antialias);
+            p.setRenderHint(QPainter::TextAntialiasing, k.Antialias);
+            p.translate(20, 40);
+            p.rotate(-k.Font.Orientation / 10.0);
+            p.setFont(f);
+            p.setPen(ToQColor(k.Font.Color));
+            p.drawText(QPoint(0, QFontMetrics(f).ascent()), QString::fromUtf8(k.Text));
+        }
+        TOUCanvas c(140, 80);
+        c.Antialiasing = k.Antialias;
+        c.Font = k.Font;
+        c.Brush.Style = bsClear;
+        // The second time draws what the first kept.
+        for (int i = 0; i < 2; ++i) {
+            c.Image().fill(Qt::white);
+            c.TextOut(20, 40, k.Text);
+            EXPECT_EQ(c.Image(), want) << k.Text << " " << i;
+        }
+    }
 }
 
 }  // namespace
