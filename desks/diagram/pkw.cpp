@@ -38,6 +38,7 @@ void TPKW::Wyczysc()
     FNazwaPost.clear();
     FNazwaPost2.clear();
     FAtrybutyPost.clear();
+    FZmienioneElementy();
 }
 
 void TPKW::RozpocznijZmiany()
@@ -149,45 +150,54 @@ TPKWSymbol TPKW::SymbolDomyslny() const
 
 TPKWTor& TPKW::TorDodaj()
 {
+    FZmienioneElementy();
     return FTor.emplace_back(TorDomyslny());
 }
 
 TPKWZwr& TPKW::ZwrDodaj()
 {
+    FZmienioneElementy();
     return FZwr.emplace_back(ZwrDomyslny());
 }
 
 TPKWWk& TPKW::WkDodaj()
 {
+    FZmienioneElementy();
     return FWk.emplace_back(WkDomyslny());
 }
 
 TPKWSygn& TPKW::SygnDodaj()
 {
+    FZmienioneElementy();
     return FSygn.emplace_back(SygnDomyslny());
 }
 
 TPKWBlok& TPKW::BlokDodaj()
 {
+    FZmienioneElementy();
     return FBlok.emplace_back(BlokDomyslny());
 }
 
 TPKWPrzej& TPKW::PrzejDodaj()
 {
+    FZmienioneElementy();
     return FPrzej.emplace_back(PrzejDomyslny());
 }
 
 TPKWOpis& TPKW::OpisDodaj()
 {
+    FZmienioneElementy();
     return FOpis.emplace_back(OpisDomyslny());
 }
 
 TPKWPLinia& TPKW::PLiniaDodaj()
 {
+    FZmienioneElementy();
     return FPLinia.emplace_back(PLiniaDomyslna());
 }
 
 TPKWSymbol& TPKW::SymbolDodaj()
 {
+    FZmienioneElementy();
     return FSymbol.emplace_back(SymbolDomyslny());
 }

@@ -22,6 +22,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -189,6 +190,9 @@ public:
     bool TorPolaczony(int32_t i) const;
     TPKWStanToru TorStan(int32_t i) const;
     void TorUstawStan(int32_t i, const TPKWStanToru& Stan);
+    // The colour under a joint of the track, which the painter samples and
+    // draws the joint bar with.
+    void TorUstawKolorZlacza(int32_t i, TPKWMiejsceZlacza Miejsce, TColor Kolor);
 
     int32_t ZwrLiczba() const { return static_cast<int32_t>(FZwr.size()); }
     std::string ZwrNazwa(int32_t i) const;
@@ -498,7 +502,32 @@ private:
     TPoint FEkran(const TPKWPnt2& p) const;
     void FZwrNaTory(int32_t i);
 
-    // Stores a symbol state when its part counts equal those held, then
-    // runs the blink check; false (nothing changed) otherwise.
-    bool FUstawStanSymb(TPKWStanSymb& Cel, const TPKWStanSymb& Stan);
+    // The element kinds in the diagram's order.
+    enum TPKWRodzaj { rTor, rZwr, rWk, rSygn, rBlok, rPrzej, rOpis, rPLinia, rSymbol };
+
+    // Stores a symbol state of element i of a kind when its part counts
+    // equal those held, then runs the blink check; false (nothing changed)
+    // otherwise.
+    bool FUstawStanSymb(TPKWStanSymb& Cel, const TPKWStanSymb& Stan, TPKWRodzaj Rodzaj, int32_t i);
+
+    // The blink check after a change of element i of a kind: its flag and
+    // the count of blinking elements follow, or everything is rebuilt when
+    // the flags are out of date.
+    std::vector<uint8_t> FMigaTor, FMigaZwr, FMigaWk, FMigaSygn, FMigaBlok, FMigaPrzej, FMigaOpis, FMigaPLinia,
+        FMigaSymbol;
+    int32_t FMigajace = 0;
+    bool FMiganieAktualne = false;
+    void FPrzeliczMiganie();
+    void FMiganieElementu(TPKWRodzaj Rodzaj, int32_t i);
+
+    // The tracks of each circuit name in ascending order, built when first
+    // asked after tracks were added or emptied.
+    std::map<std::string, std::vector<int32_t>> FObwody;
+    bool FObwodyAktualne = false;
+    const std::vector<int32_t>& FToryObwodu(const std::string& Obwod);
+    void FZmienioneElementy()
+    {
+        FMiganieAktualne = false;
+        FObwodyAktualne = false;
+    }
 };

@@ -43,12 +43,12 @@ bool TeSameLiczby(const T& a, const T& b)
 
 }  // namespace
 
-bool TPKW::FUstawStanSymb(TPKWStanSymb& Cel, const TPKWStanSymb& Stan)
+bool TPKW::FUstawStanSymb(TPKWStanSymb& Cel, const TPKWStanSymb& Stan, TPKWRodzaj Rodzaj, int32_t i)
 {
     if (!TeSameLiczby(Cel, Stan))
         return false;
     KopiujStanSymb(Stan, Cel);
-    SprawdzMiganie();
+    FMiganieElementu(Rodzaj, i);
     return true;
 }
 
@@ -107,7 +107,13 @@ void TPKW::TorUstawStan(int32_t i, const TPKWStanToru& Stan)
     if (!Poprawny(FTor, i))
         return;
     FTor[i].Stan = Stan;
-    SprawdzMiganie();
+    FMiganieElementu(rTor, i);
+}
+
+void TPKW::TorUstawKolorZlacza(int32_t i, TPKWMiejsceZlacza Miejsce, TColor Kolor)
+{
+    if (Poprawny(FTor, i) && Miejsce >= 0 && Miejsce < 6)
+        FTor[i].KoloryZlaczy[static_cast<size_t>(Miejsce)] = Kolor;
 }
 
 // ---- Points ----
@@ -210,7 +216,7 @@ TPKWStanSymb TPKW::WkStanSymb(int32_t i) const
 void TPKW::WkUstawStanSymb(int32_t i, const TPKWStanSymb& Stan)
 {
     if (Poprawny(FWk, i))
-        FUstawStanSymb(FWk[i].StanSymb, Stan);
+        FUstawStanSymb(FWk[i].StanSymb, Stan, rWk, i);
 }
 
 TPKWStanNazwy TPKW::WkStanNazwy(int32_t i) const
@@ -268,6 +274,7 @@ void TPKW::SygnUstawDane(int32_t i, const TPKWSygn& Dane)
     TPKWSygn& s = FSygn[i];
     s = Dane;
     s.StanNazwy = StanNazwyDomyslny(RodzajOpisuSygn(s.Typ));
+    FMiganieAktualne = false;
     BudujTopologie();
     PrzeliczGeometrie(true, FZoom);
 }
@@ -290,7 +297,7 @@ TPKWStanSymb TPKW::SygnStanSymb(int32_t i) const
 void TPKW::SygnUstawStanSymb(int32_t i, const TPKWStanSymb& Stan)
 {
     if (Poprawny(FSygn, i))
-        FUstawStanSymb(FSygn[i].StanSymb, Stan);
+        FUstawStanSymb(FSygn[i].StanSymb, Stan, rSygn, i);
 }
 
 TPKWStanNazwy TPKW::SygnStanNazwy(int32_t i) const
@@ -344,7 +351,7 @@ TPKWStanSymb TPKW::BlokStanSymb(int32_t i) const
 void TPKW::BlokUstawStanSymb(int32_t i, const TPKWStanSymb& Stan)
 {
     if (Poprawny(FBlok, i))
-        FUstawStanSymb(FBlok[i].StanSymb, Stan);
+        FUstawStanSymb(FBlok[i].StanSymb, Stan, rBlok, i);
 }
 
 // ---- Level crossings ----
@@ -398,9 +405,9 @@ void TPKW::PrzejUstawStanSymb(int32_t i, int32_t Strona, const TPKWStanSymb& Sta
     if (!Poprawny(FPrzej, i))
         return;
     if (Strona == 0 || Strona == 1)
-        FUstawStanSymb(FPrzej[i].StanSymb1, Stan);
+        FUstawStanSymb(FPrzej[i].StanSymb1, Stan, rPrzej, i);
     if (Strona == 0 || Strona == 2)
-        FUstawStanSymb(FPrzej[i].StanSymb2, Stan);
+        FUstawStanSymb(FPrzej[i].StanSymb2, Stan, rPrzej, i);
 }
 
 TPKWStanObszaru TPKW::PrzejStanObszaru(int32_t i) const
@@ -413,7 +420,7 @@ void TPKW::PrzejUstawStanObszaru(int32_t i, const TPKWStanObszaru& Stan)
     if (!Poprawny(FPrzej, i))
         return;
     FPrzej[i].StanObszaru = Stan;
-    SprawdzMiganie();
+    FMiganieElementu(rPrzej, i);
 }
 
 // ---- Free texts ----
@@ -453,7 +460,7 @@ void TPKW::OpisUstawStan(int32_t i, const TPKWStanOpis& Stan)
     if (!Poprawny(FOpis, i))
         return;
     FOpis[i].Stan = Stan;
-    SprawdzMiganie();
+    FMiganieElementu(rOpis, i);
 }
 
 // ---- Free polylines ----
@@ -524,5 +531,5 @@ TPKWStanSymb TPKW::SymbolStanSymb(int32_t i) const
 void TPKW::SymbolUstawStanSymb(int32_t i, const TPKWStanSymb& Stan)
 {
     if (Poprawny(FSymbol, i))
-        FUstawStanSymb(FSymbol[i].StanSymb, Stan);
+        FUstawStanSymb(FSymbol[i].StanSymb, Stan, rSymbol, i);
 }

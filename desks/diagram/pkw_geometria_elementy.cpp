@@ -271,6 +271,8 @@ void TPKW::FStosujPrzypisania()
 
 void TPKW::FRozwiazSzablony()
 {
+    // Symbol states are replaced below without the setters.
+    FMiganieAktualne = false;
     // An index that the names resolve gives a state-keeping element the
     // default state of its template.
     auto Rozwiaz = [this](const std::string& Nazwa, int32_t& Nr, TPKWStanSymb* Stan) {

@@ -8,28 +8,6 @@ namespace {
 // The font name of the parameters holds at most this many bytes.
 constexpr size_t kDlCzcionki = 32;
 
-void SprawdzPare(const TPKWParaKolorow& Para, bool& Miga)
-{
-    Miga = Miga || Para.Miga();
-}
-
-void SprawdzSymb(const TPKWStanSymb& Stan, bool& Miga)
-{
-    for (const TPKWStanPLinia& s : Stan.PLinie) {
-        SprawdzPare(s.Linia, Miga);
-        SprawdzPare(s.Wypelnienie, Miga);
-    }
-    for (const TPKWStanKolo& s : Stan.Kola) {
-        SprawdzPare(s.Linia, Miga);
-        SprawdzPare(s.Wypelnienie, Miga);
-    }
-    for (const TPKWStanOpis& s : Stan.Opisy) {
-        SprawdzPare(s.Kolor1, Miga);
-        SprawdzPare(s.Kolor2, Miga);
-        SprawdzPare(s.Kolor3, Miga);
-    }
-}
-
 }  // namespace
 
 void TPKW::ParametryDomyslne(TPKWParametry& p)
@@ -71,50 +49,7 @@ void TPKW::WidokDomyslny(TPKWOpcjeRys& Opcje)
     Opcje.Flaga[8] = false;
 }
 
-// ---- Blink check and label defaults ----
-
-void TPKW::SprawdzMiganie()
-{
-    bool Miga = false;
-    for (const TPKWTor& t : FTor) {
-        const TPKWStanToru& s = t.Stan;
-        for (const TPKWParaKolorow* p : {&s.Kolor1, &s.Kolor2, &s.Kolor3, &s.Kolor4, &s.Kolor5, &s.Kolor6,
-                                         &s.Kolor7, &s.OpisKolor, &s.OpisTlo, &t.KoloryOdcPocz,
-                                         &t.KoloryOdcKon})
-            SprawdzPare(*p, Miga);
-    }
-    // The other pairs of a set of points are copied onto its tracks and
-    // counted there.
-    for (const TPKWZwr& z : FZwr) {
-        const TPKWStanZwr& s = z.Stan;
-        for (const TPKWParaKolorow* p : {&s.Kolor8, &s.Kolor9, &s.Kolor10, &s.Kolor11, &s.Kolor12})
-            SprawdzPare(*p, Miga);
-    }
-    for (const TPKWOpis& o : FOpis) {
-        SprawdzPare(o.Stan.Kolor1, Miga);
-        SprawdzPare(o.Stan.Kolor2, Miga);
-        SprawdzPare(o.Stan.Kolor3, Miga);
-    }
-    for (const TPKWPLinia& l : FPLinia) {
-        SprawdzPare(l.Stan.Linia, Miga);
-        SprawdzPare(l.Stan.Wypelnienie, Miga);
-    }
-    for (const TPKWSymbol& s : FSymbol)
-        SprawdzSymb(s.StanSymb, Miga);
-    for (const TPKWWk& w : FWk)
-        SprawdzSymb(w.StanSymb, Miga);
-    for (const TPKWSygn& s : FSygn)
-        SprawdzSymb(s.StanSymb, Miga);
-    for (const TPKWBlok& b : FBlok)
-        SprawdzSymb(b.StanSymb, Miga);
-    for (const TPKWPrzej& p : FPrzej) {
-        SprawdzSymb(p.StanSymb1, Miga);
-        SprawdzSymb(p.StanSymb2, Miga);
-        SprawdzPare(p.StanObszaru.Obszar, Miga);
-        SprawdzPare(p.StanObszaru.Szlabany, Miga);
-    }
-    FMiganie = Miga;
-}
+// ---- Label defaults ----
 
 bool TPKW::SygnTypWyrozniony(int32_t Typ)
 {

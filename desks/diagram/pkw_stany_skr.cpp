@@ -153,18 +153,15 @@ void TPKW::TorUstawStanSkr(int32_t i, const TPKWStanSkrToru& s)
     t.Stan.Kolor1 = {c, c};
     t.Stan.Flaga = s.b[6];
     t.Stan.Opis = s.Opis;
-    SprawdzMiganie();
+    FMiganieElementu(rTor, i);
 }
 
 void TPKW::TorUstawStanSkrObwodu(int32_t i, const TPKWStanSkrToru& Wlasny, const TPKWStanSkrToru& Inne)
 {
     if (!Poprawny(FTor, i))
         return;
-    const std::string Obwod = FTor[i].Obwod;
-    for (int32_t j = 0; j < TorLiczba(); ++j) {
-        if (FTor[j].Obwod == Obwod)
-            TorUstawStanSkr(j, j == i ? Wlasny : Inne);
-    }
+    for (int32_t j : FToryObwodu(FTor[i].Obwod))
+        TorUstawStanSkr(j, j == i ? Wlasny : Inne);
 }
 
 // ---- Points ----
@@ -211,7 +208,7 @@ void TPKW::ZwrUstawStanSkr(int32_t i, const TPKWStanSkrZW& s)
         TorUstawStanSkr(Tor1, BezTrasy(s.z[2] && Trasa));
     if (Tor2 >= 0)
         TorUstawStanSkr(Tor2, BezTrasy(s.z[1] && Trasa));
-    SprawdzMiganie();
+    FMiganieElementu(rZwr, i);
 }
 
 void TPKW::ZwrUstawStan(int32_t i, const TPKWStanZwr& Stan)
@@ -220,7 +217,10 @@ void TPKW::ZwrUstawStan(int32_t i, const TPKWStanZwr& Stan)
         return;
     FZwr[i].Stan = Stan;
     FZwrNaTory(i);
-    SprawdzMiganie();
+    // The copies went onto the root and the branches.
+    for (int32_t t : {FZwr[i].TorK, FZwr[i].Tor1, FZwr[i].Tor2})
+        FMiganieElementu(rTor, t);
+    FMiganieElementu(rZwr, i);
 }
 
 // A points state copied onto the root and branch tracks.
@@ -344,7 +344,7 @@ void TPKW::WkUstawStanSkr(int32_t i, const TPKWStanSkrZW& s)
         TorUstawStanSkr(FWk[i].Tor1, s.t);
     if (FWk[i].Tor2 >= 0)
         TorUstawStanSkr(FWk[i].Tor2, s.t);
-    SprawdzMiganie();
+    FMiganieElementu(rWk, i);
 }
 
 void TPKW::SygnUstawStanSkr(int32_t i, const TPKWStanSkrSygn& s)

@@ -6,33 +6,19 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <string>
 
 #include "core/types.h"
+#include "tests/desks/diagram/pkw_wspolne.h"
 
 namespace pkw_demo_test {
-
-TOUArrayOfString Plik(const std::string& Nazwa)
-{
-    std::ifstream f(std::string(ORVA_TEST_DATA) + "/../../data/diagram/" + Nazwa);
-    EXPECT_TRUE(f.good()) << Nazwa;
-    TOUArrayOfString Linie;
-    std::string l;
-    while (std::getline(f, l)) {
-        if (!l.empty() && l.back() == '\r')
-            l.pop_back();
-        Linie.push_back(l);
-    }
-    return Linie;
-}
 
 class PKWDemo : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
     {
         d = new TPKW;
-        TOUArrayOfString l = Plik("Jarzebin.spw");
+        TOUArrayOfString l = pkw_wspolne::PlikDanych("diagram/Jarzebin.spw");
         d->WczytajPlik(l, false, 0, 0);
         d->PrzeliczGeometrie(false, 16);
     }
@@ -132,17 +118,17 @@ TEST_F(PKWDemo, TrafienieMyszaNaTorze1)
 TEST(PKWDemoSzablony, SzablonyPosterunku)
 {
     TPKW d;
-    TOUArrayOfString Pip = Plik("jr_pip.sym");
+    TOUArrayOfString Pip = pkw_wspolne::PlikDanych("diagram/jr_pip.sym");
     d.SzSymbWczytaj("jr_pip", Pip, 1, 1, 0, 0);
     EXPECT_EQ(d.SzSymbLiczbaPLinii(0), 1);
     EXPECT_EQ(d.SzSymbLiczbaOpisow(0), 2);
-    TOUArrayOfString Nast = Plik("jr_nastawnia.sym");
+    TOUArrayOfString Nast = pkw_wspolne::PlikDanych("diagram/jr_nastawnia.sym");
     d.SzSymbWczytaj("jr_nastawnia", Nast, 1, 1, 0, 0);
     EXPECT_EQ(d.SzSymbLiczbaPLinii(1), 3);
     EXPECT_EQ(d.SzSymbNazwaOpisu(1, 0), "nazwa");
 
     // On the demo diagram the placed symbols find them.
-    TOUArrayOfString l = Plik("Jarzebin.spw");
+    TOUArrayOfString l = pkw_wspolne::PlikDanych("diagram/Jarzebin.spw");
     d.WczytajPlik(l, false, 0, 0);
     EXPECT_EQ(d.SymbolNrSzSymb(d.SymbolZnajdz("t2a_pip")), 0);
     EXPECT_EQ(d.SymbolNrSzSymb(d.SymbolZnajdz("nastawnia")), 1);

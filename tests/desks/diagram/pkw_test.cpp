@@ -506,6 +506,92 @@ TEST(PKW, MiganieZnikaGdyNicNieMiga)
     EXPECT_FALSE(d.JestMiganie());
 }
 
+// The setters keep the blink flag per element; after any sequence of
+// changes the answer is that of a check of the whole diagram.
+TEST(PKW, MiganieKrokamiJakSprawdzenieCalosci)
+{
+    const TPKWParaKolorow M{0xFF, -1};
+    const TPKWParaKolorow St{0xFF, -2};
+    auto Tor = [](TPKWParaKolorow k) {
+        return [=](TPKW& d) {
+            TPKWStanToru s = d.TorStan(0);
+            s.Kolor1 = k;
+            d.TorUstawStan(0, s);
+        };
+    };
+    auto Sygn = [](TPKWParaKolorow k) {
+        return [=](TPKW& d) {
+            TPKWStanSymb s = d.SygnStanSymb(0);
+            s.Opisy[0].Kolor2 = k;
+            d.SygnUstawStanSymb(0, s);
+        };
+    };
+    auto Zwr = [](TPKWParaKolorow k) {
+        return [=](TPKW& d) {
+            TPKWStanZwr s = d.ZwrStan(0);
+            s.Kolor8 = k;
+            d.ZwrUstawStan(0, s);
+        };
+    };
+    auto Opis = [](TPKWParaKolorow k) {
+        return [=](TPKW& d) {
+            TPKWStanOpis s = d.OpisStan(0);
+            s.Kolor1 = k;
+            d.OpisUstawStan(0, s);
+        };
+    };
+    auto Przej = [](TPKWParaKolorow k) {
+        return [=](TPKW& d) {
+            TPKWStanObszaru s = d.PrzejStanObszaru(0);
+            s.Obszar = k;
+            d.PrzejUstawStanObszaru(0, s);
+        };
+    };
+    const struct {
+        const char* Opis;
+        std::function<void(TPKW&)> Zmien;
+        bool Miga;
+    } Kroki[] = {
+        {"track blinks", Tor(M), true},
+        {"signal blinks too", Sygn(M), true},
+        {"track steady, signal still blinks", Tor(St), true},
+        {"signal steady", Sygn(St), false},
+        {"points blink", Zwr(M), true},
+        {"a track appended", [](TPKW& d) { d.TorDodaj(); }, true},
+        {"the new track blinks", [&](TPKW& d) {
+             TPKWStanToru s = d.TorStan(1);
+             s.Kolor2 = M;
+             d.TorUstawStan(1, s);
+         }, true},
+        {"points steady", Zwr(St), true},
+        {"the new track steady", [&](TPKW& d) {
+             TPKWStanToru s = d.TorStan(1);
+             s.Kolor2 = St;
+             d.TorUstawStan(1, s);
+         }, false},
+        {"text blinks", Opis(M), true},
+        {"same state again", Opis(M), true},
+        {"text steady", Opis(St), false},
+        {"crossing area blinks", Przej(M), true},
+        {"crossing area steady", Przej(St), false},
+    };
+    TPKW d;
+    JedenKazdego(d);
+    d.SprawdzMiganie();
+    for (size_t i = 0; i < std::size(Kroki); ++i) {
+        SCOPED_TRACE(Kroki[i].Opis);
+        Kroki[i].Zmien(d);
+        EXPECT_EQ(d.JestMiganie(), Kroki[i].Miga);
+        // The same changes on a second diagram, then its whole check.
+        TPKW Calosc;
+        JedenKazdego(Calosc);
+        for (size_t j = 0; j <= i; ++j)
+            Kroki[j].Zmien(Calosc);
+        Calosc.SprawdzMiganie();
+        EXPECT_EQ(Calosc.JestMiganie(), d.JestMiganie());
+    }
+}
+
 // ---- Element access ----
 
 // Tracks a, b, b (the last also with second name "c"), and a fourth whose

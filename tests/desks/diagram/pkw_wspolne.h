@@ -1,12 +1,16 @@
 #pragma once
-// Shared helpers of the diagram's tests: elements appended in code and a
-// text measure of fixed advance, so that geometry numbers do not depend on
+// Shared helpers of the diagram's tests: the demo's data sources, elements
+// appended in code and a text measure of fixed advance, so that geometry numbers do not depend on
 // the installed fonts.
 
+#include <fstream>
 #include <initializer_list>
 #include <memory>
 #include <string>
 
+#include <gtest/gtest.h>
+
+#include "core/types.h"
 #include "desks/diagram/pkw.h"
 
 namespace pkw_wspolne {
@@ -23,6 +27,21 @@ public:
         Wys = h;
     }
 };
+
+// The lines of a demo data source (a path below data/ of the sources).
+inline TOUArrayOfString PlikDanych(const std::string& Nazwa)
+{
+    std::ifstream f(std::string(ORVA_TEST_DATA) + "/../../data/" + Nazwa);
+    EXPECT_TRUE(f.good()) << Nazwa;
+    TOUArrayOfString Linie;
+    std::string l;
+    while (std::getline(f, l)) {
+        if (!l.empty() && l.back() == '\r')
+            l.pop_back();
+        Linie.push_back(l);
+    }
+    return Linie;
+}
 
 inline void UzyjMiaryStalej(TPKW& d)
 {

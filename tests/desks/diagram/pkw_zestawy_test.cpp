@@ -8,13 +8,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <fstream>
 #include <string>
 #include <vector>
 
 #include "core/resources.h"
 #include "core/text_pl.h"
 #include "core/types.h"
+#include "tests/desks/diagram/pkw_wspolne.h"
 
 namespace pkw_zestawy_test {
 
@@ -222,21 +222,10 @@ TEST(PKWZestawy, WariantyPrzesunieteIOdbite)
     EXPECT_EQ(d.Szablony()[3].PLinie[1].Punkty[0].Y, -d.Szablony()[2].PLinie[1].Punkty[0].Y);
 }
 
-TOUArrayOfString PlikDiagramu(const std::string& Nazwa)
-{
-    std::ifstream f(std::string(ORVA_TEST_DATA) + "/../../data/" + Nazwa);
-    EXPECT_TRUE(f.good()) << Nazwa;
-    TOUArrayOfString Linie;
-    std::string l;
-    while (std::getline(f, l))
-        Linie.push_back(l);
-    return Linie;
-}
-
 TEST(PKWZestawy, DiagramDemoZZestawemEB3)
 {
     TPKW d;
-    TOUArrayOfString Schemat = PlikDiagramu("diagram/Jarzebin.spw");
+    TOUArrayOfString Schemat = pkw_wspolne::PlikDanych("diagram/Jarzebin.spw");
     d.WczytajPlik(Schemat, false, 0, 0);
     d.RozpocznijZmiany();
     for (const TCzlonek& c : Zestawy()[0].Czlonki) {
