@@ -1,7 +1,8 @@
 #pragma once
-// Pixel probes for drawing tests.
+// Pixel probes for drawing tests, and a filter of recorded calls.
 
 #include <algorithm>
+#include <vector>
 
 #include "core/draw/canvas.h"
 
@@ -28,4 +29,14 @@ inline TRect InkBox(const TOUCanvas& C, TColor Back)
                 r.Bottom = std::max(r.Bottom, y + 1);
             }
     return r;
+}
+
+// The recorded calls of one kind, in their order.
+inline std::vector<TOUCanvasCall> CallsOfKind(const std::vector<TOUCanvasCall>& Calls, TOUCanvasCall::TKind Kind)
+{
+    std::vector<TOUCanvasCall> w;
+    for (const TOUCanvasCall& c : Calls)
+        if (c.Kind == Kind)
+            w.push_back(c);
+    return w;
 }
