@@ -498,6 +498,17 @@ public:
     // joined by the separator as name=value items.
     std::string EdFormatujWiersz(const TOUAttrArray& List, int32_t n, int32_t k, const TMRJUkladyZapisu& Uklady) const;
 
+    // The editor's automatic completion (mrj_autouzup.cpp): fills empty
+    // train and point attributes of every train with more than one point -
+    // the carrier by kind prefix (Przewoznicy: "prefix,prefix;carrier;..."),
+    // "typpoc", "rodzajrj", "postobl" from "postzam", "typpost" ("ph" for
+    // passenger kinds A, E, I, M, R, else "pt"), "pertor" from the platform
+    // table (PeronyTory: "post;track,platform,...;...") or with TylkoTor the
+    // track alone, and the consist transfers of a circulation in "uwagipkt"
+    // at the ends. Never overwrites a value nor changes a time; sets Zmiana.
+    void EdAutouzupelnij(const std::string& Przewoznicy, const std::string& PeronyTory, bool TylkoTor,
+                         bool TypPociagu, bool RodzajRJ, bool TypPostoju, bool PostojObliczony, bool Przejscia);
+
     // ---- Run-time trains ----
 
     // Starts train n on day d; refused (-1) for a bad n, when (n, d) runs

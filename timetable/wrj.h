@@ -109,6 +109,23 @@ public:
     // measures texts; empty lines dropped, continued lines indented.
     TOUArrayOfString ZawinUwagi(int32_t Limit, const std::function<int32_t(const std::string&)>& Szerokosc) const;
 
+    // ---- The editor's export (wrj_eksport.cpp) ----
+    // The extract as text lines: per row its 15 cells of WypelnijSiatke(Tryb)
+    // joined by Separator (every cell in its place, the separator removed
+    // from the cells), then, with remark lines, an empty line, "uwagi:" and
+    // the remarks. Linie is replaced.
+    void ZapiszCSV(TOUArrayOfString& Linie, int32_t Tryb, char Separator) const;
+    // The extract as one XHTML 1.0 Strict page, one element group a line:
+    // head (title, charset, unless BezStylu the style sheet with the
+    // background), the heading, the table with its four heading rows, the
+    // column numbers and a row per extract row in its colour, the remarks,
+    // the trailer. Cells and remarks are escaped; the other texts are
+    // markup as given (empty: none). Linie is replaced.
+    void ZapiszHTML(TOUArrayOfString& Linie, int32_t Tryb, bool BezStylu, TColor Tlo, const std::string& Stopka,
+                    const std::string& Naglowek, const std::string& DodatekHead, const std::string& Tytul) const;
+    // "#RRGGBB" of a colour, a system colour resolved first.
+    static std::string KolorHTML(TColor Kolor);
+
 private:
     void UstawSkale(float ASkala);
 
@@ -120,3 +137,6 @@ private:
 std::string TekstMinut(float Minuty);
 // The last digit of the number is even; a number without a digit is odd.
 bool NumerParzysty(const std::string& Numer);
+// The text with "&", "<", ">" and the double quote as the character
+// references of XHTML, as the export inserts texts into its page.
+std::string WRJTekstHTML(const std::string& Tekst);
