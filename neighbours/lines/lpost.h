@@ -25,7 +25,10 @@
 // Files: lpost.cpp (configuration, links, queries), lpost_step.cpp (the
 // step, console commands, the scan), lpost_state.cpp (saved state),
 // lpost_phrases.cpp (the sentences), lpost_dialogue.cpp (the dialogue's
-// records and utterances), lpost_events.cpp (the neighbours' events).
+// records and utterances), lpost_events.cpp (the neighbours' events),
+// lpost_dispatch.cpp (the conversation model's and station model's events),
+// lpost_tel_r.cpp and lpost_tel_d.cpp (the dispatcher's telephone items),
+// lpost_replies.cpp (the neighbours' operators speaking).
 
 #include <cstdint>
 #include <functional>
@@ -231,8 +234,9 @@ struct TLPPytania {
     std::function<bool(const std::string& Podpis, const std::string& Tresc)> Potwierdz;
     std::function<bool(TLPDialogUsterki& Dialog)> Usterka;
     std::function<bool(TLPDialogWstrzymania& Dialog)> Wstrzymanie;
-    // A one-line input box; false when cancelled.
-    std::function<bool(const std::string& Podpis, const std::string& Pytanie, std::string& Tekst)> Tekst;
+    // A one-line input box Szerokosc pixels wide; false when cancelled.
+    std::function<bool(const std::string& Podpis, const std::string& Pytanie, std::string& Tekst, int32_t Szerokosc)>
+        Tekst;
 };
 
 class TLPost {
@@ -378,6 +382,47 @@ public:
     const std::vector<TLPTelTerazWolna>& TerazWolne() const { return FTerazWolna; }
     const std::vector<TLPPowtTel>& DoPowtorzenia() const { return FPowtTel; }
 
+    // ---- The dispatcher's telephone items (lpost_tel_r.cpp, lpost_tel_d.cpp) ----
+
+    // One item and the window's fields.
+    struct TTelPozycja {
+        std::string lacze;
+        int32_t tel = 0;
+        std::string numer;
+        std::string opis;
+        std::string godz;
+        std::string powod;
+        std::string tor;
+        float minuty = 0.0f;  // from now to godz; 0 when none or past
+    };
+    // What the dispatch works out for a station.
+    struct TTelPostR {
+        std::string nadawca;  // the two ends of the line section, ";" between
+        std::string pary;     // "us,su" pairs of its line tracks
+        std::string torSU;    // its only "su" track
+        std::string kmPrzej;  // crossing kilometres, ";" between
+        std::string wwpDo;
+        bool postDNaLinii = false;
+        bool man = false;
+    };
+    // What the dispatch works out for a block post.
+    struct TTelPostD {
+        std::string stacje;
+        std::string pary;
+        std::string torSU;
+        std::string stcPrzejazdow;
+        bool kierN = false;
+        bool liniowe = false;
+        bool skp = false;
+        bool skpStc = false;
+        bool bezUrzadzen = false;
+        bool pierwszy = false;
+        bool wlasnaLinia = false;
+    };
+    // False ends the item for the posts not yet served.
+    bool WykonajTelPostR(int32_t n, TTelPozycja p, TTelPostR r);
+    bool WykonajTelPostD(int32_t n, TTelPozycja p, TTelPostD r);
+
     // ---- The two dialogs ----
     TLPDialogUsterki& DialogUsterki() { return FDialogUsterki; }
     TLPDialogWstrzymania& DialogWstrzymania() { return FDialogWstrzymania; }
@@ -431,6 +476,86 @@ private:
     // The timetable's events.
     void MRJUruchomPlan(int32_t nt, int32_t du);
     void MRJPocUruchom(int32_t n);
+
+    // ---- Telephone items ----
+    void Powiedz(const std::string& tresc);
+    void CzyscPoleToru();
+    void CzyscPolePowodu();
+    bool NiePowtarzac() const;
+    static bool Zawiera(const std::string& Tekst, const std::string& Sub);
+    // Minutes from the last step's time of day to godz (a malformed godz
+    // is emptied; a time in the past gives 0).
+    float MinutyDo(std::string& godz) const;
+    bool WstrzymanieR(int32_t n, TTelPozycja& p, TTelPostR& r);
+    bool DwukierunkowyR(int32_t n, TTelPozycja& p, TTelPostR& r, bool wprowadz);
+    bool PrzyjazdD(int32_t n, TTelPozycja& p, TTelPostD& r);
+
+    // ---- The neighbours' operators speaking (lpost_replies.cpp) ----
+    // How a sentence is said (see WypowiedzPost).
+    struct TMowa {
+        std::string lacze;
+        std::string numerOpis;
+        std::string powtorzenie;
+        std::string doPost;
+        bool pelnaPowt = false;
+        bool wywolanie = false;
+        bool jednorazowa = false;
+        static TMowa Wywolanie() {
+            TMowa m;
+            m.wywolanie = true;
+            return m;
+        }
+        static TMowa Jednorazowa() {
+            TMowa m;
+            m.jednorazowa = true;
+            return m;
+        }
+    };
+    void MowPostR(int32_t i, const TWzor& w, const TMowa& m);
+    void MowPostD(int32_t j, const TWzor& w, const TMowa& m);
+    bool DzieliLinieR(const TLPPostR& s, const TLPPostD& d) const;
+    bool SlyszyLinieSnR(const TLPPostR& s, const TLPPostD& d) const;
+    std::string SluchajacyR(int32_t i) const;
+    bool ZglosPostyLiniiR(int32_t i);
+    bool ZglosPostyLiniiSn(int32_t i);
+    bool CzyManewrPostR(int32_t i, const std::string& tor, const std::string& numer);
+    std::string TorLewyPostR(int32_t i) const;
+    int32_t NadawcaR(const TPostR* Sender) const;
+    int32_t NadawcaD(const TPostD* Sender) const;
+    std::string LiniaPostD(int32_t j) const;
+    void ZglosPostyLiniiD(int32_t j);
+    void sPRTelZglos(TPostR* Sender);
+    void sPRTelZrozum(TPostR* Sender);
+    void sPRTelKoniec(TPostR* Sender);
+    void PytaniePostR(TPostR* Sender, const char* wzor, const std::string& numer, const std::string& zajety);
+    void sPRTelZatrzymany(TPostR* Sender, const std::string& numer);
+    void sPRTelOpoznienie(TPostR* Sender, const std::string& numer, int32_t t);
+    void sPRTelZPoz(TPostR* Sender, const std::string& numer, const std::string& opis, const std::string& tor,
+                    bool dokm);
+    void sPRTelDPoz(TPostR* Sender, const std::string& numer, const std::string& opis, const std::string& pmtor);
+    void OdjazdPostR(TPostR* Sender, const std::string& numer, const std::string& opis, const std::string& godz,
+                     std::string pmtor, bool zapowiedz);
+    void sPRTelPrzyjazd(TPostR* Sender, const std::string& numer, const std::string& opis, const std::string& godz,
+                        const std::string& pmtor);
+    void sPRTelPrzejazd(TPostR* Sender, const std::string& numer, const std::string& godz);
+    void sPRTelZBlok(TPostR* Sender, const std::string& tor);
+    void sPRUstawR2K(TPostR* Sender, const std::string& tor, bool wpr, const std::string& numer,
+                     const std::string& godz);
+    void sPRSygDzwSn(TPostR* Sender);
+    void sPRTelKoniecSn(TPostR* Sender);
+    void sPRTelOdjazdSn(TPostR* Sender, const std::string& numer, const std::string& opis, bool dokm,
+                        std::string pmtor);
+    void sPRTelZatrzymanySn(TPostR* Sender, const std::string& numer);
+    void sPDTelZglos(TPostD* Sender);
+    void sPDTelZrozum(TPostD* Sender);
+    void sPDTelKoniec(TPostD* Sender);
+    void PytanieLiniiD(TPostD* Sender, const char* wzor);
+    void ZdaniePostD(TPostD* Sender, TWzor w, bool powtorz);
+    void sPDTelManewr(TPostD* Sender, const char* wzor, const std::string& tor, int32_t kierP);
+    void AwariaSemPostD(TPostD* Sender, int32_t n, bool P);
+    void sPDTelAwrRgSD(TPostD* Sender, int32_t n);
+    void PrzejechalPostD(TPostD* Sender, const std::string& numer, const std::string& opis, const std::string& godz,
+                         const std::string& pmtor, bool P);
 
     // ---- Step (lpost_step.cpp) ----
     void PolecenieKonsoli(const std::string& tekst);

@@ -8,6 +8,13 @@
 
 namespace {
 
+TLPost::TWzor Wzor(const char* Klucz, const std::string& Numer) {
+    TLPost::TWzor w;
+    w.wzor = Klucz;
+    w.numer = Numer;
+    return w;
+}
+
 // A neighbour's event whose reaction is not part of this build: it finds
 // its sender and does nothing more.
 template <class TPost, class TLP>
@@ -26,27 +33,32 @@ auto TylkoNadawca(TLP* LP) {
 void TLPost::PodlaczPostR(TPostR& p, bool tfsn, bool sygDzw) {
     p.OnLog = [this](TPostR* Sender, const std::string& msg) { sPRLog(Sender, msg); };
     const auto nic = TylkoNadawca<TPostR>(this);
-    p.OnTelZglos = nic;
-    p.OnTelZrozum = nic;
-    p.OnTelKoniec = nic;
-    p.OnTelJakiNr = nic;
-    p.OnTelJakiTor = nic;
-    p.OnTelCoWyjechalo = nic;
-    p.OnTelOpoznienie = nic;
-    p.OnTelZPoz = nic;
-    p.OnTelDPoz = nic;
-    p.OnTelStoj = nic;
-    p.OnTelNMWypBD = nic;
-    p.OnTelZatrzymac = nic;
-    p.OnTelZatrzymany = nic;
-    p.OnTelCoZ = nic;
-    p.OnTelOdjazd = nic;
-    p.OnTelOdjedzie = nic;
-    p.OnTelPrzyjazd = nic;
-    p.OnTelPrzejazd = nic;
-    p.OnTelZBlok = nic;
-    p.OnTelNMPWyj = nic;
-    p.OnUstawR2K = nic;
+    using S = const std::string&;
+    p.OnTelZglos = [this](TPostR* x) { sPRTelZglos(x); };
+    p.OnTelZrozum = [this](TPostR* x) { sPRTelZrozum(x); };
+    p.OnTelKoniec = [this](TPostR* x) { sPRTelKoniec(x); };
+    p.OnTelJakiNr = [this](TPostR* x) { PytaniePostR(x, "jakinr", "", ""); };
+    p.OnTelJakiTor = [this](TPostR* x) { PytaniePostR(x, "jakitor", "", ""); };
+    p.OnTelCoWyjechalo = [this](TPostR* x) { PytaniePostR(x, "cowyj", "", ""); };
+    p.OnTelOpoznienie = [this](TPostR* x, S numer, int32_t t) { sPRTelOpoznienie(x, numer, t); };
+    p.OnTelZPoz = [this](TPostR* x, S numer, S opis, S tor, bool dokm) { sPRTelZPoz(x, numer, opis, tor, dokm); };
+    p.OnTelDPoz = [this](TPostR* x, S numer, S opis, S pmtor) { sPRTelDPoz(x, numer, opis, pmtor); };
+    p.OnTelStoj = [this](TPostR* x, S numer, S numerbd) { PytaniePostR(x, "stoj", numer, numerbd); };
+    p.OnTelNMWypBD = [this](TPostR* x, S numer, S numerbd) { PytaniePostR(x, "nmwypbd", numer, numerbd); };
+    p.OnTelZatrzymac = [this](TPostR* x, S numer, S numerbd) { PytaniePostR(x, "zatrzmc", numer, numerbd); };
+    p.OnTelZatrzymany = [this](TPostR* x, S numer) { sPRTelZatrzymany(x, numer); };
+    p.OnTelCoZ = [this](TPostR* x, S numer) { PytaniePostR(x, "coz", numer, ""); };
+    p.OnTelOdjazd = [this](TPostR* x, S numer, S opis, bool, S godz, S pmtor) {
+        OdjazdPostR(x, numer, opis, godz, pmtor, false);
+    };
+    p.OnTelOdjedzie = [this](TPostR* x, S numer, S opis, bool, S godz, S pmtor) {
+        OdjazdPostR(x, numer, opis, godz, pmtor, true);
+    };
+    p.OnTelPrzyjazd = [this](TPostR* x, S numer, S opis, S godz, S pmtor) { sPRTelPrzyjazd(x, numer, opis, godz, pmtor); };
+    p.OnTelPrzejazd = [this](TPostR* x, S numer, S godz) { sPRTelPrzejazd(x, numer, godz); };
+    p.OnTelZBlok = [this](TPostR* x, S tor) { sPRTelZBlok(x, tor); };
+    p.OnTelNMPWyj = [this](TPostR* x, S numer) { PytaniePostR(x, "nmpwyj", numer, ""); };
+    p.OnUstawR2K = [this](TPostR* x, S tor, bool wpr, bool, S numer, S godz) { sPRUstawR2K(x, tor, wpr, numer, godz); };
     // The block queries answer as an unbound query would until the
     // station's equipment answers them.
     const auto nie = [this](TPostR* Sender, int32_t) {
@@ -78,25 +90,31 @@ void TLPost::PodlaczPostR(TPostR& p, bool tfsn, bool sygDzw) {
     p.OnBLAZK = nic;
     p.OnWyjazd = nic;
     if (tfsn) {
-        p.OnTelZatrzymanySn = nic;
-        p.OnTelOdjazdSn = nic;
-        p.OnTelKoniecSn = nic;
-        if (sygDzw) p.OnSygDzwSn = nic;
+        p.OnTelZatrzymanySn = [this](TPostR* x, S numer) { sPRTelZatrzymanySn(x, numer); };
+        p.OnTelOdjazdSn = [this](TPostR* x, S numer, S opis, bool dokm, S, S pmtor) {
+            sPRTelOdjazdSn(x, numer, opis, dokm, pmtor);
+        };
+        p.OnTelKoniecSn = [this](TPostR* x) { sPRTelKoniecSn(x); };
+        if (sygDzw) p.OnSygDzwSn = [this](TPostR* x) { sPRSygDzwSn(x); };
     }
 }
 
 void TLPost::PodlaczPostD(TPostD& p) {
     p.OnLog = [this](TPostD* Sender, const std::string& msg) { sPDLog(Sender, msg); };
-    const auto nic = TylkoNadawca<TPostD>(this);
-    p.OnTelZglos = nic;
-    p.OnTelZrozum = nic;
-    p.OnTelKoniec = nic;
-    p.OnTelPrzejechalP = nic;
-    p.OnTelPrzejechalN = nic;
-    p.OnTelNiePrzejechal = nic;
-    p.OnTelJakiNr = nic;
-    p.OnTelJakiTor = nic;
-    p.OnTelCoZ = nic;
+    using S = const std::string&;
+    p.OnTelZglos = [this](TPostD* x) { sPDTelZglos(x); };
+    p.OnTelZrozum = [this](TPostD* x) { sPDTelZrozum(x); };
+    p.OnTelKoniec = [this](TPostD* x) { sPDTelKoniec(x); };
+    p.OnTelPrzejechalP = [this](TPostD* x, S numer, S opis, S godz, S pmtor) {
+        PrzejechalPostD(x, numer, opis, godz, pmtor, true);
+    };
+    p.OnTelPrzejechalN = [this](TPostD* x, S numer, S opis, S godz, S pmtor) {
+        PrzejechalPostD(x, numer, opis, godz, pmtor, false);
+    };
+    p.OnTelNiePrzejechal = [this](TPostD* x, S numer) { ZdaniePostD(x, Wzor("nieprzej", numer), false); };
+    p.OnTelJakiNr = [this](TPostD* x) { PytanieLiniiD(x, "jakinr"); };
+    p.OnTelJakiTor = [this](TPostD* x) { PytanieLiniiD(x, "jakitor"); };
+    p.OnTelCoZ = [this](TPostD* x, S numer) { ZdaniePostD(x, Wzor("coz", numer), false); };
 }
 
 void TLPost::PodlaczToryLinioweD(TPostD& p) {
@@ -105,15 +123,20 @@ void TLPost::PodlaczToryLinioweD(TPostD& p) {
         (void)IndeksPostDObiektu(Sender);
         return false;
     };
-    p.OnTelStoj = nic;
-    p.OnTelDPozMP = nic;
-    p.OnTelDPozMN = nic;
-    p.OnTelStojMP = nic;
-    p.OnTelStojMN = nic;
-    p.OnTelZBlok = nic;
-    p.OnTelNMPSem = nic;
-    p.OnTelAwrSemP = nic;
-    p.OnTelAwrSemN = nic;
+    using S = const std::string&;
+    p.OnTelStoj = [this](TPostD* x, S numer, S) { ZdaniePostD(x, Wzor("stoj", numer), false); };
+    p.OnTelDPozMP = [this](TPostD* x, S tor) { sPDTelManewr(x, "dpoz", tor, 2); };
+    p.OnTelDPozMN = [this](TPostD* x, S tor) { sPDTelManewr(x, "dpoz", tor, 1); };
+    p.OnTelStojMP = [this](TPostD* x, S tor) { sPDTelManewr(x, "stoj", tor, 2); };
+    p.OnTelStojMN = [this](TPostD* x, S tor) { sPDTelManewr(x, "stoj", tor, 1); };
+    p.OnTelZBlok = [this](TPostD* x, S tor) {
+        TWzor w = Wzor("zblok", "");
+        w.tor = tor;
+        ZdaniePostD(x, w, false);
+    };
+    p.OnTelNMPSem = [this](TPostD* x, S numer) { ZdaniePostD(x, Wzor("nmpwyj", numer), false); };
+    p.OnTelAwrSemP = [this](TPostD* x, int32_t n) { AwariaSemPostD(x, n, true); };
+    p.OnTelAwrSemN = [this](TPostD* x, int32_t n) { AwariaSemPostD(x, n, false); };
     p.OnBLPoKoP = nic;
     p.OnBLPoKoN = nic;
     p.OnBLdPoKoP = nic;
@@ -146,8 +169,12 @@ void TLPost::PodlaczPrzejazdyD(TPostD& p) {
         (void)IndeksPostDObiektu(Sender);
         return false;
     };
-    p.OnTelZamkniety = nic;
-    p.OnTelAwrRgSD = nic;
+    p.OnTelZamkniety = [this](TPostD* x, const std::string& numer) {
+        const int32_t j = IndeksPostDObiektu(x);
+        const bool wiele = j >= 0 && FPostyD[static_cast<size_t>(j)].Przejazdy.size() > 1;
+        ZdaniePostD(x, Wzor(wiele ? "zmkte" : "zmkty", numer), false);
+    };
+    p.OnTelAwrRgSD = [this](TPostD* x, int32_t n) { sPDTelAwrRgSD(x, n); };
     p.OnSterRg = nic;
     p.OnSterSD = nic;
     p.OnSprUtw = nie;
@@ -168,18 +195,7 @@ void TLPost::sPDLog(TPostD* Sender, const std::string& msg) {
 
 // ---- The other modules' events ----
 
-void TLPost::sSRKPunktZbl(int32_t, int32_t, bool, bool, bool, bool, float) {}
-
-void TLPost::sSRKZmianaEON(int32_t, bool, bool, bool, bool) {}
-
 void TLPost::sSRKStykPrzyjazd(int32_t, const std::string&, const std::string&, const std::string&) {}
-
-void TLPost::sMLTRWywPost(const std::string&, bool) {}
-
-void TLPost::sMLTRNadTel(const std::string&, int32_t, const std::string&, const std::string&, const std::string&,
-                         const std::string&, const std::string&) {}
-
-void TLPost::sMLTRNadTelPost(const std::string&, const std::string&) {}
 
 void TLPost::MRJUruchomPlan(int32_t, int32_t) {}
 

@@ -110,10 +110,11 @@ void UstawPytaniaOkien(TLPost& LP) {
     };
     LP.Pytania.Usterka = PokazDialogUsterki;
     LP.Pytania.Wstrzymanie = PokazDialogWstrzymania;
-    LP.Pytania.Tekst = [](const std::string& Podpis, const std::string& Pytanie, std::string& Tekst) {
+    LP.Pytania.Tekst = [](const std::string& Podpis, const std::string& Pytanie, std::string& Tekst,
+                          int32_t Szerokosc) {
         const std::string anuluj = "\x01";
         std::string wynik;
-        InputBoxStr(Podpis, Pytanie, Tekst, wynik, anuluj, false, 0, true);
+        InputBoxStr(Podpis, Pytanie, Tekst, wynik, anuluj, false, Szerokosc, true);
         if (wynik == anuluj) return false;
         Tekst = wynik;
         return true;
