@@ -142,9 +142,10 @@ void TFormLTR::PowiazITel(TCentralkaLacza& Centralka, std::size_t Formy, int32_t
     if (FOkno) FOkno->Zadokowano();
 }
 
-void TFormLTR::PowiazRadio(std::function<void(bool Duza)> UstawSkale) {
+void TFormLTR::PowiazRadio(std::function<void(bool Duza)> UstawSkale, TPMBaz* Radio) {
     if (FRadio) return;
     FRadio = true;
+    FRadioOkno = Radio;
     FUstawSkaleRT = std::move(UstawSkale);
     Zmieniono();
 }

@@ -31,6 +31,7 @@
 #include "core/types.h"
 
 class TCentralkaLacza;
+class TPMBaz;
 class TFormLTR;
 
 // One line of a log: a bold prefix and a text in one colour (0: the
@@ -183,7 +184,9 @@ public:
     void PowiazITel(TCentralkaLacza& Centralka, std::size_t Formy, int32_t MinW, int32_t OptW);
     // The radio group shows; the radio sets' scale follows pnlRTDol's width
     // through UstawSkale (true: 1.5). A second call does nothing.
-    void PowiazRadio(std::function<void(bool Duza)> UstawSkale);
+    // Radio: the sets' panel window, which the window docks.
+    void PowiazRadio(std::function<void(bool Duza)> UstawSkale, TPMBaz* Radio = nullptr);
+    TPMBaz* Radio() const { return FRadioOkno; }
     bool Powiazany() const { return FPowiazany; }
     bool OknoCentralki() const { return FOknoCentralki; }
     TCentralkaLacza* Centralka() const { return FCentralka; }
@@ -275,6 +278,7 @@ private:
     bool FPowiazany = false;
     bool FOknoCentralki = true;
     bool FRadio = false;
+    TPMBaz* FRadioOkno = nullptr;
     int32_t FMinW = 400;
     int32_t FOptW = 900;
     int32_t FMinWKTE = 400;

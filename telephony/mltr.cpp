@@ -47,7 +47,7 @@ void TDialogOpisuLTR::Klik(int32_t i) {
 TMLTR::TMLTR() : FOkno(std::make_unique<TFormLTR>()) {
     TFormLTR& o = *FOkno;
     o.OnPrzyciskTel = [this](int32_t tag) { sPrzyciskTel(tag); };
-    // The radio half binds OnPrzyciskRT.
+    o.OnPrzyciskRT = [this](int32_t tag) { sPrzyciskRT(tag); };
     TZdarzeniaPolLTR& z = o.Zdarzenia;
     z.TelNumerKlik = [this] { FOdliczNumer = 5000; };
     z.TelNumerMenu = [this] { FNumerReczny = true; };
@@ -639,8 +639,7 @@ void TMLTR::Krok(int32_t dt, int32_t dtr, double czas) {
     FOstatnieNumery.Tick(dt);
     for (TOUTimeoutItemList* l : {&FRTOstatniePoc, &FRTRozkazO, &FRTRozkazS, &FRTRozkazN}) l->Tick(dt);
     if (CountdownTick(FOdliczRTSeparator, dt, 0)) o.OddzielLog(true);
-    // The radio half: the coverage entries' repeated calls and the zew-3
-    // call signals of the radio sets.
+    KrokRadia(dt);
 }
 
 // ---- Logs ----

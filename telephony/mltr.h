@@ -22,6 +22,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -33,6 +34,8 @@
 
 class ITel;
 class TANPRozklad;
+class TMRoz;
+class TRTEL;
 class TCentralkaITel;
 class TCentralkaKTE;
 class TCentralkaLacza;
@@ -82,9 +85,23 @@ struct TMLTRStanLacza {
     bool operator==(const TMLTRStanLacza&) const = default;
 };
 
-// A radio-coverage entry (the radio half fills the rest of it).
+// A radio-coverage entry: an approach point before a signal from which
+// drivers call the dispatcher while the signal keeps them out.
 struct TMLTRZasieg {
+    // The driver makes a radio check at this point.
+    bool Proba = false;
+    // A zew-3 call from this point sounds twice.
+    bool DwaZew = false;
+    // Names the entry in the drivers' phrases ("od Olszanki").
+    std::string OpisWjazdu;
+    // The station model's approach point, light signal and semaphore; -1
+    // none.
+    int32_t NrPunktu = -1;
+    int32_t NrSygnSw = -1;
+    int32_t NrSygnKs = -1;
+    // Time until the driver asks for the entry again (countdown, ms).
     int32_t OdliczPonow = 0;
+    // The number of the train that approached last.
     std::string Pociag;
 };
 
@@ -105,6 +122,23 @@ struct TDialogOpisuLTR {
 // Shows the dialog modally; the platform's, empty: the dialog is cancelled.
 using TPokazDialogOpisu = std::function<void(TDialogOpisuLTR& Dialog)>;
 TPokazDialogOpisu& LTRDialogOpisu();
+
+// The questions the radio half asks the dispatcher, modally; the
+// platform's. Without them every question is cancelled.
+struct TPytaniaLTR {
+    // One text: Wynik the entered text, or Anuluj when cancelled.
+    std::function<void(const std::string& Podpis, const std::string& Pytanie, const std::string& Domyslny,
+                       std::string& Wynik, const std::string& Anuluj)>
+        Tekst;
+    // Two texts; false (both empty) when not confirmed.
+    std::function<bool(const std::string& Podpis, const std::string& Pytanie1, const std::string& Pytanie2,
+                       std::string& Wynik1, std::string& Wynik2)>
+        DwaTeksty;
+    // The save dialogue in the current folder with the filter "opis|wzór|...":
+    // the chosen path (empty when cancelled) and the filter's index from 0.
+    std::function<std::string(const std::string& Filtr, int32_t& Indeks)> PlikZapisu;
+};
+TPytaniaLTR& LTRPytania();
 
 using TMLTRZdarzenie = std::function<void(TMLTR* Sender)>;
 using TMLTROnNadTel =
@@ -135,6 +169,13 @@ public:
     void UstawDate(int32_t dzien);
     // Each one that is given.
     void UstawObiekty(TSRK* srk, TANPRozklad* mrj);
+    // The train radio: once, with the sets and the written orders given and
+    // the station model set. The window shows its radio group with the sets'
+    // window, the station model's thirteen radio events come here (replacing
+    // their handlers), and the radio sound "rtel" of set 0's model is loaded
+    // from "rtel.ors" in Folder.
+    void PodlaczRadio(TRTEL* rtel, TMRoz* mroz, const std::string& Folder);
+    bool RadioPodlaczone() const { return FRTEL != nullptr; }
     // The first exchange bound wins; a later one is ignored. The model takes
     // the exchange's two events; the exchange fires none once the model is
     // gone.
@@ -177,10 +218,58 @@ public:
     void ObetnijLogTel(int32_t n);
     void DodajLinie(const std::string& kto, const std::string& tresc);
 
+    // ---- The radio half ----
+    // A coverage line of the post file: an approach point zasieg metres
+    // before the light signal or semaphore sygnal. Nothing without the
+    // station model; a name that is neither signal gives an entry that never
+    // calls.
+    void DodajZasiegRT(const std::string& sygnal, bool dwa, const std::string& opis, int32_t zasieg, bool proba);
+    // The red line "ALARM" of a radio alarm.
+    void RadioAlarm();
+    // Keeps the last n blocks of the radio log; n <= 0 clears it.
+    void ObetnijLogRT(int32_t n);
+    // Both logs into a text file the dispatcher chooses.
+    void ZapiszRozmowy();
+    // One radio line: speaker and text (an empty speaker only with "ALARM").
+    // Powiadom: the simulation slows down and, with the window hidden, an
+    // information box "Radiotelefon" shows the line.
+    void DodajLinieRT(const std::string& kto, const std::string& tresc, bool powiadom);
+    // A driver's line; with ustawNumer the radio number field takes the
+    // speaker unless the dispatcher is in it.
+    void WypowiedzRT(const std::string& kto, const std::string& tresc, bool ustawNumer);
+    // The dispatcher has addressed an active train: it calls from no
+    // coverage point for 10 minutes.
+    void OznaczAdresataRT(const std::string& numer);
+    // A driver's call from coverage entry i: a radio check (proba), a zew-3
+    // call (zew), a repeated request (ponow) or a first request.
+    void ZglosZasiegRT(int32_t i, bool zew, bool proba, bool ponow);
+    // The entry's signal lets the train in; false for a bad i.
+    bool SygnalZasieguOtwarty(int32_t i) const;
+    const std::vector<TMLTRZasieg>& ZasiegiRT() const { return FRTZasiegi; }
+    const TOUTimeoutItemList& RTOstatniePoc() const { return FRTOstatniePoc; }
+
     // ---- Handlers of the exchange and the window ----
     void sCentrWywolanie(int32_t n, bool wyw);
     void sCentrPolaczenie(int32_t n, bool pol);
     void sPrzyciskTel(int32_t tel);
+    // A radio item, 102 to 118.
+    void sPrzyciskRT(int32_t BTag);
+
+    // ---- The station model's radio events and approach points ----
+    void sSRKZglosRadio(int32_t n);
+    void sSRKPotwRadio(int32_t n);
+    void sSRKMoznaDyktowac(int32_t n);
+    void sSRKMoznaPodawacSz(int32_t n);
+    void sSRKPowtorzRadio(int32_t n, const std::string& tresc);
+    void sSRKKoniecSieci(int32_t n);
+    void sSRKZglosWykol(int32_t n);
+    void sSRKZglosRadioStop(int32_t n);
+    void sSRKZglosPloz(int32_t n);
+    void sSRKCiemny(int32_t n, const std::string& sem);
+    void sSRKWygasl(int32_t n, const std::string& sem);
+    void sSRKGotow(int32_t n);
+    void sSRKDefekt(int32_t n, bool sprawnypoj);
+    void sSRKPunktZbl(int32_t n, int32_t tn, bool zbl, bool oddal, bool ponow, bool zatrz, float d);
 
     // The shape test of a train number (Tor false) or a track.
     static bool WzorzecPoprawny(const std::string& s, bool Tor);
@@ -241,14 +330,24 @@ private:
     void WpiszOpis(const std::string& Krotki);
     void UstawPierwszyPrzycisk();
     int32_t Los(int32_t N) const;
+    // One of the texts, drawn with equal chance.
+    std::string Wybor(std::initializer_list<const char*> Teksty) const;
+    bool OknoWidoczne() const;
+    bool StaryRok() const;
+    // The written order of an item: announced on the first press, issued
+    // and delivered on a second press within 5 minutes.
+    void RozkazRT(int32_t BTag, const std::string& T, int32_t n);
+    void KrokRadia(int32_t dt);
 
     double FCzas = 0.0;
     int32_t FData = -1;
     TCentralkaLacza* FCentralka = nullptr;
     TCentralkaSLK* FCentralkaSLK = nullptr;
     std::unique_ptr<TCentralkaITel> FITel;
+    TRTEL* FRTEL = nullptr;
     TSRK* FSRK = nullptr;
     TANPRozklad* FMRJ = nullptr;
+    TMRoz* FMRoz = nullptr;
     std::string FNazwaPost;
     std::string FNazwaPostD;
     std::string FNazwaWlasna;
