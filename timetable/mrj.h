@@ -48,6 +48,13 @@ class TOUCanvas;
 // No day, or any day, where a day is passed or returned.
 constexpr int32_t kMRJBrakDnia = -100000;
 
+// The values the editor's automatic completion writes into empty fields:
+// "typpoc", "rodzajrj", and "typpost" of a passenger or another train.
+constexpr const char* kMRJDomyslnyTypPociagu = "Stałego kursowania";
+constexpr const char* kMRJDomyslnyRodzajRJ = "Roczny";
+constexpr const char* kMRJPostojPasazerski = "ph";
+constexpr const char* kMRJPostojInny = "pt";
+
 // One post: its first name is the one shown, the others are aliases.
 struct TMRJPost {
     TOUArrayOfString Nazwy;

@@ -86,8 +86,8 @@ void TMRJ::EdAutouzupelnij(const std::string& Przewoznicy, const std::string& Pe
                 break;
             }
         }
-        if (TypPociagu && AtrTrasy(n, "typpoc").empty()) UstawAtrTrasy(n, "typpoc", "Stałego kursowania");
-        if (RodzajRJ && AtrTrasy(n, "rodzajrj").empty()) UstawAtrTrasy(n, "rodzajrj", "Roczny");
+        if (TypPociagu && AtrTrasy(n, "typpoc").empty()) UstawAtrTrasy(n, "typpoc", kMRJDomyslnyTypPociagu);
+        if (RodzajRJ && AtrTrasy(n, "rodzajrj").empty()) UstawAtrTrasy(n, "rodzajrj", kMRJDomyslnyRodzajRJ);
 
         const std::string rodz = AtrTrasy(n, "rodz");
         const int32_t ostatni = LiczbaPunktow(n) - 1;
@@ -100,11 +100,11 @@ void TMRJ::EdAutouzupelnij(const std::string& Przewoznicy, const std::string& Pe
                 UstawAtrPunktu(n, j, "postobl", postzam);
             if (TypPostoju && srodek && AtrPunktu(n, j, "typpost", false).empty() && !rodz.empty() &&
                 (pkt.Prz != pkt.Odj || AutoJestPostoj(postzam)))
-                UstawAtrPunktu(n, j, "typpost", AutoPasazerski(rodz) ? "ph" : "pt");
+                UstawAtrPunktu(n, j, "typpost", AutoPasazerski(rodz) ? kMRJPostojPasazerski : kMRJPostojInny);
             if (!perony.empty()) {
                 const std::string tor = AtrPunktu(n, j, "tor", false);
                 const bool kwalifikuje =
-                    AutoPasazerski(rodz) && (j == 0 || j == ostatni || AtrPunktu(n, j, "typpost", false) == "ph");
+                    AutoPasazerski(rodz) && (j == 0 || j == ostatni || AtrPunktu(n, j, "typpost", false) == kMRJPostojPasazerski);
                 if (kwalifikuje && AtrPunktu(n, j, "pertor", false).empty() && !tor.empty()) {
                     const std::string nazwa = NazwaPunktu(n, j);
                     std::string pertor;

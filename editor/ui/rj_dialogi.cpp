@@ -8,9 +8,11 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSaveFile>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "core/messages.h"
 #include "core/ui/input_box.h"
 
 namespace {
@@ -22,6 +24,14 @@ QString Q(const char* Tekst) { return QString::fromUtf8(Tekst); }
 void Narzedziowe(QDialog* Okno) { Okno->setWindowFlags(Qt::Tool | Qt::WindowStaysOnTopHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint); }
 
 }  // namespace
+
+void RJZapiszTekst(const std::string& Plik, const std::string& Tekst)
+{
+    QSaveFile f(QString::fromStdString(Plik));
+    if (!f.open(QIODevice::WriteOnly) ||
+        f.write(Tekst.data(), static_cast<qint64>(Tekst.size())) != static_cast<qint64>(Tekst.size()) || !f.commit())
+        throw EORVAError("Nie można zapisać pliku " + Plik + ": " + f.errorString().toStdString());
+}
 
 QPushButton* RJPrzycisk(QWidget* Okno, const char* Nazwa, const char* Tekst)
 {

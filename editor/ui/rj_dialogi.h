@@ -18,6 +18,10 @@ class QTableWidget;
 class QVBoxLayout;
 class QWidget;
 
+// Writes the bytes to the file whole or not at all (the old file stays
+// until the new one is complete); raises EORVAError with the reason.
+void RJZapiszTekst(const std::string& Plik, const std::string& Tekst);
+
 // A button of the editor's dialogs (never a default button).
 QPushButton* RJPrzycisk(QWidget* Okno, const char* Nazwa, const char* Tekst);
 // The layout of the list editors: the list under its label with "Nowy..."

@@ -14,7 +14,6 @@
 #include <QPalette>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QScreen>
 #include <QStatusBar>
 #include <QTabWidget>
@@ -35,6 +34,7 @@
 #include "core/utils.h"
 #include "editor/rj_katalogi.h"
 #include "editor/ui/rj_dialogi.h"
+#include "editor/ui/rj_dialogi_generuj.h"
 #include "editor/ui/rj_dialogi_tory.h"
 #include "editor/ui/rj_dialogi_wykres.h"
 
@@ -117,6 +117,8 @@ TfrmMain::TfrmMain(const QStringList& Argumenty, std::shared_ptr<TRJDialogi> Dia
     frmMemoBox = new TfrmMemoBox(this);
     frmAbout = new TfrmAbout(this);
     frmRozWlasc = new TfrmRozWlasc(this);
+    frmTrGeneruj = new TfrmTrGeneruj(this);
+    frmAutoUzup = new TfrmAutoUzup(this);
     frmEdycjaWykr = new TfrmEdycjaWykr(this);
     frmEdycjaWykr->Odcinki = &Odcinki;
     frmEdycjaWykr->Tekst = [this](const std::string& Tytul, const std::string& Zacheta, const std::string& Domyslny,
@@ -180,9 +182,8 @@ void TfrmMain::ZbudujPlik(QWidget* Strona)
     Przycisk(Strona, wiersz, "btnPlikNowy", "Nowy", &TfrmMain::btnPlikNowyClick);
     Przycisk(Strona, wiersz, "btnPlikFormat", "Format...", &TfrmMain::btnPlikFormatClick);
     Przycisk(Strona, wiersz, "btnPlikAtr", "Atrybuty...", &TfrmMain::btnPlikAtrClick);
-    // The automatic completion and the extract come with their own dialogs.
-    Przycisk(Strona, wiersz, "btnAutoUzup", "Autouzup. ...", nullptr);
-    Przycisk(Strona, wiersz, "btnWyciag", "Wyciąg...", nullptr);
+    Przycisk(Strona, wiersz, "btnAutoUzup", "Autouzup. ...", &TfrmMain::btnAutoUzupClick);
+    Przycisk(Strona, wiersz, "btnWyciag", "Wyciąg...", &TfrmMain::btnPlikWyciagClick);
     Przycisk(Strona, wiersz, "btnInfo", "Info...", &TfrmMain::btnInfoClick);
     wiersz->addStretch();
     static_cast<QVBoxLayout*>(Strona->layout())->addLayout(wiersz);
@@ -295,11 +296,7 @@ void TfrmMain::btnPlikZapiszClick()
     FMRJ->EdZapiszPlik(linie, '\t', FormatPliku, false, false, false, false, false);
     const std::string tekst = RJTekstPliku(linie);
     // The old file stays whole until the new one is written completely.
-    QSaveFile f(Q(plik));
-    if (!f.open(QIODevice::WriteOnly) || f.write(tekst.data(), static_cast<qint64>(tekst.size())) !=
-                                             static_cast<qint64>(tekst.size()) ||
-        !f.commit())
-        throw EORVAError("Nie można zapisać pliku " + plik + ": " + f.errorString().toStdString());
+    RJZapiszTekst(plik, tekst);
     PlikZapisywany = plik;
     PlikOtwierany = plik;
     lblPlikNazwa->setText(Q(BezFolderu(plik)));

@@ -37,11 +37,13 @@ class TOUAttrGUIIntf;
 class TRJDialogi;
 class TRJPoleWykresu;
 class TfrmAbout;
+class TfrmAutoUzup;
 class TfrmEdycjaWykr;
 class TfrmEdycjaWykrTor;
 class TfrmNowyPost;
 class TfrmMemoBox;
 class TfrmRozWlasc;
+class TfrmTrGeneruj;
 class TfrmZapiszWykres;
 
 class TfrmMain : public QMainWindow {
@@ -70,6 +72,16 @@ public:
     void btnPlikFormatClick();
     void btnPlikAtrClick();
     void btnInfoClick();
+
+    // ---- Generation, completion and the extract (rj_okno_generuj.cpp) ----
+    // The route tab's train generated from its stops and running times.
+    void btnTrGenerujClick();
+    // The empty attributes of the whole timetable completed by the rules
+    // the dialog's options choose.
+    void btnAutoUzupClick();
+    // A post's extract written as an XHTML page (a name ending ".html") or
+    // as tab-separated text.
+    void btnPlikWyciagClick();
 
     // ---- Train list and route (rj_okno_wykaz.cpp) ----
     void OdswiezWykaz();
@@ -203,6 +215,7 @@ public:
     std::string PlikZapisywany;
     std::string PlikOdcinkow;
     std::string PlikTorow;
+    std::string PlikWyciagu;
     // The column-format lines handed to the writer.
     TOUArrayOfString FormatPliku;
     TOUArrayOfString KolumnyWykazu;
@@ -265,6 +278,8 @@ public:
     TfrmMemoBox* frmMemoBox = nullptr;
     TfrmAbout* frmAbout = nullptr;
     TfrmRozWlasc* frmRozWlasc = nullptr;
+    TfrmTrGeneruj* frmTrGeneruj = nullptr;
+    TfrmAutoUzup* frmAutoUzup = nullptr;
 
 protected:
     // The close question while unsaved changes exist.

@@ -154,8 +154,7 @@ void TfrmMain::ZbudujTrase(QWidget* Strona)
     wiersz->addWidget(lblTrPociag);
     Przycisk(Strona, wiersz, "btnTrPoprz", "<", &TfrmMain::btnTrPoprzClick);
     Przycisk(Strona, wiersz, "btnTrNast", ">", &TfrmMain::btnTrNastClick);
-    // The train generation comes with its own dialog.
-    Przycisk(Strona, wiersz, "btnTrGeneruj", "Generuj...", nullptr);
+    Przycisk(Strona, wiersz, "btnTrGeneruj", "Generuj...", &TfrmMain::btnTrGenerujClick);
     wiersz->addWidget(new QLabel(Q("punkt trasy:"), Strona));
     Przycisk(Strona, wiersz, "btnTrNowy", "Dodaj", &TfrmMain::btnTrNowyClick);
     Przycisk(Strona, wiersz, "btnTrUsun", "Usuń", &TfrmMain::btnTrUsunClick);

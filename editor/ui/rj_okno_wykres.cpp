@@ -66,15 +66,6 @@ QComboBox* Lista(QWidget* Rodzic, QBoxLayout* Uklad, const char* Nazwa, const QS
     return c;
 }
 
-// Writes the bytes whole or not at all.
-void ZapiszPlik(const std::string& Plik, const std::string& Tekst)
-{
-    QSaveFile f(Q(Plik));
-    if (!f.open(QIODevice::WriteOnly) ||
-        f.write(Tekst.data(), static_cast<qint64>(Tekst.size())) != static_cast<qint64>(Tekst.size()) || !f.commit())
-        throw EORVAError("Nie można zapisać pliku " + Plik + ": " + f.errorString().toStdString());
-}
-
 const QStringList kKolory = {"auto", "wg atr.", "obieg", Q("wył.")};
 
 }  // namespace
@@ -262,7 +253,7 @@ void TfrmMain::btnOdcZapiszClick()
     std::string plik = PlikOdcinkowZapis;
     if (!FDialogi->Zapisz(this, kFiltrOdcinkow, plik)) return;
     if (Istnieje(plik) && !ConfirmBox("Zapisz", "Plik istnieje, nadpisać?", MB_OKCANCEL | MB_ICONQUESTION)) return;
-    ZapiszPlik(plik, RJTekstPliku(RJZapiszOdcinki(Odcinki, Aliasy)));
+    RJZapiszTekst(plik, RJTekstPliku(RJZapiszOdcinki(Odcinki, Aliasy)));
     PlikOdcinkowZapis = plik;
     PlikOdcinkow = plik;
 }

@@ -8,7 +8,6 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QSaveFile>
 #include <QTableWidget>
 
 #include <algorithm>
@@ -65,10 +64,7 @@ void TfrmMain::btnToryZapiszClick()
     if (Istnieje(plik) && !ConfirmBox("Zapisz", "Plik istnieje, nadpisać?", MB_OKCANCEL | MB_ICONQUESTION)) return;
     PlikTorow = plik;
     const std::string tekst = RJZapiszTory(PostyWykrTor);
-    QSaveFile f(Q(plik));
-    if (!f.open(QIODevice::WriteOnly) ||
-        f.write(tekst.data(), static_cast<qint64>(tekst.size())) != static_cast<qint64>(tekst.size()) || !f.commit())
-        throw EORVAError("Nie można zapisać pliku " + plik + ": " + f.errorString().toStdString());
+    RJZapiszTekst(plik, tekst);
     PlikTorowZapis = plik;
 }
 
