@@ -102,12 +102,51 @@ TMNBazEB::TMNBazEB()
     m.NastMaxCzas = 60;
     m.DoOB = true;
     m.OnSymIt = [this](TMZG*, int32_t n, bool zaj) { GetIntfUZ().UstawItBezModelu(n, zaj); };
+    m.OnZmianaZW = [this](TMZG*, int32_t n, TMZGStanZW s) { MZGZmianaZW(n, s); };
+    m.OnZmianaTor = [this](TMZG*, int32_t n, TMZGStanTor s) { MZGZmianaTor(n, s); };
+    m.OnZmianaSygn = [this](TMZG*, int32_t n, TMZGStanSygn s) { MZGZmianaSygn(n, s); };
+    m.OnZmianaIt = [this](TMZG*, int32_t n, bool zaj, bool zer, TMZGStanyAw aw) { MZGZmianaIt(n, zaj, zer, aw); };
+    m.OnZmianaPrzej = [this](TMZG*, int32_t n, TMZGStanPrzej s) { MZGZmianaPrzej(n, s); };
+    m.OnZmianaBLin = [this](TMZG*, int32_t n, TMZGStanBLin s) { MZGZmianaBLin(n, s); };
+    m.OnPrzebPrzekrCzas = [this](TMZG*, int32_t start) { MZGPrzebPrzekrCzas(start); };
+    TIntfUZ& u = GetIntfUZ();
+    u.OnBLCZmianaPulp1 = [this](TIntfUZ*, int32_t nz, int32_t ns, const TBLCSStanPulp& r) {
+        UZBLCZmianaPulp(nz, ns, r);
+    };
+    u.OnEapZmianaPulp1 = [this](TIntfUZ*, int32_t nz, int32_t ns, const TEapSStanPulp& r) {
+        UZEapZmianaPulp(nz, ns, r);
+    };
+    u.OnEacZmianaPulp1 = [this](TIntfUZ*, int32_t nz, int32_t ns, const TEacSStanPulp& r) {
+        UZEacZmianaPulp(nz, ns, r);
+    };
+    u.OnZmianaPN = [this](TIntfUZ*, int32_t nz, int32_t i) { UZZmianaPN(nz, i); };
+    u.OnZmianaNN = [this](TIntfUZ*, int32_t nz, bool nn) { UZZmianaNN(nz, nn); };
+    PIP.OnSprNumeryPola = [this](TEBPIP*, const std::string& Nazwa) { PIPSprNumeryPola(Nazwa); };
+    PIP.OnZmienNumeryPola = [this](TEBPIP*, const std::string& Nazwa, const TOUArrayOfString& Numery) {
+        PIPZmienNumeryPola(Nazwa, Numery);
+    };
 }
 
 TMNBazEB::~TMNBazEB()
 {
-    // The diagram's telegram handler calls into this workstation.
+    // The diagram's telegram handler and the models' events call into this
+    // workstation; the base's models outlive its own members.
     PKW.OnTxPowt = nullptr;
+    TMZG& m = GetMZG();
+    m.OnSymIt = nullptr;
+    m.OnZmianaZW = nullptr;
+    m.OnZmianaTor = nullptr;
+    m.OnZmianaSygn = nullptr;
+    m.OnZmianaIt = nullptr;
+    m.OnZmianaPrzej = nullptr;
+    m.OnZmianaBLin = nullptr;
+    m.OnPrzebPrzekrCzas = nullptr;
+    TIntfUZ& u = GetIntfUZ();
+    u.OnBLCZmianaPulp1 = nullptr;
+    u.OnEapZmianaPulp1 = nullptr;
+    u.OnEacZmianaPulp1 = nullptr;
+    u.OnZmianaPN = nullptr;
+    u.OnZmianaNN = nullptr;
 }
 
 void TMNBazEB::UstawOperatora(const std::string& Nazwa) { Operator = Nazwa; }

@@ -9,9 +9,11 @@
 // interpreter FInterpretuj with its two-stage special commands and group
 // stops.
 //
-// The element handlers that turn the interlocking's states into diagram
-// states and register entries are the model's single handlers
-// (OnZmianaZW, ...); the full state push calls whichever are bound. The
+// The element handlers turn the interlocking's and the line blocks' states
+// into diagram states and register entries; the constructor binds them to
+// the models' events and the full state push calls them. The block
+// indicators, the route analysis behind picking a route on the diagram and
+// the train-number fields with their queue window PIP belong here too. The
 // lists' grids are models of texts (TSiatkaTekstow) that the workstations'
 // windows show. Times: simulated milliseconds and days (Czas). An index or
 // name that names nothing makes an operation do nothing. User-interface
@@ -26,7 +28,10 @@
 #include "core/types.h"
 #include "desks/diagram/pkw.h"
 #include "desks/workstation/baza_g.h"
+#include "desks/workstation/ebpip.h"
 #include "desks/workstation/siatka_tekstow.h"
+#include "field/block_code.h"
+#include "field/eacs.h"
 
 class TMNBazEB;
 
@@ -75,6 +80,9 @@ struct TMNBazEBFiltry {
 };
 // Paging of a list view: newest, newer page, older page, oldest possible.
 using TMNBazEBStrony = std::array<bool, 4>;
+
+// The sixteen inputs of a line-block indicator, input k at index k - 1.
+using TMNBazEBWejsciaBL = std::array<bool, 16>;
 
 // A group stop's memory of one element.
 struct TMNBazEBStopGrupy {
@@ -155,10 +163,69 @@ public:
     void FInterpretuj(const std::string& Polecenie, int32_t& Wynik, std::string& Kategoria, std::string& Stacja,
                       std::string& Grupa, bool Sprawdz);
 
+    // ---- Block indicators and route analysis ----
+    // Loads the kind's symbol set into the diagram (from Folder) and finds
+    // the block indicator's templates and parts.
+    void UstawSymboleEB();
+    // Colours the indicator of diagram block d for model block b: input 15
+    // wins, then 16, then the first row of the table matching inputs 1-14.
+    void UstawStanBlokady(int32_t d, int32_t b, const TMNBazEBWejsciaBL& We);
+    // From the picked diagram signals and points: the signals and points to
+    // offer, the chain's diagram signals and whether a train and a shunting
+    // route can be set.
+    void AnalizaPrzebiegu(const TOUArrayOfInteger& Sygnaly, const TOUArrayOfInteger& Zwrotnice,
+                          TOUArrayOfInteger& OfSygnaly, TOUArrayOfInteger& OfZwrotnice,
+                          TOUArrayOfInteger& SygnalyPrzeb, bool& Pociagowy, bool& Manewrowy);
+    // The element names of the route command, in upper case.
+    std::string TekstPrzebiegu(const TOUArrayOfInteger& Sygnaly, const TOUArrayOfInteger& Zwrotnice,
+                               const TOUArrayOfInteger& SygnalyPrzeb);
+
+    // ---- Element handlers (bound by the constructor) ----
+    void MZGZmianaZW(int32_t n, TMZGStanZW Stan);
+    void MZGZmianaSygn(int32_t n, TMZGStanSygn Stan);
+    void MZGZmianaIt(int32_t n, bool Zaj, bool Zer, const TMZGStanyAw& Aw);
+    // The track's display, then its train-number field.
+    void MZGZmianaTor(int32_t n, const TMZGStanTor& Stan);
+    void MZGZmianaPrzej(int32_t n, const TMZGStanPrzej& Stan);
+    void MZGPrzebPrzekrCzas(int32_t Start);
+    void UZZmianaNN(int32_t nz, bool nn);
+    void UZZmianaPN(int32_t nz, int32_t i);
+    // Line blocks: the desk record of block end ns of block nz (only the
+    // post's own end counts); a change of the interlocking's block faults
+    // re-reads end 1's record.
+    void UZBLCZmianaPulp(int32_t nz, int32_t ns, const TBLCSStanPulp& r);
+    void UZEapZmianaPulp(int32_t nz, int32_t ns, const TEapSStanPulp& r);
+    void UZEacZmianaPulp(int32_t nz, int32_t ns, const TEacSStanPulp& r);
+    void MZGZmianaBLin(int32_t n, const TMZGStanBLin& Stan);
+    // Tracks Nazwa + "_pit", "_pit1", "_pit2" red unless (a and b), a, b.
+    void UstawToryBlokady(const std::string& Nazwa, bool a, bool b);
+    // Signals Nazwa + "_pwj", "_pwyj" green by wj, wyj; the track Nazwa +
+    // "_pitsemwj" red unless Wolny.
+    void UstawSygnBlokady(const std::string& Nazwa, bool Wj, bool Wyj, bool Wolny);
+
+    // ---- Train-number fields ----
+    // Registers every field of the interlocking in PIP, left to right.
+    void UtworzPIP();
+    bool MaPIP() const { return FMaPIP; }
+    void DodajPociagPIP(const std::string& Numer, const std::string& Opis);
+    // A network message of kind 104 (the kind byte, the train number and
+    // its description as message-buffer texts) offered as a train; a
+    // message of another kind, cut short or with bytes left over is dropped
+    // (false).
+    bool OdbierzPociagPIP(const TOUArrayOfByte& Dane);
+    void KasujPociagiPIP();
+    // The number into the field at signal Sygnal, then offered.
+    void NumerPociaguSygn(const std::string& Numer, const std::string& Sygnal);
+    // The number first into track Tor's field, then offered.
+    void NumerPociaguTor(const std::string& Numer, const std::string& Tor);
+    void PIPSprNumeryPola(const std::string& Nazwa);
+    void PIPZmienNumeryPola(const std::string& Nazwa, const TOUArrayOfString& Numery);
+
     // ---- Fields ----
     std::string Operator;
     int32_t CzasPZA = 0;  // s: the manual emergency release's time release
     TPKW PKW;
+    TEBPIP PIP;
     bool Odswiez = true;
     bool EB300 = false;
     int32_t Dzien = -1;
@@ -211,7 +278,34 @@ public:
     std::vector<TMNBazEBStopGrupy> GrupaStopSygn;
     std::vector<TMNBazEBStopGrupy> GrupaStopZW;
 
+    // The block indicator's templates "blin", "blinv" and the parts of
+    // "blin" (negative when missing).
+    int32_t SymbBlin = -1;
+    int32_t SymbBlinv = -1;
+    int32_t PBlinStodj = -1;
+    int32_t PBlinStprz = -1;
+    int32_t PBlinProdj = -1;
+    int32_t PBlinPrprz = -1;
+    int32_t PBlinPrsr = -1;
+    int32_t PBlinSzodj = -1;
+    int32_t PBlinSzprz = -1;
+    int32_t PBlinSkp = -1;
+    int32_t PBlinNp = -1;
+    int32_t PBlinNo = -1;
+    int32_t PBlinTlo = -1;
+
 private:
+    bool FMaPIP = false;
+    // The magnitude of the special-command state of module m.
+    int32_t FSpec(int32_t Modul) const;
+    // The steps shared by the three block families: indicator, signals,
+    // event (Rekord the desk flags by position).
+    void FBlokada(int32_t nz, const TMNBazEBWejsciaBL& We, bool Wj, bool Wyj, bool Wolny, int32_t Kod,
+                  const std::string& Tekst);
+    // The module of the diagram signal (points) i through its name; -1.
+    int32_t FModulSygnPKW(int32_t i) const;
+    int32_t FModulZWPKW(int32_t i) const;
+
     // The full state push through the interlocking's element handlers.
     void FPelnyStan();
     TMNBazEBZdarzenie NowyWpis(const std::string& Kategoria, const std::string& Obszar, const std::string& Stacja,

@@ -9,6 +9,7 @@
 #include "core/ui/message_box_qt.h"
 #include "core/ui/test_module_forms.h"
 #include "desks/relay/ui/okno_pulpitu.h"
+#include "desks/workstation/ui/ebpip_okna.h"
 #include "desks/workstation/ui/ekran_stanowiska.h"
 #include "shell/ui/frm_main.h"
 #include "telephony/tel_dgte.h"
@@ -27,6 +28,7 @@ int main(int argc, char** argv) {
     InstallTestModuleForms();
     InstallRelayDeskWindows();
     InstallWorkstationScreen();
+    InstallEBPIPWindows();
     InstallTelephonyWindows();
     RejestrujTelDGTE();
 

@@ -97,6 +97,12 @@ TEST_F(MNBazEB, TheFullStatePushRunsOnce3000SimulatedMsAfterCreation)
         wywolania.push_back("it" + std::to_string(n) + (zaj ? "z" : "w"));
     };
     m.OnZmianaPrzej = [&](TMZG*, int32_t n, TMZGStanPrzej) { wywolania.push_back("przej" + std::to_string(n)); };
+    // The line blocks' handlers repaint on their own changes: silenced, so
+    // that the repaint flag tells the push.
+    m.OnZmianaBLin = nullptr;
+    d.GetIntfUZ().OnBLCZmianaPulp1 = nullptr;
+    d.GetIntfUZ().OnEapZmianaPulp1 = nullptr;
+    d.GetIntfUZ().OnEacZmianaPulp1 = nullptr;
     // A paused simulation never pushes.
     for (int32_t i = 0; i < 100; ++i) d.Krok(0, 100, 0.5);
     EXPECT_TRUE(d.Pauza);
