@@ -162,7 +162,6 @@ void TEBPIPOknaQt::PokazKolejke()
     Odswiez();
     if (!FKolejka->isVisible()) NaSrodku(*FKolejka);
     FKolejka->show();
-    FKolejka->raise();
 }
 
 void TEBPIPOknaQt::ZamknijKolejke() { FKolejka->hide(); }
