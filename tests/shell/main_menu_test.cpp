@@ -83,8 +83,11 @@ TEST_F(MainMenuTest, FourMenusWithEveryItemInOrder) {
     const TPrzypadek przypadki[] = {
         {1, "Wczytaj stan symulacji...", true},
         {4, "Zakończ", true},
+        // The demo post sends for a diesel locomotive only, and starts
+        // unplanned trains.
         {21, "Przyślij lokomotywę elektryczną...", false},
-        {25, "Uruchomienie nieplanowego pociągu...", false},
+        {22, "Przyślij lokomotywę spalinową...", true},
+        {25, "Uruchomienie nieplanowego pociągu...", true},
         {42, "Wycisz dźwięk", true},
         {56, "Wydokuj okno rozkładu jazdy", false},
         {60, "Zapamiętaj układ okien jako domyślny", true},
