@@ -203,6 +203,12 @@ public:
     // "_pitsemwj" red unless Wolny.
     void UstawSygnBlokady(const std::string& Nazwa, bool Wj, bool Wyj, bool Wolny);
 
+    // The diagram index of every interlocking element as the single entry
+    // of its field object's list A (points 1, derailers 2, signals 3, line
+    // blocks 10; -1 when its name is not on the diagram): the EB
+    // workstations' linking, after the base's Podlacz.
+    void RejestrujElementyPKW();
+
     // ---- Train-number fields ----
     // Registers every field of the interlocking in PIP, left to right.
     void UtworzPIP();

@@ -153,6 +153,18 @@ void TMNBazEB::UstawStanBlokady(int32_t d, int32_t b, const TMNBazEBWejsciaBL& W
 
 // ---- Route analysis ----
 
+void TMNBazEB::RejestrujElementyPKW()
+{
+    const TMZG& m = GetMZG();
+    TIntfUZ& u = GetIntfUZ();
+    for (int32_t i = 0; i < m.FLiczbaZW(); ++i) {
+        if (m.FTypZW(i) == 1) u.ObjListaADodaj(1, i, {PKW.ZwrZnajdz(m.FNazwaZW(i))}, true);
+        if (m.FTypZW(i) == 2) u.ObjListaADodaj(2, i, {PKW.WkZnajdz(m.FNazwaZW(i))}, true);
+    }
+    for (int32_t i = 0; i < m.FLiczbaSygn(); ++i) u.ObjListaADodaj(3, i, {PKW.SygnZnajdz(m.FNazwaSygn(i))}, true);
+    for (int32_t i = 0; i < m.FLiczbaBLin(); ++i) u.ObjListaADodaj(10, i, {PKW.BlokZnajdz(m.FNazwaBLin(i))}, true);
+}
+
 int32_t TMNBazEB::FModulSygnPKW(int32_t i) const
 {
     const int32_t n = GetIntfUZ().ObjZnajdzPL(3, PKW.SygnNazwa(i));

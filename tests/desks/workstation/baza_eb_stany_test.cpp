@@ -79,15 +79,8 @@ protected:
         d->PKW.SzSymbWczytaj("jr_pip", pip, 1, 1, 0, 0);
         d->GetMZG().WczytajPlik(mzg);
         d->Podlacz(&srk, lbl.get());
-        TMZG& m = d->GetMZG();
+        d->RejestrujElementyPKW();
         TIntfUZ& u = d->GetIntfUZ();
-        for (int32_t i = 0; i < m.FLiczbaZW(); ++i) {
-            const int32_t t = m.FTypZW(i);
-            if (t == 1) u.ObjListaADodaj(1, i, {d->PKW.ZwrZnajdz(m.FNazwaZW(i))}, true);
-            if (t == 2) u.ObjListaADodaj(2, i, {d->PKW.WkZnajdz(m.FNazwaZW(i))}, true);
-        }
-        for (int32_t i = 0; i < m.FLiczbaSygn(); ++i) u.ObjListaADodaj(3, i, {d->PKW.SygnZnajdz(m.FNazwaSygn(i))}, true);
-        for (int32_t i = 0; i < m.FLiczbaBLin(); ++i) u.ObjListaADodaj(10, i, {d->PKW.BlokZnajdz(m.FNazwaBLin(i))}, true);
         OdswiezOdcinkiPola(u);
         d->Obszary = {"", "Jarzębin"};
         d->SkrotPosterunku = "Jr";
@@ -229,6 +222,12 @@ TEST_F(StanyEB, PickedSignalsGiveTheRouteAndItsCommandText)
     TPKW& k = d->PKW;
     const int32_t A = k.SygnZnajdz("A"), D1 = k.SygnZnajdz("D1"), D2 = k.SygnZnajdz("D2");
     const int32_t z1 = k.ZwrZnajdz("1"), z3 = k.ZwrZnajdz("3");
+    // The linking maps the interlocking's elements onto the diagram's.
+    const TMZG& m = d->GetMZG();
+    EXPECT_EQ(d->GetIntfUZ().ObjListaA(3, m.FNrSygn("D1"), 0), D1);
+    EXPECT_EQ(d->GetIntfUZ().ObjListaA(1, m.FNrZW("3"), 0), z3);
+    EXPECT_EQ(d->GetIntfUZ().ObjListaA(2, m.FNrZW("wk4"), 0), k.WkZnajdz("wk4"));
+    EXPECT_EQ(d->GetIntfUZ().ObjListaA(10, m.FNrBLin("Bz"), 0), k.BlokZnajdz("Bz"));
     TOUArrayOfInteger ofS, ofZ, przeb;
     bool poc = false, man = false;
     d->AnalizaPrzebiegu({A, D1}, {}, ofS, ofZ, przeb, poc, man);
