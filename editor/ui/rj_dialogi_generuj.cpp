@@ -93,6 +93,8 @@ TfrmTrGeneruj::TfrmTrGeneruj(QWidget* Parent) : QDialog(Parent)
         {QGen("nazwa punktu"), QGen("min. postój [min]"), QGen("czas jazdy [min]")});
     sgRozklad->verticalHeader()->hide();
     sgRozklad->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+    sgRozklad->horizontalHeader()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
+    sgRozklad->horizontalHeader()->setSectionResizeMode(2, QHeaderView::ResizeToContents);
     sgRozklad->setMinimumSize(420, 300);
     btnDodajPunkt = RJPrzycisk(this, "btnDodajPunkt", "vv");
     chkZaokraglaj = Pole(this, "chkZaokraglaj", "zaokrąglaj do pełnych minut");
