@@ -208,6 +208,10 @@ public:
     // blocks 10; -1 when its name is not on the diagram): the EB
     // workstations' linking, after the base's Podlacz.
     void RejestrujElementyPKW();
+    // The post's short name ("skrot") and its areas from the schema: "nazwy"
+    // split at "," into pairs of short name and name (an odd last item
+    // dropped); fewer than two items give the one pair ("", "nazwa").
+    void UstalObszary();
 
     // ---- Train-number fields ----
     // Registers every field of the interlocking in PIP, left to right.

@@ -153,6 +153,17 @@ void TMNBazEB::UstawStanBlokady(int32_t d, int32_t b, const TMNBazEBWejsciaBL& W
 
 // ---- Route analysis ----
 
+void TMNBazEB::UstalObszary()
+{
+    const TMZG& m = GetMZG();
+    SkrotPosterunku = m.FWlasc("skrot");
+    Obszary = SplitStr(m.FWlasc("nazwy"), ",", false);
+    if (Obszary.size() < 2)
+        Obszary = {"", m.FWlasc("nazwa")};
+    else if (Obszary.size() % 2 != 0)
+        Obszary.pop_back();
+}
+
 void TMNBazEB::RejestrujElementyPKW()
 {
     const TMZG& m = GetMZG();

@@ -82,8 +82,7 @@ protected:
         d->RejestrujElementyPKW();
         TIntfUZ& u = d->GetIntfUZ();
         OdswiezOdcinkiPola(u);
-        d->Obszary = {"", "Jarzębin"};
-        d->SkrotPosterunku = "Jr";
+        d->UstalObszary();
         d->UstalToryBLin();
         if (Push) Krok(5000);
     }
@@ -150,6 +149,28 @@ TMNBazEBWejsciaBL Wejscia(std::initializer_list<int> Ustawione)
     TMNBazEBWejsciaBL w{};
     for (const int k : Ustawione) w[static_cast<std::size_t>(k - 1)] = true;
     return w;
+}
+
+// ---- Post set-up ----
+
+TEST_F(StanyEB, AreasComeInPairsFromTheSchema)
+{
+    struct TPrzypadek {
+        const char* Nazwy;
+        TOUArrayOfString Obszary;
+    };
+    const TPrzypadek przypadki[] = {
+        {"", {"", "Jarzębin"}},
+        {" nazwy=Jr", {"", "Jarzębin"}},
+        {" nazwy=Jr,Jarzębin,Ol,Olszanka", {"Jr", "Jarzębin", "Ol", "Olszanka"}},
+        {" nazwy=Jr,Jarzębin,Ol,Olszanka,Bz", {"Jr", "Jarzębin", "Ol", "Olszanka"}},
+    };
+    for (const TPrzypadek& p : przypadki) {
+        Zamien(mzg, "wlasc ", std::string("wlasc nazwa=Jarzębin skrot=Jr") + p.Nazwy);
+        Zbuduj(false, false);
+        EXPECT_EQ(d->Obszary, p.Obszary) << p.Nazwy;
+        EXPECT_EQ(d->SkrotPosterunku, "Jr");
+    }
 }
 
 // ---- Block indicators ----
