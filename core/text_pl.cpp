@@ -526,3 +526,50 @@ std::string Cp1250ToUTF8(const std::string& Text) {
     }
     return out;
 }
+
+std::string UTF8ToCp1250(const std::string& Text) {
+    std::string out;
+    out.reserve(Text.size());
+    size_t i = 0;
+    while (i < Text.size()) {
+        const auto b = static_cast<uint8_t>(Text[i]);
+        if (b < 0x80) {
+            out += Text[i++];
+            continue;
+        }
+        // Decode one UTF-8 character; a broken sequence takes one byte.
+        size_t n = 0;
+        uint32_t cp = 0;
+        if ((b & 0xE0) == 0xC0) {
+            n = 2;
+            cp = b & 0x1F;
+        } else if ((b & 0xF0) == 0xE0) {
+            n = 3;
+            cp = b & 0x0F;
+        } else if ((b & 0xF8) == 0xF0) {
+            n = 4;
+            cp = b & 0x07;
+        }
+        bool ok = n > 0 && i + n <= Text.size();
+        for (size_t k = 1; ok && k < n; ++k) {
+            const auto c = static_cast<uint8_t>(Text[i + k]);
+            ok = (c & 0xC0) == 0x80;
+            cp = (cp << 6) | (c & 0x3F);
+        }
+        if (!ok) {
+            out += '?';
+            ++i;
+            continue;
+        }
+        i += n;
+        char byte = '?';
+        for (int k = 0; k < 128; ++k) {
+            if (kCp1250[k] == cp) {
+                byte = static_cast<char>(0x80 + k);
+                break;
+            }
+        }
+        out += byte;
+    }
+    return out;
+}

@@ -51,6 +51,10 @@ void ReverseStrArray(TOUArrayOfString& Arr);
 // the code page leaves undefined (0x81, 0x83, 0x88, 0x90, 0x98) become the
 // control characters of the same number.
 std::string Cp1250ToUTF8(const std::string& Text);
+// UTF-8 text converted to Windows-1250, the reverse of Cp1250ToUTF8: ASCII
+// stays, every character the code page holds becomes its byte, and each
+// character it lacks, as each byte that is not valid UTF-8, becomes "?".
+std::string UTF8ToCp1250(const std::string& Text);
 
 // The text without a leading UTF-8 byte-order mark (EF BB BF).
 std::string StripUTF8BOM(const std::string& Text);

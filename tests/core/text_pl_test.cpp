@@ -466,4 +466,38 @@ TEST(Cp1250ToUTF8, EveryUpperByteBecomesOneDistinctCharacter)
     EXPECT_EQ(seen.size(), 128u);
 }
 
+
+TEST(UTF8ToCp1250, CodePageCharactersAndReplacements)
+{
+    const struct {
+        const char* utf8;
+        const char* cp1250;
+    } cases[] = {
+        {"abc XYZ 019 =/\"", "abc XYZ 019 =/\""},
+        {"Zażółć gęślą jaźń", "Za\xbf\xf3\xb3\xe6 g\xea\x9cl\xb9 ja\x9f\xf1"},
+        {"ĄĆĘŁŃÓŚŹŻ", "\xa5\xc6\xca\xa3\xd1\xd3\x8c\x8f\xaf"},
+        {"€ „” –— §°", "\x80 \x84\x94 \x96\x97 \xa7\xb0"},
+        // Characters the code page lacks: a Cyrillic letter, a CJK sign and
+        // a character outside the basic plane.
+        {"ж 中 \xf0\x9f\x98\x80!", "? ? ?!"},
+        // Bytes that are not UTF-8: a lone continuation byte, a lead byte
+        // without its continuation, a sequence cut at the end.
+        {"a\x80" "b\xc5" "x\xe2\x82", "a?b?x??"},
+        {"", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.utf8);
+        EXPECT_EQ(UTF8ToCp1250(c.utf8), c.cp1250);
+    }
+}
+
+TEST(UTF8ToCp1250, ReversesCp1250ToUTF8ForEveryByte)
+{
+    for (int b = 0; b <= 0xFF; ++b) {
+        SCOPED_TRACE(b);
+        const std::string s(1, static_cast<char>(b));
+        EXPECT_EQ(UTF8ToCp1250(Cp1250ToUTF8(s)), s);
+    }
+}
+
 }  // namespace text_pl_test

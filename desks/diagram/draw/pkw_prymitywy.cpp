@@ -7,6 +7,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include <vector>
+
+#include "core/text_pl.h"
 #include "core/utils.h"
 #include "desks/diagram/pkw_pomocnicze.h"
 
@@ -25,10 +28,46 @@ bool RysWidoczny(const TPKWKontekstRys& k, TColor Kolor, TColor Drugi)
 
 bool RysWObszarze(const TPKWKontekstRys& k, const TRect& r)
 {
+    if (k.Dxf != nullptr)
+        return true;
     if (r.Left == r.Right || r.Top == r.Bottom)
         return false;
     const TRect& v = k.Widoczny;
     return v.Right >= r.Left && v.Left <= r.Right && v.Bottom >= r.Top && v.Top <= r.Bottom;
+}
+
+namespace {
+
+float DxfPrzyciagnij(float c)
+{
+    const float p = 2 * c;
+    const float r = std::nearbyint(p);
+    return std::fabs(p - r) < 0.005f ? r * 0.5f : c;
+}
+
+std::vector<TDXFPoint2D> DxfPunkty(const TPKWKontekstRys& k, const TPKWLiniaP& Punkty)
+{
+    std::vector<TDXFPoint2D> w(Punkty.size());
+    for (size_t i = 0; i < Punkty.size(); ++i)
+        w[i] = {DxfX(k, static_cast<float>(Punkty[i].X)), DxfY(k, static_cast<float>(Punkty[i].Y))};
+    return w;
+}
+
+}  // namespace
+
+float DxfX(const TPKWKontekstRys& k, float x)
+{
+    return DxfPrzyciagnij(x / k.Zoom);
+}
+
+float DxfY(const TPKWKontekstRys& k, float y)
+{
+    return DxfPrzyciagnij(-y / k.Zoom);
+}
+
+int32_t DxfGrubosc(const TPKWKontekstRys& k)
+{
+    return Zaokr(k.Zoom / 50.0f * static_cast<float>(std::max(1, k.Plotno->Pen.Width)));
 }
 
 void RysLinia(TPKWKontekstRys& k, int32_t x1, int32_t y1, int32_t x2, int32_t y2)
@@ -40,31 +79,69 @@ void RysLinia(TPKWKontekstRys& k, int32_t x1, int32_t y1, int32_t x2, int32_t y2
         k.Plotno->MoveTo(x2, y2);
         k.Plotno->LineTo(x1, y1);
     }
+    if (k.Dxf != nullptr) {
+        k.Dxf->Line(DxfGrubosc(k), 0, DxfX(k, static_cast<float>(x1)), DxfY(k, static_cast<float>(y1)),
+                    DxfX(k, static_cast<float>(x2)), DxfY(k, static_cast<float>(y2)));
+    }
 }
 
 void RysProstokat(TPKWKontekstRys& k, int32_t x1, int32_t y1, int32_t x2, int32_t y2)
 {
     k.Plotno->Rectangle(x1, y1, x2, y2);
+    if (k.Dxf != nullptr) {
+        const int32_t g = DxfGrubosc(k);
+        const float X1 = DxfX(k, static_cast<float>(x1));
+        const float Y1 = DxfY(k, static_cast<float>(y1));
+        const float X2 = DxfX(k, static_cast<float>(x2));
+        const float Y2 = DxfY(k, static_cast<float>(y2));
+        k.Dxf->Line(g, 0, X1, Y1, X2, Y1);
+        k.Dxf->Line(g, 0, X2, Y1, X2, Y2);
+        k.Dxf->Line(g, 0, X2, Y2, X1, Y2);
+        k.Dxf->Line(g, 0, X1, Y2, X1, Y1);
+    }
 }
 
 void RysElipsa(TPKWKontekstRys& k, int32_t x1, int32_t y1, int32_t x2, int32_t y2)
 {
-    k.Plotno->Ellipse(x1, y1, x2, y2);
+    TOUCanvas& c = *k.Plotno;
+    c.Ellipse(x1, y1, x2, y2);
+    if (k.Dxf != nullptr) {
+        const double x = static_cast<double>(DxfX(k, static_cast<float>(x1 + x2))) * 0.5;
+        const double y = static_cast<double>(DxfY(k, static_cast<float>(y1 + y2))) * 0.5;
+        const double r = (std::abs(static_cast<double>(x2) - x1) + std::abs(static_cast<double>(y2) - y1)) * 0.25 /
+                         static_cast<double>(k.Zoom);
+        const bool Wyp = c.Brush.Color != 0xFFFFFF && c.Brush.Style != bsClear;
+        k.Dxf->Circle(Wyp, DxfGrubosc(k), x, y, r, 0, 0, 0);
+    }
 }
 
 void RysWielokat(TPKWKontekstRys& k, const TPKWLiniaP& Punkty)
 {
     k.Plotno->Polygon(Punkty);
+    if (k.Dxf != nullptr)
+        k.Dxf->Hatch(DxfPunkty(k, Punkty), DxfGrubosc(k), 0, 0, 0);
 }
 
 void RysLamana(TPKWKontekstRys& k, const TPKWLiniaP& Punkty)
 {
     k.Plotno->Polyline(Punkty);
+    if (k.Dxf != nullptr)
+        k.Dxf->Polyline(DxfPunkty(k, Punkty), false, DxfGrubosc(k), 0);
 }
 
 void RysTekst(TPKWKontekstRys& k, int32_t x, int32_t y, const std::string& Tekst)
 {
-    k.Plotno->TextOut(x, y, Tekst);
+    TOUCanvas& c = *k.Plotno;
+    c.TextOut(x, y, Tekst);
+    if (k.Dxf != nullptr) {
+        // Small fonts are written centred at a fixed height, larger ones
+        // hanging from their top-left corner at their own height.
+        const int32_t h = std::abs(c.Font.Height);
+        const bool Maly = h <= 15;
+        const double Wys = Maly ? 0.6 : h * 0.8 / static_cast<double>(k.Zoom);
+        k.Dxf->Text(UTF8ToCp1250(Tekst), Maly ? 1 : 0, DxfX(k, static_cast<float>(x)), DxfY(k, static_cast<float>(y)),
+                    Wys, 0, Maly ? 2 : 3, 0);
+    }
 }
 
 void RysDoBufora(TPKWKontekstRys& k, const TPKWLiniaP& Punkty, int32_t dx, int32_t dy)

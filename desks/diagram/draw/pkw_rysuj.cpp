@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <string>
 
 #include "core/utils.h"
 #include "desks/diagram/draw/pkw_miara.h"
@@ -312,6 +313,12 @@ void Rysuj(TPKW& d, TOUCanvas& Plotno, bool Faza, float SrodekX, float SrodekY, 
     k.KolorTla = p.KolorTla;
     k.Opcje = Opcje;
     k.Bufor.clear();
+    std::unique_ptr<TDXFWriter> Dxf;
+    if (!d.NazwaPlikuDXF.empty()) {
+        Dxf = std::make_unique<TDXFWriter>();
+        Dxf->BeginDocument();
+        k.Dxf = Dxf.get();
+    }
 
     for (int32_t Przebieg = 0; Przebieg <= 8; ++Przebieg) {
         if (Przebieg == 0 || Przebieg == 2 || Przebieg == 3 || Przebieg == 4 || Przebieg == 8 ||
@@ -347,5 +354,13 @@ void Rysuj(TPKW& d, TOUCanvas& Plotno, bool Faza, float SrodekX, float SrodekY, 
         c.Font.Color = p.KolorDomyslny;
         if (Przebieg == 1)
             pkw_rys::ProbkujZlacza(d, k);
+    }
+    if (Dxf != nullptr) {
+        Dxf->EndDocument();
+        // The name goes also when the file cannot be written: the error is
+        // raised once, not again on every later paint.
+        const std::string Nazwa = d.NazwaPlikuDXF;
+        d.NazwaPlikuDXF.clear();
+        Dxf->SaveToFile(Nazwa);
     }
 }

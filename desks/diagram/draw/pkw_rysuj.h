@@ -11,11 +11,19 @@
 // for the default element colour and the background colour of the drawing
 // parameters, -1 draws nothing, and a pair blinks to its second colour in
 // the blink phase unless that is -2. A QGuiApplication must exist.
+//
+// Export: while a call exports (the diagram's DXF file name was set), every
+// element passes the visibility test and each figure drawn through the
+// primitives below is also written to the DXF writer in drawing units
+// (pixels divided by the zoom, y up, the canvas's top-left corner at the
+// origin), single-coloured; figures the painter draws on the canvas itself
+// (fills, joints, frames, placeholders) stay on the canvas.
 
 #include <cstdint>
 #include <string>
 
 #include "core/draw/canvas.h"
+#include "desks/diagram/dxf_writer.h"
 #include "desks/diagram/pkw.h"
 
 // What one painter call shares with its primitives.
@@ -35,6 +43,7 @@ struct TPKWKontekstRys {
     TColor KolorTla = 0;
     TPKWOpcjeRys Opcje;
     TPKWLiniaP Bufor;  // the point buffer every polyline of the call uses
+    TDXFWriter* Dxf = nullptr;  // present only while the call exports
 };
 
 // ---- The painter ----
@@ -44,7 +53,10 @@ struct TPKWKontekstRys {
 // zoom); with WypelnijTlo the canvas is filled with the background colour
 // first. Rebuilds the geometry when Zoom differs from the geometry zoom,
 // gives the diagram the canvas text measure when it has none, and stores
-// the tracks' joint colours.
+// the tracks' joint colours. When the diagram's NazwaPlikuDXF is set the
+// picture is also written to that DXF file and the name emptied; a file that
+// cannot be written empties the name too and raises the stream's error
+// (EFOpenError or EWriteError) once, so later calls paint without exporting.
 void Rysuj(TPKW& d, TOUCanvas& Plotno, bool Faza, float SrodekX, float SrodekY, float Zoom, bool WypelnijTlo,
            const TPKWOpcjeRys& Opcje);
 
@@ -71,6 +83,12 @@ void RysElipsa(TPKWKontekstRys& k, int32_t x1, int32_t y1, int32_t x2, int32_t y
 void RysWielokat(TPKWKontekstRys& k, const TPKWLiniaP& Punkty);
 void RysLamana(TPKWKontekstRys& k, const TPKWLiniaP& Punkty);
 void RysTekst(TPKWKontekstRys& k, int32_t x, int32_t y, const std::string& Tekst);
+// Export conversions: a canvas coordinate in drawing units, snapped to a
+// multiple of 0.5 when within 0.0025 of one, and the lineweight of the pen.
+float DxfX(const TPKWKontekstRys& k, float x);
+float DxfY(const TPKWKontekstRys& k, float y);
+int32_t DxfGrubosc(const TPKWKontekstRys& k);
+
 // The point buffer := the points moved by (dx, dy).
 void RysDoBufora(TPKWKontekstRys& k, const TPKWLiniaP& Punkty, int32_t dx, int32_t dy);
 // The point buffer as a line: dashed (dash and gap D, horizontal dashes on

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/resources.h"
 #include "core/types.h"
 #include "desks/diagram/pkw.h"
 
@@ -98,6 +99,39 @@ inline TPKWPrzej& P(TPKW& d, std::initializer_list<float> xy)
     for (auto it = xy.begin(); it != xy.end(); it += 2)
         p.Obszar.push_back({*it, *(it + 1)});
     return p;
+}
+
+// The demo post's schematic with the EB3 symbol set, the post's own
+// templates and the assignments of the EB3 workstation, at base scale 12.
+inline void WczytajDemoEB3(TPKW& d)
+{
+    TOUArrayOfString Schemat = PlikDanych("diagram/Jarzebin.spw");
+    d.WczytajPlik(Schemat, false, 0, 0);
+    d.RozpocznijZmiany();
+    TOUArrayOfString Lista;
+    ASSERT_TRUE(OUORSGetFileListFrom(std::string(ORVA_BUILD_DATA) + "/app/eb3.ors", Lista));
+    for (const std::string& m : Lista) {
+        TOUArrayOfString l;
+        ASSERT_TRUE(LoadResourceText(std::string(ORVA_BUILD_DATA) + "/app", "eb3.ors", m, false, 2, l));
+        const std::string n = m.substr(4, m.size() - 8);  // "ebi_" ... ".sym"
+        d.SzSymbWczytaj(n, l, 1, 1, 0, 0);
+    }
+    for (const char* n : {"jr_pip", "jr_nastawnia"}) {
+        TOUArrayOfString l = PlikDanych(std::string("diagram/") + n + ".sym");
+        d.SzSymbWczytaj(n, l, 1, 1, 0, 0);
+    }
+    d.SzSymbPrzypisz(2, -1, "", 0, 0, "", "", false, true, "wkl");
+    d.SzSymbPrzypisz(3, 0, "", 0, 0, "syg", "pm", false, true, "semm");
+    d.SzSymbPrzypisz(3, 0, "", 0, 0, "", "", false, true, "sem");
+    for (int32_t Typ : {2, 4})
+        d.SzSymbPrzypisz(3, Typ, "", 0, 0, "", "", false, true, "tm");
+    for (int32_t Typ : {11, 12})
+        d.SzSymbPrzypisz(3, Typ, "", 0, 0, "", "", false, true, "koniec");
+    d.SzSymbPrzypisz(4, -1, "", 0, 0, "", "", false, true, "blin");
+    d.SzSymbPrzypisz(4, -1, "", -1, 0, "", "", false, true, "blinv");
+    d.SzSymbPrzypisz(5, -1, "", 0, 0, "", "", false, true, "przej");
+    d.UstawSkaleBazowa(12);
+    d.ZakonczZmiany();
 }
 
 }  // namespace pkw_wspolne
