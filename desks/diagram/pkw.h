@@ -28,6 +28,7 @@
 #include <vector>
 
 #include "core/attributes.h"
+#include "core/stream.h"
 #include "core/types.h"
 #include "desks/diagram/pkw_rekordy.h"
 
@@ -348,6 +349,41 @@ public:
     void BlokUstawStanSkr(int32_t i, const TPKWStanSkrBlok& s);
     void PrzejUstawStanSkr(int32_t i, const TPKWStanSkrPrzej& s);
 
+    // ---- State telegram ----
+    // In network mode the workstation reports what its screens show: the
+    // diagram keeps a shadow of every element's display state as last sent
+    // and sends, through OnTxPowt, a 3-byte header (0, the layout signature
+    // as a 16-bit value) once and then one telegram per element whose state
+    // changed: kind code (1 track ... 9 symbol), the 16-bit index, then per
+    // field a flag byte (1 changed, then the new value) and per group of
+    // fields one byte, 1 followed by its fields when any of them changed.
+
+    // Once per diagram: the shadows take every element's current state and
+    // the telegram becomes ready; later calls do nothing.
+    void TxPowtInicjuj();
+    // Sends what changed since the last send (or the initialisation); does
+    // nothing, shadows included, before TxPowtInicjuj or without OnTxPowt.
+    // Tracks of type 7 and elements added after the initialisation are not
+    // sent.
+    void TxPowtWyslij();
+    bool TxPowtGotowy() const { return FTxGotowy; }
+    // (2 x tracks + 3 x points + ... + 10 x symbols) modulo 65536.
+    uint16_t SygnaturaUkladu() const;
+    const TPKWCienie& CienieTelegramu() const { return FCienie; }
+
+    // ---- Saved state ----
+    // Display states, selections, short states, the blink flag and, when the
+    // telegram is ready, its shadows; elements, geometry and templates are
+    // rebuilt from their files, so only their counts are written.
+
+    // Write failures of the stream pass to the caller.
+    void ZapisStanu(TStream& Strumien);
+    // Reads a state written by ZapisStanu into a diagram of the same shape
+    // (element and template counts, telegram readiness, part counts of every
+    // symbol state); false, with the diagram unchanged, for another shape or
+    // a stream that ends early. The blink flag is taken as stored.
+    bool OdczytStanu(TStream& Strumien);
+
     // ---- Screen coordinates and hit test ----
 
     // The screen x of model x in a view of that width (halved by integer
@@ -485,6 +521,14 @@ private:
     float FkZ = 0.0f;
     std::shared_ptr<TPKWMiaraTekstu> FMiara;
     TPKWKontekstPrzes FKont;
+    // The state telegram: ready flag, header sent, shadows, buffer.
+    bool FTxGotowy = false;
+    bool FTxNaglowek = false;
+    TPKWCienie FCienie;
+    TOUArrayOfByte FTxBufor;
+    // The shadows of the current states, one per element: those kept for
+    // the elements that have one, the current state for the others.
+    TPKWCienie FCieniePelne() const;
 
     // Steps of the geometry rebuild.
     void FGeomTor(TPKWTor& t, int32_t i);

@@ -215,6 +215,75 @@ struct TPKWStanSkrPrzej {
     bool operator==(const TPKWStanSkrPrzej&) const = default;
 };
 
+// ---- Telegram shadows: an element's display state as last sent ----
+
+struct TPKWCienToru {
+    bool Zaznaczony = false;
+    TPKWStanToru Stan;
+    bool OdcPoczPodw = false;
+    bool OdcKonPodw = false;
+    TPKWParaKolorow KoloryOdcPocz{-1, -2};
+    TPKWParaKolorow KoloryOdcKon{-1, -2};
+    bool operator==(const TPKWCienToru&) const = default;
+};
+
+struct TPKWCienZwr {
+    bool Zaznaczony = false;
+    TPKWStanZwr Stan;
+    bool operator==(const TPKWCienZwr&) const = default;
+};
+
+// Derailers, signals and blocks.
+struct TPKWCienSymb {
+    bool Zaznaczony = false;
+    TPKWStanSymb StanSymb;
+    TPKWStanNazwy StanNazwy;
+    bool operator==(const TPKWCienSymb&) const = default;
+};
+
+struct TPKWCienPrzej {
+    bool Zaznaczony = false;
+    TPKWStanObszaru StanObszaru;
+    TPKWStanSymb StanSymb1;
+    TPKWStanSymb StanSymb2;
+    TPKWStanNazwy StanNazwy;
+    bool operator==(const TPKWCienPrzej&) const = default;
+};
+
+struct TPKWCienOpisu {
+    bool Zaznaczony = false;
+    TPKWStanOpis Stan;
+    bool operator==(const TPKWCienOpisu&) const = default;
+};
+
+struct TPKWCienPLinii {
+    bool Zaznaczony = false;
+    TPKWStanPLinia Stan;
+    bool operator==(const TPKWCienPLinii&) const = default;
+};
+
+struct TPKWCienSymbolu {
+    bool Zaznaczony = false;
+    bool Ukryty = false;
+    TPKWStanSymb StanSymb;
+    bool operator==(const TPKWCienSymbolu&) const = default;
+};
+
+// The shadows of every kind, one entry per element that existed when the
+// telegram was initialised.
+struct TPKWCienie {
+    std::vector<TPKWCienToru> Tory;
+    std::vector<TPKWCienZwr> Zwrotnice;
+    std::vector<TPKWCienSymb> Wykolejnice;
+    std::vector<TPKWCienSymb> Sygnaly;
+    std::vector<TPKWCienSymb> Bloki;
+    std::vector<TPKWCienPrzej> Przejazdy;
+    std::vector<TPKWCienOpisu> Opisy;
+    std::vector<TPKWCienPLinii> PLinie;
+    std::vector<TPKWCienSymbolu> Symbole;
+    bool operator==(const TPKWCienie&) const = default;
+};
+
 // ---- Element records ----
 
 // The joint suppression flags of a track, by where the gap was cut.
