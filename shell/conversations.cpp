@@ -1,9 +1,14 @@
 // The conversations in the session: the conversation model and the
 // switchboard of the post's telephone lines, their handlers, the line
 // states the server sends and the answer of the dialogue that clears the
-// conversations' log.
+// conversations' log; the network telephony: the voice link, the
+// hook-switch detector and the network mode's switchboard.
+
+#include <algorithm>
+#include <cctype>
 
 #include "core/globals.h"
+#include "core/log.h"
 #include "core/messages.h"
 #include "core/resources.h"
 #include "core/sim_manager.h"
@@ -45,6 +50,79 @@ void TOknoGlowne::UtworzRozmowy() {
     }
 }
 
+void TOknoGlowne::UtworzTelefonieSieci() {
+    if (!TrybSieciowy || (FTel != "v" && FTel != "vt")) return;
+    FPJTel = std::make_unique<TPJTel>();
+    if (!FGlosnoscTelMikro.empty() || !FGlosnoscTelGlosn.empty()) {
+        FPJTel->Glosnosc(static_cast<float>(StrToFloatAny(FGlosnoscTelMikro, 1.0)),
+                         static_cast<float>(StrToFloatAny(FGlosnoscTelGlosn, 1.0)));
+    }
+    FPJTel->Wlacz(FKatalog + "orva-sip", "", FTel == "vt", FUrzTelMikro, FUrzTelGlosn);
+    FPJTelTimer = FWidok.NowyTimerModelu();
+    FPJTelTimer->SetInterval(TPJTel::Okres);
+    FPJTelTimer->OnTimer = [this] {
+        if (FPJTel) FPJTel->Krok();
+    };
+    FPJTelTimer->SetEnabled(true);
+
+    if (!FKSTUrz.empty()) {
+        FKSTel = std::make_unique<TKSTel>();
+        FKSTel->OnZmiana = [this](TKSTel*, bool podnies) { sKSTelZmiana(podnies); };
+        FKSTel->Start(FKSTUrz, "", FKSTFreq, FKSTAmp, FKSTProg, 10, 7);
+    }
+
+    // The switchboard of the network mode, of this configuration or of the
+    // post, kept apart from the conversations' one: the server's line
+    // states and the detector's hook reach this one. Its connection and
+    // ringing events are bound with the main window's switchboard handlers
+    // (kind 81 to the server, the voice link's hang-up), which are not here
+    // yet.
+    const std::string archiwum = FKatalog + "post/" + FPostId + ".ors";
+    if (!OUIsPlainName(FPostId)) return;
+    std::string nazwa = FPostId + "_" + FKonf + ".slk";
+    if (FKonf.empty() || !OUIsPlainName(nazwa) || !OUORSHasFileFrom(archiwum, nazwa, false)) nazwa = FPostId + ".slk";
+    TOUArrayOfString linie;
+    if (!OUORSHasFileFrom(archiwum, nazwa, false) ||
+        !LoadResourceText(FKatalog + "post", FPostId + ".ors", nazwa, false, 0, linie))
+        return;
+    FCentralkaSLKSieci = std::make_unique<TCentralkaSLK>();
+    FCentralkaSLKSieci->UtworzOkno("app", GSimDay, false, true, true, true, true);
+    FCentralkaSLKSieci->WczytajKonfig(linie);
+    if (!FStartZPanelu) {
+        if (TCentralkaSLKWidok* okno = FCentralkaSLKSieci->Okno()) okno->Pokaz();
+    }
+}
+
+void TOknoGlowne::sKSTelZmiana(bool podnies) {
+    if (TCentralkaSLK* c = FCentralkaSLKSieci ? FCentralkaSLKSieci.get() : FCentralkaSLK.get())
+        c->Widelki(podnies);
+    else if (FModulTel != nullptr)
+        FModulTel->SetEnabled(podnies);
+}
+
+void TOknoGlowne::OdbierzAdresSIP(const std::string& Tekst) {
+    if (!FPJTel) return;
+    if (Tekst == "orozl") {
+        FPJTel->ORozl();
+        return;
+    }
+    if (Tekst.empty()) {
+        FPJTel->Rozlacz();
+        return;
+    }
+    // Only what a SIP address may hold reaches the agent's console.
+    static const std::string kZnaki = "-_.!~*'()%;/?:@&=+$,[]";
+    const bool dobry = Tekst.size() <= 256 && std::all_of(Tekst.begin(), Tekst.end(), [](char z) {
+                           const auto u = static_cast<unsigned char>(z);
+                           return std::isalnum(u) != 0 || kZnaki.find(z) != std::string::npos;
+                       });
+    if (!dobry) {
+        Log("PJTel", "ERR! Adres SIP odrzucony");
+        return;
+    }
+    FPJTel->Polacz(Tekst);
+}
+
 void TOknoGlowne::PodlaczModulTel() {
     if (FCentralkaSLK || FCentralkaKTE || !FMLTR) return;
     void* intf = nullptr;
@@ -66,7 +144,8 @@ void TOknoGlowne::sMLTRZadaniePol(const std::string& opisLacza) {
 }
 
 void TOknoGlowne::OdbierzStanLinii(int32_t Linia, uint8_t Kod) {
-    TCentralkaSLK* c = FCentralkaSLK.get();
+    // The network mode's switchboard is the one the server's lines reach.
+    TCentralkaSLK* c = FCentralkaSLKSieci ? FCentralkaSLKSieci.get() : FCentralkaSLK.get();
     if (c == nullptr && FModulTel != nullptr) {
         ITel& t = *FModulTel;
         switch (Kod) {

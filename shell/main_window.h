@@ -58,7 +58,9 @@
 #include "station/vehicles.h"
 #include "telephony/centralka_kte.h"
 #include "telephony/centralka_slk.h"
+#include "telephony/kstel.h"
 #include "telephony/mltr.h"
+#include "telephony/pjtel.h"
 #include "telephony/tel_dgt.h"
 #include "view/situation_view.h"
 #include "view/view_window.h"
@@ -174,6 +176,11 @@ public:
     virtual void RysujBlokade(const TLBL& LBL, int32_t nb, TOUCanvas& Bmp) {
         (void)LBL;
         (void)nb;
+        (void)Bmp;
+    }
+    // Draws the hook-switch detector's state view on the console's.
+    virtual void RysujKST(TKSTel& KST, TOUCanvas& Bmp) {
+        (void)KST;
         (void)Bmp;
     }
     // Draws the route desk's interlocking schema on the console's state
@@ -442,6 +449,18 @@ public:
     // post file's neighbour lines, a console page per neighbour, the
     // situation view's arrivals from the stations' tracks.
     void UtworzLinieSasiednie();
+    // Network telephony ("-t v" or "vt" in the network mode): the SIP voice
+    // link on its 100 ms timer, the hook-switch detector when "KSTUrz" is
+    // set, and the switchboard of the network mode from FPostId + "_" +
+    // FKonf + ".slk" or FPostId + ".slk".
+    void UtworzTelefonieSieci();
+    // The detector's hook state: to the network switchboard, else to the
+    // conversations' switchboard, else to the telephone module.
+    void sKSTelZmiana(bool podnies);
+    // The voice link's message from the server (kind 82): "orozl" the far
+    // end hung up, an address (SIP-URI characters, 256 bytes at most) to
+    // call, empty to hang up. Another text is logged and ignored.
+    void OdbierzAdresSIP(const std::string& Tekst);
     // A far end calls: a speed above 1x drops to 1x.
     void sMLTRZwolnTempo();
     // A line starts ringing: while the communications window is hidden and
@@ -855,6 +874,12 @@ public:
     std::unique_ptr<TCentralkaSLK> FCentralkaSLK;
     std::unique_ptr<TCentralkaKTE> FCentralkaKTE;
     std::unique_ptr<TMLTR> FMLTR;
+    // Network telephony: the voice link and its timer, the hook-switch
+    // detector, the network mode's switchboard window.
+    std::unique_ptr<TPJTel> FPJTel;
+    std::unique_ptr<TSRKTimer> FPJTelTimer;
+    std::unique_ptr<TKSTel> FKSTel;
+    std::unique_ptr<TCentralkaSLK> FCentralkaSLKSieci;
     // The module manager's telephone module, found when there is no
     // switchboard; not owned.
     ITel* FModulTel = nullptr;

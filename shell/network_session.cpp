@@ -37,6 +37,7 @@ enum : uint8_t {
     kZdarzeniePociagu = 8,
     kPociagNaStyku = 20,
     kStanLinii = 81,
+    kAdresSIP = 82,
     kPodglad = 21,
     kLicznikOsi = 36,
 };
@@ -151,6 +152,9 @@ void TOknoGlowne::OdbierzKomunikat(const TOUArrayOfByte& Komunikat) {
             OdbierzStanLinii(linia, kod);
             break;
         }
+        case kAdresSIP:
+            OdbierzAdresSIP(BufReadStr(Komunikat, poz));
+            break;
         case kLicznikOsi: {
             const std::string styk = BufReadStr(Komunikat, poz);
             const uint8_t polecenie = BufReadByte(Komunikat, poz);

@@ -243,7 +243,7 @@ void TOknoGlowne::sKnTorSzlBLin(const TKTSTor& tor, const std::string& pol) {
 
 void TOknoGlowne::sDebugConsoleDrawRequest(const std::string& Nazwa, TOUCanvas& Bmp, int32_t cx, int32_t cy,
                                            bool imp) {
-    // The crossing list, the workstations' schemas and
+    // The neighbour lines, the crossing list, the workstations' schemas and
     // the hook-switch detector draw theirs with their modules.
     if (FLBL) {
         const int32_t nb = FLBL->BlokZnajdz(Nazwa);
@@ -260,6 +260,10 @@ void TOknoGlowne::sDebugConsoleDrawRequest(const std::string& Nazwa, TOUCanvas& 
     if (Nazwa == "MZG" && FMNEG) {
         constexpr int32_t kKomorka = 24;
         FWidok.RysujMZG(*FMNEG, Bmp, cx / kKomorka, cy / kKomorka, kKomorka, imp);
+        return;
+    }
+    if (Nazwa == "KST" && FKSTel) {
+        FWidok.RysujKST(*FKSTel, Bmp);
         return;
     }
     if (FLBL && Nazwa == "BLin") {

@@ -108,8 +108,7 @@ void TOknoGlowne::UruchomSymulacje() {
     // (FWpisyUrzadzen) and their windows.
     // The crossing list joined to the desk.
     WlaczAutomatyBlokad();
-    // Network telephony: the SIP link, the hook-switch detector, the
-    // switchboard of the network mode.
+    UtworzTelefonieSieci();
     // The timetable TMRJ (FRozklad from "roz/").
     UtworzRozmowy();
     // Written orders TMRoz; radio sets and radio points (FWpisyPunktZbl).

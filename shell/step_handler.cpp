@@ -130,7 +130,8 @@ void TOknoGlowne::KrokiModulow(int32_t dt, int32_t dtr, double czas) {
         WDExecAddr = 7;
         if (FCentralkaSLK) FCentralkaSLK->Krok(dt, dtr, czas);
         if (FCentralkaKTE) FCentralkaKTE->Krok(dt, dtr, czas);
-        // The hook-switch detector.
+        if (FCentralkaSLKSieci) FCentralkaSLKSieci->Krok(dt, dtr, czas);
+        if (FKSTel) FKSTel->Krok();
         WDExecAddr = 8;
         // The timetable.
         if (FMLTR) FMLTR->Krok(dt, dtr, czas);

@@ -30,6 +30,7 @@
 #include "neighbours/lines/ui/lpost_dialogs_qt.h"
 #include "shell/draw/clock.h"
 #include "shell/ui/user_settings_window.h"
+#include "telephony/draw/kstel_rysunek.h"
 
 namespace {
 
@@ -311,6 +312,7 @@ std::unique_ptr<TKnTorSzlWidok> TfrmMain::NoweOknoTorowSzl(TKnTorSzl& Dialog) {
 }
 
 void TfrmMain::RysujBlokade(const TLBL& LBL, int32_t nb, TOUCanvas& Bmp) { ::RysujBlokade(LBL, nb, Bmp); }
+void TfrmMain::RysujKST(TKSTel& KST, TOUCanvas& Bmp) { RysujStanKST(KST, Bmp); }
 
 void TfrmMain::RysujPostSasiedni(const TLPost& LP, const std::string& Nazwa, TOUCanvas& Bmp) {
     ::RysujStan(LP, Nazwa, Bmp);

@@ -97,6 +97,7 @@ public:
     void RysujBlokade(const TLBL& LBL, int32_t nb, TOUCanvas& Bmp) override;
     void RysujPostSasiedni(const TLPost& LP, const std::string& Nazwa, TOUCanvas& Bmp) override;
     void UstawPytaniaLP(TLPost& LP) override;
+    void RysujKST(TKSTel& KST, TOUCanvas& Bmp) override;
     void RysujMZG(TMNBazPG& Pulpit, TOUCanvas& Bmp, int32_t X0, int32_t Y0, int32_t Komorka, bool Miganie) override;
     // The window "Ustawienia", a tool window over this one.
     std::unique_ptr<TPUstawWidok> NoweOknoUstawien(TPUstaw& Ustawienia) override;
