@@ -13,6 +13,7 @@
 #include "core/messages.h"
 #include "core/resources.h"
 #include "core/stream.h"
+#include "core/utils.h"
 #include "telephony/tel_dgte.h"
 
 namespace tel_dgt_test {
