@@ -28,7 +28,8 @@
 // records and utterances), lpost_events.cpp (the neighbours' events),
 // lpost_dispatch.cpp (the conversation model's and station model's events),
 // lpost_tel_r.cpp and lpost_tel_d.cpp (the dispatcher's telephone items),
-// lpost_replies.cpp (the neighbours' operators speaking).
+// lpost_replies.cpp (the neighbours' operators speaking),
+// lpost_equipment.cpp (the neighbours' blocks, signals, crossings, trains).
 
 #include <cstdint>
 #include <functional>
@@ -224,6 +225,10 @@ struct TLPPociag {
 
     bool operator==(const TLPPociag&) const = default;
 };
+
+// The line-block actions and checks of a neighbour's end of a block.
+enum class TLPZdarzenieBL { Po, Poz, Ko, Wbl, OWbl, Zwbl, AZK };
+enum class TLPSprawdzenieBL { MW, MO, OP, SZ, MK };
 
 using TLPOnOpoznPoc =
     std::function<void(TLPost* Sender, int32_t npoc, int32_t npt, int32_t op, bool prz, bool odj)>;
@@ -423,6 +428,18 @@ public:
     bool WykonajTelPostR(int32_t n, TTelPozycja p, TTelPostR r);
     bool WykonajTelPostD(int32_t n, TTelPozycja p, TTelPostD r);
 
+    // ---- The neighbours' equipment (lpost_equipment.cpp) ----
+
+    // The line-track state records at end 2 of station i's track n: the
+    // entry (signal, route, the player's exit aspect) and the exit.
+    void UstawStanWjazdu(int32_t i, int32_t n);
+    void UstawStanWyjazdu(int32_t i, int32_t n);
+    // The entry aspect the timetable gives train numer at station i (its
+    // point's "sygwj"); domyslny when none.
+    std::string SygnalWjazduPociagu(int32_t i, const std::string& numer, const std::string& domyslny) const;
+    // Light signal n (-1 none) and its repeaters show aspekt ("S1" unless s).
+    void NastawSygnalSw(int32_t n, const TOUArrayOfInteger& powt, const std::string& aspekt, bool s);
+
     // ---- The two dialogs ----
     TLPDialogUsterki& DialogUsterki() { return FDialogUsterki; }
     TLPDialogWstrzymania& DialogWstrzymania() { return FDialogWstrzymania; }
@@ -557,11 +574,37 @@ private:
     void PrzejechalPostD(TPostD* Sender, const std::string& numer, const std::string& opis, const std::string& godz,
                          const std::string& pmtor, bool P);
 
+    // ---- The neighbours' equipment (lpost_equipment.cpp) ----
+    void ZwolnijTempo();
+    bool BlokToruPostR(const TPostR* Sender, int32_t n, std::string& rodzaj, int32_t& blok, int32_t& i) const;
+    void ZglosAwarieBLPostR(int32_t i, int32_t n);
+    void sPRBL(TPostR* Sender, int32_t n, TLPZdarzenieBL z, const std::string& pmnumer);
+    bool sPRSpr(TPostR* Sender, int32_t n, TLPSprawdzenieBL z);
+    int32_t sPRSprMP(TPostR* Sender, int32_t n);
+    void sPRUtw(TPostR* Sender, int32_t n, bool wyjazd);
+    void sPRSemWyj(TPostR* Sender, int32_t n);
+    void sPRSemWj(TPostR* Sender, int32_t nt, const std::string& numer, bool s);
+    void sPRWyjazd(TPostR* Sender, int32_t nt, int32_t vwyj, const std::string& numer, const std::string& zestaw,
+                   const std::string& numeryw4, const std::string& oznsem, const std::string& ogr, bool unsbl,
+                   bool pc2, float odj2);
+    bool BlokToruPostD(const TPostD* Sender, int32_t n, int32_t& blok, int32_t& j) const;
+    bool ZglosAwarieBLPostD(int32_t j, int32_t n, const char* wzor, const std::string& numer);
+    void sPDSter(TPostD* Sender, int32_t n, bool zmk, bool rogatka);
+    bool sPDSprAwrRgSD(TPostD* Sender, int32_t n) const;
+    void sPDBLSKP(TPostD* Sender, const std::string& numer, const std::string& pmtor, bool P);
+    bool sPDSpr(TPostD* Sender, int32_t n, TLPSprawdzenieBL z, bool P);
+    bool sPDSprMP(TPostD* Sender, int32_t n, bool P);
+    void PoKoPostD(TPostD* Sender, int32_t n, const std::string& pmnumer, bool P);
+    void dPoKoPostD(TPostD* Sender, int32_t n, bool P);
+    void oWblPostD(TPostD* Sender, int32_t n, bool P);
+    void sPDSemOds(TPostD* Sender, int32_t n, bool w, bool P);
+    bool sPDSprAwrSem(TPostD* Sender, int32_t n, bool P) const;
+    void sPDRozkazS(TPostD* Sender, const std::string& numer, int32_t nt, bool P);
+
     // ---- Step (lpost_step.cpp) ----
     void PolecenieKonsoli(const std::string& tekst);
     void Skanuj();
     int32_t KodWyjazdu(const TLPTorR& t) const;
-    void UstawStanWjazdu(TLPTorR& t, int32_t kod);
     void KrokKolejki(int32_t dt);
     // The hand-over completion of the start queue; true when any entry
     // completed.

@@ -15,24 +15,10 @@ TLPost::TWzor Wzor(const char* Klucz, const std::string& Numer) {
     return w;
 }
 
-// A neighbour's event whose reaction is not part of this build: it finds
-// its sender and does nothing more.
-template <class TPost, class TLP>
-auto TylkoNadawca(TLP* LP) {
-    return [LP](TPost* Sender, auto&&...) {
-        if constexpr (std::is_same_v<TPost, TPostR>) {
-            (void)LP->IndeksPostRObiektu(Sender);
-        } else {
-            (void)LP->IndeksPostDObiektu(Sender);
-        }
-    };
-}
-
 }  // namespace
 
 void TLPost::PodlaczPostR(TPostR& p, bool tfsn, bool sygDzw) {
     p.OnLog = [this](TPostR* Sender, const std::string& msg) { sPRLog(Sender, msg); };
-    const auto nic = TylkoNadawca<TPostR>(this);
     using S = const std::string&;
     p.OnTelZglos = [this](TPostR* x) { sPRTelZglos(x); };
     p.OnTelZrozum = [this](TPostR* x) { sPRTelZrozum(x); };
@@ -59,36 +45,29 @@ void TLPost::PodlaczPostR(TPostR& p, bool tfsn, bool sygDzw) {
     p.OnTelZBlok = [this](TPostR* x, S tor) { sPRTelZBlok(x, tor); };
     p.OnTelNMPWyj = [this](TPostR* x, S numer) { PytaniePostR(x, "nmpwyj", numer, ""); };
     p.OnUstawR2K = [this](TPostR* x, S tor, bool wpr, bool, S numer, S godz) { sPRUstawR2K(x, tor, wpr, numer, godz); };
-    // The block queries answer as an unbound query would until the
-    // station's equipment answers them.
-    const auto nie = [this](TPostR* Sender, int32_t) {
-        (void)IndeksPostRObiektu(Sender);
-        return false;
+    using Z = TLPZdarzenieBL;
+    using Q = TLPSprawdzenieBL;
+    p.OnSprMW = [this](TPostR* x, int32_t n) { return sPRSpr(x, n, Q::MW); };
+    p.OnSprMO = [this](TPostR* x, int32_t n) { return sPRSpr(x, n, Q::MO); };
+    p.OnSprOP = [this](TPostR* x, int32_t n) { return sPRSpr(x, n, Q::OP); };
+    p.OnSprMP = [this](TPostR* x, int32_t n) { return sPRSprMP(x, n); };
+    p.OnSprSZ = [this](TPostR* x, int32_t n) { return sPRSpr(x, n, Q::SZ); };
+    p.OnSprMK = [this](TPostR* x, int32_t n) { return sPRSpr(x, n, Q::MK); };
+    p.OnSemWj = [this](TPostR* x, int32_t nt, S numer, bool s) { sPRSemWj(x, nt, numer, s); };
+    p.OnSemWyj = [this](TPostR* x, int32_t n, bool) { sPRSemWyj(x, n); };
+    p.OnUtwWj = [this](TPostR* x, int32_t n, bool) { sPRUtw(x, n, false); };
+    p.OnUtwWyj = [this](TPostR* x, int32_t n, bool) { sPRUtw(x, n, true); };
+    p.OnBLPo = [this](TPostR* x, int32_t n) { sPRBL(x, n, Z::Po, ""); };
+    p.OnBLKo = [this](TPostR* x, int32_t n, S pmnumer) { sPRBL(x, n, Z::Ko, pmnumer); };
+    p.OnBLPoz = [this](TPostR* x, int32_t n) { sPRBL(x, n, Z::Poz, ""); };
+    p.OnBLWbl = [this](TPostR* x, int32_t n) { sPRBL(x, n, Z::Wbl, ""); };
+    p.OnBLoWbl = [this](TPostR* x, int32_t n) { sPRBL(x, n, Z::OWbl, ""); };
+    p.OnBLZwbl = [this](TPostR* x, int32_t n) { sPRBL(x, n, Z::Zwbl, ""); };
+    p.OnBLAZK = [this](TPostR* x, int32_t n) { sPRBL(x, n, Z::AZK, ""); };
+    p.OnWyjazd = [this](TPostR* x, int32_t nt, int32_t vwyj, S numer, S zestaw, S numeryw4, S oznsem, S ogr,
+                        bool unsbl, bool pc2, float odj2) {
+        sPRWyjazd(x, nt, vwyj, numer, zestaw, numeryw4, oznsem, ogr, unsbl, pc2, odj2);
     };
-    p.OnSprMW = nie;
-    p.OnSprMO = nie;
-    p.OnSprOP = nie;
-    p.OnSprMP = [this](TPostR* Sender, int32_t) {
-        (void)IndeksPostRObiektu(Sender);
-        return 0;
-    };
-    p.OnSprSZ = nie;
-    p.OnSprMK = [this](TPostR* Sender, int32_t) {
-        (void)IndeksPostRObiektu(Sender);
-        return true;
-    };
-    p.OnSemWj = nic;
-    p.OnSemWyj = nic;
-    p.OnUtwWj = nic;
-    p.OnUtwWyj = nic;
-    p.OnBLPo = nic;
-    p.OnBLKo = nic;
-    p.OnBLPoz = nic;
-    p.OnBLWbl = nic;
-    p.OnBLoWbl = nic;
-    p.OnBLZwbl = nic;
-    p.OnBLAZK = nic;
-    p.OnWyjazd = nic;
     if (tfsn) {
         p.OnTelZatrzymanySn = [this](TPostR* x, S numer) { sPRTelZatrzymanySn(x, numer); };
         p.OnTelOdjazdSn = [this](TPostR* x, S numer, S opis, bool dokm, S, S pmtor) {
@@ -118,11 +97,6 @@ void TLPost::PodlaczPostD(TPostD& p) {
 }
 
 void TLPost::PodlaczToryLinioweD(TPostD& p) {
-    const auto nic = TylkoNadawca<TPostD>(this);
-    const auto nie = [this](TPostD* Sender, int32_t) {
-        (void)IndeksPostDObiektu(Sender);
-        return false;
-    };
     using S = const std::string&;
     p.OnTelStoj = [this](TPostD* x, S numer, S) { ZdaniePostD(x, Wzor("stoj", numer), false); };
     p.OnTelDPozMP = [this](TPostD* x, S tor) { sPDTelManewr(x, "dpoz", tor, 2); };
@@ -137,48 +111,47 @@ void TLPost::PodlaczToryLinioweD(TPostD& p) {
     p.OnTelNMPSem = [this](TPostD* x, S numer) { ZdaniePostD(x, Wzor("nmpwyj", numer), false); };
     p.OnTelAwrSemP = [this](TPostD* x, int32_t n) { AwariaSemPostD(x, n, true); };
     p.OnTelAwrSemN = [this](TPostD* x, int32_t n) { AwariaSemPostD(x, n, false); };
-    p.OnBLPoKoP = nic;
-    p.OnBLPoKoN = nic;
-    p.OnBLdPoKoP = nic;
-    p.OnBLdPoKoN = nic;
-    p.OnoWblP = nic;
-    p.OnoWblN = nic;
-    p.OnSprMPP = nie;
-    p.OnSprMPN = nie;
-    p.OnSprSZP = nie;
-    p.OnSprSZN = nie;
-    p.OnSprMKP = nie;
-    p.OnSprMKN = nie;
-    p.OnSemOdsP = nic;
-    p.OnSemOdsN = nic;
-    p.OnSprAwrSemP = nie;
-    p.OnSprAwrSemN = nie;
-    p.OnRozkazSP = nic;
-    p.OnRozkazSN = nic;
+    using Q = TLPSprawdzenieBL;
+    p.OnBLPoKoP = [this](TPostD* x, int32_t n, S pmnumer) { PoKoPostD(x, n, pmnumer, true); };
+    p.OnBLPoKoN = [this](TPostD* x, int32_t n, S pmnumer) { PoKoPostD(x, n, pmnumer, false); };
+    p.OnBLdPoKoP = [this](TPostD* x, int32_t n) { dPoKoPostD(x, n, true); };
+    p.OnBLdPoKoN = [this](TPostD* x, int32_t n) { dPoKoPostD(x, n, false); };
+    p.OnoWblP = [this](TPostD* x, int32_t n) { oWblPostD(x, n, true); };
+    p.OnoWblN = [this](TPostD* x, int32_t n) { oWblPostD(x, n, false); };
+    p.OnSprMPP = [this](TPostD* x, int32_t n) { return sPDSprMP(x, n, true); };
+    p.OnSprMPN = [this](TPostD* x, int32_t n) { return sPDSprMP(x, n, false); };
+    p.OnSprSZP = [this](TPostD* x, int32_t n) { return sPDSpr(x, n, Q::SZ, true); };
+    p.OnSprSZN = [this](TPostD* x, int32_t n) { return sPDSpr(x, n, Q::SZ, false); };
+    p.OnSprMKP = [this](TPostD* x, int32_t n) { return sPDSpr(x, n, Q::MK, true); };
+    p.OnSprMKN = [this](TPostD* x, int32_t n) { return sPDSpr(x, n, Q::MK, false); };
+    p.OnSemOdsP = [this](TPostD* x, int32_t n, bool w) { sPDSemOds(x, n, w, true); };
+    p.OnSemOdsN = [this](TPostD* x, int32_t n, bool w) { sPDSemOds(x, n, w, false); };
+    p.OnSprAwrSemP = [this](TPostD* x, int32_t n) { return sPDSprAwrSem(x, n, true); };
+    p.OnSprAwrSemN = [this](TPostD* x, int32_t n) { return sPDSprAwrSem(x, n, false); };
+    p.OnRozkazSP = [this](TPostD* x, S numer, int32_t, int32_t nt) { sPDRozkazS(x, numer, nt, true); };
+    p.OnRozkazSN = [this](TPostD* x, S numer, int32_t, int32_t nt) { sPDRozkazS(x, numer, nt, false); };
 }
 
 void TLPost::PodlaczSKPD(TPostD& p) {
-    const auto nic = TylkoNadawca<TPostD>(this);
-    p.OnBLSKPP = nic;
-    p.OnBLSKPN = nic;
+    using S = const std::string&;
+    p.OnBLSKPP = [this](TPostD* x, S numer, S pmtor) { sPDBLSKP(x, numer, pmtor, true); };
+    p.OnBLSKPN = [this](TPostD* x, S numer, S pmtor) { sPDBLSKP(x, numer, pmtor, false); };
 }
 
 void TLPost::PodlaczPrzejazdyD(TPostD& p) {
-    const auto nic = TylkoNadawca<TPostD>(this);
-    const auto nie = [this](TPostD* Sender, int32_t) {
-        (void)IndeksPostDObiektu(Sender);
-        return false;
-    };
     p.OnTelZamkniety = [this](TPostD* x, const std::string& numer) {
         const int32_t j = IndeksPostDObiektu(x);
         const bool wiele = j >= 0 && FPostyD[static_cast<size_t>(j)].Przejazdy.size() > 1;
         ZdaniePostD(x, Wzor(wiele ? "zmkte" : "zmkty", numer), false);
     };
     p.OnTelAwrRgSD = [this](TPostD* x, int32_t n) { sPDTelAwrRgSD(x, n); };
-    p.OnSterRg = nic;
-    p.OnSterSD = nic;
-    p.OnSprUtw = nie;
-    p.OnSprAwrRgSD = nie;
+    p.OnSterRg = [this](TPostD* x, int32_t n, bool zmk) { sPDSter(x, n, zmk, true); };
+    p.OnSterSD = [this](TPostD* x, int32_t n, bool zmk) { sPDSter(x, n, zmk, false); };
+    p.OnSprUtw = [this](TPostD* x, int32_t) {
+        (void)IndeksPostDObiektu(x);
+        return false;
+    };
+    p.OnSprAwrRgSD = [this](TPostD* x, int32_t n) { return sPDSprAwrRgSD(x, n); };
 }
 
 void TLPost::sPRLog(TPostR* Sender, const std::string& msg) {
@@ -202,7 +175,5 @@ void TLPost::MRJUruchomPlan(int32_t, int32_t) {}
 void TLPost::MRJPocUruchom(int32_t) {}
 
 void TLPost::KrokKolejki(int32_t) {}
-
-void TLPost::UstawStanWjazdu(TLPTorR&, int32_t) {}
 
 bool TLPost::RealizujPrzejscia() { return false; }

@@ -124,7 +124,8 @@ int32_t TLPost::KodWyjazdu(const TLPTorR& t) const {
 }
 
 void TLPost::Skanuj() {
-    for (TLPPostR& s : FPostyR) {
+    for (size_t i = 0; i < FPostyR.size(); ++i) {
+        TLPPostR& s = FPostyR[i];
         for (size_t k = 0; k < s.Tory.size(); ++k) {
             TLPTorR& t = s.Tory[k];
             if (t.Blok == -1) continue;
@@ -154,7 +155,7 @@ void TLPost::Skanuj() {
                 const int32_t kod = KodWyjazdu(t);
                 if (kod != t.AspektWyj) {
                     t.AspektWyj = kod;
-                    UstawStanWjazdu(t, kod);
+                    UstawStanWjazdu(static_cast<int32_t>(i), n);
                 }
             }
         }
@@ -186,7 +187,8 @@ void TLPost::Skanuj() {
 
 void TLPost::sSRKZmianaIt(int32_t n) {
     if (FSRK == nullptr) return;
-    for (TLPPostR& s : FPostyR) {
+    for (size_t i = 0; i < FPostyR.size(); ++i) {
+        TLPPostR& s = FPostyR[i];
         for (size_t k = 0; k < s.Tory.size(); ++k) {
             TLPTorR& t = s.Tory[k];
             if (t.ItIt != n && t.ItIz != n) continue;
