@@ -96,7 +96,7 @@ void TOknoGlowne::MenuKlik(int32_t Tag) {
         case 4:
             FWidok.Zamknij();
             break;
-        // 11 to 13, 21 to 31, 34 and 35: their modules' commands, once the
+        // 11 to 13, 21 to 31: their modules' commands, once the
         // modules exist.
         case 14:
             if (FPSTeren) FPSTeren->PokazUstawSklad(-1, -1, "", "", "");
@@ -104,11 +104,21 @@ void TOknoGlowne::MenuKlik(int32_t Tag) {
         case 32:
             if (FRejStat) FWidok.PokazRejStat(*FRejStat);
             break;
-        case 33: {
+        case 33:
+        case 34: {
             const int32_t n = FWidok.PytanieCzyszczenia();
-            if (n >= 0 && FMLTR) FMLTR->ObetnijLogTel(n);
+            if (n >= 0 && FMLTR) {
+                if (Tag == 33) {
+                    FMLTR->ObetnijLogTel(n);
+                } else {
+                    FMLTR->ObetnijLogRT(n);
+                }
+            }
             break;
         }
+        case 35:
+            if (FMLTR) FMLTR->ZapiszRozmowy();
+            break;
         case 51:
         case 52:
         case 53:

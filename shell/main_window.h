@@ -61,7 +61,9 @@
 #include "telephony/kstel.h"
 #include "telephony/mltr.h"
 #include "telephony/pjtel.h"
+#include "telephony/rtel.h"
 #include "telephony/tel_dgt.h"
+#include "timetable/mroz.h"
 #include "view/situation_view.h"
 #include "view/view_window.h"
 
@@ -171,6 +173,8 @@ public:
     // The session's situation view exists: its windows may attach. The
     // view outlives them until the window's destruction.
     virtual void PodlaczPSTeren(TPSTeren& Teren) { (void)Teren; }
+    // The written orders' forms and archive window on screen.
+    virtual void PodlaczRozkazy(TMRoz& Rozkazy) { (void)Rozkazy; }
     // Draws line block nb (out of range: every block) on the console's
     // state view.
     virtual void RysujBlokade(const TLBL& LBL, int32_t nb, TOUCanvas& Bmp) {
@@ -461,6 +465,17 @@ public:
     // end hung up, an address (SIP-URI characters, 256 bytes at most) to
     // call, empty to hang up. Another text is logged and ignored.
     void OdbierzAdresSIP(const std::string& Tekst);
+    // The train radio (radio.cpp): the sets of the post file's "rtel" lines
+    // (individual mode: the first only), their window's layout and the
+    // handler of what they send.
+    void UtworzRadio();
+    // The written orders, then the radio sets, the orders and the
+    // "punktzbl" coverage points bound to the conversations.
+    void PodlaczRadio();
+    // Individual mode: an alarm sent on channels 1 to 7 stops every train
+    // and writes the ALARM line; network mode: kind 90 to the server.
+    void sRTELNadSygnal(int32_t k, int32_t syg, bool nad);
+    void WyslijSygnalRadia(int32_t k, int32_t syg, bool nad);
     // A far end calls: a speed above 1x drops to 1x.
     void sMLTRZwolnTempo();
     // A line starts ringing: while the communications window is hidden and
@@ -880,6 +895,10 @@ public:
     std::unique_ptr<TSRKTimer> FPJTelTimer;
     std::unique_ptr<TKSTel> FKSTel;
     std::unique_ptr<TCentralkaSLK> FCentralkaSLKSieci;
+    // The written orders and the train-radio sets (none without an "rtel"
+    // line).
+    std::unique_ptr<TMRoz> FMRoz;
+    std::unique_ptr<TRTEL> FRTEL;
     // The module manager's telephone module, found when there is no
     // switchboard; not owned.
     ITel* FModulTel = nullptr;

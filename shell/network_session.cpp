@@ -40,6 +40,8 @@ enum : uint8_t {
     kAdresSIP = 82,
     kPodglad = 21,
     kLicznikOsi = 36,
+    kSygnalRadia = 90,
+    kDzwiekRadia = 91,
 };
 
 // The silence after which a warning is logged, and after which a running
@@ -58,6 +60,10 @@ public:
     }
     TKomunikat& Bajt(uint8_t Wartosc) {
         BufWriteByte(bajty_, Wartosc, poz_);
+        return *this;
+    }
+    TKomunikat& Liczba(int32_t Wartosc) {
+        BufWriteInt(bajty_, Wartosc, poz_);
         return *this;
     }
     TKomunikat& Slowo(uint16_t Wartosc) {
@@ -162,10 +168,26 @@ void TOknoGlowne::OdbierzKomunikat(const TOUArrayOfByte& Komunikat) {
             if (FSRK) FSRK->ZdalnyLicznikIt(FSRK->NrStyk(styk), polecenie, liczba);
             break;
         }
+        case kSygnalRadia: {
+            const int32_t k = BufReadInt(Komunikat, poz);
+            const int32_t syg = BufReadInt(Komunikat, poz);
+            const uint8_t nad = BufReadByte(Komunikat, poz);
+            if (FRTEL) FRTEL->UstawSygnalKanalu(k, syg, nad != 0);
+            break;
+        }
+        case kDzwiekRadia: {
+            const uint8_t wl = BufReadByte(Komunikat, poz);
+            if (FRTEL) FRTEL->UstawDzwSieci(wl != 0);
+            break;
+        }
         default:
             // The kinds of the modules this build does not have are ignored.
             break;
     }
+}
+
+void TOknoGlowne::WyslijSygnalRadia(int32_t k, int32_t syg, bool nad) {
+    WyslijKomunikat(TKomunikat(kSygnalRadia).Liczba(k).Liczba(syg).Bajt(nad ? 1 : 0).Dane());
 }
 
 std::string TOknoGlowne::PlikStanuSerwera(const std::string& Nazwa) const {

@@ -104,6 +104,7 @@ void TOknoGlowne::UruchomSymulacje() {
     PodlaczSluchaczyPrzejazdow();
     UtworzTabliceStanow();
     WczytajKonfiguracjePosterunku();
+    UtworzRadio();
     // The crossing and radio panels of the post configuration
     // (FWpisyUrzadzen) and their windows.
     // The crossing list joined to the desk.
@@ -111,7 +112,7 @@ void TOknoGlowne::UruchomSymulacje() {
     UtworzTelefonieSieci();
     // The timetable TMRJ (FRozklad from "roz/").
     UtworzRozmowy();
-    // Written orders TMRoz; radio sets and radio points (FWpisyPunktZbl).
+    PodlaczRadio();
     UtworzLinieSasiednie();
     // The posts (each neighbouring station under its second name and its
     // name) and the aliases (FAliasy) registered with the timetable; the

@@ -121,6 +121,7 @@ void TOknoGlowne::KrokiModulow(int32_t dt, int32_t dtr, double czas) {
         if (FLBL && dt > 0) FLBL->Krok(dt, dtr);
         WDExecAddr = 4;
         if (FPSTeren) FPSTeren->Krok(dt, dtr, czas);
+        if (FRTEL) FRTEL->Krok(dt, dtr, czas);
         WDExecAddr = 5;
         if (TMNBazP* pulpit = ModulPulpitu()) pulpit->Krok(dt, dtr, czas);
         if (FStanowisko) FStanowisko->Krok(dt, dtr, czas);

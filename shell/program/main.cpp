@@ -8,6 +8,7 @@
 #include "core/ui/key_state.h"
 #include "core/ui/message_box_qt.h"
 #include "core/ui/test_module_forms.h"
+#include "crossings/panels/ui/okno_pm.h"
 #include "desks/relay/ui/okno_pulpitu.h"
 #include "desks/workstation/ui/ebpip_okna.h"
 #include "desks/workstation/ui/ekran_stanowiska.h"
@@ -29,6 +30,7 @@ int main(int argc, char** argv) {
     InstallRelayDeskWindows();
     InstallWorkstationScreen();
     InstallEBPIPWindows();
+    InstallPanelWindows();
     InstallTelephonyWindows();
     RejestrujTelDGTE();
 

@@ -31,6 +31,7 @@
 #include "shell/draw/clock.h"
 #include "shell/ui/user_settings_window.h"
 #include "telephony/draw/kstel_rysunek.h"
+#include "timetable/ui/mroz_okna.h"
 
 namespace {
 
@@ -96,6 +97,8 @@ TfrmMain::~TfrmMain() {
 void TfrmMain::PodlaczPSTeren(TPSTeren& Teren) {
     FOknaPST = std::make_unique<TPSTOknaEkranowe>(Teren);
 }
+
+void TfrmMain::PodlaczRozkazy(TMRoz& Rozkazy) { UzyjOkienQt(Rozkazy); }
 
 void TfrmMain::UtworzKontrolki() {
     setWindowTitle(QStringLiteral("ORVA"));

@@ -105,6 +105,7 @@ public:
     bool Klepsydra() const override;
     void UstawKlepsydre(bool Wlacz) override;
     void PodlaczPSTeren(TPSTeren& Teren) override;
+    void PodlaczRozkazy(TMRoz& Rozkazy) override;
     // The description labels' font.
     int32_t SzerokoscOpisu(const std::string& Tekst) const override;
     // The input box of the core (its Cancel gives false).

@@ -5,7 +5,9 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QCursor>
+#include <QDir>
 #include <QEvent>
+#include <QFileDialog>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -25,6 +27,8 @@
 #include "core/draw/canvas.h"
 #include "core/draw/fonts.h"
 #include "core/messages.h"
+#include "core/ui/input_box.h"
+#include "crossings/panels/pmbaz.h"
 #include "desks/relay/ui/pulpit_widget.h"
 #include "telephony/draw/centralka_kte_rysunek.h"
 #include "telephony/draw/centralka_slk_rysunek.h"
@@ -78,6 +82,31 @@ void InstallTelephonyWindows() {
     LTRDialogOpisu() = [](TDialogOpisuLTR& D) {
         TDialogOpisuQt dialog(D, QApplication::activeWindow());
         dialog.exec();
+    };
+    TPytaniaLTR& p = LTRPytania();
+    p.Tekst = [](const std::string& Podpis, const std::string& Pytanie, const std::string& Domyslny,
+                 std::string& Wynik, const std::string& Anuluj) {
+        InputBoxStr(Podpis, Pytanie, Domyslny, Wynik, Anuluj, false, 160, true);
+    };
+    p.DwaTeksty = [](const std::string& Podpis, const std::string& Pytanie1, const std::string& Pytanie2,
+                     std::string& Wynik1, std::string& Wynik2) {
+        return InputBoxStr2(Podpis, Pytanie1, Pytanie2, false, 160, true, Wynik1, Wynik2, "", "");
+    };
+    p.PlikZapisu = [](const std::string& Filtr, int32_t& Indeks) {
+        // "description|pattern|..." as Qt's filters; "*.*" is any file here.
+        const QStringList czesci = Q(Filtr).split(QLatin1Char('|'));
+        QStringList filtry;
+        for (qsizetype i = 0; i + 1 < czesci.size(); i += 2) {
+            const QString wzor = czesci[i + 1] == QStringLiteral("*.*") ? QStringLiteral("*") : czesci[i + 1];
+            filtry << (czesci[i].contains(QLatin1Char('(')) ? czesci[i] : czesci[i] + " (" + wzor + ")");
+        }
+        QString wybrany;
+        // The model asks about an existing file itself.
+        const QString plik = QFileDialog::getSaveFileName(QApplication::activeWindow(), QString(), QDir::currentPath(),
+                                                          filtry.join(QStringLiteral(";;")), &wybrany,
+                                                          QFileDialog::DontConfirmOverwrite);
+        Indeks = static_cast<int32_t>(std::max<qsizetype>(filtry.indexOf(wybrany), 0));
+        return S(plik);
     };
 }
 
@@ -336,9 +365,11 @@ TOknoLTR::~TOknoLTR() {
     for (QObject* o : std::initializer_list<QObject*>{cbTelNumer->lineEdit(), cbTelOpis, edtTelGodz, edtTelPowod,
                                                       edtTelTor, cbRTNumer->lineEdit()})
         o->removeEventFilter(this);
-    if (FTwarz) {
-        FTwarz->hide();
-        FTwarz->setParent(nullptr);
+    // The docked faces belong to their modules.
+    for (QWidget* w : {FTwarz.data(), FRadio.data()}) {
+        if (w == nullptr) continue;
+        w->hide();
+        w->setParent(nullptr);
     }
 }
 
@@ -413,6 +444,7 @@ void TOknoLTR::Odswiez() {
     }
     if (gbRT->isHidden() && FForma.RadioWidoczne()) {
         gbRT->show();
+        DokujRadio();
         Rozmiesc();
     }
 }
@@ -466,6 +498,16 @@ void TOknoLTR::Zadokowano() {
     Rozmiesc();
 }
 
+void TOknoLTR::DokujRadio() {
+    TPMBaz* radio = FForma.Radio();
+    auto* okno = radio != nullptr ? dynamic_cast<QWidget*>(radio->Okno()) : nullptr;
+    if (okno == nullptr || FRadio) return;
+    FRadio = okno;
+    okno->setParent(pnlRTManipulator, Qt::Widget);
+    pnlRTManipulator->layout()->addWidget(okno);
+    okno->show();
+}
+
 void TOknoLTR::resizeEvent(QResizeEvent*) { Rozmiesc(); }
 
 void TOknoLTR::Rozmiesc() {
@@ -483,16 +525,25 @@ void TOknoLTR::Rozmiesc() {
     UlozPrzyciski(pnlTelPrzyc, false);
 
     pnlRTRozmowa->setGeometry(gbRT->contentsRect());
-    UlozKolumne(pnlRTRozmowa, memRTRozmowa, pnlRTDol);
-    pnlRTManipulator->setGeometry(0, 0, pnlRTDol->width(), 110);
-    Akcja([&] { FForma.pnlRTDolResize(pnlRTDol->width()); });
-    pnlRTPrzyc->setGeometry(6, 118, pnlRTDol->width() - 12, 243);
+    // The sets change their scale with the panel's width; the panel grows
+    // to hold them.
+    Akcja([&] { FForma.pnlRTDolResize(pnlRTRozmowa->width()); });
+    int32_t wysRadia = 110;
+    if (TPMBaz* radio = FForma.Radio()) {
+        int32_t w = 0;
+        int32_t h = 0;
+        radio->ObliczRozmiar(1, w, h);
+        wysRadia = std::max(wysRadia, h);
+    }
+    UlozKolumne(pnlRTRozmowa, memRTRozmowa, pnlRTDol, 257 + wysRadia);
+    pnlRTManipulator->setGeometry(0, 0, pnlRTDol->width(), wysRadia);
+    pnlRTPrzyc->setGeometry(6, wysRadia + 8, pnlRTDol->width() - 12, 243);
     cbRTNumer->setGeometry(47, 2, pnlRTPrzyc->width() / 2 - 47 - 2, 23);
     UlozPrzyciski(pnlRTPrzyc, true);
 }
 
-void TOknoLTR::UlozKolumne(QWidget* Panel, QTextEdit* Log, QWidget* Dol) {
-    Dol->setGeometry(0, Panel->height() - 367, Panel->width(), 367);
+void TOknoLTR::UlozKolumne(QWidget* Panel, QTextEdit* Log, QWidget* Dol, int32_t Wys) {
+    Dol->setGeometry(0, Panel->height() - Wys, Panel->width(), Wys);
     Log->setGeometry(6, 0, std::max(Panel->width() - 12, 0), std::max(Panel->height() - Dol->height() - 6, 0));
 }
 

@@ -147,13 +147,17 @@ protected:
 
 private:
     void Rozmiesc();
-    void UlozKolumne(QWidget* Panel, QTextEdit* Log, QWidget* Dol);
+    // Dol: the bottom panel of the column, Wys high.
+    void UlozKolumne(QWidget* Panel, QTextEdit* Log, QWidget* Dol, int32_t Wys = 367);
+    // The radio sets' window docked into pnlRTManipulator.
+    void DokujRadio();
     void UlozPola();
     void UlozPrzyciski(QWidget* Panel, bool Radio);
     void DodajDoLogu(QTextEdit* Log, const TLiniaLogu& Linia, bool NowyAkapit);
 
     TFormLTR& FForma;
     QPointer<QWidget> FTwarz;
+    QPointer<QWidget> FRadio;
 };
 
 // "Wprowadź opis": the edit, the list of earlier descriptions, "Usuń", "OK"
