@@ -567,7 +567,9 @@ TEST_F(NetworkSessionTest, TheIndividualModeBindsAndSendsNothing) {
     // sends nothing (checked with the other messages below).
     ASSERT_TRUE(o.FSRK->OnStykPrzyjazd);
     o.FSRK->OnStykPrzyjazd(o.FSRK.get(), 0, "1234", "", "");
-    EXPECT_FALSE(o.FSRK->OnWygasl);
+    // The demo post's train radio takes the signal event for its drivers'
+    // reports; the network handler is not bound.
+    EXPECT_TRUE(o.FMLTR->RadioPodlaczone());
     EXPECT_FALSE(o.FPSTeren->OnTxZdalny);
     EXPECT_FALSE(o.FPSTeren->FSieciowy);
     o.KomunikatPociagu("A", "x");

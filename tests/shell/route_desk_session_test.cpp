@@ -42,7 +42,7 @@ protected:
         std::filesystem::create_directories(k / "app");
         std::filesystem::create_directories(k / "post");
         std::filesystem::create_directories(k / "zapis");
-        for (const char* a : {"app/tsrk.ors", "app/ac20.ors", "app/slk.ors"}) std::filesystem::copy_file(DaneDemo() + a, k / a);
+        for (const char* a : {"app/tsrk.ors", "app/ac20.ors", "app/slk.ors", "app/rtel.ors"}) std::filesystem::copy_file(DaneDemo() + a, k / a);
         const std::string zrodlo = DaneDemo() + "post/" + kPost + ".ors";
         TOUArrayOfString nazwy;
         ASSERT_TRUE(OUORSGetFileListFrom(zrodlo, nazwy));

@@ -49,6 +49,7 @@ protected:
         std::filesystem::copy_file(DaneDemo() + "app/tsrk.ors", Katalog / "app/tsrk.ors");
         std::filesystem::copy_file(DaneDemo() + "app/ac20.ors", Katalog / "app/ac20.ors");
         std::filesystem::copy_file(DaneDemo() + "app/slk.ors", Katalog / "app/slk.ors");
+        std::filesystem::copy_file(DaneDemo() + "app/rtel.ors", Katalog / "app/rtel.ors");
         std::filesystem::copy_file(DaneDemo() + "post/Jarzebin_E.ors", Katalog / "post/Jarzebin_E.ors");
     }
 

@@ -158,9 +158,11 @@ void ShellTest::KatalogDemo(const TempDir& Katalog, const std::string& Ustawieni
     std::filesystem::create_directories(Katalog / "post");
     std::filesystem::copy_file(DaneDemo() + "app/tsrk.ors", Katalog / "app/tsrk.ors");
     std::filesystem::copy_file(DaneDemo() + "post/Jarzebin_E.ors", Katalog / "post/Jarzebin_E.ors");
-    // The device archives of the relay desk and of the switchboard window.
+    // The device archives of the relay desk, of the switchboard window and
+    // of the train radio.
     std::filesystem::copy_file(DaneDemo() + "app/ac20.ors", Katalog / "app/ac20.ors");
     std::filesystem::copy_file(DaneDemo() + "app/slk.ors", Katalog / "app/slk.ors");
+    std::filesystem::copy_file(DaneDemo() + "app/rtel.ors", Katalog / "app/rtel.ors");
     std::ofstream plik(Katalog / "ORVA-KT.ini", std::ios::binary);
     plik << "[Ustawienia]\r\n" << Ustawienia;
 }
