@@ -358,7 +358,7 @@ TEST(DemoData, VehicleBaseReads)
 {
     TSRKPojazdy baza;
     ASSERT_NO_THROW(baza.Wczytaj(Member(kCommonFolder, kCommonArchive, "pojazdy.txt")));
-    EXPECT_EQ(baza.CountAssigned(), 7);
+    EXPECT_EQ(baza.CountAssigned(), 8);
 
     // Series written as a train composition names them: electric, diesel and
     // multiple-unit traction, and wagon groups written with their length.
@@ -373,6 +373,7 @@ TEST(DemoData, VehicleBaseReads)
         {"SM42", "SM42[", "1"},
         {"ST44", "ST44[", "1"},
         {"EN57", "EN57[", "2"},
+        {"WM15A", "WM15A[", "1"},
         {"wag. pas. 200 m", "wagony pas.[", "0"},
         {"wag. tow. 300 m", "wagony tow.[", "0"},
     };
