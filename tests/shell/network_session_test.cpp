@@ -558,6 +558,27 @@ TEST_F(NetworkSessionTest, TheAnalogClockFaceIsABorderlessWindowDraggedByTheFace
     }
 }
 
+TEST_F(NetworkSessionTest, TheRadioSendsItsSignalsAndHearsTheOthers) {
+    TOknoGlowne& o = Zarejestrowany();
+    ASSERT_NE(o.FRTEL, nullptr);
+    TRTEL& r = *o.FRTEL;
+    EXPECT_EQ(r.Skala, 2.0f);
+    EXPECT_FALSE(r.DzwOdbZEW);
+    // The KOLIBER's zew 1 on channel 1 goes out as kind 90.
+    r.sPtWcisn(&r.Pulpit(0), 1);
+    Krok(50);
+    EXPECT_EQ(Odbierz(), TOUArrayOfByte(TKom(90).I(1).I(kRTZew1).B(1)));
+    // The others' alarm and the forced alarm sound come in as 90 and 91.
+    Nadaj(TKom(90).I(1).I(kRTAlarm).B(1));
+    Krok(50);
+    EXPECT_EQ(r.Radia()[0].Kanaly[0].LiczALARM, 1);
+    Nadaj(TKom(91).B(1));
+    Krok(50);
+    EXPECT_TRUE(r.DzwSieci);
+    // No train stops in the network mode: the alarm is the server's.
+    EXPECT_TRUE(o.FMLTR->Okno().Log(true).empty());
+}
+
 TEST_F(NetworkSessionTest, TheIndividualModeBindsAndSendsNothing) {
     TOknoGlowne& o = Uruchom(DaneDemo(), {"-p", "Jarzebin_E"});
     ASSERT_NE(o.FSRK, nullptr);
