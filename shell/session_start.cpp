@@ -9,6 +9,8 @@
 #include "core/resources.h"
 #include "core/text_pl.h"
 #include "desks/relay/linie_pulpitu.h"
+#include "desks/workstation/c900.h"
+#include "desks/workstation/platforma.h"
 #include "shell/main_window.h"
 
 namespace {
@@ -77,7 +79,18 @@ bool KonczySie(const std::string& Nazwa, const char* Rozszerzenie) {
 
 std::vector<TWierszStanowiska> RodzajeStanowisk() {
     // Each kind of workstation adds its row with its module.
-    return {};
+    std::vector<TWierszStanowiska> Wiersze;
+    // C900: no operator (its base day comes once the start day is known); in
+    // the network mode the diagram's telegrams go out through the
+    // workstation's OnTxPowt.
+    Wiersze.push_back({"C900", [](TOknoGlowne& O) {
+                           auto s = std::make_unique<TMNC900>(O.FKatalog + "app");
+                           s->Ekran = EkranStanowiska();
+                           if (O.TrybSieciowy) s->TrybSieciowy();
+                           return std::unique_ptr<TStanowiskoSesji>(
+                               std::make_unique<TStanowiskoSesjiZ<TMNC900>>(std::move(s)));
+                       }});
+    return Wiersze;
 }
 
 void TOknoGlowne::UruchomSymulacje() {
@@ -399,4 +412,6 @@ void TOknoGlowne::WybierzPosterunekWMenedzerze() {
     // The manager sets the post's (or the timetable's) default date; the
     // date chosen on the start panel stays.
     if (FStartZPanelu) GSimDay = dzien;
+    // The day is final now: the workstation dates its register from it.
+    if (FStanowisko) FStanowisko->UstawDzien(GSimDay);
 }

@@ -32,6 +32,9 @@ public:
     // The per-step call: the step's simulated and real milliseconds and the
     // simulated time.
     virtual void Krok(int32_t dt, int32_t dtr, double Czas) = 0;
+    // The simulation's start day, for the dates the workstation shows; a
+    // workstation without dates ignores it.
+    virtual void UstawDzien(int32_t Dzien) = 0;
 };
 
 // The session's operations of a workstation class T that has them under
@@ -45,6 +48,11 @@ public:
     void WczytajPost(const std::string& Sciezka) override { FS->WczytajPost(Sciezka); }
     void PokazOkna() override { FS->PokazOkna(); }
     void Krok(int32_t dt, int32_t dtr, double Czas) override { FS->Krok(dt, dtr, Czas); }
+    void UstawDzien(int32_t Dzien) override
+    {
+        if constexpr (requires(T& t) { t.UstawDzien(Dzien); })
+            FS->UstawDzien(Dzien);
+    }
 
 private:
     std::unique_ptr<T> FS;

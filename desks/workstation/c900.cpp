@@ -80,7 +80,20 @@ TMNC900::TMNC900(const std::string& FolderUrzadzen)
     FWiazZdarzenia();
 }
 
-TMNC900::~TMNC900() = default;
+std::function<std::unique_ptr<TMNC900Widok>(TMNC900& Stanowisko)> UtworzOknaC900;
+
+TMNC900::~TMNC900()
+{
+    FWidok.reset();
+}
+
+void TMNC900::PokazOkna()
+{
+    if (!FWidok && UtworzOknaC900)
+        FWidok = UtworzOknaC900(*this);
+    if (FWidok)
+        FWidok->Pokaz();
+}
 
 void TMNC900::FWiazZdarzenia()
 {

@@ -134,6 +134,18 @@ struct TMNC900Alarm {
 // inputs are exactly those set among s1 to s14 holds; none: blinking white.
 std::array<int8_t, 10> KoloryBlokadyC900(const std::array<bool, 17>& s);
 
+// The windows of a workstation, made by the windows layer; freed with the
+// workstation.
+class TMNC900Widok {
+public:
+    virtual ~TMNC900Widok() = default;
+    virtual void Pokaz() = 0;
+};
+
+// Makes the windows of a workstation: installed by the program (the
+// windows layer's InstallC900Windows); without it a workstation has none.
+extern std::function<std::unique_ptr<TMNC900Widok>(TMNC900& Stanowisko)> UtworzOknaC900;
+
 class TMNC900 : public TMNBazG {
 public:
     // The fields at their start values, window 0 (centred, framed, bitmap
@@ -165,6 +177,8 @@ public:
     // Empties the register and the alarms.
     void KasujRejestr();
     void Krok(int32_t dt, int32_t dtr, double Czas);
+    // Makes the windows once (UtworzOknaC900) and shows them.
+    void PokazOkna();
     void ZapisStanu(TStream& Strumien);
     // False when the base or the diagram refuses its state, or the end mark
     // is not false; raises "TMNC900.OdczytStanu: niezgodny plik posterunku"
@@ -368,4 +382,6 @@ private:
     void FTekstyAlarmu(const std::string& Nazwa, bool Zwrotnica, std::string& Stacja, std::string& Element) const;
     std::string FNazwaPelna(const std::string& Nazwa) const;
     bool FDiagramSygnaluWyrozniony(int32_t s) const;
+    // Last, so that the windows go before what they show.
+    std::unique_ptr<TMNC900Widok> FWidok;
 };

@@ -10,6 +10,7 @@
 #include "core/ui/test_module_forms.h"
 #include "crossings/panels/ui/okno_pm.h"
 #include "desks/relay/ui/okno_pulpitu.h"
+#include "desks/workstation/ui/c900_okna.h"
 #include "desks/workstation/ui/ebpip_okna.h"
 #include "desks/workstation/ui/ekran_stanowiska.h"
 #include "shell/ui/frm_main.h"
@@ -29,6 +30,7 @@ int main(int argc, char** argv) {
     InstallTestModuleForms();
     InstallRelayDeskWindows();
     InstallWorkstationScreen();
+    InstallC900Windows();
     InstallEBPIPWindows();
     InstallPanelWindows();
     InstallTelephonyWindows();

@@ -12,7 +12,9 @@
 #include <string>
 #include <vector>
 
+#include "core/globals.h"
 #include "core/resources.h"
+#include "desks/workstation/c900.h"
 #include "tests/shell/shell_support.h"
 
 namespace workstation_session_test {
@@ -132,6 +134,30 @@ TEST_F(WorkstationSessionTest, AKindWithoutARowMakesNoDesk)
     // The session runs all the same.
     EXPECT_TRUE(o.FSRK->FTimer->Enabled());
     Krok(100);
+}
+
+
+TEST_F(WorkstationSessionTest, TheDemoPostsC900WorkstationShowsTheFieldAfterItsStartUp)
+{
+    TOknoGlowne& o = UruchomOffline(DaneDemo());
+    o.Kontrolki().cbUKonfigPost = "JarzebinK_C900";
+    o.btnUKonfigStartClick();
+    auto* w = dynamic_cast<TStanowiskoSesjiZ<TMNC900>*>(o.FStanowisko.get());
+    ASSERT_NE(w, nullptr);
+    TMNC900& s = w->Stanowisko();
+    EXPECT_EQ(o.FIntfUZ, &s.GetIntfUZ());
+    EXPECT_EQ(s.Dzien(), GSimDay);
+    EXPECT_EQ(s.StacjaWlasna(), "JR");
+    const TPKW& d = s.Diagram();
+    const size_t t1 = static_cast<size_t>(d.TorZnajdz("JR_t1"));
+    EXPECT_TRUE(d.Tory()[t1].StanSkr.b[0]) << "white until the interlocking reports";
+    o.UstawPozycjeTempa(2);  // real time
+    for (int i = 0; i < 40; ++i)
+        Krok(100);
+    ASSERT_EQ(s.OdliczanieStartu(), 0);
+    // The field's free circuits: neither white nor red.
+    EXPECT_FALSE(d.Tory()[t1].StanSkr.b[0]);
+    EXPECT_FALSE(d.Tory()[t1].StanSkr.b[1]);
 }
 
 }  // namespace
