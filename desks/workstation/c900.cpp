@@ -657,8 +657,8 @@ void TMNC900::Krok(int32_t dt, int32_t /*dtr*/, double Czas)
     while (ConsolePopCommand("MNC900", Polecenie)) {
         if (LowerCasePL(TrimSpaces(Polecenie)) == "?")
             Log("MNC900", "\"MNC900 <polecenie>\" - polecenie nastawcze (tylko zwykłe)");
-        else if (OnInterpretuj)
-            OnInterpretuj(*this, UpperCasePL(Polecenie));
+        else
+            FInterpretuj(UpperCasePL(Polecenie));
     }
 
     // The start-up push.
@@ -693,8 +693,7 @@ void TMNC900::Krok(int32_t dt, int32_t /*dtr*/, double Czas)
             continue;
         Kolejka[i].Opoznienie = std::max(0, Kolejka[i].Opoznienie - dt);
         if (Kolejka[i].Opoznienie == 0) {
-            if (OnInterpretuj)
-                OnInterpretuj(*this, Kolejka[i].Polecenie);
+            FInterpretuj(Kolejka[i].Polecenie);
         } else {
             Czeka = true;
         }

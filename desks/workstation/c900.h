@@ -12,8 +12,7 @@
 //
 // The model draws nothing and knows no window: the windows layer keeps one
 // bitmap per picture window, paints it when the step asks (OnOdswiezOkna)
-// and shows the register grid (Rejestr(), a grid of texts). Commands are
-// interpreted by the command interpreter, which plugs into OnInterpretuj.
+// and shows the register grid (Rejestr(), a grid of texts).
 // Times: simulated milliseconds (dt) and days (Czas). Indices that name
 // nothing make an operation do nothing. User-interface thread only.
 
@@ -99,6 +98,23 @@ struct TMNC900WyswTor {
 struct TMNC900WyswPrzej {
     bool Wybrany = false;
     bool Zmiana = false;
+};
+
+// One element of a command: station and element text ("Z" + name for
+// points, "T" + name for tracks).
+struct TMNC900UNazwa {
+    std::string Stacja;
+    std::string Element;
+    bool operator==(const TMNC900UNazwa&) const = default;
+};
+
+// A command's element resolved: its number in the interlocking and its
+// field-interface kind (1 points, 2 derailer, 3 signal, 10 line-block end,
+// 11 track); -1, -1 not found.
+struct TMNC900Obj {
+    int32_t Nr = -1;
+    int32_t Rodzaj = -1;
+    bool operator==(const TMNC900Obj&) const = default;
 };
 
 // One register entry. Kolor: 0 ordinary command, 1 special command, 2 alarm
@@ -312,10 +328,33 @@ public:
     std::string Wiersz;          // the command line
     int32_t CzasWiersza = 0;     // time-out of the command line, ms
     std::vector<TMNC900WpisKolejki> Kolejka;
-    // The command interpreter: interprets a command at once.
-    std::function<void(TMNC900& Sender, const std::string& Polecenie)> OnInterpretuj;
     // Empties the command line and shows it on "WE".
     void KasujWiersz();
+
+    // ---- Commands ----
+
+    // Splits a command at every ",": pairs of station and element, the last
+    // item the code (trimmed); a station without its element is dropped. A
+    // track (element "T...") followed by "NPW", "NPZ" or "NPU" takes every
+    // later item as a parameter.
+    static void RozbierzPolecenie(const std::string& Tekst, std::vector<TMNC900UNazwa>& Elementy,
+                                  TOUArrayOfString& Parametry, std::string& Kod);
+    // A code of the menus; one of them marked special.
+    static bool PolecenieZnane(const std::string& Kod);
+    static bool PolecenieSpecjalne(const std::string& Kod);
+    // The element: points ("Z"), track ("T"), derailer, then line-block end
+    // and signal (signal first for every element but the first, and for the
+    // first of "ZW"); by station + "_" + name, and by the name alone for the
+    // own station.
+    TMNC900Obj RozpoznajElement(const TMNC900UNazwa& e, bool Pierwszy, const std::string& Kod) const;
+    // Queues a command (a delay below 1 counts as 1) with its route preview.
+    void DodajPolecenie(const std::string& Polecenie, int32_t Opoznienie, const TOUArrayOfInteger& Sygnaly,
+                        const TOUArrayOfInteger& Przez, bool Man);
+    // Interprets one command at once: "KOM" shows "Polecenie <text>
+    // zaakceptowane" (and the register gets it) or "... odrzucone"; the
+    // initiation of a special command ("*") arms its module for 25 s
+    // silently.
+    void FInterpretuj(const std::string& Tekst);
 
     TMNC900OnTxPowt OnTxPowt;
 
@@ -382,6 +421,10 @@ private:
     void FTekstyAlarmu(const std::string& Nazwa, bool Zwrotnica, std::string& Stacja, std::string& Element) const;
     std::string FNazwaPelna(const std::string& Nazwa) const;
     bool FDiagramSygnaluWyrozniony(int32_t s) const;
+    // One element's command: 0 rejected, 1 accepted, 2 silent.
+    int32_t FWykonajJeden(const TMNC900Obj& o, const std::string& Kod, const TOUArrayOfString& Parametry,
+                          bool Specjalne, bool Inicjacja);
+    bool FNastawDroge(const std::vector<TMNC900Obj>& Elementy, const std::string& Kod);
     // Last, so that the windows go before what they show.
     std::unique_ptr<TMNC900Widok> FWidok;
 };

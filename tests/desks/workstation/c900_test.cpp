@@ -241,37 +241,24 @@ TEST(C900, KrokZegarDataTloIStart)
     EXPECT_TRUE(t.s.Postoj());
 }
 
-TEST(C900, KonsolaKolejkaICzasWiersza)
+TEST(C900, KonsolaPomocICzasWiersza)
 {
     TStanowisko t;
-    std::vector<std::string> Polecenia;
-    t.s.OnInterpretuj = [&](TMNC900&, const std::string& p) { Polecenia.push_back(p); };
     ConsoleSendCommand("MNC900", "?");
-    ConsoleSendCommand("MNC900", "jr,a,zdp");
     const size_t Wpisy = OUDebugLog().Items().size();
     t.s.Krok(100, 100, 0.1);
     ASSERT_GT(OUDebugLog().Items().size(), Wpisy);
     const TOUDebugLogItem& l = OUDebugLog().Items()[Wpisy];
     EXPECT_EQ(l.Category, "MNC900");
     EXPECT_EQ(l.Text, "\"MNC900 <polecenie>\" - polecenie nastawcze (tylko zwykłe)");
-    EXPECT_EQ(Polecenia, (std::vector<std::string>{"JR,A,ZDP"}));
-
-    // A queued command of 1000 ms runs in the step that reaches it.
-    Polecenia.clear();
-    t.s.Kolejka.push_back({"JR,A,JR,D1,POC", 1000, {}, {}, false});
-    t.s.Krok(600, 0, 0.2);
-    EXPECT_TRUE(Polecenia.empty());
-    t.s.Krok(0, 0, 0.2);
-    EXPECT_TRUE(Polecenia.empty());
-    t.s.Krok(1500, 0, 0.3);
-    EXPECT_EQ(Polecenia, (std::vector<std::string>{"JR,A,JR,D1,POC"}));
-    EXPECT_TRUE(t.s.Kolejka.empty());
 
     // The command line goes when its time-out runs out.
     t.s.Wiersz = "JR,A";
     t.s.UstawTekst("WE", t.s.Wiersz);
     t.s.CzasWiersza = 300;
     t.s.Krok(200, 0, 0.4);
+    EXPECT_EQ(t.s.Tekst("WE"), "JR,A");
+    t.s.Krok(0, 0, 0.4);
     EXPECT_EQ(t.s.Tekst("WE"), "JR,A");
     t.s.Krok(200, 0, 0.5);
     EXPECT_EQ(t.s.Wiersz, "");

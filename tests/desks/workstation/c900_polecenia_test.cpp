@@ -1,0 +1,240 @@
+// The C900 command interpreter: the grammar, the known and special codes,
+// and commands on the demo post JarzebinK_C900 with its station model and
+// line blocks (layout and schema from the build's packed archives): STOP and
+// OSTOP with their register entries, routes from two signals and the
+// refused forms, the two-stage special commands with their 25 s, closures,
+// train numbers, empty codes.
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/console.h"
+#include "core/globals.h"
+#include "core/resources.h"
+#include "desks/relay/linie_pulpitu.h"
+#include "desks/workstation/c900.h"
+#include "field/tlbl.h"
+#include "station/srk.h"
+
+namespace c900_polecenia_test {
+
+namespace {
+
+TEST(C900Gramatyka, RozbiorPolecen)
+{
+    const struct {
+        const char* Tekst;
+        std::vector<TMNC900UNazwa> Elementy;
+        TOUArrayOfString Parametry;
+        const char* Kod;
+    } Przypadki[] = {
+        {"JR,A,STOJ", {{"JR", "A"}}, {}, "STOJ"},
+        {"JR,A,JR,D1,POC", {{"JR", "A"}, {"JR", "D1"}}, {}, "POC"},
+        {"JR,A,JR, ZDP ", {{"JR", "A"}}, {}, "ZDP"},  // the odd station is dropped
+        {"JR,TT1,NPW,12 34", {{"JR", "TT1"}}, {"12 34"}, "NPW"},
+        {"JR,TT1,NPZ,1,2", {{"JR", "TT1"}}, {"1", "2"}, "NPZ"},
+        {"JR,ZA,NPW,1", {{"JR", "ZA"}}, {}, "1"},  // not a track: plain pairs, "NPW" unpaired
+        {"JR,A,", {{"JR", "A"}}, {}, ""},
+        {"STOJ", {}, {}, "STOJ"},
+        {"", {}, {}, ""},
+    };
+    for (const auto& p : Przypadki) {
+        SCOPED_TRACE(p.Tekst);
+        std::vector<TMNC900UNazwa> e;
+        TOUArrayOfString par;
+        std::string kod;
+        TMNC900::RozbierzPolecenie(p.Tekst, e, par, kod);
+        EXPECT_EQ(e, p.Elementy);
+        EXPECT_EQ(par, p.Parametry);
+        EXPECT_EQ(kod, p.Kod);
+    }
+}
+
+TEST(C900Gramatyka, KodyZnaneISpecjalne)
+{
+    const struct {
+        const char* Kod;
+        bool Znany;
+        bool Specjalny;
+    } Przypadki[] = {
+        {"STOP", true, false},  {"ZW", true, true},     {"OUZ-X", true, true}, {"Z-X", true, false},
+        {"ZEROLO", true, true}, {"WPS", true, false},   {"DPZ", true, true},   {"PZ", true, false},
+        {"NPZ", true, false},   {"XYZ", false, false},  {"", false, false},    {"ZW*", false, false},
+    };
+    for (const auto& p : Przypadki) {
+        SCOPED_TRACE(p.Kod);
+        EXPECT_EQ(TMNC900::PolecenieZnane(p.Kod), p.Znany);
+        EXPECT_EQ(TMNC900::PolecenieSpecjalne(p.Kod), p.Specjalny);
+    }
+}
+
+class PoleceniaC900 : public ::testing::Test {
+protected:
+    PoleceniaC900() { SetSRKTickSource([this] { return tick; }); }
+    ~PoleceniaC900() override
+    {
+        s.reset();
+        SetSRKTickSource(nullptr);
+        GAppDir = appDir_;
+    }
+    void SetUp() override
+    {
+        appDir_ = GAppDir;
+        GAppDir = std::string(ORVA_BUILD_DATA) + "/";
+        TOUArrayOfString uklad;
+        ASSERT_TRUE(LoadResourceText(std::string(ORVA_BUILD_DATA) + "/post", "Jarzebin_E.ors", "Jarzebin_E.utr",
+                                     false, 0, uklad));
+        srk.WczytajUklad(uklad);
+        srk.Tempo = 1.0f;
+        srk.FOstatniTick = tick;
+        for (int32_t g = 0; g < srk.LiczbaNN(); ++g)
+            srk.WlaczNN(g);
+        s = std::make_unique<TMNC900>(std::string(ORVA_BUILD_DATA) + "/app");
+        s->WczytajPost(std::string(ORVA_BUILD_DATA) + "/post/JarzebinK_C900");
+        s->Podlacz(&srk, &lbl);
+        OdswiezOdcinkiPola(s->GetIntfUZ());
+        Krok(5000);
+    }
+    void Krok(int32_t Ms)
+    {
+        for (int32_t t = 0; t < Ms; t += 100) {
+            tick += 100;
+            czas += 100 / 86400000.0;
+            srk.Krok();
+            lbl.Krok(100, 100);
+            s->Krok(100, 100, czas);
+        }
+    }
+    // Interprets the command; the answer on "KOM".
+    std::string P(const std::string& Polecenie)
+    {
+        s->UstawTekst("KOM", "-");
+        s->FInterpretuj(Polecenie);
+        return s->Tekst("KOM");
+    }
+    static std::string Tak(const std::string& p) { return "Polecenie " + p + " zaakceptowane"; }
+    static std::string Nie(const std::string& p) { return "Polecenie " + p + " odrzucone"; }
+    TMZGStanSygn Sygnal(const std::string& n) { return s->GetMZG().FStanSygn(s->GetMZG().FNrSygn(n)); }
+
+    uint64_t tick = 1000000;
+    double czas = 0.25;
+    TSRK srk;
+    TLBL lbl;
+    std::unique_ptr<TMNC900> s;
+
+private:
+    std::string appDir_;
+};
+
+TEST_F(PoleceniaC900, StopIOstopZWpisemDoRejestru)
+{
+    const size_t n = s->Komunikaty().size();
+    EXPECT_EQ(P("jr,a,stop"), Tak("JR,A,STOP"));
+    EXPECT_TRUE(Sygnal("A").Stop);
+    EXPECT_EQ(P("JR,A,STOP"), Nie("JR,A,STOP"));
+    EXPECT_EQ(P("JR,A,OSTOP"), Tak("JR,A,OSTOP"));
+    EXPECT_FALSE(Sygnal("A").Stop);
+    ASSERT_EQ(s->Komunikaty().size(), n + 2);
+    const TMNC900Komunikat& k = s->Komunikaty().back();
+    EXPECT_EQ(k.Zdarzenie, "OSTOP");
+    EXPECT_EQ(k.Element, "JR JR A");
+    EXPECT_EQ(k.Stacja, "JR");
+    EXPECT_EQ(k.Kolor, 0);
+    // Points by "Z" + name; an unknown element and an empty code.
+    EXPECT_EQ(P("JR,Z1,STOP"), Tak("JR,Z1,STOP"));
+    EXPECT_TRUE(s->GetMZG().FStanZW(s->GetMZG().FNrZW("1")).Stop);
+    EXPECT_EQ(P("JR,Q9,STOP"), Nie("JR,Q9,STOP"));
+    EXPECT_EQ(P("JR,A,"), Nie("JR,A,"));
+    EXPECT_EQ(P("JR,A,WPS"), Nie("JR,A,WPS"));
+    // Another station's name is not the own one: its elements are unknown.
+    EXPECT_EQ(P("XX,A,STOP"), Nie("XX,A,STOP"));
+}
+
+TEST_F(PoleceniaC900, PrzebiegiZDwochSygnalow)
+{
+    EXPECT_EQ(P("JR,A,POC"), Nie("JR,A,POC"));
+    EXPECT_EQ(P("JR,Z1,JR,A,POC"), Nie("JR,Z1,JR,A,POC"));
+    EXPECT_EQ(P("JR,A,JR,D1,STOJ"), Nie("JR,A,JR,D1,STOJ"));
+    EXPECT_EQ(P("JR,A,JR,D1,POC"), Tak("JR,A,JR,D1,POC"));
+    EXPECT_EQ(s->Komunikaty().back().Element, "JR JR A - JR D1");
+    Krok(15000);
+    EXPECT_TRUE(Sygnal("A").UtwPoc);
+    EXPECT_TRUE(Sygnal("A").Poc);
+    // STOJ puts it back to stop.
+    EXPECT_EQ(P("JR,A,STOJ"), Tak("JR,A,STOJ"));
+    Krok(2000);
+    EXPECT_FALSE(Sygnal("A").Poc);
+}
+
+TEST_F(PoleceniaC900, SpecjalneWDwochEtapach)
+{
+    const TMZG& m = s->GetMZG();
+    const int32_t z1 = m.FNrZW("1");
+    EXPECT_EQ(P("JR,Z1,Z-X"), Tak("JR,Z1,Z-X"));
+    EXPECT_TRUE(m.FStanZW(z1).It.Zamk);
+    EXPECT_EQ(P("JR,Z1,Z-"), Nie("JR,Z1,Z-"));
+    // Without an initiation the special command is refused.
+    EXPECT_EQ(P("JR,Z1,OUZ-X"), Nie("JR,Z1,OUZ-X"));
+    // The initiation shows nothing and arms the switch's module.
+    EXPECT_EQ(P("JR,Z1,OUZ-X*"), "-");
+    Krok(200);
+    EXPECT_EQ(m.FStanModulSpec(m.FModulZW(z1)), 1);
+    Krok(10000);
+    const size_t n = s->Komunikaty().size();
+    EXPECT_EQ(P("JR,Z1,OUZ-X"), Tak("JR,Z1,OUZ-X"));
+    EXPECT_FALSE(m.FStanZW(z1).It.Zamk);
+    ASSERT_EQ(s->Komunikaty().size(), n + 1);
+    EXPECT_EQ(s->Komunikaty().back().Kolor, 1);
+    EXPECT_EQ(s->Komunikaty().back().Zdarzenie, "OUZ-X");
+    // After 25 s the arming is gone.
+    EXPECT_EQ(P("JR,Z1,Z-X"), Tak("JR,Z1,Z-X"));
+    EXPECT_EQ(P("JR,Z1,OUZ-X*"), "-");
+    Krok(26000);
+    EXPECT_EQ(P("JR,Z1,OUZ-X"), Nie("JR,Z1,OUZ-X"));
+}
+
+TEST_F(PoleceniaC900, ZamknieciaToruINumeryPociagow)
+{
+    const TMZG& m = s->GetMZG();
+    const int32_t t1 = m.FNrTor("t1");
+    EXPECT_EQ(P("JR,TT1,Z-"), Tak("JR,TT1,Z-"));
+    EXPECT_TRUE(m.FStanTor(t1).It.Zamk);
+    EXPECT_EQ(P("JR,TT1,NPW,12345"), Tak("JR,TT1,NPW,12345"));
+    EXPECT_EQ(s->Komunikaty().back().Element, "JR JR TT1 12345");
+    EXPECT_EQ(P("JR,TT1,NPW,678"), Tak("JR,TT1,NPW,678"));
+    EXPECT_EQ(m.FNumeryPIP(t1), (TOUArrayOfString{"678", "12345"}));
+    EXPECT_EQ(P("JR,TT1,NPZ,678"), Nie("JR,TT1,NPZ,678"));
+    EXPECT_EQ(P("JR,TT1,NPZ,678,999"), Tak("JR,TT1,NPZ,678,999"));
+    EXPECT_EQ(m.FNumeryPIP(t1), (TOUArrayOfString{"999", "12345"}));
+    EXPECT_EQ(P("JR,TT1,NPU,12345"), Tak("JR,TT1,NPU,12345"));
+    EXPECT_EQ(m.FNumeryPIP(t1), (TOUArrayOfString{"999"}));
+}
+
+TEST_F(PoleceniaC900, KonsolaIKolejka)
+{
+    ConsoleSendCommand("MNC900", "jr,a,stop");
+    Krok(100);
+    EXPECT_TRUE(Sygnal("A").Stop);
+    EXPECT_EQ(s->Tekst("KOM"), Tak("JR,A,STOP"));
+    // A queued command of 1000 ms runs in the step that reaches it, also
+    // when the step is longer.
+    s->DodajPolecenie("JR,A,OSTOP", 1000, {}, {}, false);
+    s->DodajPolecenie("JR,B,STOP", 0, {}, {}, false);  // at least 1 ms
+    tick += 600;
+    srk.Krok();
+    s->Krok(600, 600, czas);
+    EXPECT_TRUE(Sygnal("A").Stop);
+    EXPECT_TRUE(Sygnal("B").Stop);
+    EXPECT_EQ(s->Kolejka.size(), 2u);
+    s->Krok(1500, 1500, czas);
+    EXPECT_FALSE(Sygnal("A").Stop);
+    EXPECT_TRUE(s->Kolejka.empty());
+}
+
+}  // namespace
+
+}  // namespace c900_polecenia_test
