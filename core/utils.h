@@ -131,11 +131,12 @@ std::string IntToRoman(int32_t N);
 // held, a negative value (high bit set) held. The windows layer installs the
 // real one; an empty function (the default) reports every key up.
 using TKeyStateProvider = std::function<int16_t(int32_t VirtualKey)>;
-// Virtual key codes of the modifier keys; letters and digits are their
+// Virtual key codes of the modifier keys and F12; letters and digits are their
 // upper-case ASCII codes.
 constexpr int32_t VK_SHIFT = 0x10;
 constexpr int32_t VK_CONTROL = 0x11;
 constexpr int32_t VK_MENU = 0x12;  // Alt
+constexpr int32_t VK_F12 = 0x7B;
 void SetKeyStateProvider(TKeyStateProvider Provider);
 // True when the key's state is neither 0 nor 1.
 bool IsKeyDown(int32_t VirtualKey);

@@ -11,6 +11,7 @@
 #include "desks/relay/linie_pulpitu.h"
 #include "desks/workstation/c900.h"
 #include "desks/workstation/platforma.h"
+#include "desks/workstation/mneb3.h"
 #include "shell/main_window.h"
 
 namespace {
@@ -89,6 +90,15 @@ std::vector<TWierszStanowiska> RodzajeStanowisk() {
                            if (O.TrybSieciowy) s->TrybSieciowy();
                            return std::unique_ptr<TStanowiskoSesji>(
                                std::make_unique<TStanowiskoSesjiZ<TMNC900>>(std::move(s)));
+                       }});
+    // EB3: the operator is the user, the base day the simulation's date.
+    Wiersze.push_back({"EB3", [](TOknoGlowne& O) -> std::unique_ptr<TStanowiskoSesji> {
+                           auto s = std::make_unique<TMNEB3>();
+                           s->Folder = O.FKatalog + "app";
+                           if (O.TrybSieciowy) s->TrybSieciowy();
+                           s->UstawOperatora(O.FNazwaUz);
+                           s->UstawDzien(static_cast<int32_t>(O.FCzasPocz));
+                           return std::make_unique<TStanowiskoSesjiZ<TMNEB3>>(std::move(s));
                        }});
     return Wiersze;
 }

@@ -16,6 +16,7 @@ int32_t VirtualKeyOf(int Key) {
     case Qt::Key_Shift: return VK_SHIFT;
     case Qt::Key_Control: return VK_CONTROL;
     case Qt::Key_Alt: return VK_MENU;
+    case Qt::Key_F12: return VK_F12;
     default: return 0;
     }
 }

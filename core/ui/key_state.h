@@ -5,7 +5,7 @@
 // what it saw.
 //
 // Keys are told apart by their virtual key codes: letters and digits by
-// their upper-case ASCII codes, VK_SHIFT, VK_CONTROL and VK_MENU (Alt) for
+// their upper-case ASCII codes, VK_F12, VK_SHIFT, VK_CONTROL and VK_MENU (Alt) for
 // the modifiers. A key counts as held from its press to its release; the
 // modifiers also while a key event reports them. Everything is forgotten when
 // the application loses the keyboard (another application becomes active).

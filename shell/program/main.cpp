@@ -13,6 +13,7 @@
 #include "desks/workstation/ui/c900_okna.h"
 #include "desks/workstation/ui/ebpip_okna.h"
 #include "desks/workstation/ui/ekran_stanowiska.h"
+#include "desks/workstation/ui/okna_eb3.h"
 #include "shell/ui/frm_main.h"
 #include "telephony/tel_dgte.h"
 #include "telephony/ui/okna_telefonii.h"
@@ -33,6 +34,7 @@ int main(int argc, char** argv) {
     InstallC900Windows();
     InstallEBPIPWindows();
     InstallPanelWindows();
+    InstallEB3Windows();
     InstallTelephonyWindows();
     RejestrujTelDGTE();
 
