@@ -223,7 +223,8 @@ void TMNC900::WczytajPost(const std::string& Sciezka)
         PrzygotujSymbole(*o.Pasek);
         DoczytajSymbole(*o.Pasek);
     }
-    KasujWiersz();
+    PrzygotujKlawisze();
+    OdswiezMenu(false, "");
 
     LoadResourceText(Kat, Ors, Nazwa + ".mzg", false, 0, Linie);
     TMZG& m = GetMZG();
@@ -433,11 +434,6 @@ std::string TMNC900::Tekst(const std::string& Nazwa) const
     return "";
 }
 
-void TMNC900::KasujWiersz()
-{
-    Wiersz.clear();
-    UstawTekst("WE", Wiersz);
-}
 
 // ---- Saved state ----
 
@@ -580,15 +576,8 @@ bool TMNC900::OdczytStanu(TStream& Strumien)
         FOdswiezWszystko = true;
         KasujWiersz();
         CzasWiersza = 0;
-        for (auto* Lista : {&WyswSygn, &WyswBLin})
-            for (TMNC900WyswSygn& w : *Lista)
-                w.Zmiana = true;
-        for (TMNC900WyswZW& w : WyswZW)
-            w.Zmiana = true;
-        for (TMNC900WyswTor& w : WyswTor)
-            w.Zmiana = true;
-        for (TMNC900WyswPrzej& w : WyswPrzej)
-            w.Zmiana = true;
+        UstawTekst("WE", Wiersz);
+        PrzejmijWiersz(-1, false, false);
         FOdswiezWszystko = false;
         FWymusOdrys = true;
         PokazAlarm();
@@ -704,8 +693,11 @@ void TMNC900::Krok(int32_t dt, int32_t /*dtr*/, double Czas)
     // Command-line time-out.
     if (CzasWiersza > 0) {
         CzasWiersza = std::max(0, CzasWiersza - dt);
-        if (CzasWiersza == 0)
+        if (CzasWiersza == 0) {
             KasujWiersz();
+            UstawTekst("WE", Wiersz);
+            PrzejmijWiersz(-1, false, false);
+        }
     }
 }
 

@@ -342,11 +342,10 @@ public:
     // A code of the menus; one of them marked special.
     static bool PolecenieZnane(const std::string& Kod);
     static bool PolecenieSpecjalne(const std::string& Kod);
-    // The element: points ("Z"), track ("T"), derailer, then line-block end
-    // and signal (signal first for every element but the first, and for the
-    // first of "ZW"); by station + "_" + name, and by the name alone for the
-    // own station.
-    TMNC900Obj RozpoznajElement(const TMNC900UNazwa& e, bool Pierwszy, const std::string& Kod) const;
+    // The element: points ("Z" + name), track ("T" + name), derailer, then
+    // signal and line-block end (SygnalyPierwsze) or the reverse; by station
+    // + "_" + name, and by the name alone for the own station.
+    TMNC900Obj RozpoznajElement(const TMNC900UNazwa& e, bool SygnalyPierwsze) const;
     // Queues a command (a delay below 1 counts as 1) with its route preview.
     void DodajPolecenie(const std::string& Polecenie, int32_t Opoznienie, const TOUArrayOfInteger& Sygnaly,
                         const TOUArrayOfInteger& Przez, bool Man);
@@ -355,6 +354,48 @@ public:
     // initiation of a special command ("*") arms its module for 25 s
     // silently.
     void FInterpretuj(const std::string& Tekst);
+
+    // ---- Command line, menus, buttons, keys, clicks ----
+
+    // A display record's mark: a change (or any write while a saved state
+    // is applied) sets the record's changed flag.
+    void UstawZnacznik(bool& Znacznik, bool Wartosc, bool& Zmiana);
+    void KasujZaznaczenie();
+    void ZaznaczElement(const TMNC900UNazwa& e);
+    // The signal of the same name as line block b; -1 none.
+    int32_t SygnBLin(int32_t b) const;
+    // Takes the command line over into the element list and the code:
+    // highlights, menus (unless BezMenu) and the cancel button "LKA".
+    void PrzejmijWiersz(int32_t Okno, bool ZKlikniecia, bool BezMenu);
+    // The element menus on "POL1".."POL12" and "POLD1".."POLD12" (special
+    // codes red, the chosen code pressed) and the "P" and "SPEC" buttons;
+    // only when the offered lists, the code or the pending state changed,
+    // unless forced.
+    void OdswiezMenu(bool Wymus, const std::string& WyborPrzebiegu);
+    void UstawSpecjalne(bool Wl);
+    // Styles the bar's buttons after loading.
+    void PrzygotujKlawisze();
+    // "P" (Enter): queues the command (a special one with "*", once) or
+    // shows "Niepełne polecenie".
+    void Wykonaj();
+    // "SPEC" (Ctrl+A): queues the pending special command's execution.
+    void Potwierdz();
+    // A key of a picture window: the platform's virtual key code.
+    void OknoKeyDown(uint16_t Klawisz, bool Ctrl);
+    // The pointer onto a diagram signal (or block) e of window Okno, or
+    // onto its "P" button when e is negative; back to where the dispatcher
+    // clicked.
+    void PrzesunKursor(int32_t e, int32_t Okno, bool Blokada);
+    void PrzywrocKursor();
+    // A mouse button pressed at (X, Y) of picture window Okno's bitmap.
+    void OknoMouseDown(int32_t Okno, bool Lewy, bool Prawy, int32_t X, int32_t Y);
+    // The windows layer's screen services: a window's point to the screen
+    // (false when the window is not shown) and the pointer's position.
+    std::function<bool(int32_t Okno, TPoint& Punkt)> NaEkran;
+    std::function<TPoint()> PolozenieWskaznika;
+    const std::vector<TMNC900UNazwa>& Elementy() const { return FElementy; }
+    const std::string& Kod() const { return FKod; }
+    std::array<int32_t, 2> SpecjalneOczekujace() const { return FSpecjalne; }
 
     TMNC900OnTxPowt OnTxPowt;
 
@@ -421,6 +462,16 @@ private:
     void FTekstyAlarmu(const std::string& Nazwa, bool Zwrotnica, std::string& Stacja, std::string& Element) const;
     std::string FNazwaPelna(const std::string& Nazwa) const;
     bool FDiagramSygnaluWyrozniony(int32_t s) const;
+    std::vector<TMNC900UNazwa> FElementy;
+    std::string FKod;
+    std::string FKluczMenu;
+    std::array<int32_t, 2> FSpecjalne{-1, -1};  // element number and kind
+    bool FSpecjalnePokazane = false;
+    TPoint FZapamietanyKursor{-1, -1};
+    TOUArrayOfInteger FPrzebSygn;  // the previewed route
+    TOUArrayOfInteger FPrzebPrzez;
+    bool FPrzebMan = false;
+    int32_t FSzablonPrzycisku = -1;
     // One element's command: 0 rejected, 1 accepted, 2 silent.
     int32_t FWykonajJeden(const TMNC900Obj& o, const std::string& Kod, const TOUArrayOfString& Parametry,
                           bool Specjalne, bool Inicjacja);

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <string>
 
 #include "core/log.h"
@@ -72,7 +73,7 @@ bool TMNC900::PolecenieSpecjalne(const std::string& Kod)
     return !Kod.empty() && std::string(kMenuC900).find("," + Kod + "*") != std::string::npos;
 }
 
-TMNC900Obj TMNC900::RozpoznajElement(const TMNC900UNazwa& e, bool Pierwszy, const std::string& Kod) const
+TMNC900Obj TMNC900::RozpoznajElement(const TMNC900UNazwa& e, bool SygnalyPierwsze) const
 {
     const TIntfUZ& u = GetIntfUZ();
     const std::string& S = e.Stacja;
@@ -83,16 +84,17 @@ TMNC900Obj TMNC900::RozpoznajElement(const TMNC900UNazwa& e, bool Pierwszy, cons
             n = u.ObjZnajdzPL(Rodzaj, Nazwa);
         return n;
     };
-    const std::string E1 = E.empty() ? "" : E.substr(1);
+    // A prefix letter only for two characters or more.
+    const char Prefiks = E.size() >= 2 ? static_cast<char>(std::toupper(static_cast<unsigned char>(E[0]))) : '\0';
+    const std::string E1 = E.size() >= 2 ? E.substr(1) : E;
     int32_t n = -1;
-    if (!E.empty() && E[0] == 'Z' && (n = Szukaj(1, E1)) >= 0)
+    if (Prefiks == 'Z' && (n = Szukaj(1, E1)) >= 0)
         return {n, 1};
-    if (!E.empty() && E[0] == 'T' && (n = Szukaj(11, E1)) >= 0)
+    if (Prefiks == 'T' && (n = Szukaj(11, E1)) >= 0)
         return {n, 11};
     if ((n = Szukaj(2, E)) >= 0)
         return {n, 2};
-    const bool BlokadaPierwsza = Pierwszy && Kod != "ZW";
-    for (int32_t Rodzaj : BlokadaPierwsza ? std::array<int32_t, 2>{10, 3} : std::array<int32_t, 2>{3, 10})
+    for (int32_t Rodzaj : SygnalyPierwsze ? std::array<int32_t, 2>{3, 10} : std::array<int32_t, 2>{10, 3})
         if ((n = Szukaj(Rodzaj, E)) >= 0)
             return {n, Rodzaj};
     return {-1, -1};
@@ -134,7 +136,7 @@ void TMNC900::FInterpretuj(const std::string& TekstWe)
     }
     std::vector<TMNC900Obj> Ob;
     for (size_t i = 0; i < El.size(); ++i)
-        Ob.push_back(RozpoznajElement(El[i], i == 0, Kod));
+        Ob.push_back(RozpoznajElement(El[i], !(i == 0 && Kod != "ZW")));
 
     TWynikC900 Wynik = wcOdrzucone;
     if (El.size() == 1)

@@ -466,10 +466,7 @@ void TMNC900::MZGZmianaBLin(int32_t n, const TMZGStanBLin& Stan)
 void TMNC900::MZGZmianaModulSpec(int32_t Modul)
 {
     TMZG& m = GetMZG();
-    bool Aktywne = m.FStanModulSpec(Modul) != 0;
-    for (int32_t i = 0; !Aktywne && i < m.FLiczbaModulow(); ++i)
-        Aktywne = m.FStanModulSpec(i) != 0;
-    FSpecAktywne = Aktywne;
+    UstawSpecjalne(m.FStanModulSpec(Modul) != 0);
     for (int32_t b = 0; b < m.FLiczbaBLin(); ++b)
         if (m.FModulBLin(b) == Modul)
             WyswBLin[static_cast<size_t>(b)].Zmiana = true;

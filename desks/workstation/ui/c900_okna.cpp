@@ -3,6 +3,9 @@
 #include "desks/workstation/ui/c900_okna.h"
 
 #include <QComboBox>
+#include <QCursor>
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -26,10 +29,48 @@ QString QC900(const std::string& t) { return QString::fromUtf8(t.data(), static_
 
 QColor KolorQ(int c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
 
-// A picture window: its bitmap drawn at (0, 0).
+}  // namespace
+
+// The platform's virtual key code of a Qt key: Enter 13, Escape 27,
+// Backspace 8, digits 48-57, letters 65-90, "," 188, "-" 189, "." 190;
+// 0 for any other.
+uint16_t KlawiszC900(int Klawisz)
+{
+    switch (Klawisz) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return 13;
+    case Qt::Key_Escape:
+        return 27;
+    case Qt::Key_Backspace:
+        return 8;
+    case Qt::Key_Comma:
+        return 188;
+    case Qt::Key_Minus:
+        return 189;
+    case Qt::Key_Period:
+        return 190;
+    default:
+        break;
+    }
+    if (Klawisz >= Qt::Key_0 && Klawisz <= Qt::Key_9)
+        return static_cast<uint16_t>(48 + (Klawisz - Qt::Key_0));
+    if (Klawisz >= Qt::Key_A && Klawisz <= Qt::Key_Z)
+        return static_cast<uint16_t>(65 + (Klawisz - Qt::Key_A));
+    return 0;
+}
+
+namespace {
+
+// A picture window: its bitmap drawn at (0, 0); clicks and keys go to the
+// workstation.
 class TC900OknoObrazu : public QWidget {
 public:
-    explicit TC900OknoObrazu(TOUCanvas& Plotno) : FPlotno(Plotno) { setAttribute(Qt::WA_OpaquePaintEvent); }
+    TC900OknoObrazu(TMNC900& s, int32_t n, TOUCanvas& Plotno) : FS(s), FN(n), FPlotno(Plotno)
+    {
+        setAttribute(Qt::WA_OpaquePaintEvent);
+        setFocusPolicy(Qt::StrongFocus);
+    }
 
 protected:
     void paintEvent(QPaintEvent*) override
@@ -37,8 +78,21 @@ protected:
         QPainter p(this);
         p.drawImage(0, 0, FPlotno.Image());
     }
+    void mousePressEvent(QMouseEvent* e) override
+    {
+        const QPoint p = e->position().toPoint();
+        FS.OknoMouseDown(FN, e->button() == Qt::LeftButton, e->button() == Qt::RightButton, p.x(), p.y());
+    }
+    void keyPressEvent(QKeyEvent* e) override
+    {
+        const uint16_t k = KlawiszC900(e->key());
+        if (k != 0)
+            FS.OknoKeyDown(k, (e->modifiers() & Qt::ControlModifier) != 0);
+    }
 
 private:
+    TMNC900& FS;
+    int32_t FN;
     TOUCanvas& FPlotno;
 };
 
@@ -206,7 +260,7 @@ public:
                 FPlotna.push_back(nullptr);
             } else {
                 FPlotna.push_back(std::make_unique<TOUCanvas>(o.Okno.BmpSzer, o.Okno.BmpWys));
-                w = std::make_unique<TC900OknoObrazu>(*FPlotna.back());
+                w = std::make_unique<TC900OknoObrazu>(s, static_cast<int32_t>(n), *FPlotna.back());
                 QPalette p = w->palette();
                 p.setColor(QPalette::Window, KolorQ(s.KolorTla()));
                 w->setPalette(p);
@@ -216,8 +270,24 @@ public:
             FOkna.push_back(std::move(w));
         }
         s.OnOdswiezOkna = [this](TMNC900&) { Odswiez(); };
+        s.NaEkran = [this](int32_t n, TPoint& p) {
+            if (n < 0 || static_cast<size_t>(n) >= FOkna.size() || !FOkna[static_cast<size_t>(n)]->isVisible())
+                return false;
+            const QPoint g = FOkna[static_cast<size_t>(n)]->mapToGlobal(QPoint(p.X, p.Y));
+            p = {g.x(), g.y()};
+            return true;
+        };
+        s.PolozenieWskaznika = [] {
+            const QPoint g = QCursor::pos();
+            return TPoint{g.x(), g.y()};
+        };
     }
-    ~TC900Okna() override { FS.OnOdswiezOkna = nullptr; }
+    ~TC900Okna() override
+    {
+        FS.OnOdswiezOkna = nullptr;
+        FS.NaEkran = nullptr;
+        FS.PolozenieWskaznika = nullptr;
+    }
 
     void Pokaz() override
     {

@@ -10,8 +10,14 @@
 // build these; the program calls it at start. A QApplication must exist.
 
 #include <QColor>
+#include <cstdint>
 
 void InstallC900Windows();
+
+// The platform's virtual key code the workstation reads for a Qt key
+// (Enter 13, Escape 27, Backspace 8, digits 48-57, letters 65-90, ","
+// 188, "-" 189, "." 190); 0 for any other key.
+uint16_t KlawiszC900(int Klawisz);
 
 // The register grid's background and alternate row colours for a platform
 // window colour: white and 0xE8E8E8 when its red component is 128 or more,
