@@ -146,6 +146,13 @@ void TMNBazG::UstalKontrZW(int32_t n, TMZGStanZW& Stan)
 {
     bool plus = false, minus = false;
     UstalKontroleZW(*FMZG, n, Stan, plus, minus);
+    // The record is the caller's copy of the element's state: it takes the
+    // result as the element now holds it. The interlocking reports a change
+    // a handler makes to the element it is handling only with the element's
+    // next change, so without this a switch reaching its end position would
+    // be shown as lost until something else moved it.
+    Stan.KnP = plus;
+    Stan.KnM = minus;
     if (plus || minus) Stan.BrakKn = false;
 }
 

@@ -103,8 +103,9 @@ public:
     // only the commanded positions change; Wymus throws an occupied switch.
     void PrzestawZW(int32_t n, bool Plus, bool Minus, bool Wyslij, bool Wymus);
     // The detected position of switch n (and its partner) from the commanded
-    // and reported positions and the alarm, given to the interlocking; a
-    // detected position clears Stan's loss-of-detection flag.
+    // and reported positions and the alarm, given to the interlocking and
+    // written into Stan's two detection flags; a detected position clears
+    // Stan's loss-of-detection flag.
     void UstalKontrZW(int32_t n, TMZGStanZW& Stan);
     // Features of the signal object of that name (case folded); all false
     // when there is none.

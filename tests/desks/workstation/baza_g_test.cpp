@@ -377,16 +377,22 @@ TEST_F(MNBazG, DetectionNeedsCommandReportAndNoAlarmOnBothOfAPair)
 {
     d = Zbuduj(nullptr, lbl);
     const int32_t a = ZW("12"), b = ZW("3");
+    // The record as a change report hands it over: no detection yet. It
+    // takes the result the element now holds.
     TMZGStanZW s = G().FStanZW(a);
+    s.KnP = s.KnM = false;
     s.BrakKn = true;
     d->UstalKontrZW(a, s);
     EXPECT_TRUE(G().FStanZW(a).KnP && G().FStanZW(b).KnP);
+    EXPECT_TRUE(s.KnP);
+    EXPECT_FALSE(s.KnM);
     EXPECT_FALSE(s.BrakKn);
     // The partner in alarm: neither has detection, the flag stays.
     G().TabZW[b].Stan.Alarm = true;
     s.BrakKn = true;
     d->UstalKontrZW(a, s);
     EXPECT_FALSE(G().FStanZW(a).KnP || G().FStanZW(b).KnP);
+    EXPECT_FALSE(s.KnP || s.KnM);
     EXPECT_TRUE(s.BrakKn);
     // A single switch: its own state only; commanded minus, reported plus.
     const int32_t k = ZW("1");

@@ -299,7 +299,19 @@ TEST_F(MNEB3, PointsMenuThrowsToMinus)
     d->Wykonaj();
     Krok(15000);
     EXPECT_TRUE(JestZdarzenie("ZWM Polecenie wysłane"));
-    EXPECT_TRUE(JestZdarzenie("ZW WK - w czasie przestawiania (chwilowy brak kontroli)"));
+    // The points move, reach minus and keep it: the register's last entry
+    // of points 1 is the end position, and no loss of detection was raised.
+    const TMZGStanZW s = d->GetMZG().FStanZW(d->GetMZG().FNrZW("1"));
+    EXPECT_TRUE(s.KnM);
+    EXPECT_FALSE(s.KnP || s.BrakKn);
+    std::vector<std::string> zw1;
+    for (const TMNBazEBZdarzenie& z : d->Zdarzenia)
+        if (z.Obiekt == "1") zw1.push_back(z.Zdarzenie);
+    ASSERT_GE(zw1.size(), 3u);
+    EXPECT_EQ(zw1.back(), "ZW WK - pozycja MINUS");
+    EXPECT_EQ(zw1[zw1.size() - 2], "ZW WK - w czasie przestawiania (chwilowy brak kontroli)");
+    EXPECT_EQ(std::count(zw1.begin(), zw1.end(), "ZW WK - utrata kontroli"), 0);
+    for (const auto& a : d->Alarmy) EXPECT_NE(a.Obiekt, "1") << a.Zdarzenie;
 }
 
 TEST_F(MNEB3, ClicksWhilePausedDoNothing)
