@@ -683,6 +683,7 @@ void TMNC900::Krok(int32_t dt, int32_t /*dtr*/, double Czas)
         Kolejka[i].Opoznienie = std::max(0, Kolejka[i].Opoznienie - dt);
         if (Kolejka[i].Opoznienie == 0) {
             FInterpretuj(Kolejka[i].Polecenie);
+            AsystentPrzebiegu(-1, false);
         } else {
             Czeka = true;
         }

@@ -393,6 +393,26 @@ public:
     // (false when the window is not shown) and the pointer's position.
     std::function<bool(int32_t Okno, TPoint& Punkt)> NaEkran;
     std::function<TPoint()> PolozenieWskaznika;
+    // ---- Route assistant ----
+
+    // One run: clears the marks of the last, marks the possible route ends
+    // of a lone start signal (moving the pointer onto the first in window
+    // Okno, when given), the signals and via points the route search
+    // offers, completes a clicked chain with its code (AutoWybor), previews
+    // the route of two signals and "POC" or "MAN" (dropping via points it
+    // does not pass) and the routes of queued commands. The codes possible:
+    // "POC,MAN", "POC", "MAN" or empty.
+    std::string AsystentPrzebiegu(int32_t Okno, bool AutoWybor);
+    // The route search for signal and via modules: further signals and via
+    // points (numbers), and whether train and shunting routes exist.
+    void SzukajPrzebiegow(const TOUArrayOfInteger& Sygnaly, const TOUArrayOfInteger& Przez,
+                          TOUArrayOfInteger& SygnSzuk, TOUArrayOfInteger& ZWSzuk, bool& Poc, bool& Man);
+    // Marks the tracks and points of the route along the signal modules;
+    // false (nothing marked) when there is none.
+    bool PodgladPrzebiegu(const TOUArrayOfInteger& Sygnaly, const TOUArrayOfInteger& Przez, bool Man);
+    const TOUArrayOfInteger& PrzebiegSygnaly() const { return FPrzebSygn; }
+    const TOUArrayOfInteger& PrzebiegPrzez() const { return FPrzebPrzez; }
+
     const std::vector<TMNC900UNazwa>& Elementy() const { return FElementy; }
     const std::string& Kod() const { return FKod; }
     std::array<int32_t, 2> SpecjalneOczekujace() const { return FSpecjalne; }
@@ -472,6 +492,8 @@ private:
     TOUArrayOfInteger FPrzebPrzez;
     bool FPrzebMan = false;
     int32_t FSzablonPrzycisku = -1;
+    bool FTrasaPokazana = false;  // route marks shown
+    void FKonceTrasy(int32_t Start, int32_t Okno);
     // One element's command: 0 rejected, 1 accepted, 2 silent.
     int32_t FWykonajJeden(const TMNC900Obj& o, const std::string& Kod, const TOUArrayOfString& Parametry,
                           bool Specjalne, bool Inicjacja);

@@ -99,7 +99,7 @@ int32_t TMNC900::SygnBLin(int32_t b) const
 
 // ---- Taking the line over ----
 
-void TMNC900::PrzejmijWiersz(int32_t /*Okno*/, bool /*ZKlikniecia*/, bool BezMenu)
+void TMNC900::PrzejmijWiersz(int32_t Okno, bool ZKlikniecia, bool BezMenu)
 {
     std::vector<TMNC900UNazwa> El;
     TOUArrayOfString Par;
@@ -121,8 +121,10 @@ void TMNC900::PrzejmijWiersz(int32_t /*Okno*/, bool /*ZKlikniecia*/, bool BezMen
         FSpecjalnePokazane = Oczekuje;
         ZmianaSpec = true;
     }
-    if ((ZmianaElementow || (!El.empty() && ZmianaKodu) || ZmianaSpec) && !BezMenu)
-        OdswiezMenu(false, "");
+    if ((ZmianaElementow || (!El.empty() && ZmianaKodu) || ZmianaSpec) && !BezMenu) {
+        const std::string Wybor = AsystentPrzebiegu(Okno, ZKlikniecia);
+        OdswiezMenu(false, Wybor);
+    }
     for (TMNC900FormElem& o : FOkna) {
         if (o.Obraz < 0 || !o.Pasek)
             continue;
@@ -473,6 +475,7 @@ void TMNC900::OknoMouseDown(int32_t Okno, bool Lewy, bool Prawy, int32_t X, int3
     bool Przejmij = false;
     std::string Nowy;
     bool JestNowy = false;
+    int32_t OknoAsystenta = -1;  // a new command on a signal moves the pointer to its ends
     if (Prawy) {
         Wiersz.clear();
         FSpecjalne = {-1, -1};
@@ -530,6 +533,7 @@ void TMNC900::OknoMouseDown(int32_t Okno, bool Lewy, bool Prawy, int32_t X, int3
                         Nowy = Id + ",STOJ";
                         JestNowy = true;
                         Pointer = false;
+                        OknoAsystenta = Okno;
                     } else if (!FElementy.empty()) {
                         const bool Nastepny = o.Rodzaj == 3 && static_cast<size_t>(o.Nr) < WyswSygn.size() &&
                                               WyswSygn[static_cast<size_t>(o.Nr)].Koniec;
@@ -539,6 +543,7 @@ void TMNC900::OknoMouseDown(int32_t Okno, bool Lewy, bool Prawy, int32_t X, int3
                             FSpecjalne = {-1, -1};
                             Nowy = Id + ",STOJ";
                             Pointer = false;
+                            OknoAsystenta = Okno;
                         }
                         JestNowy = true;
                     }
@@ -606,6 +611,6 @@ void TMNC900::OknoMouseDown(int32_t Okno, bool Lewy, bool Prawy, int32_t X, int3
     }
     if (Przejmij) {
         UstawTekst("WE", Wiersz);
-        PrzejmijWiersz(Okno, true, false);
+        PrzejmijWiersz(OknoAsystenta, true, false);
     }
 }

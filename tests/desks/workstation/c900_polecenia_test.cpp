@@ -235,6 +235,77 @@ TEST_F(PoleceniaC900, KonsolaIKolejka)
     EXPECT_TRUE(s->Kolejka.empty());
 }
 
+
+// The middle of a diagram signal's symbol in window 0's bitmap.
+TPoint PunktSygnalu(TMNC900& s, const std::string& Nazwa)
+{
+    const float Zoom = s.Diagram().SkalaBazowa() * s.Obrazy()[0].Zoom;
+    const TRect r = s.Diagram().SygnDane(s.Diagram().SygnZnajdz(Nazwa)).ProstGeom;
+    const TOknoMon& w = s.Okna()[0].Okno;
+    return {TPKW::EkranX(static_cast<uint16_t>(w.BmpSzer), 0, s.Obrazy()[0].X, Zoom) + (r.Left + r.Right) / 2,
+            TPKW::EkranY(static_cast<uint16_t>(w.BmpWys), 0, s.Obrazy()[0].Y, Zoom) + (r.Top + r.Bottom) / 2};
+}
+
+TEST_F(PoleceniaC900, AsystentKonceIPodglad)
+{
+    const TMZG& m = s->GetMZG();
+    auto Koniec = [&](const char* n) { return s->WyswSygn[static_cast<size_t>(m.FNrSygn(n))].Koniec; };
+    s->Wiersz = "JR,A,STOJ";
+    s->PrzejmijWiersz(-1, false, false);
+    EXPECT_TRUE(Koniec("D1"));
+    EXPECT_TRUE(Koniec("D2"));
+    EXPECT_FALSE(Koniec("B"));
+    EXPECT_FALSE(Koniec("A"));
+    // Typed: a chain without a code stays so; taken over from a click it
+    // gets "POC" and the route is previewed.
+    s->Wiersz = "JR,A,JR,D1,";
+    s->PrzejmijWiersz(-1, false, false);
+    EXPECT_EQ(s->Wiersz, "JR,A,JR,D1,");
+    EXPECT_FALSE(Koniec("D2")) << "the ends are marked for a lone start signal only";
+    s->Wiersz = "JR,A,STOJ";
+    s->PrzejmijWiersz(-1, false, false);
+    s->Wiersz = "JR,A,JR,D1,";
+    s->PrzejmijWiersz(-1, true, false);
+    EXPECT_EQ(s->Wiersz, "JR,A,JR,D1,POC");
+    EXPECT_EQ(s->Tekst("WE"), "JR,A,JR,D1,POC");
+    EXPECT_EQ(s->PrzebiegSygnaly().size(), 2u);
+    EXPECT_TRUE(s->WyswTor[static_cast<size_t>(m.FNrTor("t1"))].PodgladPoc);
+    EXPECT_FALSE(s->WyswTor[static_cast<size_t>(m.FNrTor("t2a"))].PodgladPoc);
+    // A first element that is not a signal marks and previews nothing.
+    s->Wiersz = "JR,Z1,STOP";
+    s->PrzejmijWiersz(-1, true, false);
+    EXPECT_FALSE(Koniec("D1"));
+    EXPECT_FALSE(s->WyswTor[static_cast<size_t>(m.FNrTor("t1"))].PodgladPoc);
+}
+
+TEST_F(PoleceniaC900, PrzebiegKliknieciami)
+{
+    const float Zoom = s->Diagram().SkalaBazowa();
+    s->Diagram().PrzeliczGeometrie(false, Zoom);
+    const_cast<TPKW&>(*s->Okna()[0].Pasek).PrzeliczGeometrie(false, Zoom);
+    const TPoint a = PunktSygnalu(*s, "JR_A");
+    const TPoint d1 = PunktSygnalu(*s, "JR_D1");
+    s->OknoMouseDown(0, true, false, a.X, a.Y);
+    EXPECT_EQ(s->Wiersz, "JR,A,STOJ");
+    s->OknoMouseDown(0, true, false, d1.X, d1.Y);
+    EXPECT_EQ(s->Wiersz, "JR,A,JR,D1,POC");
+    s->Wykonaj();
+    EXPECT_EQ(s->Tekst("KOM"), "Polecenie JR,A,JR,D1,POC wysłane...");
+    ASSERT_EQ(s->Kolejka.size(), 1u);
+    EXPECT_EQ(s->Kolejka[0].PrzebSygn.size(), 2u);
+    // The queued route stays previewed until it runs.
+    s->Wiersz.clear();
+    s->PrzejmijWiersz(-1, false, false);
+    const TMZG& m = s->GetMZG();
+    EXPECT_TRUE(s->WyswTor[static_cast<size_t>(m.FNrTor("t1"))].PodgladPoc);
+    Krok(1000);
+    EXPECT_EQ(s->Tekst("KOM"), "Polecenie JR,A,JR,D1,POC zaakceptowane");
+    Krok(15000);
+    EXPECT_TRUE(Sygnal("A").Poc);
+    const TPKW& d = s->Diagram();
+    EXPECT_TRUE(d.Tory()[static_cast<size_t>(d.TorZnajdz("JR_t1"))].StanSkr.b[3]) << "green";
+}
+
 }  // namespace
 
 }  // namespace c900_polecenia_test

@@ -1,0 +1,230 @@
+// The C900 route assistant: the possible ends of a route from the chosen
+// start signal, the interlocking's route search for further signals and via
+// points, the completion of a clicked chain with its code, and the preview
+// of the route a command (or a queued command) would set.
+
+#include <algorithm>
+#include <string>
+
+#include "desks/workstation/c900.h"
+
+namespace {
+
+bool Zawiera(const TOUArrayOfInteger& Lista, int32_t x)
+{
+    return std::find(Lista.begin(), Lista.end(), x) != Lista.end();
+}
+
+}  // namespace
+
+std::string TMNC900::AsystentPrzebiegu(int32_t Okno, bool AutoWybor)
+{
+    TMZG& m = GetMZG();
+    std::string Wybor;
+    std::vector<TMNC900Obj> Ob;
+    for (const TMNC900UNazwa& e : FElementy)
+        Ob.push_back(RozpoznajElement(e, true));
+    while (Ob.size() < 2)
+        Ob.push_back({});
+    if (FTrasaPokazana || FOdswiezWszystko) {
+        FTrasaPokazana = false;
+        for (TMNC900WyswSygn& w : WyswSygn) {
+            UstawZnacznik(w.Koniec, false, w.Zmiana);
+            UstawZnacznik(w.Szukany, false, w.Zmiana);
+        }
+        for (TMNC900WyswZW& w : WyswZW) {
+            for (bool& p : w.Podglad)
+                UstawZnacznik(p, false, w.Zmiana);
+            UstawZnacznik(w.Przez, false, w.Zmiana);
+        }
+        for (TMNC900WyswTor& w : WyswTor) {
+            UstawZnacznik(w.PodgladPoc, false, w.Zmiana);
+            UstawZnacznik(w.PodgladMan, false, w.Zmiana);
+        }
+    }
+    FPrzebSygn.clear();
+    FPrzebPrzez.clear();
+    FPrzebMan = false;
+    if (Ob[0].Rodzaj == 3 && Ob[1].Rodzaj == -1) {
+        FKonceTrasy(m.FModulSygn(Ob[0].Nr), Okno);
+        FTrasaPokazana = true;
+    }
+    TOUArrayOfInteger Sygnaly;
+    TOUArrayOfInteger Przez;
+    for (const TMNC900Obj& o : Ob) {
+        if (o.Rodzaj == 3)
+            Sygnaly.push_back(m.FModulSygn(o.Nr));
+        else if (o.Rodzaj == 1)
+            Przez.push_back(m.FModulZW(o.Nr));
+    }
+    TOUArrayOfInteger SygnSzuk;
+    TOUArrayOfInteger ZWSzuk;
+    bool Poc = false;
+    bool Man = false;
+    SzukajPrzebiegow(Sygnaly, Przez, SygnSzuk, ZWSzuk, Poc, Man);
+    for (size_t s = 0; s < WyswSygn.size(); ++s)
+        UstawZnacznik(WyswSygn[s].Szukany, Zawiera(SygnSzuk, static_cast<int32_t>(s)), WyswSygn[s].Zmiana);
+    for (size_t z = 0; z < WyswZW.size(); ++z)
+        UstawZnacznik(WyswZW[z].Przez, Zawiera(ZWSzuk, static_cast<int32_t>(z)), WyswZW[z].Zmiana);
+    Wybor = Poc && Man ? "POC,MAN" : (Poc ? "POC" : (Man ? "MAN" : ""));
+
+    // A clicked chain without a code gets one.
+    if (FKod.empty() && Wiersz.find(',') != std::string::npos && !Wybor.empty() && AutoWybor) {
+        FKod = Wybor == "MAN" ? "MAN" : "POC";
+        Wiersz += FKod;
+        UstawTekst("WE", Wiersz);
+    }
+    if (Ob[0].Rodzaj == 3 && Ob[1].Rodzaj == 3 && (FKod == "POC" || FKod == "MAN") &&
+        PodgladPrzebiegu(Sygnaly, Przez, FKod == "MAN")) {
+        FPrzebSygn = Sygnaly;
+        FPrzebPrzez = Przez;
+        FPrzebMan = FKod == "MAN";
+        // Via points the route does not pass leave the command line.
+        if (!Przez.empty()) {
+            TOUArrayOfInteger El;
+            TOUArrayOfInteger ElM;
+            m.FElementyPrzeb(Sygnaly, Przez, -2, FPrzebMan, false, El, ElM, false);
+            TOUArrayOfInteger Zbedne;
+            for (int32_t z : Przez)
+                if (!Zawiera(El, z) && !Zawiera(ElM, z))
+                    Zbedne.push_back(z);
+            if (!Zbedne.empty()) {
+                std::string Nowy;
+                for (const TMNC900UNazwa& e : FElementy) {
+                    const TMNC900Obj o = RozpoznajElement(e, true);
+                    if (o.Rodzaj < 0 || (o.Rodzaj == 1 && Zawiera(Zbedne, m.FModulZW(o.Nr))))
+                        continue;
+                    Nowy += e.Stacja + "," + e.Element + ",";
+                }
+                Wiersz = Nowy + FKod;
+                UstawTekst("WE", Wiersz);
+                PrzejmijWiersz(-1, false, true);
+            }
+        }
+    }
+    // Queued routes stay previewed until they run.
+    for (const TMNC900WpisKolejki& k : Kolejka)
+        if (!k.PrzebSygn.empty() && k.Opoznienie > 0)
+            PodgladPrzebiegu(k.PrzebSygn, k.PrzebPrzez, k.PrzebMan);
+    return Wybor;
+}
+
+// Marks every signal at which a train route (chaining on through "pbz"
+// signals) or a shunting route (through every end) from Start can end; the
+// first end found moves the pointer when a window is given.
+void TMNC900::FKonceTrasy(int32_t Start, int32_t Okno)
+{
+    TMZG& m = GetMZG();
+    std::vector<uint8_t> Stan(static_cast<size_t>(std::max(0, m.FLiczbaModulow())), 0);
+    bool Kursor = Okno >= 0;
+    auto Oznacz = [&](int32_t Modul) {
+        const bool Sygnal = m.FTypModulu(Modul) == 1;
+        if (Sygnal) {
+            const auto s = static_cast<size_t>(m.FNrWTypie(Modul));
+            if (s < WyswSygn.size())
+                UstawZnacznik(WyswSygn[s].Koniec, true, WyswSygn[s].Zmiana);
+        }
+        if (!Kursor)
+            return;
+        Kursor = false;
+        if (!Sygnal)
+            return;
+        const int32_t s = m.FNrWTypie(Modul);
+        const int32_t d = GetIntfUZ().ObjListaA(3, s, 0);
+        if (d >= 0) {
+            PrzesunKursor(d, Okno, false);
+            return;
+        }
+        const int32_t b = BLinSygn(s);
+        const int32_t db = b >= 0 ? GetIntfUZ().ObjListaA(10, b, 0) : -1;
+        if (db >= 0)
+            PrzesunKursor(db, Okno, true);
+    };
+    for (int32_t Przebieg = 0; Przebieg < 2; ++Przebieg) {
+        const bool Man = Przebieg == 1;
+        for (;;) {
+            int32_t Rozwijany = -1;
+            for (size_t i = 0; i < Stan.size(); ++i)
+                if (Stan[i] == 1) {
+                    Rozwijany = static_cast<int32_t>(i);
+                    break;
+                }
+            TOUArrayOfInteger Konce;
+            if (Rozwijany >= 0) {
+                m.FSygnKonc(Rozwijany, Man, Konce, false);
+                Stan[static_cast<size_t>(Rozwijany)] = 2;
+            } else {
+                m.FSygnKonc(Start, Man, Konce, false);
+            }
+            bool Nowe = false;
+            for (int32_t k : Konce) {
+                if (k >= 0 && static_cast<size_t>(k) < Stan.size() && Stan[static_cast<size_t>(k)] == 0) {
+                    const bool Dalej = Man || (m.FTypModulu(k) == 1 && m.FSygn(m.FNrWTypie(k)).Pbz);
+                    Stan[static_cast<size_t>(k)] = Dalej ? 1 : 2;
+                    Nowe = Nowe || Dalej;
+                }
+                Oznacz(k);
+            }
+            if (!Nowe && std::find(Stan.begin(), Stan.end(), 1) == Stan.end())
+                break;
+        }
+    }
+}
+
+void TMNC900::SzukajPrzebiegow(const TOUArrayOfInteger& Sygnaly, const TOUArrayOfInteger& Przez,
+                               TOUArrayOfInteger& SygnSzuk, TOUArrayOfInteger& ZWSzuk, bool& Poc, bool& Man)
+{
+    TMZG& m = GetMZG();
+    SygnSzuk.clear();
+    ZWSzuk.clear();
+    Poc = false;
+    Man = false;
+    for (int32_t k = 1; k <= 2; ++k) {
+        const bool Manewr = k == 2;
+        TOUArrayOfInteger Posrednie;
+        TOUArrayOfInteger Uzyte;
+        TOUArrayOfInteger Lancuch;
+        bool Pelny = false;
+        m.FSzukajPrzeb(Sygnaly, Przez, Manewr, false, false, false, Posrednie, Uzyte, Lancuch, Pelny);
+        for (int32_t s : Posrednie)
+            if (!Zawiera(Lancuch, s) && m.FTypModulu(s) == 1)
+                SygnSzuk.push_back(m.FNrWTypie(s));
+        for (int32_t u : Uzyte)
+            if (m.FTypModulu(u) == 7)
+                ZWSzuk.push_back(m.FNrWTypie(u));
+        if (Lancuch.empty())
+            continue;
+        (Manewr ? Man : Poc) = true;
+        for (size_t i = 0; i + 1 < Lancuch.size(); ++i) {
+            TOUArrayOfInteger Warianty;
+            m.FWarPrzebZW(Lancuch[i], Lancuch[i + 1], Przez, -2, true, Manewr, false, false, false, false, Warianty);
+            for (int32_t w : Warianty)
+                if (m.FTypModulu(w) == 7)
+                    ZWSzuk.push_back(m.FNrWTypie(w));
+        }
+    }
+}
+
+bool TMNC900::PodgladPrzebiegu(const TOUArrayOfInteger& Sygnaly, const TOUArrayOfInteger& Przez, bool Man)
+{
+    TMZG& m = GetMZG();
+    TOUArrayOfInteger El;
+    TOUArrayOfInteger ElM;
+    if (!m.FElementyPrzeb(Sygnaly, Przez, -2, Man, false, El, ElM, false))
+        return false;
+    for (int32_t e : El) {
+        const int32_t Typ = m.FTypModulu(e);
+        const auto n = static_cast<size_t>(m.FNrWTypie(e));
+        if (Typ == 2 && n < WyswTor.size())
+            UstawZnacznik(Man ? WyswTor[n].PodgladMan : WyswTor[n].PodgladPoc, true, WyswTor[n].Zmiana);
+        else if (Typ == 7 && n < WyswZW.size())
+            UstawZnacznik(WyswZW[n].Podglad[Man ? 2 : 0], true, WyswZW[n].Zmiana);
+    }
+    for (int32_t e : ElM) {
+        const auto n = static_cast<size_t>(m.FNrWTypie(e));
+        if (m.FTypModulu(e) == 7 && n < WyswZW.size())
+            UstawZnacznik(WyswZW[n].Podglad[Man ? 3 : 1], true, WyswZW[n].Zmiana);
+    }
+    FTrasaPokazana = true;
+    return true;
+}
