@@ -29,7 +29,9 @@
 // lpost_dispatch.cpp (the conversation model's and station model's events),
 // lpost_tel_r.cpp and lpost_tel_d.cpp (the dispatcher's telephone items),
 // lpost_replies.cpp (the neighbours' operators speaking),
-// lpost_equipment.cpp (the neighbours' blocks, signals, crossings, trains).
+// lpost_equipment.cpp (the neighbours' blocks, signals, crossings, trains),
+// lpost_queue.cpp (the start queue: timetable trains run or cancelled, their
+// delays, the hand-over to the start station, circulations).
 
 #include <cstdint>
 #include <functional>
@@ -440,6 +442,24 @@ public:
     // Light signal n (-1 none) and its repeaters show aspekt ("S1" unless s).
     void NastawSygnalSw(int32_t n, const TOUArrayOfInteger& powt, const std::string& aspekt, bool s);
 
+    // ---- The start queue (lpost_queue.cpp) ----
+
+    // Queues run-time train k of timetable train n when its run concerns
+    // the player's post (a station before or after it); with losuj the delay
+    // is drawn at once. The entry's index, or -1 when not queued.
+    int32_t UruchomPociag(int32_t k, int32_t n, bool losuj);
+    // Draws entry e's delay once; limit caps early running (minutes; below 0
+    // no cap).
+    void LosujOpoznienie(int32_t e, int32_t limit);
+    // Enters entry e's delay at point p into the timetable and raises
+    // OnOpoznPoc.
+    void WprowadzCzas(int32_t e, int32_t p);
+    // A train of that number arrived at (przyjazd) or departed from (odjazd)
+    // neighbour station i: its time is entered for the matching entry.
+    void RuchPociaguPostR(int32_t i, const std::string& numer, bool przyjazd, bool odjazd);
+    // The first queue step has run.
+    bool KolejkaGotowa() const { return FKolejkaGotowa; }
+
     // ---- The two dialogs ----
     TLPDialogUsterki& DialogUsterki() { return FDialogUsterki; }
     TLPDialogWstrzymania& DialogWstrzymania() { return FDialogWstrzymania; }
@@ -605,10 +625,32 @@ private:
     void PolecenieKonsoli(const std::string& tekst);
     void Skanuj();
     int32_t KodWyjazdu(const TLPTorR& t) const;
+
+    // ---- The start queue (lpost_queue.cpp) ----
     void KrokKolejki(int32_t dt);
+    // The circulation link of entry q to its predecessor's entry.
+    void SprawdzPrzejscie(int32_t q);
     // The hand-over completion of the start queue; true when any entry
     // completed.
     bool RealizujPrzejscia();
+    // The first pass: the progress of entry q caught up with the clock.
+    void NadrobPostep(int32_t q);
+    // Entry q handed to its start station's departure queue.
+    void PrzekazDoStacji(int32_t q);
+    // The index of the entry of run-time train k; -1.
+    int32_t WpisPociagu(int32_t k) const;
+    // The train number in force at point p of timetable train n.
+    std::string NumerWPunkcie(int32_t n, int32_t p) const;
+    // The planned arrival (przyjazd) or departure at point p of train n in
+    // days from its day's midnight; -1 none.
+    double CzasPunktu(int32_t n, int32_t p, bool przyjazd) const;
+    // The predecessor's arrival minus the planned departure of q, in
+    // minutes (the planned turnaround), and q's minimum turnaround.
+    double ZapasPrzejscia(const TLPPociag& q, const TLPPociag& e) const;
+    double MinPrzejscie(const TLPPociag& q) const;
+    // q's delay after its predecessor e has arrived, entered at point 0.
+    void ZakonczPrzejscie(TLPPociag& q, const TLPPociag& e);
+    bool JestPostem(const std::string& nazwa) const;
 
     TSRK* FSRK = nullptr;
     TLBL* FLBL = nullptr;

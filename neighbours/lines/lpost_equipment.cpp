@@ -376,6 +376,7 @@ void TLPost::sPRWyjazd(TPostR* Sender, int32_t nt, int32_t vwyj, const std::stri
     const float v = zamkniety ? 30.0f : static_cast<float>(std::min(vwyj, t.vWyj));
     const float v2 = zamkniety ? 30.0f : static_cast<float>(t.vWyj);
     FSRK->DodajPoc(numer, sklad, numeryw4, oznsem, ogr, unsbl, zamkniety, pc2, t.man, t.Styk, v, v2, odj2);
+    RuchPociaguPostR(i, numer, false, true);
 }
 
 // ---- Block posts ----

@@ -165,15 +165,3 @@ void TLPost::sPDLog(TPostD* Sender, const std::string& msg) {
     if (n < 0) return;
     Log("PostD", FPostyD[static_cast<size_t>(n)].Nazwa2 + ": " + msg);
 }
-
-// ---- The other modules' events ----
-
-void TLPost::sSRKStykPrzyjazd(int32_t, const std::string&, const std::string&, const std::string&) {}
-
-void TLPost::MRJUruchomPlan(int32_t, int32_t) {}
-
-void TLPost::MRJPocUruchom(int32_t) {}
-
-void TLPost::KrokKolejki(int32_t) {}
-
-bool TLPost::RealizujPrzejscia() { return false; }
