@@ -209,7 +209,7 @@ void TMNBazEB::AnalizaPrzebiegu(const TOUArrayOfInteger& Sygnaly, const TOUArray
     for (const bool man : {false, true}) {
         TOUArrayOfInteger posrednie, zwWyboru, lancuch;
         bool pelny = false;
-        const bool jest = m.FSzukajPrzeb(sygn, zw, man, false, false, false, posrednie, zwWyboru, lancuch, pelny);
+        const bool jest = m.FSzukajPrzeb(sygn, zw, man, false, true, true, posrednie, zwWyboru, lancuch, pelny);
         for (const int32_t mod : posrednie)
             if (m.FTypModulu(mod) == 1) dodaj(OfSygnaly, u.ObjListaA(3, m.FNrWTypie(mod), 0));
         for (const int32_t mod : zwWyboru)

@@ -255,9 +255,22 @@ TEST_F(StanyEB, PickedSignalsGiveTheRouteAndItsCommandText)
     EXPECT_TRUE(poc);
     EXPECT_EQ(przeb, (TOUArrayOfInteger{A, D1}));
     EXPECT_EQ(d->TekstPrzebiegu({A, D1}, {}, przeb), "A D1");
-    // One signal: the ends it reaches are offered, nothing is complete.
+    // One signal: nothing lies between picked signals, nothing is offered
+    // and nothing is complete.
     d->AnalizaPrzebiegu({A}, {}, ofS, ofZ, przeb, poc, man);
     EXPECT_FALSE(poc || man);
+    EXPECT_TRUE(ofS.empty() && przeb.empty());
+    // A gap (A to the line end kpBz through D1 or D2): the signals in it are
+    // offered and the chain, filled by the search, is not complete; picking
+    // one of them completes it.
+    const int32_t kpBz = k.SygnZnajdz("kpBz");
+    d->AnalizaPrzebiegu({A, kpBz}, {}, ofS, ofZ, przeb, poc, man);
+    EXPECT_EQ(ofS, (TOUArrayOfInteger{D1, D2}));
+    EXPECT_FALSE(poc || man);
+    d->AnalizaPrzebiegu({A, kpBz, D2}, {}, ofS, ofZ, przeb, poc, man);
+    EXPECT_TRUE(ofS.empty());
+    EXPECT_TRUE(poc);
+    EXPECT_EQ(przeb, (TOUArrayOfInteger{A, D2, kpBz}));
     // Points on a variant go between their signals, the others to the end.
     d->AnalizaPrzebiegu({A, D2}, {z1}, ofS, ofZ, przeb, poc, man);
     ASSERT_EQ(przeb, (TOUArrayOfInteger{A, D2}));

@@ -268,6 +268,34 @@ TEST_F(MNEB3, PickARouteThenSetIt)
     EXPECT_TRUE(JestZdarzenie("SE - wyświetla droga wolna dla pociągu (zielony)"));
 }
 
+// The candidates are the signals the route search passes between picked
+// signals: one signal alone leaves none; A and kpBz leave the gap through
+// D1 or D2, offered until one is picked, and only then a route command.
+TEST_F(MNEB3, SignalsLeftAcrossAGapAreOfferedAsCandidates)
+{
+    Krok(5000);
+    const int32_t D1 = d->PKW.SygnZnajdz("D1"), D2 = d->PKW.SygnZnajdz("D2");
+    KlikSygnal("A", 1);
+    EXPECT_TRUE(d->Kandydaci.empty());
+    KlikSygnal("kpBz", 1);
+    EXPECT_EQ(d->Kandydaci, (TOUArrayOfInteger{D1, D2}));
+    EXPECT_EQ(d->NazwaElem, "A KPBZ");
+    // The gap is open: no route menu yet.
+    KlikSygnal("kpBz", 2);
+    EXPECT_TRUE(Kody().empty());
+    KlikSygnal("D2", 1);
+    EXPECT_TRUE(d->Kandydaci.empty());
+    EXPECT_EQ(d->NazwaElem, "A D2 KPBZ");
+    KlikSygnal("D2", 2);
+    EXPECT_EQ(Kody(), (TOUArrayOfString{"POC"}));
+    Wybierz("POC");
+    EXPECT_EQ(d->Linia, "POC A D2 KPBZ");
+    // Clearing the pick empties the candidates too.
+    KlikSygnal("kpBz", 1);
+    d->KasujZaznaczenie(true);
+    EXPECT_TRUE(d->Kandydaci.empty());
+}
+
 TEST_F(MNEB3, SignalPickedLeftThenRightIsNotAppendedTwice)
 {
     Krok(5000);
