@@ -135,6 +135,46 @@ TEST(MNEB3Okno, Window0ExistsBeforeLoading)
     EXPECT_EQ(d.SzerKolumnPotw, (std::array<int32_t, 3>{49, 147, 147}));
 }
 
+// The alarm sound is asked for once, looping, as "eb3alarm"; the device
+// archive made at build time holds it as a second of 16-bit mono PCM.
+TEST(MNEB3Okno, AlarmSoundComesFromTheDeviceArchive)
+{
+    struct TProsba {
+        std::string Archiwum, Nazwa, Dzwiek;
+        bool Petla;
+    };
+    std::vector<TProsba> prosby;
+    SoundLoadHook = [&prosby](const std::string&, const std::string& Archiwum, bool, int32_t, bool Petla,
+                              const std::string& Dzwiek, const std::string& Nazwa) {
+        prosby.push_back({Archiwum, Nazwa, Dzwiek, Petla});
+        return 0;
+    };
+    { TMNEB3 d; }
+    SoundLoadHook = nullptr;
+    ASSERT_EQ(prosby.size(), 1u);
+    EXPECT_EQ(prosby[0].Archiwum, "eb3.ors");
+    EXPECT_EQ(prosby[0].Nazwa, "alarm.wav");
+    EXPECT_EQ(prosby[0].Dzwiek, "eb3alarm");
+    EXPECT_TRUE(prosby[0].Petla);
+
+    TMemoryStream wav;
+    ASSERT_TRUE(LoadResourceStream(std::string(ORVA_BUILD_DATA) + "/app", "eb3.ors", "alarm.wav", false, 2, wav));
+    ASSERT_GT(wav.Size(), 44);
+    const std::vector<uint8_t>& b = wav.Bytes();
+    auto u16 = [&b](std::size_t i) { return static_cast<uint32_t>(b[i] | (b[i + 1] << 8)); };
+    auto u32 = [&u16](std::size_t i) { return u16(i) | (u16(i + 2) << 16); };
+    EXPECT_EQ(std::string(b.begin(), b.begin() + 4), "RIFF");
+    EXPECT_EQ(std::string(b.begin() + 8, b.begin() + 12), "WAVE");
+    EXPECT_EQ(u16(20), 1u);  // PCM
+    EXPECT_EQ(u16(22), 1u);  // mono
+    EXPECT_EQ(u16(34), 16u);  // bits
+    EXPECT_EQ(u32(40), u32(24) * 2);  // a second of samples
+    // Not silent.
+    int32_t najw = 0;
+    for (std::size_t i = 44; i + 1 < b.size(); i += 2) najw = std::max<int32_t>(najw, static_cast<int16_t>(u16(i)));
+    EXPECT_GT(najw, 10000);
+}
+
 TEST(MNEB3Okno, MissingPostFilesRaise)
 {
     TMNEB3 d;
