@@ -79,6 +79,21 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
     std::vector<TOUORSMember> post;
     for (const char* r : {".utr", ".spp", ".kfp", ".cfg"})
         post.push_back(czlonek(dane / "post/Jarzebin_E" / (std::string("Jarzebin_E") + r)));
+    // Without the train radio's lines: the radio set's pictures are drawn at
+    // build time and the target's folder has no "app/rtel.ors".
+    for (TOUORSMember& m : post) {
+        if (m.Name != "Jarzebin_E.kfp") continue;
+        std::string tekst(m.Data.begin(), m.Data.end());
+        std::string wynik;
+        std::size_t p = 0;
+        while (p < tekst.size()) {
+            std::size_t k = tekst.find('\n', p);
+            k = k == std::string::npos ? tekst.size() : k + 1;
+            if (tekst.compare(p, 5, "rtel ") != 0) wynik += tekst.substr(p, k - p);
+            p = k;
+        }
+        m.Data.assign(wynik.begin(), wynik.end());
+    }
     archiwum(katalog / "post/Jarzebin_E.ors", post, "POST/Jarzebin_E");
     gPlik = (katalog / "stan.sav").string();
 

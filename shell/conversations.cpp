@@ -23,8 +23,7 @@ void TOknoGlowne::UtworzRozmowy() {
     // Delays are reported by the electronic train register while it is in
     // use.
     FMLTR->UTelOpozn = !AutoOknoSWDR;
-    // The timetable comes with its adapter.
-    FMLTR->UstawObiekty(FSRK.get(), nullptr);
+    FMLTR->UstawObiekty(FSRK.get(), FMRJDlaANP.get());
 
     // The switchboard window of the post's telephone lines, else the desk
     // switchboard.

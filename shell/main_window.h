@@ -40,6 +40,7 @@
 #include "core/sim_manager.h"
 #include "core/timeouts.h"
 #include "core/types.h"
+#include "crossings/lssp.h"
 #include "desks/relay/mneg.h"
 #include "desks/relay/mnet.h"
 #include "field/adjacent_tracks.h"
@@ -63,7 +64,12 @@
 #include "telephony/pjtel.h"
 #include "telephony/rtel.h"
 #include "telephony/tel_dgt.h"
+#include "timetable/mrj.h"
+#include "timetable/mrj_anp.h"
 #include "timetable/mroz.h"
+#include "timetable/swdr.h"
+#include "timetable/uruchpoc.h"
+#include "timetable/wrj.h"
 #include "view/situation_view.h"
 #include "view/view_window.h"
 
@@ -175,6 +181,24 @@ public:
     virtual void PodlaczPSTeren(TPSTeren& Teren) { (void)Teren; }
     // The written orders' forms and archive window on screen.
     virtual void PodlaczRozkazy(TMRoz& Rozkazy) { (void)Rozkazy; }
+    // The timetable extract's and the dispatcher support's windows, made
+    // hidden when the modules are.
+    virtual void PodlaczWRJ(TWRJ& WRJ) { (void)WRJ; }
+    virtual void PodlaczSWDR(TSWDR& SWDR) { (void)SWDR; }
+    // The window manager's view of those two windows; nullptr for none.
+    virtual TORVAForm* FormaWRJ(TWRJ& WRJ) {
+        (void)WRJ;
+        return nullptr;
+    }
+    virtual TORVAForm* FormaSWDR(TSWDR& SWDR) {
+        (void)SWDR;
+        return nullptr;
+    }
+    // A loaded state changed AutoOknoSWDR or AutoOknoWRJ: a window whose
+    // flag went off is undocked and hidden, one whose flag came on docked.
+    virtual void OknaRozkladuZmienione() {}
+    // The extra trains' two dialogs and input box.
+    virtual void PodlaczUruchPoc(TUruchPoc& UruchPoc) { (void)UruchPoc; }
     // Draws line block nb (out of range: every block) on the console's
     // state view.
     virtual void RysujBlokade(const TLBL& LBL, int32_t nb, TOUCanvas& Bmp) {
@@ -453,6 +477,37 @@ public:
     // post file's neighbour lines, a console page per neighbour, the
     // situation view's arrivals from the stations' tracks.
     void UtworzLinieSasiednie();
+    // ---- The timetable and its windows (timetable_session.cpp) ----
+
+    // The timetable with the simulation date and a start lead of 120
+    // minutes, read from "roz/" + FRozklad in the individual mode; a missing
+    // file is logged and FRozklad cleared.
+    void UtworzRozklad();
+    // The posts the timetable knows: the own post as [FPost, FPostOpis],
+    // every neighbouring station as [second name, name], then every alias
+    // list of FAliasy (the timetable's "aliasy" groups appended) split at ",".
+    void RejestrujPostyRozkladu();
+    // The timetable extract, filled and shown in the individual mode with
+    // AutoOknoWRJ (not shown after a start from the start panel).
+    void UtworzWyciag();
+    // The extract of FPost rebuilt (limits 10 and 10) and refreshed (style
+    // 2, white, automatic scale, width 1000).
+    void OdswiezWyciag();
+    // The dispatcher support configured with FPostySWDR ([FPostOpis, FPost]
+    // when empty), captioned "VIVA - SWDR", shown like the extract with
+    // AutoOknoSWDR.
+    void UtworzSWDR();
+    // The extra trains linked with the neighbour lines and the timetable and
+    // given the "przyslij" and "uruchom" lines.
+    void UtworzUruchPoc();
+    // The crossing list on the station model, and its systems of the "ssp"
+    // lines (crossings_session.cpp).
+    void UtworzListePrzejazdow();
+    void DodajPrzejazdy();
+    // The crossing list joined to the desk: a route relay desk or a
+    // workstation; a table relay desk gets none.
+    void PodlaczListePrzejazdow();
+
     // Network telephony ("-t v" or "vt" in the network mode): the SIP voice
     // link on its 100 ms timer, the hook-switch detector when "KSTUrz" is
     // set, and the switchboard of the network mode from FPostId + "_" +
@@ -863,6 +918,10 @@ public:
     std::unique_ptr<TSRKPojazdy> FPojazdy;
     // Declared after the station model, which must outlive it.
     std::unique_ptr<TPSTeren> FPSTeren;
+    // The crossing list and the timetable: the desks, panels, neighbour
+    // lines and timetable windows refer to them, so they go last.
+    std::unique_ptr<TLSSP> FLSSP;
+    std::unique_ptr<TMRJ> FMRJ;
     // The event recorder and duty statistics; holds the station model.
     std::unique_ptr<TRejStat> FRejStat;
     // The outdoor-device test window's logic, made on the first Shift+Alt+U.
@@ -881,6 +940,7 @@ public:
     TIntfUZ* FIntfUZ = nullptr;
     // The automatic route setting, with the line blocks as it asks them.
     std::unique_ptr<TLBLDlaANP> FLBLDlaANP;
+    std::unique_ptr<TMRJDlaANP> FMRJDlaANP;
     std::unique_ptr<TANP> FANP;
     // The adjacent-track dialog (individual mode).
     std::unique_ptr<TKnTorSzl> FKnTorSzl;
@@ -905,6 +965,12 @@ public:
     // The neighbour lines with their simulated posts; they take events of
     // the station model and the conversation model and go before both.
     std::unique_ptr<TLPost> FLPost;
+    // The timetable extract and the dispatcher support.
+    std::unique_ptr<TWRJ> FWRJ;
+    std::unique_ptr<TSWDR> FSWDR;
+    // The extra trains, with the neighbour lines as they ask them.
+    std::unique_ptr<TUPLinie> FUPLinie;
+    std::unique_ptr<TUruchPoc> FUruchPoc;
     // The last state given per element, by kind (PowtSRK): points,
     // derailers, light signals, sections, line blocks, crossings.
     std::array<TOUArrayOfInteger, 6> FStanyElem;
@@ -1076,6 +1142,9 @@ private:
     void KlawiszZatrzymaniaCzasu();
     void KlawiszSymUZ();
 
+    // The window of the "okno" name "rozklad": the dispatcher support's
+    // with AutoOknoSWDR, else the timetable extract's with AutoOknoWRJ.
+    TORVAForm* FormaRozkladu();
     // The view's first window on the screen; nullptr when there is none.
     TPSTEkranOkna* PierwszeOknoPodgladu() const;
 

@@ -9,9 +9,8 @@
 void TOknoGlowne::UtworzLinieSasiednie() {
     FLPost = std::make_unique<TLPost>();
     FWidok.UstawPytaniaLP(*FLPost);
-    // The timetable and the crossing list come with their modules.
     FLPost->Polacz(FPostOpis, FNazwaD, FNazwaM, FPost, FNazwaUz, FNazwiska, GSimDay, 120, 15, FSRK.get(), FLBL.get(),
-                   FMLTR.get(), nullptr, nullptr, FPojazdy.get());
+                   FMLTR.get(), FMRJ.get(), FLSSP.get(), FPojazdy.get());
     for (const std::string& w : FWpisyPost) FLPost->WczytajWpis(w);
     TLPost& lp = *FLPost;
     // A station's page under its second name and under its name: a line

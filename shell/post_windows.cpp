@@ -10,6 +10,12 @@ TPSTEkranOkna* TOknoGlowne::PierwszeOknoPodgladu() const {
     return o != nullptr ? o->Ekran : nullptr;
 }
 
+TORVAForm* TOknoGlowne::FormaRozkladu() {
+    if (FSWDR && AutoOknoSWDR) return FWidok.FormaSWDR(*FSWDR);
+    if (FWRJ && AutoOknoWRJ) return FWidok.FormaWRJ(*FWRJ);
+    return nullptr;
+}
+
 void TOknoGlowne::UstawOkno(TORVAForm& Okno, int32_t X, int32_t Y, int32_t Szer, int32_t Wys,
                             const std::string& Tryb) {
     const TPolozenieOkna p = PolozenieOkna(FWidok.EkranGlowny(), FWidok.ObszarRoboczyEkranu(), X, Y, Szer, Wys, Tryb);
@@ -39,6 +45,10 @@ void TOknoGlowne::UlozOknaPosterunku() {
                 TPSTEkranOkna* e = PierwszeOknoPodgladu();
                 if (TORVAForm* f = e != nullptr ? FWidok.FormaPodgladu(*e) : nullptr)
                     UstawOkno(*f, o.X, o.Y, o.Szer, o.Wys, o.Tryb);
+                continue;
+            }
+            if (TORVAForm* f = o.Nazwa == "rozklad" ? FormaRozkladu() : nullptr) {
+                UstawOkno(*f, o.X, o.Y, o.Szer, o.Wys, o.Tryb);
                 continue;
             }
             if (o.Nazwa == "czas") {

@@ -93,17 +93,24 @@ const TRekordStanu kRekordy[] = {
     TModulStanu<&TOknoGlowne::FMNET>::Rekord("TMNET"),
     TModulStanu<&TOknoGlowne::FMNEG>::Rekord("TMNEG"),
     TModulStanu<&TOknoGlowne::FLBL>::Rekord("TLBL"),
-    // The crossing list TLSSP.
+    TModulStanu<&TOknoGlowne::FLSSP>::Rekord("TLSSP"),
     // The ERP panels, the ERP-6 terminals, the remote crossing panel and the
     // category-A crossing panel, each when it exists.
-    // The fault list TLUst, the repair service TUsuwUst and the extra trains
-    // TUruchPoc (which take the format date as their version).
+    // The fault list TLUst and the repair service TUsuwUst come with the
+    // fault catalogue; the extra trains take the format date as their
+    // version.
+    TModulStanu<&TOknoGlowne::FUruchPoc>::Rekord("TUruchPoc"),
     TModulStanu<&TOknoGlowne::FPUstaw, &ZastosujUstawienia>::Rekord("TPUstaw"),
     TModulStanu<&TOknoGlowne::FRejStat>::Rekord("TRejStat"),
     TModulStanu<&TOknoGlowne::FPSTeren>::Rekord("TPSTeren"),
     {"TfrmMain", &Zawsze, [](TOknoGlowne& O, TStream& S) { O.ZapiszStanOkna(S); },
      [](TOknoGlowne& O, TStream& S, int32_t) { O.OdczytStanuOkna(S); }},
-    // The timetable TMRJ, outside the network mode.
+    // The timetable's run-time state, outside the network mode.
+    {"TMRJ", [](const TOknoGlowne& O) { return !O.TrybSieciowy && O.FMRJ != nullptr; },
+     [](TOknoGlowne& O, TStream& S) { O.FMRJ->ZapisStanu(S, false); },
+     [](TOknoGlowne& O, TStream& S, int32_t) {
+         if (!O.FMRJ->OdczytStanu(S, false)) throw EORVAError("zapisany stan nie pasuje do rozkładu jazdy");
+     }},
     {"TfrmMain.Flagi", &Zawsze, [](TOknoGlowne& O, TStream& S) { O.ZapiszFlagi(S); },
      [](TOknoGlowne& O, TStream& S, int32_t) { O.OdczytFlag(S); }},
     {"Log", &Zawsze, [](TOknoGlowne&, TStream& S) { LogSaveState(S); },
@@ -116,6 +123,7 @@ const TRekordStanu kRekordy[] = {
     // and the neighbour lines TLPost, each when it exists, then the SLK
     // switchboard, or else the KTE switchboard.
     TModulIndywidualny<&TOknoGlowne::FMLTR>::Rekord("TMLTR"),
+    TModulIndywidualny<&TOknoGlowne::FMRoz>::Rekord("TMRoz"),
     TModulIndywidualny<&TOknoGlowne::FLPost>::Rekord("TLPost"),
     TModulIndywidualny<&TOknoGlowne::FCentralkaSLK>::Rekord("TCentralkaSLK"),
     {"TKTE", [](const TOknoGlowne& O) { return !O.TrybSieciowy && !O.FCentralkaSLK && O.FCentralkaKTE != nullptr; },
@@ -209,8 +217,6 @@ void TOknoGlowne::OdczytFlag(TStream& Strumien) {
     NadzorPociagow = flagi[0];
     AutoOknoSWDR = flagi[1];
     AutoOknoWRJ = flagi[2];
-    // The timetable extract and the dispatcher support dock or leave as
-    // their flags say, and the extract is rebuilt, when they come.
 }
 
 void TOknoGlowne::ZapiszRekordyStanu(TStream& Strumien) {
@@ -282,6 +288,7 @@ bool TOknoGlowne::WczytajPlikStanu(const std::string& Plik, bool Data, bool Cich
         return blad("brak daty symulacji");
     }
 
+    const bool okna[2] = {AutoOknoSWDR, AutoOknoWRJ};
     TMemoryStream przed;
     ZapiszRekordyStanu(przed);
     try {
@@ -311,6 +318,12 @@ bool TOknoGlowne::WczytajPlikStanu(const std::string& Plik, bool Data, bool Cich
     if (FCentralkaSLK) FCentralkaSLK->UstawDzien(GSimDay);
     if (FLPost) FLPost->UstawDate(GSimDay);
     if (FMLTR) FMLTR->UstawDate(GSimDay);
+    if (FMRJ) FMRJ->UstawDate(GSimDay);
+    if (FSWDR) FSWDR->UstawDate(GSimDay);
+    // The timetable windows follow flags that changed; the extract is
+    // rebuilt from the loaded timetable.
+    if (okna[0] != AutoOknoSWDR || okna[1] != AutoOknoWRJ) FWidok.OknaRozkladuZmienione();
+    if (AutoOknoWRJ) OdswiezWyciag();
     // The menu follows the loaded flags and timetable (shown with the speed
     // bar below).
     OdswiezMenuStanu();
@@ -322,8 +335,9 @@ bool TOknoGlowne::WczytajPlikStanu(const std::string& Plik, bool Data, bool Cich
         int32_t ms = 0;
         DecodeTime(GSimTime, godzina, OstatniaMinutaZapisu, sekunda, ms);
     }
-    // The dispatcher support learns of the load when it comes. The speed
-    // goes to 1x, applied even when the bar stands there already.
+    // The dispatcher support asks for its list anew. The speed goes to 1x,
+    // applied even when the bar stands there already.
+    if (FSWDR) FSWDR->UstawPoOdczycie(0);
     FKontrolki.tbrSymTempo = std::min(2, FKontrolki.tbrSymTempoMax);
     tbrSymTempoChange();
     return true;

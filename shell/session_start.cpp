@@ -120,29 +120,30 @@ void TOknoGlowne::UruchomSymulacje() {
     WczytajUkladStacji();
     UtworzBlokady();
     UtworzPodgladSytuacji();
-    // The crossing list TLSSP.
+    UtworzListePrzejazdow();
     // The desk of the interlocking kind FUsrk and its field interface.
     UtworzPulpit();
     // The workstations' train-insertion lists and the "skp_" sensors.
     PodlaczSluchaczyPrzejazdow();
     UtworzTabliceStanow();
     WczytajKonfiguracjePosterunku();
+    DodajPrzejazdy();
     UtworzRadio();
     // The crossing and radio panels of the post configuration
     // (FWpisyUrzadzen) and their windows.
-    // The crossing list joined to the desk.
+    PodlaczListePrzejazdow();
     WlaczAutomatyBlokad();
     UtworzTelefonieSieci();
-    // The timetable TMRJ (FRozklad from "roz/").
+    UtworzRozklad();
     UtworzRozmowy();
     PodlaczRadio();
     UtworzLinieSasiednie();
-    // The posts (each neighbouring station under its second name and its
-    // name) and the aliases (FAliasy) registered with the timetable; the
-    // timetable fitted to the post.
+    RejestrujPostyRozkladu();
+    // The timetable fitted to the post comes with the train supervision.
     SkonfigurujPodgladSytuacji();
-    // Timetable extract TWRJ; dispatcher support TSWDR.
-    // Train starts TUruchPoc (FWpisyUruchom).
+    UtworzWyciag();
+    UtworzSWDR();
+    UtworzUruchPoc();
     UtworzRejestrator();
     ZerujStanyRejestratora();
     // The fault catalogue with the recorder's listeners.
@@ -307,8 +308,7 @@ void TOknoGlowne::WlaczAutomatyBlokad() {
 void TOknoGlowne::UtworzANP() {
     FANP = std::make_unique<TANP>();
     FLBLDlaANP = std::make_unique<TLBLDlaANP>(*FLBL);
-    // The timetable comes with its module.
-    FANP->WczytajPlik(FPost, FSRK.get(), nullptr, FLBLDlaANP.get(), FKatalog);
+    FANP->WczytajPlik(FPost, FSRK.get(), FMRJDlaANP.get(), FLBLDlaANP.get(), FKatalog);
 }
 
 void TOknoGlowne::UtworzKontroleTorowSzl() {
@@ -379,8 +379,8 @@ void TOknoGlowne::UruchomModelStacji() {
 }
 
 void TOknoGlowne::ZarejestrujModuly() {
-    // The windows of the workstations, the crossing panels, the timetable extract "WRJ" and the dispatcher support
-    // "SWDR" come with their modules.
+    // The windows of the workstations and the crossing panels come with
+    // their modules.
     const auto zarejestruj = [this](TORVAForm* Okno, const char* Nazwa) {
         if (Okno == nullptr || !FMenedzerOkien) return;
         if (Okno->GetName().empty()) Okno->SetName(Nazwa);
@@ -389,6 +389,8 @@ void TOknoGlowne::ZarejestrujModuly() {
     if (TMNBazP* pulpit = ModulPulpitu()) zarejestruj(FWidok.FormaPulpitu(*pulpit), FMNET ? "MNET" : "MNEG");
     if (TPSTEkranOkna* podglad = PierwszeOknoPodgladu()) zarejestruj(FWidok.FormaPodgladu(*podglad), "PST");
     if (FMLTR) zarejestruj(FWidok.FormaRozmow(FMLTR->Okno()), "MLTR");
+    if (FWRJ) zarejestruj(FWidok.FormaWRJ(*FWRJ), "WRJ");
+    if (FSWDR) zarejestruj(FWidok.FormaSWDR(*FSWDR), "SWDR");
     WybierzPosterunekWMenedzerze();
 }
 

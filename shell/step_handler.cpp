@@ -119,9 +119,10 @@ void TOknoGlowne::KrokiModulow(int32_t dt, int32_t dtr, double czas) {
         // The line blocks and the crossing list (both only when dt > 0); the
         // crossing panels (ERP, ERP-6, remote, category A) and the radio sets.
         if (FLBL && dt > 0) FLBL->Krok(dt, dtr);
+        if (FLSSP && dt > 0) FLSSP->Krok(dt);
+        if (FRTEL) FRTEL->Krok(dt, dtr, czas);
         WDExecAddr = 4;
         if (FPSTeren) FPSTeren->Krok(dt, dtr, czas);
-        if (FRTEL) FRTEL->Krok(dt, dtr, czas);
         WDExecAddr = 5;
         if (TMNBazP* pulpit = ModulPulpitu()) pulpit->Krok(dt, dtr, czas);
         if (FStanowisko) FStanowisko->Krok(dt, dtr, czas);
@@ -134,10 +135,11 @@ void TOknoGlowne::KrokiModulow(int32_t dt, int32_t dtr, double czas) {
         if (FCentralkaSLKSieci) FCentralkaSLKSieci->Krok(dt, dtr, czas);
         if (FKSTel) FKSTel->Krok();
         WDExecAddr = 8;
-        // The timetable.
+        if (FMRJ) FMRJ->Krok(dt, dtr, czas);
         if (FMLTR) FMLTR->Krok(dt, dtr, czas);
         if (FLPost) FLPost->Krok(dt, czas);
-        // Dispatcher support and train starts.
+        if (FSWDR) FSWDR->Krok(dt, dtr, czas);
+        if (FUruchPoc) FUruchPoc->UstawCzas(dt, dtr, czas);
         if (FRejStat) FRejStat->Krok(dt, dtr, czas);
         ListaObsluzonych.Tick(dt);
         ListaPodSemaforem.Tick(dt);

@@ -32,6 +32,9 @@
 #include "shell/ui/user_settings_window.h"
 #include "telephony/draw/kstel_rysunek.h"
 #include "timetable/ui/mroz_okna.h"
+#include "timetable/ui/swdr_okno.h"
+#include "timetable/ui/uruchpoc_okna.h"
+#include "timetable/ui/wrj_okno.h"
 
 namespace {
 
@@ -90,6 +93,8 @@ TfrmMain::~TfrmMain() {
     // follow that any more.
     if (tabGlowne != nullptr) QObject::disconnect(tabGlowne, nullptr, this, nullptr);
     FOknoKonsoli.reset();
+    FOknoWRJ.reset();
+    FOknoSWDR.reset();
     FOknaPST.reset();
     FLogika.reset();
 }
@@ -99,6 +104,20 @@ void TfrmMain::PodlaczPSTeren(TPSTeren& Teren) {
 }
 
 void TfrmMain::PodlaczRozkazy(TMRoz& Rozkazy) { UzyjOkienQt(Rozkazy); }
+
+// The module windows take the session's names ("WRJ", "SWDR") at the
+// registration, so they carry none of their own.
+void TfrmMain::PodlaczWRJ(TWRJ& WRJ) {
+    FOknoWRJ = std::make_unique<TWRJOkno>(WRJ);
+    FOknoWRJ->setObjectName(QString());
+}
+
+void TfrmMain::PodlaczSWDR(TSWDR& SWDR) {
+    FOknoSWDR = std::make_unique<TFormSWDROkno>(SWDR.Okno());
+    FOknoSWDR->setObjectName(QString());
+}
+
+void TfrmMain::PodlaczUruchPoc(TUruchPoc& UruchPoc) { UzyjOkienUruchPoc(UruchPoc); }
 
 void TfrmMain::UtworzKontrolki() {
     setWindowTitle(QStringLiteral("ORVA"));

@@ -94,6 +94,12 @@ public:
     void PokazRejStat(TRejStat& RejStat) override;
     // The window "Kontrola torów stycznych".
     std::unique_ptr<TKnTorSzlWidok> NoweOknoTorowSzl(TKnTorSzl& Dialog) override;
+    void PodlaczWRJ(TWRJ& WRJ) override;
+    void PodlaczSWDR(TSWDR& SWDR) override;
+    TORVAForm* FormaWRJ(TWRJ& WRJ) override;
+    TORVAForm* FormaSWDR(TSWDR& SWDR) override;
+    void PodlaczUruchPoc(TUruchPoc& UruchPoc) override;
+    void OknaRozkladuZmienione() override;
     void RysujBlokade(const TLBL& LBL, int32_t nb, TOUCanvas& Bmp) override;
     void RysujPostSasiedni(const TLPost& LP, const std::string& Nazwa, TOUCanvas& Bmp) override;
     void UstawPytaniaLP(TLPost& LP) override;
@@ -262,6 +268,13 @@ private:
     // The module windows docked in the tab host's order, and the preview
     // buttons on the indicator panel.
     void ZadokujOknaSesji();
+    // The timetable window of the layout key "OknoRJ" and of the menu's 56:
+    // the dispatcher support's with AutoOknoSWDR, else the extract's with
+    // AutoOknoWRJ; nullptr for none.
+    QWidget* OknoRJ() const;
+    // The two timetable windows each with its flag.
+    QWidget* OknoSWDRWlaczone() const;
+    QWidget* OknoWRJWlaczone() const;
     void UtworzPrzyciskiPM();
     // "dokuj" or the window's bounds with its style.
     std::string WartoscOkna(const QWidget* Okno) const;
@@ -283,6 +296,10 @@ private:
     std::unique_ptr<TPSTOknaEkranowe> FOknaPST;
     // The extra windows of "form" lines, by their index.
     std::vector<std::unique_ptr<QWidget>> FOknaForm;
+    // The timetable extract's and the dispatcher support's windows; they go
+    // before the modules they show.
+    std::unique_ptr<QWidget> FOknoWRJ;
+    std::unique_ptr<QWidget> FOknoSWDR;
     // The border the window was last given.
     bool FBezRamki = false;
     std::string FZakladka;

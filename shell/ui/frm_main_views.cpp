@@ -35,6 +35,40 @@ QWidget* TfrmMain::OknoRozmow() const {
     return dynamic_cast<QWidget*>(FLogika->FMLTR->Okno().Okno());
 }
 
+QWidget* TfrmMain::OknoSWDRWlaczone() const {
+    return FLogika && FLogika->FSWDR && FLogika->AutoOknoSWDR ? FOknoSWDR.get() : nullptr;
+}
+
+QWidget* TfrmMain::OknoWRJWlaczone() const {
+    return FLogika && FLogika->FWRJ && FLogika->AutoOknoWRJ ? FOknoWRJ.get() : nullptr;
+}
+
+QWidget* TfrmMain::OknoRJ() const {
+    QWidget* w = OknoSWDRWlaczone();
+    return w != nullptr ? w : OknoWRJWlaczone();
+}
+
+void TfrmMain::OknaRozkladuZmienione() {
+    // The page after the desk's windows and the view's first window, when
+    // those are docked.
+    const std::vector<QWidget*> pulpit = OknaPulpitu();
+    int32_t p = 1;
+    if (!pulpit.empty() && Zadokowane(pulpit.front())) p += static_cast<int32_t>(pulpit.size());
+    if (const QWidget* w = OknoPodgladu(0); w != nullptr && Zadokowane(w)) ++p;
+    const std::pair<QWidget*, bool> okna[] = {{FOknoWRJ.get(), FLogika->AutoOknoWRJ},
+                                              {FOknoSWDR.get(), FLogika->AutoOknoSWDR}};
+    for (const auto& [okno, wlaczone] : okna) {
+        if (okno == nullptr) continue;
+        const bool jest = okno->isVisible() || Zadokowane(okno);
+        if (jest && !wlaczone) {
+            Wydokuj(okno, 0);
+            okno->hide();
+        } else if (!jest && wlaczone) {
+            Zadokuj(okno, p);
+        }
+    }
+}
+
 QWidget* TfrmMain::OknoPodgladu(int32_t I) const {
     if (!FOknaPST || I < 0) return nullptr;
     return FOknaPST->OknoWidoku(I);
@@ -57,11 +91,13 @@ QWidget* TfrmMain::OknoFormy(int32_t I) {
 
 void TfrmMain::ZadokujOknaSesji() {
     // The view's first window, the desk windows, the communications window,
-    // then the extra windows; the timetable and crossing panel windows come
-    // with their modules.
+    // the timetable windows, then the extra windows; the crossing panel
+    // windows come with their modules.
     Zadokuj(OknoPodgladu(0), -1);
     for (QWidget* w : OknaPulpitu()) Zadokuj(w, -1);
     Zadokuj(OknoRozmow(), -1);
+    Zadokuj(OknoSWDRWlaczone(), -1);
+    Zadokuj(OknoWRJWlaczone(), -1);
     for (int32_t i = 0; i < static_cast<int32_t>(FLogika->FFormy.size()); ++i) Zadokuj(OknoFormy(i), -1);
 }
 
@@ -92,10 +128,14 @@ void TfrmMain::MenuWidok(int32_t Tag) {
         case 55:
             if (QWidget* w = OknoRozmow()) Wydokuj(w, n + 1);
             break;
-        // 56: the timetable windows, with their module.
+        case 56:
+            if (QWidget* w = OknoRJ()) Wydokuj(w, n + 2);
+            break;
         case 57:
             for (int32_t i = 0; i < n; ++i) Zadokuj(pulpit[static_cast<std::size_t>(i)], i + 1);
             Zadokuj(OknoRozmow(), n + 1);
+            Zadokuj(OknoSWDRWlaczone(), n + 2);
+            Zadokuj(OknoWRJWlaczone(), FLogika->AutoOknoSWDR ? n + 3 : n + 2);
             ZmianaZakladki();
             break;
         case 58:
@@ -216,7 +256,7 @@ void TfrmMain::ZapiszUklad() {
     for (std::size_t i = 0; i < pulpit.size(); ++i)
         okna.emplace_back(NazwaOknaPulpitu(static_cast<int32_t>(i)), WartoscOkna(pulpit[i]));
     if (const QWidget* w = OknoRozmow()) okna.emplace_back("Tel", WartoscOkna(w));
-    // "OknoRJ" comes with the timetable module.
+    if (const QWidget* w = OknoRJ()) okna.emplace_back("RJ", WartoscOkna(w));
     int32_t k = 0;
     const int32_t n = FLogika->FPSTeren ? FLogika->FPSTeren->LiczbaOkien() : 0;
     for (int32_t i = 1; i < n && k < kMaksOkienDP; ++i) {
@@ -236,6 +276,7 @@ void TfrmMain::WczytajUklad() {
     for (std::size_t i = 0; i < pulpit.size(); ++i)
         ZastosujOknoUkladu(pulpit[i], wartosc(NazwaOknaPulpitu(static_cast<int32_t>(i))), -1);
     if (QWidget* w = OknoRozmow()) ZastosujOknoUkladu(w, wartosc("Tel"), -1);
+    if (QWidget* w = OknoRJ()) ZastosujOknoUkladu(w, wartosc("RJ"), -1);
     for (int32_t j = 1; j <= kMaksOkienDP; ++j) {
         const std::string w = wartosc("DP" + std::to_string(j));
         if (w.empty()) continue;

@@ -34,3 +34,7 @@ TORVAForm* TfrmMain::FormaPodgladu(TPSTEkranOkna& Okno) { return QtForm(dynamic_
 TORVAForm* TfrmMain::FormaDodatkowa(int32_t Indeks) { return QtForm(OknoFormy(Indeks)); }
 
 TORVAForm* TfrmMain::FormaRozmow(TFormLTR& Okno) { return QtForm(dynamic_cast<QWidget*>(Okno.Okno())); }
+
+TORVAForm* TfrmMain::FormaWRJ(TWRJ& /*WRJ*/) { return QtForm(FOknoWRJ.get()); }
+
+TORVAForm* TfrmMain::FormaSWDR(TSWDR& /*SWDR*/) { return QtForm(FOknoSWDR.get()); }

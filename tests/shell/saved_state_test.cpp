@@ -115,15 +115,19 @@ TEST_F(SavedStateTest, TheFileIsTheHeaderTheDateAndTheRecordsInTheirOrder) {
         o.FSRK->ZapisStanu(s);
         o.FMNET->ZapisStanu(s);
         o.FLBL->ZapisStanu(s);
+        o.FLSSP->ZapisStanu(s);
+        o.FUruchPoc->ZapisStanu(s);
         o.FPUstaw->ZapisStanu(s);
         o.FRejStat->ZapisStanu(s);
         o.FPSTeren->ZapisStanu(s);
         o.ZapiszStanOkna(s);
+        o.FMRJ->ZapisStanu(s, false);
         StreamWriteBool(s, o.NadzorPociagow);
         StreamWriteBool(s, o.AutoOknoSWDR);
         StreamWriteBool(s, o.AutoOknoWRJ);
         LogSaveState(s);
         o.FMLTR->ZapisStanu(s);
+        o.FMRoz->ZapisStanu(s);
         o.FLPost->ZapisStanu(s);
         o.FCentralkaSLK->ZapisStanu(s);
     });
@@ -261,7 +265,7 @@ TEST_F(SavedStateTest, AnotherPostVersionOrAnOldFormatIsRefusedAndChangesNothing
         // The oldest format passes the header; the station model then reads
         // the trains' texts of that format, which this body does not hold.
         {"2020.11.04Jarzebin_Ev3", true, TWynik::BladRekordu, "the oldest format read"},
-        {"2024-07-01Jarzebin_Ev3", false, TWynik::Wczytany, "dashes between the groups"},
+        {"2024-09-30Jarzebin_Ev3", false, TWynik::Wczytany, "dashes between the groups"},
     };
     TOknoGlowne& o = Demo();
     o.ZapiszPlikStanu(k / "a.sav");
@@ -306,7 +310,9 @@ TEST_F(SavedStateTest, ABrokenFileLeavesTheSessionAsItWas) {
     const std::size_t model = 8 + static_cast<std::size_t>(dlugosc);
     const std::size_t pulpit = model + Zapis([&](TStream& s) { o.FSRK->ZapisStanu(s); }).size();
     const std::size_t blokady = pulpit + Zapis([&](TStream& s) { o.FMNET->ZapisStanu(s); }).size();
-    const std::size_t ustawienia = blokady + Zapis([&](TStream& s) { o.FLBL->ZapisStanu(s); }).size();
+    const std::size_t przejazdy = blokady + Zapis([&](TStream& s) { o.FLBL->ZapisStanu(s); }).size();
+    const std::size_t uruchomienia = przejazdy + Zapis([&](TStream& s) { o.FLSSP->ZapisStanu(s); }).size();
+    const std::size_t ustawienia = uruchomienia + Zapis([&](TStream& s) { o.FUruchPoc->ZapisStanu(s); }).size();
     const std::size_t rejestrator = ustawienia + Zapis([&](TStream& s) { o.FPUstaw->ZapisStanu(s); }).size();
     const std::size_t podglad = rejestrator + Zapis([&](TStream& s) { o.FRejStat->ZapisStanu(s); }).size();
     const std::size_t oknoStan = podglad + Zapis([&](TStream& s) { o.FPSTeren->ZapisStanu(s); }).size();
@@ -314,9 +320,11 @@ TEST_F(SavedStateTest, ABrokenFileLeavesTheSessionAsItWas) {
     // the four empty timeout lists.
     const std::size_t czekanie = oknoStan + 1 + 4 + o.FRozklad.size() +
                                  4 * Zapis([](TStream& s) { TOUTimeoutItemList().SaveState(s); }).size();
-    const std::size_t log = oknoStan + Zapis([&](TStream& s) { o.ZapiszStanOkna(s); }).size() + 3;
+    const std::size_t rozklad = oknoStan + Zapis([&](TStream& s) { o.ZapiszStanOkna(s); }).size();
+    const std::size_t log = rozklad + Zapis([&](TStream& s) { o.FMRJ->ZapisStanu(s, false); }).size() + 3;
     const std::size_t rozmowy = log + Zapis([](TStream& s) { LogSaveState(s); }).size();
-    const std::size_t linie = rozmowy + Zapis([&](TStream& s) { o.FMLTR->ZapisStanu(s); }).size();
+    const std::size_t rozkazy = rozmowy + Zapis([&](TStream& s) { o.FMLTR->ZapisStanu(s); }).size();
+    const std::size_t linie = rozkazy + Zapis([&](TStream& s) { o.FMRoz->ZapisStanu(s); }).size();
     const std::size_t centralka = linie + Zapis([&](TStream& s) { o.FLPost->ZapisStanu(s); }).size();
     ASSERT_EQ(plik.size(), centralka + Zapis([&](TStream& s) { o.FCentralkaSLK->ZapisStanu(s); }).size());
 
@@ -336,15 +344,19 @@ TEST_F(SavedStateTest, ABrokenFileLeavesTheSessionAsItWas) {
         {"the desk's record ends early", pulpit + 30, kNic, 0},
         {"the desk refuses another post", kCaly, pulpit, 9999},
         {"the line blocks' record ends early", blokady + 5, kNic, 0},
+        {"the crossing list's record ends early", przejazdy + 2, kNic, 0},
+        {"the extra trains' count beyond the bytes left", kCaly, uruchomienia, 0x7FFFFFFF},
         {"the settings' record ends early", ustawienia + 6, kNic, 0},
         {"the recorder's record ends early", rejestrator + 2, kNic, 0},
         {"the situation view's record ends early", podglad + 2, kNic, 0},
         {"the main window's record ends early", oknoStan + 3, kNic, 0},
         {"a count beyond the bytes left", kCaly, czekanie, 0x7FFFFFFF},
         {"a negative count", kCaly, czekanie, -1},
+        {"the timetable's record ends early", rozklad + 2, kNic, 0},
         {"the three flags end early", log - 2, kNic, 0},
         {"the log ends early", rozmowy - 3, kNic, 0},
         {"the conversations' record ends early", rozmowy + 10, kNic, 0},
+        {"the written orders' record ends early", rozkazy + 6, kNic, 0},
         {"the neighbour lines' record ends early", linie + 30, kNic, 0},
         {"the neighbour lines' first list has a count beyond the bytes left", kCaly, linie, 0x7FFFFFFF},
         {"the switchboard's record ends early", plik.size() - 3, kNic, 0},

@@ -1,0 +1,148 @@
+// The timetable in the session: the timetable model read from "roz/", the
+// posts and aliases it knows, the timetable extract and the dispatcher
+// support with their windows, and the extra trains with the neighbour lines
+// as they ask them.
+
+#include <filesystem>
+#include <system_error>
+
+#include "core/globals.h"
+#include "core/log.h"
+#include "core/resources.h"
+#include "core/utils.h"
+#include "neighbours/posts/postr.h"
+#include "shell/main_window.h"
+
+namespace {
+
+// A neighbouring station as the extra trains ask it: every call goes to the
+// station's operation of the same name.
+class TUPStacjaSesji : public TUPStacja {
+public:
+    explicit TUPStacjaSesji(TPostR& Post) : FPost(Post) {}
+    int32_t IndeksToru(const std::string& Nazwa) const override { return FPost.IndeksToru(Nazwa); }
+    void DodajPociag(const std::string& Tory, bool DoKm, bool DlaZMK, const std::string& Numer, int32_t Minuty,
+                     int32_t Prior, int32_t VWyj, const std::string& Zestaw, const std::string& NumerW4,
+                     const std::string& Tekst10, const std::string& Tekst11, const std::string& Cel,
+                     const std::string& Opis) override {
+        FPost.DodajPociag(Tory, DoKm, DlaZMK, Numer, Minuty, Prior, VWyj, Zestaw, NumerW4, Tekst10, Tekst11, Cel,
+                          Opis);
+    }
+    TPostR& Post() const { return FPost; }
+
+private:
+    TPostR& FPost;
+};
+
+// The neighbour lines as the extra trains ask them. The station objects are
+// made once per station, when first asked for.
+class TUPLinieSesji : public TUPLinie {
+public:
+    explicit TUPLinieSesji(TLPost& LP) : FLP(LP) {}
+    int32_t IndeksPostR(const std::string& Nazwa) const override { return FLP.IndeksPostR(Nazwa); }
+    std::string NazwaPostR(int32_t n) const override { return FLP.NazwaPostR(n); }
+    TUPStacja* PostR(int32_t n) const override {
+        TPostR* p = FLP.PostR(n);
+        if (p == nullptr) return nullptr;
+        for (const std::unique_ptr<TUPStacjaSesji>& s : FStacje) {
+            if (&s->Post() == p) return s.get();
+        }
+        FStacje.push_back(std::make_unique<TUPStacjaSesji>(*p));
+        return FStacje.back().get();
+    }
+    std::string ListaTorowPostR(int32_t n, bool PreferUS, bool ManOnly) const override {
+        return FLP.ListaTorowPostR(n, PreferUS, ManOnly);
+    }
+
+private:
+    TLPost& FLP;
+    mutable std::vector<std::unique_ptr<TUPStacjaSesji>> FStacje;
+};
+
+// The year of a day number; 0 for an unknown date.
+int32_t RokDnia(int32_t Dzien) {
+    if (Dzien < 0) return 0;
+    int32_t rok = 0;
+    int32_t miesiac = 0;
+    int32_t dzien = 0;
+    DecodeDate(Dzien, rok, miesiac, dzien);
+    return rok;
+}
+
+}  // namespace
+
+void TOknoGlowne::UtworzRozklad() {
+    FMRJ = std::make_unique<TMRJ>();
+    FMRJ->UstawDateWyprz(GSimDay, 120);
+    // The conversations and the automatic route setting ask it through its
+    // adapter.
+    FMRJDlaANP = std::make_unique<TMRJDlaANP>(*FMRJ);
+    if (FRozklad.empty()) return;
+    std::error_code ec;
+    const bool jest = std::filesystem::is_regular_file(FKatalog + "roz/" + FRozklad, ec);
+    TOUArrayOfString linie;
+    // A timetable is a loose file, also where posts come only in archives.
+    if (!TrybSieciowy && jest && LoadResourceText(FKatalog + "roz", "", FRozklad, false, 1, linie)) {
+        FMRJ->WczytajPlik(linie);
+        return;
+    }
+    Log("ORVA-KT", "Uwaga: nie znaleziono pliku RJ \"" + FRozklad + "\"");
+    FRozklad.clear();
+}
+
+void TOknoGlowne::RejestrujPostyRozkladu() {
+    if (!FMRJ) return;
+    FMRJ->DodajPost({FPost, FPostOpis});
+    if (FLPost) {
+        for (int32_t n = 0; n < FLPost->LiczbaPostR(); ++n)
+            FMRJ->DodajPost({FLPost->Nazwa2PostR(n), FLPost->NazwaPostR(n)});
+    }
+    // The timetable's own alias lists join those of the post configuration.
+    for (const std::string& grupa : SplitStr(FMRJ->AtrPliku("aliasy"), ";", true)) FAliasy.push_back(grupa);
+    for (const std::string& grupa : FAliasy) {
+        TOUArrayOfString nazwy;
+        for (const std::string& n : SplitStr(grupa, ",", true)) nazwy.push_back(TrimSpaces(n));
+        FMRJ->DodajPost(nazwy);
+    }
+}
+
+void TOknoGlowne::UtworzWyciag() {
+    FWRJ = std::make_unique<TWRJ>();
+    FWidok.PodlaczWRJ(*FWRJ);
+    // The network mode shows it with the shared timetable state.
+    if (TrybSieciowy || !AutoOknoWRJ) return;
+    OdswiezWyciag();
+    if (!FStartZPanelu) FWRJ->Pokaz(-1, -1);
+}
+
+void TOknoGlowne::OdswiezWyciag() {
+    if (!FWRJ || !FMRJ) return;
+    TMRJWyciag wiersze;
+    TOUArrayOfString przypisy;
+    FMRJ->Wyciag(FPost, wiersze, przypisy, "", 10, 10);
+    FWRJ->UstawDane(wiersze, przypisy);
+    FWRJ->Odswiez(2, 0xFFFFFF, -1.0f, 1000);
+}
+
+void TOknoGlowne::UtworzSWDR() {
+    FSWDR = std::make_unique<TSWDR>();
+    // The window first: it gives the screen the platform's colours.
+    FWidok.PodlaczSWDR(*FSWDR);
+    if (FPostySWDR.empty()) FPostySWDR = {FPostOpis, FPost};
+    FSWDR->Konfiguruj(RokDnia(GSimDay), GSimDay, FPostySWDR, true, true, true, FMRJ.get(), !TrybSieciowy, true, false,
+                      false);
+    // OnWprCzas reports the entered time to the server in the network mode,
+    // with the network messages of the timetable state.
+    FSWDR->Okno().Caption = "VIVA - SWDR";
+    if (FPUstaw) FSWDR->UstawKolory(FPUstaw->CiemneTlo);
+    if (TrybSieciowy || !AutoOknoSWDR) return;
+    if (!FStartZPanelu) FSWDR->Pokaz(-1, -1);
+}
+
+void TOknoGlowne::UtworzUruchPoc() {
+    FUruchPoc = std::make_unique<TUruchPoc>();
+    if (FLPost) FUPLinie = std::make_unique<TUPLinieSesji>(*FLPost);
+    FUruchPoc->Polacz(FPost, FPostOpis, FUPLinie.get(), FMRJ.get());
+    FWidok.PodlaczUruchPoc(*FUruchPoc);
+    for (const std::string& w : FWpisyUruchom) FUruchPoc->WczytajWpis(w);
+}

@@ -1,0 +1,166 @@
+// The timetable in the session of the demo post: the timetable read from
+// "roz/" with the posts and aliases it knows, the missing file, the extract
+// and the dispatcher support made with it, the extra trains linked to the
+// neighbour lines, the planned starts of the step and the run-time trains
+// and extra-train numbers in the saved state.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "core/utils.h"
+#include "tests/shell/shell_support.h"
+
+namespace timetable_session_test {
+
+const int32_t kPoniedzialek = static_cast<int32_t>(EncodeDate(2024, 12, 23));
+
+class TimetableSessionTest : public ShellTest {
+protected:
+    // The demo post with the demo timetable (or the one named) on a Monday
+    // of its validity, the automatic windows on.
+    TOknoGlowne& Sesja(const std::string& Rozklad = "Jarzebin.srj") {
+        KatalogDemo(k, "");
+        std::filesystem::create_directories(k / "roz");
+        std::filesystem::create_directories(k / "zapis");
+        std::filesystem::copy_file(DaneDemo() + "roz/Jarzebin.srj", k / "roz/Jarzebin.srj");
+        TOknoGlowne& o = UruchomOffline(k.Path());
+        o.Kontrolki().cbUKonfigPost = "Jarzebin_E";
+        o.FRozklad = Rozklad;
+        o.AutoOknoWRJ = true;
+        o.AutoOknoSWDR = true;
+        o.NadzorPociagow = true;
+        GSimDay = kPoniedzialek;
+        o.btnUKonfigStartClick();
+        o.FSRK->FOstatniTick = tick;
+        o.UstawPozycjeTempa(2);
+        return o;
+    }
+    TempDir k;
+};
+
+TEST_F(TimetableSessionTest, TheDemoTimetableKnowsThePostNeighboursAndAliases) {
+    TOknoGlowne& o = Sesja();
+    ASSERT_NE(o.FMRJ, nullptr);
+    EXPECT_EQ(o.FRozklad, "Jarzebin.srj");
+    EXPECT_GT(o.FMRJ->LiczbaTras(), 20);
+    EXPECT_EQ(o.FMRJ->Data(), kPoniedzialek);
+    // Each pair of names is one post of the timetable.
+    const std::pair<const char*, const char*> pary[] = {
+        {"Jarzebin", "Jarzębin"}, {"Ol", "Olszanka"}, {"Bz", "Brzezie"}};
+    for (const auto& [a, b] : pary) {
+        EXPECT_GE(o.FMRJ->IndeksPostu(a), 0) << a;
+        EXPECT_EQ(o.FMRJ->IndeksPostu(a), o.FMRJ->IndeksPostu(b)) << a << " / " << b;
+    }
+    // The timetable's own alias groups join those of the post file.
+    o.FMRJ->UstawAtrPliku("aliasy", "Xa, Xb;;Ya,Yb");
+    o.FAliasy.push_back("Nowa Wieś, NW");
+    o.RejestrujPostyRozkladu();
+    EXPECT_GE(o.FMRJ->IndeksPostu("NW"), 0);
+    EXPECT_EQ(o.FMRJ->IndeksPostu("NW"), o.FMRJ->IndeksPostu("Nowa Wieś"));
+    EXPECT_EQ(o.FMRJ->IndeksPostu("Xb"), o.FMRJ->IndeksPostu("Xa"));
+    EXPECT_EQ(o.FMRJ->IndeksPostu("Yb"), o.FMRJ->IndeksPostu("Ya"));
+    EXPECT_NE(o.FMRJ->IndeksPostu("Xa"), o.FMRJ->IndeksPostu("Ya"));
+    EXPECT_TRUE(std::find(o.FAliasy.begin(), o.FAliasy.end(), "Ya,Yb") != o.FAliasy.end());
+}
+
+TEST_F(TimetableSessionTest, TheExtractDispatcherSupportAndExtraTrainsWorkOnTheTimetable) {
+    TOknoGlowne& o = Sesja();
+    ASSERT_NE(o.FWRJ, nullptr);
+    ASSERT_NE(o.FSWDR, nullptr);
+    ASSERT_NE(o.FUruchPoc, nullptr);
+    // The extract is the post's, refreshed in style 2 with the automatic
+    // scale at least 1000 wide.
+    TMRJWyciag wiersze;
+    TOUArrayOfString przypisy;
+    o.FMRJ->Wyciag("Jarzebin", wiersze, przypisy, "", 10, 10);
+    ASSERT_FALSE(wiersze.empty());
+    ASSERT_EQ(o.FWRJ->Wiersze.size(), wiersze.size());
+    EXPECT_EQ(o.FWRJ->Wiersze.front().Trasa, wiersze.front().Trasa);
+    EXPECT_EQ(o.FWRJ->LinieUwag, przypisy);
+    EXPECT_EQ(o.FWRJ->Styl, 2);
+    EXPECT_TRUE(o.FWRJ->SkalaAuto);
+    EXPECT_EQ(o.FWRJ->MinSzerokosc, 1000);
+    EXPECT_EQ(o.FWRJ->Komorki.size(), wiersze.size());
+    // Without "postswdr" the dispatcher support has the own post alone.
+    EXPECT_EQ(o.FPostySWDR, (TOUArrayOfString{"Jarzębin", "Jarzebin"}));
+    EXPECT_EQ(o.FSWDR->FMRJ, o.FMRJ.get());
+    EXPECT_TRUE(o.FSWDR->FSkonfigurowany);
+    EXPECT_TRUE(o.FSWDR->FWprDoModelu);
+    EXPECT_EQ(o.FSWDR->Okno().Caption, "VIVA - SWDR");
+    // The extra trains find their neighbouring stations through the
+    // neighbour lines.
+    EXPECT_EQ(o.FUruchPoc->Rozklad, o.FMRJ.get());
+    ASSERT_EQ(o.FUruchPoc->Przyslij.size(), 1u);
+    EXPECT_EQ(o.FUruchPoc->Przyslij[0].NrPostR, o.FLPost->IndeksPostR("Olszanka"));
+    const auto brzezie = std::find_if(o.FUruchPoc->Uruchom.begin(), o.FUruchPoc->Uruchom.end(),
+                                      [](const TUPUruchom& u) { return u.Kierunek == "Brzezie"; });
+    ASSERT_NE(brzezie, o.FUruchPoc->Uruchom.end());
+    EXPECT_EQ(brzezie->NrPostR, o.FLPost->IndeksPostR("Brzezie"));
+    ASSERT_NE(o.FUruchPoc->Linie, nullptr);
+    TUPStacja* olszanka = o.FUruchPoc->Linie->PostR(o.FUruchPoc->Przyslij[0].NrPostR);
+    ASSERT_NE(olszanka, nullptr);
+    EXPECT_EQ(olszanka, o.FUruchPoc->Linie->PostR(o.FUruchPoc->Przyslij[0].NrPostR)) << "one object per station";
+    EXPECT_EQ(olszanka->IndeksToru("1"), o.FLPost->PostR(o.FUruchPoc->Przyslij[0].NrPostR)->IndeksToru("1"));
+    EXPECT_EQ(o.FUruchPoc->Linie->PostR(99), nullptr);
+}
+
+TEST_F(TimetableSessionTest, AMissingTimetableIsLoggedAndTheSessionRunsWithout) {
+    TOknoGlowne& o = Sesja("x.srj");
+    const std::vector<std::string> wpisy = Wpisy("ORVA-KT");
+    EXPECT_TRUE(std::find(wpisy.begin(), wpisy.end(), "Uwaga: nie znaleziono pliku RJ \"x.srj\"") != wpisy.end());
+    EXPECT_EQ(o.FRozklad, "");
+    ASSERT_NE(o.FMRJ, nullptr);
+    EXPECT_EQ(o.FMRJ->LiczbaTras(), 0);
+    EXPECT_TRUE(o.FWRJ->Wiersze.empty());
+    Krok(1000);
+    EXPECT_GT(o.FSRK->Czas(), 0.0);
+}
+
+TEST_F(TimetableSessionTest, TheStepOffersPlannedStartsAndTheStateKeepsRunTimeTrains) {
+    TOknoGlowne& o = Sesja();
+    // The planned starts come with the step: the clock is set a few seconds
+    // before the start of the first train from Olszanka (its departure less
+    // its lead), and the steps run past it. The neighbour lines keep their
+    // handler; the test listens in front of it.
+    const int32_t olszanka = o.FMRJ->IndeksPostu("Olszanka");
+    double start = 10.0;
+    int32_t trasa = -1;
+    for (int32_t n = 0; n < o.FMRJ->LiczbaTras(); ++n) {
+        const TMRJTrasa& t = o.FMRJ->Trasy()[static_cast<std::size_t>(n)];
+        if (t.Punkty.empty() || t.Punkty[0].Post != olszanka || !o.FMRJ->Kursuje(n, 0)) continue;
+        const double s = t.Punkty[0].Odj - (t.WypZDur >= 0 ? t.WypZDur : 120.0 / 1440);
+        if (s > 0.01 && s < start) {
+            start = s;
+            trasa = n;
+        }
+    }
+    ASSERT_GE(trasa, 0);
+    ASSERT_TRUE(o.FMRJ->OnUruchomPlan) << "the neighbour lines take the planned starts";
+    std::vector<std::pair<int32_t, int32_t>> starty;
+    o.FMRJ->OnUruchomPlan = [&starty, dalej = o.FMRJ->OnUruchomPlan](TMRJ* m, int32_t nt, int32_t du, float w) {
+        starty.emplace_back(nt, du);
+        dalej(m, nt, du, w);
+    };
+    o.UstawCzasStartu(start - 3.0 / 86400);
+    for (int32_t i = 0; i < 20 && starty.empty(); ++i) Krok(1000);
+    ASSERT_FALSE(starty.empty());
+    EXPECT_EQ(starty.front(), std::make_pair(trasa, 0));
+
+    o.ZapiszPlikStanu(k / "zapis/przed.sav");
+    ASSERT_GE(o.FMRJ->UruchomPociag(trasa, 0, true), 0);
+    o.FUruchPoc->Numery = {"70001"};
+    o.ZapiszPlikStanu(k / "zapis/po.sav");
+    ASSERT_TRUE(o.WczytajPlikStanu(k / "zapis/przed.sav", false, false));
+    EXPECT_EQ(o.FMRJ->LiczbaPociagow(), 0);
+    EXPECT_TRUE(o.FUruchPoc->Numery.empty());
+    ASSERT_TRUE(o.WczytajPlikStanu(k / "zapis/po.sav", false, false));
+    ASSERT_EQ(o.FMRJ->LiczbaPociagow(), 1);
+    EXPECT_EQ(o.FMRJ->TrasaPociagu(0), trasa);
+    EXPECT_EQ(o.FUruchPoc->Numery, TOUArrayOfString{"70001"});
+}
+
+}  // namespace timetable_session_test
