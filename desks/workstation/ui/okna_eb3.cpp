@@ -107,6 +107,15 @@ void PokazListe(QComboBox& c, const TMNEB3Lista& l)
     if (c.currentIndex() != l.Wybrana) c.setCurrentIndex(l.Wybrana);
 }
 
+// The layout gives a window's client height below its menu bar; here the
+// menu bar lies inside the window, which is that much taller.
+void UmiescOknoEB3(QWidget& Okno, const QMenuBar& Menu, const TOknoMon& Uklad)
+{
+    TOknoMon u = Uklad;
+    u.Wys += Menu.sizeHint().height();
+    UmiescOkno(Okno, u);
+}
+
 }  // namespace
 
 void InstallEB3Windows()
@@ -169,7 +178,7 @@ TOknoEB3::TOknoEB3(TWidokEB3Qt& Widok, int32_t Numer) : Nr(Numer), W(Widok)
         Rejestr->setParent(this);
         Rejestr->show();
     }
-    UmiescOkno(*this, u);
+    UmiescOknoEB3(*this, *Menu, u);
 }
 
 void TOknoEB3::resizeEvent(QResizeEvent*)
@@ -312,6 +321,10 @@ TWidokEB3Qt::TWidokEB3Qt(TMNEB3& Stanowisko) : S(Stanowisko)
 TWidokEB3Qt::~TWidokEB3Qt()
 {
     S.SzerTekstu = nullptr;
+    // The command panel, the status label and the register panel live in
+    // the windows while shown: taken out first, they go once, here.
+    for (QWidget* k : {PanelPolecen, static_cast<QWidget*>(Status), PanelRejestru}) k->setParent(nullptr);
+    Stacje.clear();
     Okna.clear();
     delete PanelPolecen;
     delete Status;
@@ -330,7 +343,7 @@ void TWidokEB3Qt::ZmienioneOkno(int32_t Nr)
     if (Nr < 0 || static_cast<std::size_t>(Nr) >= Okna.size()) return;
     TOknoEB3& o = *Okna[static_cast<std::size_t>(Nr)];
     const TOknoMon& u = S.Okna[static_cast<std::size_t>(Nr)];
-    UmiescOkno(o, u);
+    UmiescOknoEB3(o, *o.Menu, u);
     if (o.Obraz != nullptr && (o.Obraz->Bitmapa.width() != u.BmpSzer || o.Obraz->Bitmapa.height() != u.BmpWys)) {
         o.Obraz->Bitmapa = QImage(u.BmpSzer, u.BmpWys, QImage::Format_RGB32);
         o.Obraz->Bitmapa.fill(Qt::black);
