@@ -348,7 +348,9 @@ TEST_F(PoleceniaEB, LineBlocksByTheirTypeTables)
     // On the EB300 a completion needs its initiation.
     Zbuduj(true);
     EXPECT_EQ(P("DPO A_L", true), (TWynik{0, kZw, "Alfa", "Blokada liniowa"}));
-    EXPECT_EQ(P("DPOI A_L", true).Wynik, u.BLDPoImpuls(l, 1, true) ? 1 : 0);
+    // (The new workstation's own interface: the first went with its desk.)
+    TIntfUZ& u300 = d->GetIntfUZ();
+    EXPECT_EQ(P("DPOI A_L", true).Wynik, u300.BLDPoImpuls(u300.ObjZnajdzPL(uzBlokada, "A_L"), 1, true) ? 1 : 0);
     EXPECT_EQ(P("OPS A_L").Wynik, 0);
 }
 
