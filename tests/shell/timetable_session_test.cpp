@@ -124,8 +124,8 @@ TEST_F(TimetableSessionTest, TheStepOffersPlannedStartsAndTheStateKeepsRunTimeTr
     TOknoGlowne& o = Sesja();
     // The planned starts come with the step: the clock is set a few seconds
     // before the start of the first train from Olszanka (its departure less
-    // its lead), and the steps run past it. The neighbour lines keep their
-    // handler; the test listens in front of it.
+    // its lead), and the steps run past it: the neighbour lines start it.
+    // The test listens in front of their handler.
     const int32_t olszanka = o.FMRJ->IndeksPostu("Olszanka");
     double start = 10.0;
     int32_t trasa = -1;
@@ -146,20 +146,23 @@ TEST_F(TimetableSessionTest, TheStepOffersPlannedStartsAndTheStateKeepsRunTimeTr
         dalej(m, nt, du, w);
     };
     o.UstawCzasStartu(start - 3.0 / 86400);
+    o.ZapiszPlikStanu(k / "zapis/przed.sav");
+    ASSERT_EQ(o.FMRJ->LiczbaPociagow(), 0);
     for (int32_t i = 0; i < 20 && starty.empty(); ++i) Krok(1000);
     ASSERT_FALSE(starty.empty());
     EXPECT_EQ(starty.front(), std::make_pair(trasa, 0));
+    // The neighbour lines ran it.
+    ASSERT_GE(o.FMRJ->IndeksPociagu(trasa, 0), 0);
+    const int32_t pociagi = o.FMRJ->LiczbaPociagow();
 
-    o.ZapiszPlikStanu(k / "zapis/przed.sav");
-    ASSERT_GE(o.FMRJ->UruchomPociag(trasa, 0, true), 0);
     o.FUruchPoc->Numery = {"70001"};
     o.ZapiszPlikStanu(k / "zapis/po.sav");
     ASSERT_TRUE(o.WczytajPlikStanu(k / "zapis/przed.sav", false, false));
     EXPECT_EQ(o.FMRJ->LiczbaPociagow(), 0);
     EXPECT_TRUE(o.FUruchPoc->Numery.empty());
     ASSERT_TRUE(o.WczytajPlikStanu(k / "zapis/po.sav", false, false));
-    ASSERT_EQ(o.FMRJ->LiczbaPociagow(), 1);
-    EXPECT_EQ(o.FMRJ->TrasaPociagu(0), trasa);
+    EXPECT_EQ(o.FMRJ->LiczbaPociagow(), pociagi);
+    EXPECT_GE(o.FMRJ->IndeksPociagu(trasa, 0), 0);
     EXPECT_EQ(o.FUruchPoc->Numery, TOUArrayOfString{"70001"});
 }
 
