@@ -90,8 +90,15 @@ TZmianaOknaMon UstawOknoMon(std::vector<TOknoMon>& Okna, const TLiniaOknaMon& Li
     }
 
     std::string tryb = UpperCasePL(Linia.Tryb);
-    auto zwykly = [&tryb] {
-        if (tryb != "F") tryb = "O";
+    // A window that lost its size or was moved into the desktop gets a
+    // frame: the EB300 turns a frameless window framed and keeps any other
+    // mode, the other kinds keep a frameless one and make the rest "O".
+    auto zwykly = [&tryb, Rodzaj] {
+        if (Rodzaj == TRodzajStanowiska::EB300) {
+            if (tryb == "F") tryb = "O";
+        } else if (tryb != "F") {
+            tryb = "O";
+        }
     };
     int32_t w = Linia.W;
     int32_t h = Linia.H;

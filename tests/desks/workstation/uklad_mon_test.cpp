@@ -118,23 +118,27 @@ TEST(MonFile, SizesModesAndClampingToTheDesktop)
         const char* Linia;
         int32_t X, Y, Szer, Wys;
         const char* Tryb;
+        const char* TrybEB300;
         bool Wysrodkuj;
     };
     const Przypadek przypadki[] = {
-        // -1 sizes give 1024 x 768 and an ordinary frame; centred.
-        {"okno 0 -1 -1 -1 600 F", 0, 0, 1024, 768, "F", true},
-        {"okno 0 -1 -1 800 -1 x", 0, 0, 1024, 768, "O", true},
+        // -1 sizes give 1024 x 768 and an ordinary frame; centred. The
+        // EB300 turns only a frameless mode ordinary, the others every mode
+        // but the frameless one.
+        {"okno 0 -1 -1 -1 600 F", 0, 0, 1024, 768, "F", "O", true},
+        {"okno 0 -1 -1 800 -1 x", 0, 0, 1024, 768, "O", "X", true},
         // Lower case is upper-cased.
-        {"okno 0 100 100 800 600 f", 100, 100, 800, 600, "F", false},
-        {"okno 0 100 100 800 600 m", 100, 100, 800, 600, "M", false},
+        {"okno 0 100 100 800 600 f", 100, 100, 800, 600, "F", "F", false},
+        {"okno 0 100 100 800 600 m", 100, 100, 800, 600, "M", "M", false},
         // Past the right edge: moved back, the mode ordinary unless "F".
-        {"okno 0 1500 0 1024 768 M", 896, 0, 1024, 768, "O", false},
-        {"okno 0 1500 0 1024 768 F", 896, 0, 1024, 768, "F", false},
+        {"okno 0 1500 0 1024 768 M", 896, 0, 1024, 768, "O", "M", false},
+        {"okno 0 1500 0 1024 768 F", 896, 0, 1024, 768, "F", "O", false},
         // Wider than the desktop: the left edge wins; then the top.
-        {"okno 0 10 -50 2000 2000 M", 0, 0, 2000, 2000, "O", false},
-        {"okno 0 -5 900 800 600 M", 0, 480, 800, 600, "O", false},
+        {"okno 0 10 -50 2000 2000 M", 0, 0, 2000, 2000, "O", "M", false},
+        {"okno 0 -5 900 800 600 M", 0, 480, 800, 600, "O", "M", false},
         // x -1 alone is a position.
-        {"okno 0 -1 50 800 600 M", 0, 50, 800, 600, "O", false},
+        {"okno 0 -1 50 800 600 M", 0, 50, 800, 600, "O", "M", false},
+        {"okno 0 -1 50 800 600 F", 0, 50, 800, 600, "F", "O", false},
     };
     for (const Przypadek& p : przypadki) {
         for (TRodzajStanowiska r : {TRodzajStanowiska::EB3, TRodzajStanowiska::EB300}) {
@@ -149,8 +153,9 @@ TEST(MonFile, SizesModesAndClampingToTheDesktop)
             EXPECT_EQ(o.Szer, p.Szer) << p.Linia;
             // The EB3 window's menu bar comes off its client height.
             EXPECT_EQ(o.Wys, r == TRodzajStanowiska::EB3 ? p.Wys - 20 : p.Wys) << p.Linia;
-            EXPECT_EQ(o.Tryb, p.Tryb) << p.Linia;
-            EXPECT_EQ(o.BezRamki, std::string(p.Tryb) == "F") << p.Linia;
+            const std::string tryb = r == TRodzajStanowiska::EB300 ? p.TrybEB300 : p.Tryb;
+            EXPECT_EQ(o.Tryb, tryb) << p.Linia;
+            EXPECT_EQ(o.BezRamki, tryb == "F") << p.Linia;
         }
     }
     // A desktop of two screens side by side keeps the window where it is.

@@ -1,0 +1,245 @@
+#pragma once
+// TMNEB300, the EB300 workstation: screen windows "EbiScreen" each showing a
+// picture of the post's diagram under a top bar (login line, information
+// icon, "Gotowy", "Rezerwa", "ZDARZENIA", "ALARMY"), a floating command
+// panel per window with the shared command history table and element menu,
+// and the events and alarms panels docked at the bottom of chosen windows.
+// It loads its post (".mon", ".spw", ".mzg" of the station archive), shows
+// the operator's name, the power supply as healthy, the diagram clock and
+// the running "kontr" indicator, steps with the simulation (console
+// commands, delayed commands, online count-downs, the acknowledgement of a
+// route command, drawing at the blink ticks) and writes and reads its saved
+// state.
+//
+// The model keeps the state of every control the behaviour depends on
+// (visibility, captions, colours, the panel a shared control lies in, the
+// pickers' kind and values); the windows come from the platform
+// (MNEB300Platforma, installed by the program) and show that state. Without
+// them the workstation runs without windows. Times: simulated milliseconds
+// and days. User-interface thread only.
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/colors.h"
+#include "core/stream.h"
+#include "desks/workstation/baza_eb.h"
+#include "desks/workstation/uklad_mon.h"
+
+class TMNEB300;
+
+// One picture of the diagram: its centre and its zoom factor on the base
+// scale (the name is not used).
+struct TMNBazEBObraz {
+    std::string Nazwa;
+    float X = 0.0f;
+    float Y = 0.0f;
+    float Skala = 1.0f;
+    bool operator==(const TMNBazEBObraz&) const = default;
+};
+
+// One screen window: its place and size as the layout rules left them (the
+// picture shown, -1 the register window; the mode, the bitmap size, the
+// caption), its flags ("Z" hosts the events panel, "A" the alarms panel,
+// exactly "P" view only), which list panels it hosts and its command panel.
+struct TMNEB300FormElem {
+    TOknoMon Uklad;
+    std::string Flagi;
+    bool Zdarzenia = false;
+    bool Alarmy = false;
+    bool PanelPolecen = true;  // the command panel is visible
+    std::string Tytul;         // the command title's caption
+    TColor KolorTytulu = 0xFFFFFF;
+    bool TytulWidoczny = true;
+};
+
+// A warning plate as the saved state holds it (its display is the plates'
+// own business).
+struct TMNEB300PmTabl {
+    int32_t Rodzaj = 0;
+    int32_t Element = 0;
+    int32_t Indeks = 0;
+    std::string Nazwa;
+    int32_t X = 0;
+    int32_t Y = 0;
+    bool Zwinieta = false;
+    bool Przesunieta = false;
+    bool operator==(const TMNEB300PmTabl&) const = default;
+};
+
+// A command waiting to be interpreted.
+struct TMNEB300Opoznione {
+    std::string Polecenie;
+    int32_t Czas = 0;  // ms left
+    bool operator==(const TMNEB300Opoznione&) const = default;
+};
+
+// One list column: title, filterable, its filter active.
+struct TMNEB300Kolumna {
+    int32_t Szerokosc = 0;
+    std::string Tytul;
+    bool Filtr = false;
+    bool FiltrAktywny = false;
+};
+
+// The lefts of the right-aligned controls of a list panel P pixels wide
+// (designed for 1918), with the check boxes and labels a further 100 to the
+// left while the count-down button shows.
+struct TMNEB300UkladPanelu {
+    int32_t Wycisz = 0;
+    int32_t Zostaw = 0;
+    int32_t Liczba = 0;
+    int32_t Strona = 0;
+    int32_t Odliczanie = 0;
+    int32_t Online = 0;
+    std::array<int32_t, 4> Strony{};
+    int32_t SzerokoscListy = 0;
+};
+TMNEB300UkladPanelu UkladPaneluEB300(int32_t P, bool OdliczanieWidoczne);
+// The last column takes the width the others leave, 0 when none.
+void DopasujKolumnyEB300(std::vector<TMNEB300Kolumna>& Kolumny, int32_t SzerokoscListy);
+
+// The events panel or the alarms panel.
+struct TMNEB300PanelListy {
+    bool Widoczny = true;
+    int32_t Okno = 0;                 // the window that hosts it
+    int32_t Wysokosc = 230;
+    int32_t Szerokosc = 0;
+    int32_t Gora = 0;
+    // The pickers: time kind (date part 0) until the first change of day,
+    // then date and time.
+    bool DataICzas = false;
+    double Od = 0.0;
+    double Do = 0.0;
+    int32_t Odliczanie = 0;           // ms until the list is on line again
+    std::string PodpisOdliczania = "Online in: 30";
+    bool OdliczanieWidoczne = false;
+    TColor KolorOnline = 0;     // the online button's face
+    TMNBazEBStrony Strony{};          // paging buttons enabled
+    bool Wycisz = false;              // alarms only
+    bool ZostawNaWierzchu = true;
+    std::string Liczba;               // "Liczba zdarzeń: 0"
+    std::string Strona = "Strona: 0 / 0";
+    std::vector<TMNEB300Kolumna> Kolumny;
+    TMNEB300UkladPanelu Uklad;
+};
+
+// What the workstation asks of its windows.
+class TMNEB300Widok {
+public:
+    virtual ~TMNEB300Widok() = default;
+    // Window Nr was made (Nowe) or configured again: place it, dock the
+    // panels, lay it out.
+    virtual void UstawOkno(int32_t Nr, bool Nowe) = 0;
+    // Every control follows the model's state.
+    virtual void Odswiez() = 0;
+    // Window Nr's diagram is drawn again into its back buffer and shown.
+    virtual void Rysuj(int32_t Nr) = 0;
+    virtual void Pokaz() = 0;
+    // The element/command box has the input focus (and can take it).
+    virtual bool FokusPola() const { return false; }
+    virtual void UstawFokusPola() {}
+};
+
+struct TMNEB300Platforma {
+    std::function<std::unique_ptr<TMNEB300Widok>(TMNEB300& Stanowisko)> Okna;
+};
+TMNEB300Platforma& MNEB300Platforma();
+
+// The command history table's size and headers.
+inline constexpr int32_t KolumnyHistorii = 4;
+inline constexpr int32_t WierszeHistorii = 7;
+
+class TMNEB300 : public TMNBazEB {
+public:
+    TMNEB300();
+    ~TMNEB300() override;
+
+    // Loads "post/" + name (without extension); "TMNEB300.WczytajPost: Brak
+    // wymaganych plików posterunku" when its files are missing.
+    void WczytajPost(const std::string& Sciezka);
+    // The base's linking, then every element's diagram index to the field.
+    void Podlacz(TSRK* SRK, TLBL* LBL, TMKom* Kom = nullptr);
+    void UstawOperatora(const std::string& Nazwa) override;
+    void Krok(int32_t dt, int32_t dtr, double CzasSym) override;
+    void PokazOkna();
+
+    void UstawOkno(int32_t Nr, int32_t X, int32_t Y, int32_t W, int32_t H, int32_t BmpW, int32_t BmpH,
+                   const std::string& Tryb, int32_t Obraz, const std::string& Flagi);
+    void UstawObraz(int32_t Nr, const std::string& Nazwa, float X, float Y, float Skala);
+    void WczytajMon(const TOUArrayOfString& Linie);
+    // Lays window Nr out (its resize): the command panel's left, the docked
+    // panels' places and columns.
+    void UlozOkno(int32_t Nr);
+    // "ZDARZENIA" (1) or "ALARMY" (2) toggles its panel.
+    void PrzelaczPanel(int32_t Tag);
+    // "H" of window Nr's command panel.
+    void PokazHistorie(int32_t Nr);
+    // The caption label of a check box: toggles it.
+    static void KlikEtykiety(bool& Zaznaczony) { Zaznaczony = !Zaznaczony; }
+    void ZmianaKolumn(bool Alarmy);
+
+    // ---- Step and saved state ----
+    void ZapisStanu(TStream& Strumien);
+    bool OdczytStanu(TStream& Strumien);
+    void KasujZdarzenia();
+    bool AnimujKontr();
+    // The online handler of a list (tag 1 events, 3 alarms; 0 and 2 the
+    // count-down buttons): the list on line at its newest page.
+    void Online(int32_t Tag);
+    // Resets the operator's interaction: titles, pending command, entry box
+    // and plate dialog.
+    void ResetujInterakcje();
+    // What a command's result does to the command panel; nothing yet.
+    void ZwrotPolecenia(const std::string& Polecenie, int32_t Wynik, const std::string& Kategoria,
+                        const std::string& Obiekt, const std::string& Grupa);
+
+    TMNEB300Widok* Widok() { return FWidok.get(); }
+
+    // ---- Fields ----
+    // The windows as placed (always as many as records).
+    std::vector<TOknoMon> Uklady;
+    std::vector<TMNEB300FormElem> Okna;
+    std::vector<TMNBazEBObraz> Obrazy;
+    TPKWOpcjeRys OpcjeRys;
+    std::string SciezkaPost;
+    int32_t DzienBiezacy = -1;
+    bool Miganie = false;
+    int32_t TMigania = 0;
+    int32_t Kontr = 0;
+    bool OdswiezTeraz = false;
+    std::vector<TMNEB300Opoznione> Opoznione;
+    int32_t CzasMenu = 0;
+    std::string Oczekujace;  // an accepted route command awaiting its route
+    std::vector<TMNEB300PmTabl> Tabliczki;
+    int32_t WybraneOkno = 0;
+
+    // The shared controls of the command panels: the panel (window) each
+    // lies in and whether it shows.
+    TSiatkaTekstow Historia;
+    int32_t OknoHistorii = 0;
+    bool HistoriaWidoczna = false;
+    int32_t OknoMenu = 0;
+    bool MenuWidoczne = true;
+    bool PoleWidoczne = false;
+    std::string PoleTekst;
+    TColor PoleKolor = 0xCDEBFF;  // (255, 235, 205)
+    bool TabliczkaWidoczna = false;
+    TOUArrayOfString RodzajeTabliczek;
+
+    TMNEB300PanelListy PanelZd;
+    TMNEB300PanelListy PanelAl;
+
+private:
+    // One command interpreted as a real one and fed back.
+    void FWykonaj(const std::string& Polecenie);
+    // Hosting windows of both panels from the windows' flags.
+    void FDokuj();
+    void FPokazDateDnia(int32_t d);
+    bool FPaneleGotowe = false;
+    std::unique_ptr<TMNEB300Widok> FWidok;
+};
