@@ -1,0 +1,615 @@
+// The EB300 workstation's windows on Qt.
+
+#include "desks/workstation/ui/okna_eb300.h"
+
+#include <QComboBox>
+#include <QDateTimeEdit>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QResizeEvent>
+#include <QScrollArea>
+#include <QTableWidget>
+#include <QWidget>
+#include <array>
+#include <cmath>
+#include <memory>
+#include <vector>
+
+#include "core/draw/canvas.h"
+#include "core/draw/watermark.h"
+#include "desks/diagram/draw/pkw_rysuj.h"
+#include "desks/workstation/eb300.h"
+#include "desks/workstation/ui/ekran_stanowiska.h"
+#include "desks/workstation/ui/panel_eb.h"
+
+namespace {
+
+QString QEB300(const std::string& Tekst) { return QString::fromUtf8(Tekst.data(), static_cast<qsizetype>(Tekst.size())); }
+
+// 0x00BBGGRR as a Qt colour.
+QColor KolorEB300(TColor k)
+{
+    const TColor c = ColorToRGB(k);
+    return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
+}
+
+QDateTime DataCzasEB300(double t)
+{
+    const double dni = std::floor(t);
+    const auto ms = static_cast<qint64>(std::llround((t - dni) * 86400000.0));
+    return QDateTime(QDate(1899, 12, 30).addDays(static_cast<qint64>(dni)), QTime(0, 0)).addMSecs(ms);
+}
+
+void KolorTekstuEB300(QWidget* w, const QColor& Tekst, const QColor& Tlo)
+{
+    QPalette p = w->palette();
+    p.setColor(QPalette::WindowText, Tekst);
+    p.setColor(QPalette::Text, Tekst);
+    p.setColor(QPalette::Window, Tlo);
+    p.setColor(QPalette::Base, Tlo);
+    w->setPalette(p);
+    w->setAutoFillBackground(true);
+}
+
+// A panel-like button of the workstation: bounds, colours, frame, corner
+// radius and caption, its hover look the normal one.
+TMNBazEBPanel* UtworzPanelEB300(QWidget* Rodzic, const char* Podpis, int32_t Promien, int32_t Ramka, TColor Tekst,
+                                TColor KolorRamki, TColor Tlo, int32_t Wys, int32_t Szer, int32_t Gora, int32_t Lewo)
+{
+    auto* p = new TMNBazEBPanel(Rodzic);
+    p->setGeometry(Lewo, Gora, Szer, Wys);
+    p->Kolor = Tlo;
+    p->KolorRamki = KolorRamki;
+    p->Czcionka.Color = Tekst;
+    p->Czcionka.Name = "Arial";
+    p->Czcionka.SetSize(8);
+    p->Ramka = Ramka;
+    p->Promien = Promien;
+    p->Podpis = Podpis;
+    p->UstawDomyslne();
+    return p;
+}
+
+// The diagram area: paints the window's back buffer.
+class TObszarEB300 : public QWidget {
+public:
+    explicit TObszarEB300(QWidget* Rodzic) : QWidget(Rodzic) { setAttribute(Qt::WA_OpaquePaintEvent); }
+    QImage Bufor;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.fillRect(rect(), Qt::black);
+        p.drawImage(0, 0, Bufor);
+    }
+};
+
+class TOknaEB300;
+
+// One screen window.
+class TOknoEB300 : public QWidget {
+public:
+    TOknoEB300(TOknaEB300& Okna, int32_t Nr) : FOkna(Okna), FNr(Nr) {}
+    TObszarEB300* Obszar = nullptr;
+    TMNBazEBPanel* PanelPolecen = nullptr;
+    QLabel* Tytul = nullptr;
+    TMNBazEBPanel* Historia = nullptr;
+    TMNBazEBPanel* Alarmy = nullptr;
+
+protected:
+    void resizeEvent(QResizeEvent* Zdarzenie) override;
+
+private:
+    TOknaEB300& FOkna;
+    int32_t FNr;
+};
+
+// The events panel or the alarms panel.
+struct TPanelEB300 {
+    QWidget* Panel = nullptr;
+    TMNBazEBPanel* TytulP = nullptr;
+    QDateTimeEdit* Od = nullptr;
+    QDateTimeEdit* Do = nullptr;
+    QLabel* Ostrzezenie = nullptr;
+    TMNEB300Chk* Wycisz = nullptr;
+    TMNEB300Chk* Zostaw = nullptr;
+    QLabel* Liczba = nullptr;
+    QLabel* Strona = nullptr;
+    TMNBazEBPanel* Odliczanie = nullptr;
+    TMNBazEBPanel* Online = nullptr;
+    std::array<TMNBazEBPanel*, 4> Strony{};
+    QTableWidget* Lista = nullptr;
+};
+
+class TOknaEB300 : public TMNEB300Widok {
+public:
+    explicit TOknaEB300(TMNEB300& s) : S(s)
+    {
+        FUtworzWspolne();
+        FUtworzPanel(FZd, false);
+        FUtworzPanel(FAl, true);
+    }
+    ~TOknaEB300() override
+    {
+        // The shared controls and the panels go with their current parents.
+        for (auto& o : FOkna) o.reset();
+        delete FFiltr;
+    }
+
+    void UstawOkno(int32_t Nr, bool Nowe) override
+    {
+        if (Nowe) FUtworzOkno(Nr);
+        TOknoEB300& o = *FOkna[static_cast<std::size_t>(Nr)];
+        const TOknoMon& u = S.Uklady[static_cast<std::size_t>(Nr)];
+        FUkladanie = true;
+        UmiescOkno(o, u);
+        FUkladanie = false;
+        o.setWindowTitle(QEB300(u.Podpis));
+        // Docking: the panels go into their hosting windows.
+        if (Nr < static_cast<int32_t>(FOkna.size())) {
+            for (auto [p, okno] : {std::pair{&FZd, S.PanelZd.Okno}, std::pair{&FAl, S.PanelAl.Okno}})
+                if (okno >= 0 && okno < static_cast<int32_t>(FOkna.size()) && p->Panel->parentWidget() != FOkna[static_cast<std::size_t>(okno)].get()) {
+                    p->Panel->setParent(FOkna[static_cast<std::size_t>(okno)].get());
+                }
+        }
+        Odswiez();
+    }
+
+    void Odswiez() override
+    {
+        for (std::size_t i = 0; i < FOkna.size() && i < S.Okna.size(); ++i) FOdswiezOkno(static_cast<int32_t>(i));
+        // The shared controls lie in the command panels the model names.
+        FPrzenies(FTabela, S.OknoHistorii);
+        FTabela->setVisible(S.HistoriaWidoczna);
+        FPrzenies(FMenu, S.OknoMenu);
+        FMenu->setVisible(S.MenuWidoczne);
+        FPole->setVisible(S.PoleWidoczne);
+        FTabliczka->setVisible(S.TabliczkaWidoczna);
+        FOk->setVisible(S.TabliczkaWidoczna);
+        FAnuluj->setVisible(S.TabliczkaWidoczna);
+        for (int32_t k = 0; k < KolumnyHistorii; ++k)
+            for (int32_t w = 0; w < WierszeHistorii; ++w) FTekst(FTabela, w, k, S.Historia.Komorka(k, w));
+        FOdswiezPanel(FZd, S.PanelZd, S.ListaZdarzen);
+        FOdswiezPanel(FAl, S.PanelAl, S.ListaAlarmow);
+    }
+
+    void Rysuj(int32_t Nr) override
+    {
+        if (Nr < 0 || static_cast<std::size_t>(Nr) >= FOkna.size()) return;
+        TOknoEB300& o = *FOkna[static_cast<std::size_t>(Nr)];
+        const TOknoMon& u = S.Uklady[static_cast<std::size_t>(Nr)];
+        const TMNBazEBObraz& b = S.Obrazy[static_cast<std::size_t>(u.Obraz)];
+        if (FPlotno.Width() != u.BmpSzer || FPlotno.Height() != u.BmpWys) FPlotno.SetSize(u.BmpSzer, u.BmpWys);
+        ::Rysuj(S.PKW, FPlotno, S.Miganie && S.PKW.JestMiganie(), b.X, b.Y, S.PKW.SkalaBazowa() * b.Skala, true,
+                S.OpcjeRys);
+        const int32_t W = o.Obszar->width();
+        const int32_t H = o.Obszar->height();
+        FPlotno.Pen.Color = 0x808080;
+        FPlotno.Pen.Width = 1;
+        FPlotno.MoveTo(0, 0);
+        FPlotno.LineTo(W - 1, 0);
+        FPlotno.MoveTo(0, 0);
+        FPlotno.LineTo(0, H - 1);
+        FPlotno.MoveTo(W - 1, 0);
+        FPlotno.LineTo(W - 1, H - 1);
+        FPlotno.MoveTo(0, H - 1);
+        FPlotno.LineTo(W - 1, H - 1);
+        DrawWatermark(FPlotno);
+        o.Obszar->Bufor = FPlotno.Image().copy();
+        o.Obszar->update();
+    }
+
+    void Pokaz() override
+    {
+        for (auto& o : FOkna) o->show();
+    }
+
+    bool FokusPola() const override { return FPole->hasFocus(); }
+    void UstawFokusPola() override
+    {
+        if (FPole->isVisible() && FPole->isEnabled()) FPole->setFocus();
+        if (FPole->lineEdit() != nullptr) FPole->lineEdit()->selectAll();
+    }
+
+    // A window's resize: the model lays it out with the new size.
+    void Rozmiar(int32_t Nr, int32_t W, int32_t H)
+    {
+        if (FUkladanie || static_cast<std::size_t>(Nr) >= S.Uklady.size()) return;
+        S.Uklady[static_cast<std::size_t>(Nr)].Szer = W;
+        S.Uklady[static_cast<std::size_t>(Nr)].Wys = H;
+        S.UlozOkno(Nr);
+        Odswiez();
+    }
+
+    TMNEB300& S;
+
+private:
+    void FUtworzOkno(int32_t Nr)
+    {
+        auto o = std::make_unique<TOknoEB300>(*this, Nr);
+        KolorTekstuEB300(o.get(), Qt::white, Qt::black);
+        auto* login = new QLabel(QStringLiteral("Logowanie"), o.get());
+        login->move(7, 7);
+        KolorTekstuEB300(login, Qt::white, Qt::black);
+        login->adjustSize();
+        auto* ikona = new QLabel(o.get());
+        ikona->setGeometry(69, 5, 19, 19);
+        QPixmap obraz(19, 19);
+        obraz.fill(Qt::black);
+        {
+            QPainter p(&obraz);
+            p.setPen(QColor(0, 96, 255));
+            p.setBrush(QColor(0, 96, 255));
+            p.drawEllipse(0, 0, 18, 18);
+            QFont f(QStringLiteral("Times New Roman"));
+            f.setPointSize(16);
+            f.setBold(true);
+            p.setFont(f);
+            p.setPen(Qt::white);
+            p.drawText(QRect(7, -3, 12, 22), Qt::AlignLeft | Qt::AlignTop, QStringLiteral("i"));
+        }
+        ikona->setPixmap(obraz);
+        const TColor szary = 0x808080;
+        auto* gotowy = UtworzPanelEB300(o.get(), "Gotowy", 5, 2, 0, szary, 0x30FFAC, 30, 120, 0, 130);
+        gotowy->setToolTip(QStringLiteral("System: CL_1\nKomp.: Podstawowy\nStan: Gotowy"));
+        auto* rezerwa = UtworzPanelEB300(o.get(), "Rezerwa", 5, 2, 0, szary, 0x00D4FF, 30, 120, 0, 250);
+        rezerwa->setToolTip(QStringLiteral("System: CL_1\nKomp.: Rezerwowy\nStan: Rezerwa"));
+        auto* zd = UtworzPanelEB300(o.get(), "ZDARZENIA", 5, 2, 0xFFFFFF, szary, 0x202020, 30, 90, 0, 380);
+        zd->KolorAkt = 0x444444;
+        zd->OnKlik = [this](TMNBazEBPanel*) { S.PrzelaczPanel(1); };
+        o->Alarmy = UtworzPanelEB300(o.get(), "ALARMY", 5, 2, 0xFFFFFF, szary, 0x202020, 30, 90, 0, 470);
+        o->Alarmy->KolorAkt = 0x444444;
+        o->Alarmy->OnKlik = [this](TMNBazEBPanel*) { S.PrzelaczPanel(2); };
+
+        o->Obszar = new TObszarEB300(o.get());
+        o->Obszar->move(0, 35);
+
+        o->PanelPolecen = UtworzPanelEB300(o.get(), "", 0, 2, 0xFFFFFF, szary, 0, 120, 470, 51, 0);
+        o->PanelPolecen->UstawPrzycisk(false);
+        o->Tytul = new QLabel(o->PanelPolecen);
+        o->Tytul->move(2, 2);
+        QFont f = o->Tytul->font();
+        f.setPointSize(11);
+        f.setBold(true);
+        o->Tytul->setFont(f);
+        o->Historia = UtworzPanelEB300(o->PanelPolecen, "H", 0, 0, 0xFFFFFF, szary, 0, 20, 20, 2, 446);
+        o->Historia->Wypukly = 1;
+        o->Historia->OnKlik = [this, Nr](TMNBazEBPanel*) { S.PokazHistorie(Nr); };
+        o->PanelPolecen->setVisible(S.Okna[static_cast<std::size_t>(Nr)].PanelPolecen);
+        FOkna.push_back(std::move(o));
+    }
+
+    void FUtworzWspolne()
+    {
+        FTabela = new QTableWidget(WierszeHistorii, KolumnyHistorii);
+        FTabela->setGeometry(2, 22, 466, 96);
+        FTabela->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        FTabela->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        FTabela->verticalHeader()->hide();
+        FTabela->horizontalHeader()->hide();
+        FTabela->setShowGrid(false);
+        FTabela->verticalHeader()->setDefaultSectionSize(12);
+        FTabela->setRowHeight(0, 20);
+        const int szer[KolumnyHistorii] = {116, 146, 100, 100};
+        for (int k = 0; k < KolumnyHistorii; ++k) FTabela->setColumnWidth(k, szer[k]);
+        QFont f = FTabela->font();
+        f.setPointSize(8);
+        FTabela->setFont(f);
+        KolorTekstuEB300(FTabela, Qt::black, QColor(255, 235, 205));
+        FTabela->hide();
+
+        FMenu = new QWidget;
+        FMenu->setGeometry(2, 22, 466, 96);
+        KolorTekstuEB300(FMenu, Qt::white, Qt::black);
+        for (int i = 0; i < 18; ++i) {
+            auto* b = UtworzPanelEB300(FMenu, "", 0, 0, 0, 0, clBtnFace, 22, 48, (i / 9) * 22, (i % 9) * 48);
+            b->Wypukly = 2;
+            b->hide();
+        }
+        auto* wyslij = UtworzPanelEB300(FMenu, "Wyślij", 0, 0, 0, 0, clBtnFace, 22, 96, 0, 0);
+        wyslij->Wypukly = 2;
+        wyslij->hide();
+        FPole = new QComboBox(FMenu);
+        FPole->setEditable(true);
+        FPole->setGeometry(0, 0, 384, 22);
+        QFont fp = FPole->font();
+        fp.setPointSize(8);
+        fp.setBold(true);
+        FPole->setFont(fp);
+        FPole->hide();
+        QObject::connect(FPole, &QComboBox::editTextChanged, FPole, [this](const QString& t) {
+            const QString g = t.toUpper();
+            if (g != t) {
+                const int poz = FPole->lineEdit()->cursorPosition();
+                FPole->setEditText(g);
+                FPole->lineEdit()->setCursorPosition(poz);
+            }
+            S.PoleTekst = g.toStdString();
+        });
+        FTabliczka = new QComboBox(FMenu);
+        FTabliczka->setGeometry(0, 0, 208, 22);
+        FTabliczka->setFont(fp);
+        for (const std::string& t : S.RodzajeTabliczek) FTabliczka->addItem(QEB300(t));
+        FTabliczka->setCurrentIndex(0);
+        FTabliczka->hide();
+        FOk = UtworzPanelEB300(FMenu, "OK", 0, 0, 0, 0, clBtnFace, 22, 48, 0, 216);
+        FOk->Wypukly = 2;
+        FAnuluj = UtworzPanelEB300(FMenu, "Anuluj", 0, 0, 0, 0, clBtnFace, 22, 48, 0, 264);
+        FAnuluj->Wypukly = 2;
+        FOk->hide();
+        FAnuluj->hide();
+
+        // The filter panel has no parent until the lists' filters show it.
+        FFiltr = new QWidget;
+        FFiltr->resize(152, 200);
+        KolorTekstuEB300(FFiltr, Qt::white, Qt::black);
+        auto* przewijanie = new QScrollArea(FFiltr);
+        przewijanie->setGeometry(5, 27, 140, 168);
+        przewijanie->setFrameShape(QFrame::NoFrame);
+        przewijanie->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        przewijanie->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        auto* wszystkie = new TMNEB300Chk(FFiltr);
+        wszystkie->move(6, 5);
+        wszystkie->UstawEtykiete(QString(), Qt::white);
+    }
+
+    void FUtworzPanel(TPanelEB300& p, bool Al)
+    {
+        const TMNEB300PanelListy& m = Al ? S.PanelAl : S.PanelZd;
+        p.Panel = new QWidget;
+        KolorTekstuEB300(p.Panel, Qt::white, Qt::black);
+        p.Panel->setGeometry(1, 0, 1918, m.Wysokosc);
+        p.TytulP = UtworzPanelEB300(p.Panel, Al ? "ALARMY" : "ZDARZENIA", 0, 1, 0xFFFFFF, 0x555555,
+                                    Al ? 0x000080 : 0x740000, 26, 105, 5, 5);
+        for (QDateTimeEdit** e : {&p.Od, &p.Do}) {
+            *e = new QDateTimeEdit(p.Panel);
+            (*e)->setGeometry(e == &p.Od ? 115 : 240, 5, 120, 26);
+            (*e)->setDisplayFormat(QStringLiteral("HH:mm"));
+            KolorTekstuEB300(*e, Qt::white, Qt::black);
+        }
+        if (Al) {
+            p.Ostrzezenie = new QLabel(p.Panel);
+            p.Ostrzezenie->setGeometry(367, 6, 25, 25);
+            QPixmap obraz(25, 25);
+            obraz.fill(Qt::black);
+            {
+                QPainter r(&obraz);
+                r.setPen(QColor(208, 0, 0));
+                r.setBrush(QColor(208, 0, 0));
+                const QPoint pt[] = {{1, 24}, {0, 23}, {0, 22}, {10, 1}, {11, 0}, {13, 0}, {14, 1}, {24, 22}, {24, 23}, {23, 24}};
+                r.drawPolygon(pt, 10);
+                QFont f(QStringLiteral("Times New Roman"));
+                f.setPointSize(16);
+                f.setBold(true);
+                r.setFont(f);
+                r.setPen(Qt::white);
+                r.drawText(QRect(9, 3, 16, 22), Qt::AlignLeft | Qt::AlignTop, QStringLiteral("!"));
+            }
+            p.Ostrzezenie->setPixmap(obraz);
+            p.Ostrzezenie->hide();
+            p.Wycisz = new TMNEB300Chk(p.Panel);
+            p.Wycisz->move(1295, 10);
+            p.Wycisz->UstawEtykiete(QStringLiteral("Wycisz"), Qt::white);
+            QObject::connect(p.Wycisz, &QCheckBox::toggled, p.Wycisz, [this](bool z) { S.PanelAl.Wycisz = z; });
+            auto* menu = new QMenu(p.Panel);
+            menu->addAction(QStringLiteral("Potwierdź"));
+            menu->addAction(QStringLiteral("Usuń"));
+        }
+        p.Zostaw = new TMNEB300Chk(p.Panel);
+        p.Zostaw->move(1360, 10);
+        p.Zostaw->setChecked(true);
+        p.Zostaw->UstawEtykiete(QStringLiteral("Zostaw na wierzchu"), Qt::white);
+        QObject::connect(p.Zostaw, &QCheckBox::toggled, p.Zostaw,
+                         [this, Al](bool z) { (Al ? S.PanelAl : S.PanelZd).ZostawNaWierzchu = z; });
+        p.Liczba = new QLabel(p.Panel);
+        p.Liczba->move(1500, 11);
+        p.Strona = new QLabel(p.Panel);
+        p.Strona->move(1620, 11);
+        p.Odliczanie = UtworzPanelEB300(p.Panel, "Online in: 30", 0, 1, 0xFFFFFF, 0x555555, 0, 26, 95, 5, 1617);
+        p.Odliczanie->KolorAkt = 0x404040;
+        p.Odliczanie->hide();
+        p.Online = UtworzPanelEB300(p.Panel, "Online", 0, 1, 0xFFFFFF, 0x555555, 0, 26, 80, 5, 1717);
+        p.Online->KolorAkt = 0x404040;
+        for (TMNBazEBPanel* b : {p.Odliczanie, p.Online})
+            b->OnKlik = [this, Al, b, &p](TMNBazEBPanel*) { S.Online((Al ? 2 : 0) + (b == p.Online ? 1 : 0)); Odswiez(); };
+        const char* strony[] = {"<<", "<", ">", ">>"};
+        for (int i = 0; i < 4; ++i) {
+            p.Strony[static_cast<std::size_t>(i)] =
+                UtworzPanelEB300(p.Panel, strony[i], 0, 1, 0xC0C0C0, 0x555555, 0x222222, 26, 24, 5, 1802 + 29 * i);
+            p.Strony[static_cast<std::size_t>(i)]->KolorAkt = 0x404040;
+            p.Strony[static_cast<std::size_t>(i)]->OnKlik = [this, Al, i](TMNBazEBPanel*) {
+                S.Przewin(i, Al);
+                S.OdswiezListe(Al);
+                Odswiez();
+            };
+        }
+        const TSiatkaTekstow& s = Al ? S.ListaAlarmow : S.ListaZdarzen;
+        p.Lista = new QTableWidget(s.LiczbaWierszy() - 1, s.LiczbaKolumn(), p.Panel);
+        p.Lista->setGeometry(5, 35, 1908, m.Wysokosc - 40);
+        p.Lista->verticalHeader()->hide();
+        p.Lista->verticalHeader()->setDefaultSectionSize(18);
+        p.Lista->horizontalHeader()->setFixedHeight(28);
+        p.Lista->setShowGrid(false);
+        p.Lista->setFrameShape(QFrame::NoFrame);
+        p.Lista->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        p.Lista->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        p.Lista->setSelectionBehavior(QAbstractItemView::SelectRows);
+        p.Lista->setAlternatingRowColors(true);
+        QPalette pl = p.Lista->palette();
+        pl.setColor(QPalette::Base, QColor(170, 170, 170));
+        pl.setColor(QPalette::AlternateBase, QColor(160, 160, 160));
+        p.Lista->setPalette(pl);
+        QFont f = p.Lista->font();
+        f.setPointSize(8);
+        p.Lista->setFont(f);
+        for (int k = 0; k < s.LiczbaKolumn(); ++k)
+            p.Lista->setHorizontalHeaderItem(k, new QTableWidgetItem(QEB300(s.Komorka(k, 0))));
+        QObject::connect(p.Lista->horizontalHeader(), &QHeaderView::sectionResized, p.Lista,
+                         [this, Al, &p](int k, int, int nowa) {
+                             if (FUstawianieKolumn) return;
+                             TMNEB300PanelListy& pm = Al ? S.PanelAl : S.PanelZd;
+                             if (k < static_cast<int>(pm.Kolumny.size())) pm.Kolumny[static_cast<std::size_t>(k)].Szerokosc = nowa;
+                             S.ZmianaKolumn(Al);
+                             FOdswiezPanel(p, pm, Al ? S.ListaAlarmow : S.ListaZdarzen);
+                         });
+    }
+
+    void FOdswiezOkno(int32_t Nr)
+    {
+        TOknoEB300& o = *FOkna[static_cast<std::size_t>(Nr)];
+        const TMNEB300FormElem& e = S.Okna[static_cast<std::size_t>(Nr)];
+        const int W = o.width();
+        const int H = o.height();
+        if (o.Obszar->width() != W || o.Obszar->height() != H - 35) o.Obszar->resize(W, std::max(H - 35, 0));
+        o.PanelPolecen->move(W - 486, 51);
+        o.Tytul->setText(QEB300(e.Tytul));
+        KolorTekstuEB300(o.Tytul, KolorEB300(e.KolorTytulu), Qt::black);
+        o.Tytul->setAutoFillBackground(false);
+        o.Tytul->adjustSize();
+        o.Tytul->setVisible(e.TytulWidoczny);
+        const TColor al = S.AlarmAktywny ? 0x0000FF : 0x202020;
+        if (o.Alarmy->Kolor != al) {
+            o.Alarmy->Kolor = al;
+            o.Alarmy->UstawDomyslne();
+            o.Alarmy->KolorAkt = S.AlarmAktywny ? al : 0x444444;
+            o.Alarmy->update();
+        }
+    }
+
+    void FOdswiezPanel(TPanelEB300& p, const TMNEB300PanelListy& m, const TSiatkaTekstow& s)
+    {
+        QWidget* okno = p.Panel->parentWidget();
+        p.Panel->setVisible(m.Widoczny && okno != nullptr);
+        p.Panel->setGeometry(1, m.Gora, std::max(m.Szerokosc, 0), m.Wysokosc);
+        const TMNEB300UkladPanelu& u = m.Uklad;
+        if (p.Wycisz != nullptr) {
+            p.Wycisz->move(u.Wycisz, 10);
+            p.Wycisz->UstawEtykiete(QStringLiteral("Wycisz"), Qt::white);
+            if (p.Wycisz->isChecked() != m.Wycisz) p.Wycisz->setChecked(m.Wycisz);
+        }
+        p.Zostaw->move(u.Zostaw, 10);
+        p.Zostaw->UstawEtykiete(QStringLiteral("Zostaw na wierzchu"), Qt::white);
+        p.Liczba->setText(QEB300(m.Liczba));
+        p.Liczba->adjustSize();
+        p.Liczba->move(u.Liczba, 11);
+        p.Strona->setText(QEB300(m.Strona));
+        p.Strona->adjustSize();
+        p.Strona->move(u.Strona, 11);
+        p.Odliczanie->move(u.Odliczanie, 5);
+        p.Odliczanie->setVisible(m.OdliczanieWidoczne);
+        if (p.Odliczanie->Podpis != m.PodpisOdliczania) {
+            p.Odliczanie->Podpis = m.PodpisOdliczania;
+            p.Odliczanie->update();
+        }
+        p.Online->move(u.Online, 5);
+        if (p.Online->Kolor != m.KolorOnline) {
+            p.Online->Kolor = m.KolorOnline;
+            p.Online->KolorAkt = m.KolorOnline == 0 ? 0x404040 : m.KolorOnline;
+            p.Online->update();
+        }
+        for (std::size_t i = 0; i < 4; ++i) {
+            p.Strony[i]->move(u.Strony[i], 5);
+            p.Strony[i]->setEnabled(m.Strony[i]);
+        }
+        for (QDateTimeEdit* e : {p.Od, p.Do}) {
+            const QString format = m.DataICzas ? QStringLiteral("yyyy-MM-dd HH:mm") : QStringLiteral("HH:mm");
+            if (e->displayFormat() != format) e->setDisplayFormat(format);
+            const QDateTime t = DataCzasEB300(e == p.Od ? m.Od : m.Do);
+            if (e->dateTime() != t) e->setDateTime(t);
+        }
+        p.Lista->setGeometry(5, 35, std::max(u.SzerokoscListy, 0), m.Wysokosc - 40);
+        FUstawianieKolumn = true;
+        for (std::size_t k = 0; k < m.Kolumny.size(); ++k)
+            if (p.Lista->columnWidth(static_cast<int>(k)) != m.Kolumny[k].Szerokosc)
+                p.Lista->setColumnWidth(static_cast<int>(k), m.Kolumny[k].Szerokosc);
+        FUstawianieKolumn = false;
+        for (int w = 1; w < s.LiczbaWierszy(); ++w)
+            for (int k = 0; k < s.LiczbaKolumn(); ++k) FTekst(p.Lista, w - 1, k, s.Komorka(k, w));
+    }
+
+    static void FTekst(QTableWidget* t, int w, int k, const std::string& Tekst)
+    {
+        QTableWidgetItem* c = t->item(w, k);
+        const QString q = QEB300(Tekst);
+        if (c == nullptr) {
+            t->setItem(w, k, new QTableWidgetItem(q));
+        } else if (c->text() != q) {
+            c->setText(q);
+        }
+    }
+
+    void FPrzenies(QWidget* w, int32_t Okno)
+    {
+        if (Okno < 0 || static_cast<std::size_t>(Okno) >= FOkna.size()) return;
+        QWidget* cel = FOkna[static_cast<std::size_t>(Okno)]->PanelPolecen;
+        if (w->parentWidget() != cel) {
+            const QRect g = w->geometry();
+            w->setParent(cel);
+            w->setGeometry(g);
+        }
+    }
+
+    std::vector<std::unique_ptr<TOknoEB300>> FOkna;
+    QTableWidget* FTabela = nullptr;
+    QWidget* FMenu = nullptr;
+    QComboBox* FPole = nullptr;
+    QComboBox* FTabliczka = nullptr;
+    TMNBazEBPanel* FOk = nullptr;
+    TMNBazEBPanel* FAnuluj = nullptr;
+    QWidget* FFiltr = nullptr;
+    TPanelEB300 FZd;
+    TPanelEB300 FAl;
+    TOUCanvas FPlotno{1, 1};
+    bool FUkladanie = false;
+    bool FUstawianieKolumn = false;
+};
+
+void TOknoEB300::resizeEvent(QResizeEvent* Zdarzenie)
+{
+    QWidget::resizeEvent(Zdarzenie);
+    FOkna.Rozmiar(FNr, width(), height());
+}
+
+}  // namespace
+
+TMNEB300Chk::TMNEB300Chk(QWidget* Rodzic) : QCheckBox(Rodzic)
+{
+    resize(16, 18);
+    FEtykieta = new QLabel(Rodzic);
+    FEtykieta->installEventFilter(this);
+    FEtykieta->setAttribute(Qt::WA_TransparentForMouseEvents, false);
+}
+
+void TMNEB300Chk::UstawEtykiete(const QString& Podpis, const QColor& Kolor)
+{
+    if (FEtykieta->parentWidget() != parentWidget()) FEtykieta->setParent(parentWidget());
+    FEtykieta->move(x() + 19, y() + 1);
+    if (FEtykieta->text() != Podpis) {
+        FEtykieta->setText(Podpis);
+        FEtykieta->adjustSize();
+    }
+    QPalette p = FEtykieta->palette();
+    p.setColor(QPalette::WindowText, Kolor);
+    FEtykieta->setPalette(p);
+    FEtykieta->setVisible(isVisibleTo(parentWidget()));
+}
+
+bool TMNEB300Chk::eventFilter(QObject* Obiekt, QEvent* Zdarzenie)
+{
+    if (Obiekt == FEtykieta && Zdarzenie->type() == QEvent::MouseButtonRelease) {
+        KlikEtykiety();
+        return true;
+    }
+    return QCheckBox::eventFilter(Obiekt, Zdarzenie);
+}
+
+void InstallEB300Windows()
+{
+    MNEB300Platforma().Okna = [](TMNEB300& s) -> std::unique_ptr<TMNEB300Widok> {
+        return std::make_unique<TOknaEB300>(s);
+    };
+}
