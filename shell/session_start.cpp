@@ -10,6 +10,7 @@
 #include "core/text_pl.h"
 #include "desks/relay/linie_pulpitu.h"
 #include "desks/workstation/c900.h"
+#include "desks/workstation/eb300.h"
 #include "desks/workstation/platforma.h"
 #include "desks/workstation/mneb3.h"
 #include "shell/main_window.h"
@@ -66,7 +67,7 @@ void PodlaczStanowisko(TOknoGlowne& O, TStanowiskoSesji& S, const std::string& S
     for (int32_t i = 0; i < m.FLiczbaBLin(); ++i) {
         if (O.OdcinekLokalny(m.FNazwaBLin(i))) m.UstawWlascBLin(i, "lpodss", "0");
     }
-    S.Baza().Podlacz(O.FSRK.get(), O.FLBL.get());
+    S.Podlacz(O.FSRK.get(), O.FLBL.get());
     if (!O.FStartZPanelu) S.PokazOkna();
     O.FIntfUZ = &S.Baza().GetIntfUZ();
 }
@@ -99,6 +100,15 @@ std::vector<TWierszStanowiska> RodzajeStanowisk() {
                            s->UstawOperatora(O.FNazwaUz);
                            s->UstawDzien(static_cast<int32_t>(O.FCzasPocz));
                            return std::make_unique<TStanowiskoSesjiZ<TMNEB3>>(std::move(s));
+                       }});
+    // EB300: the network mode when the session runs in the network and the
+    // dispatcher's name (its base day comes once the start day is known).
+    Wiersze.push_back({"EB300", [](TOknoGlowne& O) {
+                           auto s = std::make_unique<TMNEB300>(O.FKatalog + "app");
+                           if (O.TrybSieciowy) s->TrybSieciowy();
+                           s->UstawOperatora(O.FNazwaUz);
+                           return std::unique_ptr<TStanowiskoSesji>(
+                               std::make_unique<TStanowiskoSesjiZ<TMNEB300>>(std::move(s)));
                        }});
     return Wiersze;
 }

@@ -27,6 +27,9 @@ public:
     // Loads the post's files; Sciezka is the station archive's path without
     // ".ors" (the data root's "post/" and the post's id).
     virtual void WczytajPost(const std::string& Sciezka) = 0;
+    // Links the workstation to the station model and the line blocks (its
+    // own linking, which may add to the base's).
+    virtual void Podlacz(TSRK* SRK, TLBL* LBL) = 0;
     // Shows every window of the workstation.
     virtual void PokazOkna() = 0;
     // The per-step call: the step's simulated and real milliseconds and the
@@ -46,6 +49,7 @@ public:
     T& Stanowisko() { return *FS; }
     TMNBazG& Baza() override { return *FS; }
     void WczytajPost(const std::string& Sciezka) override { FS->WczytajPost(Sciezka); }
+    void Podlacz(TSRK* SRK, TLBL* LBL) override { FS->Podlacz(SRK, LBL); }
     void PokazOkna() override { FS->PokazOkna(); }
     void Krok(int32_t dt, int32_t dtr, double Czas) override { FS->Krok(dt, dtr, Czas); }
     void UstawDzien(int32_t Dzien) override

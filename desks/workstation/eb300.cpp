@@ -11,6 +11,7 @@
 #include "core/text_pl.h"
 #include "desks/relay/baza_pulpitu.h"
 #include "desks/workstation/platforma.h"
+#include "desks/workstation/zestawy_symboli.h"
 
 namespace {
 
@@ -90,8 +91,9 @@ void DopasujKolumnyEB300(std::vector<TMNEB300Kolumna>& Kolumny, int32_t Szerokos
     Kolumny.back().Szerokosc = std::max(0, SzerokoscListy - suma);
 }
 
-TMNEB300::TMNEB300()
+TMNEB300::TMNEB300(const std::string& FolderUrzadzen)
 {
+    Folder = FolderUrzadzen;
     EB300 = true;
     PanelZd.Wysokosc = 230;
     PanelAl.Wysokosc = 158;
@@ -277,6 +279,7 @@ void TMNEB300::WczytajPost(const std::string& Sciezka)
     LoadResourceText(folder, ors, nazwa + ".spw", false, 0, linie);
     PKW.WczytajPlik(linie, false, 0.0f, 0.0f);
     UstawSymboleEB();
+    WczytajSymbolePosterunku(PKW, folder, ors);
     if (Siec) PKW.TxPowtInicjuj();
     LoadResourceText(folder, ors, nazwa + ".mzg", false, 0, linie);
     TMZG& m = GetMZG();

@@ -156,7 +156,8 @@ inline constexpr int32_t WierszeHistorii = 7;
 
 class TMNEB300 : public TMNBazEB {
 public:
-    TMNEB300();
+    // Folder: the device archives' folder (the data root's "app").
+    explicit TMNEB300(const std::string& Folder = "app");
     ~TMNEB300() override;
 
     // Loads "post/" + name (without extension); "TMNEB300.WczytajPost: Brak

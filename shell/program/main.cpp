@@ -14,6 +14,7 @@
 #include "desks/workstation/ui/ebpip_okna.h"
 #include "desks/workstation/ui/ekran_stanowiska.h"
 #include "desks/workstation/ui/okna_eb3.h"
+#include "desks/workstation/ui/okna_eb300.h"
 #include "shell/ui/frm_main.h"
 #include "telephony/tel_dgte.h"
 #include "telephony/ui/okna_telefonii.h"
@@ -35,6 +36,7 @@ int main(int argc, char** argv) {
     InstallEBPIPWindows();
     InstallPanelWindows();
     InstallEB3Windows();
+    InstallEB300Windows();
     InstallTelephonyWindows();
     RejestrujTelDGTE();
 

@@ -369,6 +369,9 @@ private:
             *e = new QDateTimeEdit(p.Panel);
             (*e)->setGeometry(e == &p.Od ? 115 : 240, 5, 120, 26);
             (*e)->setDisplayFormat(QStringLiteral("HH:mm"));
+            QFont f = (*e)->font();
+            f.setPointSize(8);
+            (*e)->setFont(f);
             KolorTekstuEB300(*e, Qt::white, Qt::black);
         }
         if (Al) {
@@ -517,7 +520,12 @@ private:
         }
         for (QDateTimeEdit* e : {p.Od, p.Do}) {
             const QString format = m.DataICzas ? QStringLiteral("yyyy-MM-dd HH:mm") : QStringLiteral("HH:mm");
-            if (e->displayFormat() != format) e->setDisplayFormat(format);
+            if (e->displayFormat() != format) {
+                e->setDisplayFormat(format);
+                // A format without a date fixes the date; the full range again.
+                e->setDateTimeRange(QDateTime(QDate(1752, 9, 14), QTime(0, 0)),
+                                    QDateTime(QDate(9999, 12, 31), QTime(23, 59, 59)));
+            }
             const QDateTime t = DataCzasEB300(e == p.Od ? m.Od : m.Do);
             if (e->dateTime() != t) e->setDateTime(t);
         }
