@@ -1,0 +1,157 @@
+// The EB300 workstation's windows offscreen: the default window with its
+// top bar and both panels docked, the command panel's place, the history
+// table moved by "H", the panels following "ZDARZENIA"/"ALARMY" and the
+// caption-label check box.
+
+#include "desks/workstation/ui/okna_eb300.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QTableWidget>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "desks/workstation/eb300.h"
+#include "desks/workstation/platforma.h"
+#include "desks/workstation/ui/panel_eb.h"
+#include "tests/support/qt_env.h"
+
+namespace okna_eb300_test {
+
+namespace {
+
+class OknaEB300 : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        EnsureQtApp();
+        PlatformaStanowisk().Pulpit = [] { return TRect{0, 0, 1920, 1080}; };
+        InstallEB300Windows();
+        s = std::make_unique<TMNEB300>();
+    }
+    void TearDown() override
+    {
+        s.reset();
+        MNEB300Platforma().Okna = nullptr;
+        PlatformaStanowisk().Pulpit = nullptr;
+    }
+    // The top-level EbiScreen windows.
+    std::vector<QWidget*> Okna() const
+    {
+        std::vector<QWidget*> w;
+        for (QWidget* o : QApplication::topLevelWidgets())
+            if (o->windowTitle().startsWith(QStringLiteral("EbiScreen"))) w.push_back(o);
+        return w;
+    }
+    // A panel button of a window by its caption.
+    static TMNBazEBPanel* Panel(QWidget* Okno, const std::string& Podpis)
+    {
+        for (TMNBazEBPanel* p : Panele(Okno))
+            if (p->Podpis == Podpis) return p;
+        return nullptr;
+    }
+    // The panel buttons among a window's descendants (the class has no
+    // meta-object of its own).
+    static std::vector<TMNBazEBPanel*> Panele(QWidget* Okno)
+    {
+        std::vector<TMNBazEBPanel*> w;
+        for (QWidget* c : Okno->findChildren<QWidget*>())
+            if (auto* p = dynamic_cast<TMNBazEBPanel*>(c)) w.push_back(p);
+        return w;
+    }
+    static void Klik(QWidget* w)
+    {
+        const QPointF p(w->width() / 2.0, w->height() / 2.0);
+        const QPointF g = w->mapToGlobal(p);
+        QMouseEvent wcisniecie(QEvent::MouseButtonPress, p, g, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(w, &wcisniecie);
+        QMouseEvent puszczenie(QEvent::MouseButtonRelease, p, g, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(w, &puszczenie);
+    }
+
+    std::unique_ptr<TMNEB300> s;
+};
+
+TEST_F(OknaEB300, TheDefaultWindowCarriesTheTopBarTheCommandPanelAndBothLists)
+{
+    const std::vector<QWidget*> okna = Okna();
+    ASSERT_EQ(okna.size(), 1u);
+    QWidget* o = okna[0];
+    EXPECT_EQ(o->windowTitle(), QStringLiteral("EbiScreen"));
+    EXPECT_EQ(o->size(), QSize(1024, 768));
+    EXPECT_FALSE(o->windowFlags() & Qt::FramelessWindowHint);
+    struct TPole {
+        const char* Podpis;
+        int x, w;
+    };
+    for (const TPole& p : {TPole{"Gotowy", 130, 120}, TPole{"Rezerwa", 250, 120}, TPole{"ZDARZENIA", 380, 90},
+                           TPole{"ALARMY", 470, 90}}) {
+        TMNBazEBPanel* b = Panel(o, p.Podpis);
+        ASSERT_NE(b, nullptr) << p.Podpis;
+        EXPECT_EQ(b->geometry(), QRect(p.x, 0, p.w, 30)) << p.Podpis;
+    }
+    EXPECT_EQ(Panel(o, "Gotowy")->toolTip(), QStringLiteral("System: CL_1\nKomp.: Podstawowy\nStan: Gotowy"));
+    // The command panel near the top right corner, "H" in it.
+    TMNBazEBPanel* h = Panel(o, "H");
+    ASSERT_NE(h, nullptr);
+    EXPECT_EQ(h->parentWidget()->geometry(), QRect(1024 - 486, 51, 470, 120));
+    // Both lists docked at the bottom, alarms below events.
+    TMNBazEBPanel* zd = nullptr;
+    TMNBazEBPanel* al = nullptr;
+    for (TMNBazEBPanel* p : Panele(o)) {
+        if (p->Podpis == "ZDARZENIA" && p->parentWidget() != o) zd = p;
+        if (p->Podpis == "ALARMY" && p->parentWidget() != o) al = p;
+    }
+    ASSERT_NE(zd, nullptr);
+    ASSERT_NE(al, nullptr);
+    EXPECT_EQ(al->parentWidget()->geometry(), QRect(1, 768 - 158 - 1, 1022, 158));
+    EXPECT_EQ(zd->parentWidget()->geometry(), QRect(1, 768 - 158 - 230 - 1, 1022, 230));
+
+    // "ALARMY" of the top bar hides the alarms panel, and the events panel
+    // goes down.
+    Klik(Panel(o, "ALARMY"));
+    EXPECT_FALSE(s->PanelAl.Widoczny);
+    EXPECT_TRUE(al->parentWidget()->isHidden());
+    EXPECT_EQ(zd->parentWidget()->y(), 768 - 230 - 1);
+}
+
+TEST_F(OknaEB300, HistoryButtonsMoveTheSharedTable)
+{
+    s->WczytajMon({"okno 1 0 0 800 600 O 0"});
+    const std::vector<QWidget*> okna = Okna();
+    ASSERT_EQ(okna.size(), 2u);
+    QWidget* drugie = okna[0]->windowTitle() == QStringLiteral("EbiScreen") ? okna[1] : okna[0];
+    Klik(Panel(drugie, "H"));
+    EXPECT_EQ(s->OknoHistorii, 1);
+    QTableWidget* tabela = nullptr;
+    for (QTableWidget* t : drugie->findChildren<QTableWidget*>())
+        if (t->columnCount() == KolumnyHistorii) tabela = t;
+    ASSERT_NE(tabela, nullptr);
+    EXPECT_EQ(tabela->parentWidget(), Panel(drugie, "H")->parentWidget());
+    EXPECT_FALSE(tabela->isHidden());
+    Klik(Panel(drugie, "H"));
+    EXPECT_TRUE(tabela->isHidden());
+}
+
+TEST_F(OknaEB300, ACaptionClickTogglesItsBox)
+{
+    QWidget rodzic;
+    auto* c = new TMNEB300Chk(&rodzic);
+    c->move(100, 10);
+    c->UstawEtykiete(QStringLiteral("Wycisz"), Qt::white);
+    EXPECT_EQ(c->size(), QSize(16, 18));
+    EXPECT_EQ(c->Etykieta()->pos(), QPoint(119, 11));
+    EXPECT_EQ(c->Etykieta()->text(), QStringLiteral("Wycisz"));
+    EXPECT_FALSE(c->isChecked());
+    Klik(c->Etykieta());
+    EXPECT_TRUE(c->isChecked());
+    Klik(c->Etykieta());
+    EXPECT_FALSE(c->isChecked());
+}
+
+}  // namespace
+
+}  // namespace okna_eb300_test
