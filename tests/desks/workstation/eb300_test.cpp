@@ -391,6 +391,12 @@ TEST_F(EB300, ConsoleCommandsAndHelp)
 {
     Demo();
     Krok(4000);
+    // A lower-case command is interpreted in upper case: points 1 go to
+    // minus in the field and the interlocking detects them there.
+    ConsoleSendCommand("MNEB300", "zwm 1");
+    Krok(4000);
+    EXPECT_TRUE(srk.FZwrKontrolaMinus(srk.NrZwr("1")));
+    EXPECT_TRUE(d->GetMZG().FStanZW(d->GetMZG().FNrZW("1")).KnM);
     const std::size_t n = OUDebugLog().Items().size();
     ConsoleSendCommand("MNEB300", "?");
     ConsoleSendCommand("MNEB300", "zss");

@@ -123,7 +123,8 @@ TEST_F(OknaEB300, HistoryButtonsMoveTheSharedTable)
     s->WczytajMon({"okno 1 0 0 800 600 O 0"});
     const std::vector<QWidget*> okna = Okna();
     ASSERT_EQ(okna.size(), 2u);
-    QWidget* drugie = okna[0]->windowTitle() == QStringLiteral("EbiScreen") ? okna[1] : okna[0];
+    QWidget* drugie = okna[0]->size() == QSize(800, 600) ? okna[0] : okna[1];
+    ASSERT_EQ(drugie->size(), QSize(800, 600));
     Klik(Panel(drugie, "H"));
     EXPECT_EQ(s->OknoHistorii, 1);
     QTableWidget* tabela = nullptr;
