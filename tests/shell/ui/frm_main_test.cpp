@@ -113,12 +113,13 @@ TEST_F(FrmMainTest, WithoutOptionsTheStartPanelStartsTheChosenPostInTheWorkWindo
     EXPECT_FALSE(f.pnlSymUKonfig->isVisible());
     EXPECT_FALSE(f.pnlSymInd->isVisible());
     EXPECT_EQ(f.size(), QSize(580, 372));
-    // The demo post, its C900, EB300 and route-interlocking variants.
-    ASSERT_EQ(f.lbPKonfigPost->count(), 4);
+    // The demo post, its C900, EB3, EB300 and route-interlocking variants.
+    ASSERT_EQ(f.lbPKonfigPost->count(), 5);
     EXPECT_EQ(f.lbPKonfigPost->item(0)->text(), QString::fromUtf8("Jarzębin"));
     EXPECT_EQ(f.lbPKonfigPost->item(1)->text(), QString::fromUtf8("Jarzębin (C900)"));
-    EXPECT_EQ(f.lbPKonfigPost->item(2)->text(), QString::fromUtf8("Jarzębin (EB300)"));
-    EXPECT_EQ(f.lbPKonfigPost->item(3)->text(), QString::fromUtf8("Jarzębin (przebiegowy)"));
+    EXPECT_EQ(f.lbPKonfigPost->item(2)->text(), QString::fromUtf8("Jarzębin (EB3)"));
+    EXPECT_EQ(f.lbPKonfigPost->item(3)->text(), QString::fromUtf8("Jarzębin (EB300)"));
+    EXPECT_EQ(f.lbPKonfigPost->item(4)->text(), QString::fromUtf8("Jarzębin (przebiegowy)"));
     EXPECT_EQ(f.lbPKonfigPost->currentRow(), 0);
     EXPECT_EQ(f.lbPKonfigRJ->item(0)->text(), QString::fromUtf8("bez rozkładu jazdy"));
     EXPECT_TRUE(f.lblPKonfigPostOpis[0]->isVisible());
