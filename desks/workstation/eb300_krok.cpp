@@ -16,7 +16,6 @@
 
 namespace {
 
-constexpr int32_t KlawiszF12EB300 = 0x7B;
 constexpr TColor KolorPotwierdzeniaEB300 = 0x00C000;  // (0, 192, 0)
 constexpr TColor KolorNowychZdEB300 = 0x740000;       // (0, 0, 116)
 constexpr TColor KolorNowychAlEB300 = 0x000080;       // (128, 0, 0)
@@ -124,7 +123,7 @@ void TMNEB300::Krok(int32_t dt, int32_t dtr, double CzasSym)
         if (p->Odliczanie == 1) Online(p == &PanelZd ? 1 : 3);
     }
 
-    if (IsKeyDown(KlawiszF12EB300) && !Pauza) {
+    if (IsKeyDown(VK_F12) && !Pauza) {
         if (!MenuWidoczne) {
             if (HistoriaWidoczna && OknoHistorii == OknoMenu) HistoriaWidoczna = false;
             MenuWidoczne = true;

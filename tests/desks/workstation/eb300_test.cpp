@@ -262,7 +262,7 @@ TEST_F(EB300, F12OpensTheEntryBoxUnlessPaused)
 {
     Demo();
     bool f12 = true;
-    SetKeyStateProvider([&f12](int32_t k) -> int16_t { return k == 0x7B && f12 ? int16_t(-32768) : int16_t(0); });
+    SetKeyStateProvider([&f12](int32_t k) -> int16_t { return k == VK_F12 && f12 ? int16_t(-32768) : int16_t(0); });
     d->PokazHistorie(0);
     d->Krok(0, 0, czas);  // paused: nothing
     EXPECT_FALSE(d->PoleWidoczne);
@@ -397,6 +397,9 @@ TEST_F(EB300, ConsoleCommandsAndHelp)
     Krok(4000);
     EXPECT_TRUE(srk.FZwrKontrolaMinus(srk.NrZwr("1")));
     EXPECT_TRUE(d->GetMZG().FStanZW(d->GetMZG().FNrZW("1")).KnM);
+    ASSERT_FALSE(d->Zdarzenia.empty());
+    EXPECT_EQ(d->Zdarzenia.back().Obiekt, "1");
+    EXPECT_EQ(d->Zdarzenia.back().Zdarzenie, "położenie MINUS");
     const std::size_t n = OUDebugLog().Items().size();
     ConsoleSendCommand("MNEB300", "?");
     ConsoleSendCommand("MNEB300", "zss");
