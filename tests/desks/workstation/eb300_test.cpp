@@ -177,6 +177,31 @@ TEST_F(EB300, MonLinesMakeAndConfigureWindowsAndDockThePanels)
     EXPECT_EQ(d->Okna[0].Flagi, "P");
 }
 
+// The alarm sound is asked for once as "eb300alarm" from the device
+// archive, which holds it as 16-bit mono PCM made at build time.
+TEST_F(EB300, TheAlarmSoundComesFromTheDeviceArchive)
+{
+    std::vector<std::string> prosby;
+    SoundLoadHook = [&prosby](const std::string& Folder, const std::string& Archiwum, bool Podpis, int32_t Tryb,
+                              bool Petla, const std::string& Dzwiek, const std::string& Nazwa) {
+        prosby.push_back(Folder + "|" + Archiwum + "|" + Nazwa + "|" + Dzwiek + "|" + std::to_string(Podpis) +
+                         std::to_string(Tryb) + std::to_string(Petla));
+        return 0;
+    };
+    { TMNEB300 s(Dane() + "/app"); }
+    SoundLoadHook = nullptr;
+    EXPECT_EQ(prosby, (std::vector<std::string>{Dane() + "/app|eb300.ors|alarm.wav|eb300alarm|100"}));
+
+    TMemoryStream wav;
+    ASSERT_TRUE(LoadResourceStream(Dane() + "/app", "eb300.ors", "alarm.wav", true, 2, wav));
+    const std::vector<uint8_t>& b = wav.Bytes();
+    ASSERT_GT(b.size(), 44u);
+    EXPECT_EQ(std::string(b.begin(), b.begin() + 4), "RIFF");
+    EXPECT_EQ(std::string(b.begin() + 8, b.begin() + 12), "WAVE");
+    EXPECT_EQ(b[22] | (b[23] << 8), 1);   // mono
+    EXPECT_EQ(b[34] | (b[35] << 8), 16);  // bits
+}
+
 // ---- List panels ----
 
 TEST_F(EB300, RightAlignedControlsFollowThePanelWidthAndTheCountDown)
