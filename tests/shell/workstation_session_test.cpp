@@ -15,6 +15,7 @@
 #include "core/globals.h"
 #include "core/resources.h"
 #include "desks/workstation/c900.h"
+#include "desks/workstation/eb300.h"
 #include "tests/shell/shell_support.h"
 
 namespace workstation_session_test {
@@ -158,6 +159,31 @@ TEST_F(WorkstationSessionTest, TheDemoPostsC900WorkstationShowsTheFieldAfterItsS
     // The field's free circuits: neither white nor red.
     EXPECT_FALSE(d.Tory()[t1].StanSkr.b[0]);
     EXPECT_FALSE(d.Tory()[t1].StanSkr.b[1]);
+}
+
+TEST_F(WorkstationSessionTest, TheDemoPostsEB300WorkstationShowsTheDispatcherAndTheField)
+{
+    TOknoGlowne& o = UruchomOffline(DaneDemo());
+    o.Kontrolki().cbUKonfigPost = "JarzebinK_EB300";
+    o.btnUKonfigStartClick();
+    auto* w = dynamic_cast<TStanowiskoSesjiZ<TMNEB300>*>(o.FStanowisko.get());
+    ASSERT_NE(w, nullptr);
+    TMNEB300& s = w->Stanowisko();
+    EXPECT_EQ(o.FIntfUZ, &s.GetIntfUZ());
+    EXPECT_EQ(s.Folder, o.FKatalog + "app");
+    EXPECT_EQ(s.Dzien, GSimDay);
+    EXPECT_EQ(s.Operator, o.FNazwaUz);
+    const int32_t login = s.PKW.OpisZnajdz("statuslogin");
+    ASSERT_GE(login, 0);
+    EXPECT_EQ(s.PKW.OpisStan(login).Tekst, "Zalogowany: " + o.FNazwaUz);
+    // Linked with the diagram: points 1's field object names its diagram points.
+    const TMZG& m = s.GetMZG();
+    EXPECT_EQ(s.GetIntfUZ().ObjListaA(1, m.FNrZW("1"), 0), s.PKW.ZwrZnajdz("1"));
+    o.UstawPozycjeTempa(2);  // real time
+    for (int i = 0; i < 40; ++i)
+        Krok(100);
+    // After the full state push the register lists the elements' states.
+    EXPECT_FALSE(s.Zdarzenia.empty());
 }
 
 }  // namespace
