@@ -45,6 +45,24 @@ constexpr TColor clGradientInactiveCaption = SysColor(28);
 constexpr TColor clMenuHighlight = SysColor(29);
 constexpr TColor clMenuBar = SysColor(30);
 
+// The sixteen named colours of the drawing code.
+constexpr TColor clBlack = 0x000000;
+constexpr TColor clMaroon = 0x000080;
+constexpr TColor clGreen = 0x008000;
+constexpr TColor clOlive = 0x008080;
+constexpr TColor clNavy = 0x800000;
+constexpr TColor clPurple = 0x800080;
+constexpr TColor clTeal = 0x808000;
+constexpr TColor clGray = 0x808080;
+constexpr TColor clSilver = 0xC0C0C0;
+constexpr TColor clRed = 0x0000FF;
+constexpr TColor clLime = 0x00FF00;
+constexpr TColor clYellow = 0x00FFFF;
+constexpr TColor clBlue = 0xFF0000;
+constexpr TColor clFuchsia = 0xFF00FF;
+constexpr TColor clAqua = 0xFFFF00;
+constexpr TColor clWhite = 0xFFFFFF;
+
 // Builds a colour from its channels.
 constexpr TColor RGBToColor(uint8_t R, uint8_t G, uint8_t B)
 {

@@ -34,11 +34,6 @@ void RegisterFormManagerTexts()
                  "Niezgodny TForm.Parent dla umieszczonych względem siebie okien \"<name1>\" i \"<name2>\".");
 }
 
-bool StartsWith(const std::string& Text, const std::string& Prefix)
-{
-    return Text.compare(0, Prefix.size(), Prefix) == 0;
-}
-
 bool Contains(const std::string& Text, const std::string& Sub)
 {
     return Text.find(Sub) != std::string::npos;

@@ -18,6 +18,9 @@ struct TNXMPoint3D {
     double z = 0.0;
 };
 
+// The point seen from above: z dropped.
+inline TNXMPoint2D Punkt2D(const TNXMPoint3D& p) { return TNXMPoint2D{p.x, p.y}; }
+
 // A polygon is such an array; the last vertex joins the first, which is not repeated.
 using TNXMArrayOfPoint2D = std::vector<TNXMPoint2D>;
 using TNXMArrayOfDouble = std::vector<double>;

@@ -20,24 +20,6 @@ std::string TrimBlanks(const std::string& s)
     return s.substr(b, e - b);
 }
 
-// The lines of a file's bytes; CR LF, LF and CR end a line.
-TOUArrayOfString SplitLines(const std::vector<uint8_t>& bytes)
-{
-    TOUArrayOfString lines;
-    std::string cur;
-    for (size_t i = 0; i < bytes.size(); ++i) {
-        const char c = static_cast<char>(bytes[i]);
-        if (c == '\r' || c == '\n') {
-            lines.push_back(cur);
-            cur.clear();
-            if (c == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') ++i;
-        } else {
-            cur += c;
-        }
-    }
-    if (!cur.empty()) lines.push_back(cur);
-    return lines;
-}
 
 }  // namespace
 

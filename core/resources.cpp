@@ -417,26 +417,6 @@ bool LooseFileAllowed(int32_t mode)
     return mode == 1 || (mode == 0 && !OUORSArchiveOnly);
 }
 
-// Lines of a text: CR LF, LF or CR ends a line; a break at the end adds no
-// empty line.
-TOUArrayOfString SplitLines(const TOUArrayOfByte& bytes)
-{
-    TOUArrayOfString lines;
-    const size_t n = bytes.size();
-    size_t i = 0;
-    while (i < n) {
-        const size_t start = i;
-        while (i < n && bytes[i] != '\r' && bytes[i] != '\n')
-            ++i;
-        lines.emplace_back(reinterpret_cast<const char*>(bytes.data()) + start, i - start);
-        if (i < n && bytes[i] == '\r')
-            ++i;
-        if (i < n && bytes[i] == '\n')
-            ++i;
-    }
-    return lines;
-}
-
 } // namespace
 
 bool LoadResourceStream(const std::string& Folder, const std::string& Archive, const std::string& Name,

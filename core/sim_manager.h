@@ -207,6 +207,9 @@ public:
 bool GetSimModuleIntfByName(const std::string& IID, const std::string& Name, void*& Intf);
 bool GetSimModuleIntf(const std::string& IID, void*& Intf);
 
+// The name with every occurrence of the application folder removed.
+std::string WithoutAppDir(const std::string& f);
+
 // The manager's 64-bit millisecond tick count (the platform's steady clock);
 // tests install their own. An empty function restores the platform's.
 using TORVATickSource = std::function<int64_t()>;

@@ -20,8 +20,6 @@
 
 namespace {
 
-bool StartsWith(const std::string& s, const std::string& prefix) { return s.compare(0, prefix.size(), prefix) == 0; }
-
 bool EndsWith(const std::string& s, const std::string& suffix)
 {
     return s.size() >= suffix.size() && s.compare(s.size() - suffix.size(), suffix.size(), suffix) == 0;
@@ -67,15 +65,6 @@ bool NameStaysInside(const std::string& f)
     return true;
 }
 
-// The name with every occurrence of the application folder removed.
-std::string WithoutAppDir(const std::string& f)
-{
-    if (GAppDir.empty()) return f;
-    std::string r = f;
-    for (size_t p = r.find(GAppDir); p != std::string::npos; p = r.find(GAppDir, p)) r.erase(p, GAppDir.size());
-    return r;
-}
-
 // A file-name part built from an identifier: separators and NUL become "_",
 // so the name stays in its folder.
 std::string NamePart(const std::string& id)
@@ -115,6 +104,15 @@ bool ReadArchiveMember(const std::string& f, const std::string& Name, TOUArrayOf
 const TOUCmdLine& Cmd() { return AppCmdLine(); }
 
 }  // namespace
+
+// The name with every occurrence of the application folder removed.
+std::string WithoutAppDir(const std::string& f)
+{
+    if (GAppDir.empty()) return f;
+    std::string r = f;
+    for (size_t p = r.find(GAppDir); p != std::string::npos; p = r.find(GAppDir, p)) r.erase(p, GAppDir.size());
+    return r;
+}
 
 // ---- Creation ----
 

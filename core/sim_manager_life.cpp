@@ -41,9 +41,7 @@ int64_t SteadyTicks()
         .count();
 }
 
-bool StartsWith(const std::string& s, const std::string& prefix) { return s.compare(0, prefix.size(), prefix) == 0; }
-
-[[noreturn]] void Raise(const std::string& Prefix, const std::string& Key, const TOUArrayOfString& Params)
+[[noreturn]] void RaiseText(const std::string& Prefix, const std::string& Key, const TOUArrayOfString& Params)
 {
     throw EORVAError(Prefix + GetText(Key, Params, true));
 }
@@ -68,15 +66,6 @@ void RunModuleOp(TORVASimManager& M, const char* Label, const std::string& Prefi
         throw EORVAError(ModuleFailure(Prefix, Name, e.what()));
     }
     M._CheckExecTime(Label, Name, -1);
-}
-
-// The name with every occurrence of the application folder removed.
-std::string WithoutAppDir(const std::string& f)
-{
-    if (GAppDir.empty()) return f;
-    std::string r = f;
-    for (size_t p = r.find(GAppDir); p != std::string::npos; p = r.find(GAppDir, p)) r.erase(p, GAppDir.size());
-    return r;
 }
 
 // A name read from a saved state that stays below the application folder:
@@ -207,9 +196,9 @@ bool TORVASimManager::_GetModuleLines(const TOUArrayOfString& Lines, const std::
 void TORVASimManager::_CreateSimModules(TSimMdKind Kind)
 {
     const std::string prefix = "TORVASimManager._CreateSimModules: ";
-    if (Kind == smk_All) Raise(prefix, "App.Dbg.MdKindAllNotAllowed", {});
+    if (Kind == smk_All) RaiseText(prefix, "App.Dbg.MdKindAllNotAllowed", {});
     const bool app = Kind == smk_AppModules;
-    if (!app && GPostID.empty()) Raise(prefix, "App.Dbg.PostNotLoaded", {});
+    if (!app && GPostID.empty()) RaiseText(prefix, "App.Dbg.PostNotLoaded", {});
     if (!Modules) {
         Modules = std::make_unique<TORVAGenericListOfObj<TORVABaseSimModule>>();
         Modules->FreeObjects = false;
@@ -225,14 +214,14 @@ void TORVASimManager::_CreateSimModules(TSimMdKind Kind)
         for (const std::string& line : lines) {
             if (!StartsWith(line, "simModule ")) continue;
             reader.SplitLine(line);
-            if (reader.Count() < 2) Raise(prefix, "App.Dbg.IncompleteCfgLine", {"line", line});
+            if (reader.Count() < 2) RaiseText(prefix, "App.Dbg.IncompleteCfgLine", {"line", line});
             const std::string type = reader.Str(1);
             const bool nameless = reader.Count() < 3 || reader._Read(2).find('=') != std::string::npos;
             const std::string name = nameless ? type : reader.Str(2);
 
-            if (Modules->ObjByName(name) != nullptr) Raise(prefix, "App.Dbg.ModuleNameExists", {"name", name});
+            if (Modules->ObjByName(name) != nullptr) RaiseText(prefix, "App.Dbg.ModuleNameExists", {"name", name});
             for (const TORVABaseSimModule* m : ModulesOf(Modules.get()))
-                if (m->TypeName == type && m->SingleInstance) Raise(prefix, "App.Dbg.ModuleTypeExists", {"type", type});
+                if (m->TypeName == type && m->SingleInstance) RaiseText(prefix, "App.Dbg.ModuleTypeExists", {"type", type});
 
             std::unique_ptr<TORVABaseSimModule> created;
             OpStart = SimManagerTicks();
@@ -246,22 +235,22 @@ void TORVASimManager::_CreateSimModules(TSimMdKind Kind)
             _CheckExecTime("Create", name, -1);
             created->UName = name;
 
-            if (created->IsAppModule && !app) Raise(prefix, "App.Dbg.IllegalPostModule", {"name", name});
-            if (!created->IsAppModule && app) Raise(prefix, "App.Dbg.IllegalAppModule", {"name", name});
+            if (created->IsAppModule && !app) RaiseText(prefix, "App.Dbg.IllegalPostModule", {"name", name});
+            if (!created->IsAppModule && app) RaiseText(prefix, "App.Dbg.IllegalAppModule", {"name", name});
             // Names and types of different modules may not meet.
             for (const TORVABaseSimModule* m : ModulesOf(Modules.get())) {
-                if (m->TypeName == name) Raise(prefix, "App.Dbg.IllegalModuleName", {"name", name});
-                if (type == m->UName) Raise(prefix, "App.Dbg.IllegalModuleName", {"name", m->UName});
+                if (m->TypeName == name) RaiseText(prefix, "App.Dbg.IllegalModuleName", {"name", name});
+                if (type == m->UName) RaiseText(prefix, "App.Dbg.IllegalModuleName", {"name", m->UName});
             }
 
             const int32_t id = Modules->Add(created.get());
-            if (id < 0) Raise(prefix, "App.Dbg.ModuleNameExists", {"name", name});
+            if (id < 0) RaiseText(prefix, "App.Dbg.ModuleNameExists", {"name", name});
             TORVABaseSimModule* module = created.release();  // the manager frees it
             LogApp("TORVASimManager: Created SimModule type=" + type + " name=" + name + " ID=" + std::to_string(id));
 
             for (int32_t i = nameless ? 2 : 3; i < reader.Count(); ++i) {
                 if (reader._Read(i).find('=') == std::string::npos)
-                    Raise(prefix, "App.Dbg.IncompleteAttr", {"attr", reader.Str(i), "line", line});
+                    RaiseText(prefix, "App.Dbg.IncompleteAttr", {"attr", reader.Str(i), "line", line});
                 module->SetAttrItem(reader.NameValue(i), true);
             }
             _GetModuleLines(lines, name, module->CfgLines);
@@ -321,7 +310,7 @@ void TORVASimManager::_BuildOrders()
 void TORVASimManager::_InitSimModules(TSimMdKind Kind)
 {
     if (Kind == smk_PostSpecificModules)
-        Raise("TORVASimManager._InitSimModules: ", "App.Dbg.MdKindPostNotAllowed", {});
+        RaiseText("TORVASimManager._InitSimModules: ", "App.Dbg.MdKindPostNotAllowed", {});
     if (!Modules) return;
     const bool app = Kind == smk_AppModules;
     const TOUArrayOfInteger seq = InitSeq;
@@ -339,7 +328,7 @@ void TORVASimManager::_FinalizeSimModules(TSimMdKind Kind)
 {
     if (!Modules) return;
     if (Kind == smk_PostSpecificModules)
-        Raise("TORVASimManager._FinalizeSimModules: ", "App.Dbg.MdKindPostNotAllowed", {});
+        RaiseText("TORVASimManager._FinalizeSimModules: ", "App.Dbg.MdKindPostNotAllowed", {});
     const bool app = Kind == smk_AppModules;
     const TOUArrayOfInteger seq = InitSeq;
     for (const int32_t id : seq) {
@@ -372,7 +361,7 @@ void FreeModule(TORVASimManager& M, TORVABaseSimModule* Module)
 void TORVASimManager::_FreeSimModules(TSimMdKind Kind)
 {
     if (!Modules) return;
-    if (Kind == smk_All) Raise("TORVASimManager._FreeSimModules: ", "App.Dbg.MdKindAllNotAllowed", {});
+    if (Kind == smk_All) RaiseText("TORVASimManager._FreeSimModules: ", "App.Dbg.MdKindAllNotAllowed", {});
     if (GFormManagerIntf != nullptr) GFormManagerIntf->ClearFormRefs();
     const bool app = Kind == smk_AppModules;
     for (TORVABaseSimModule* m : ModulesOf(Modules.get()))
@@ -393,8 +382,8 @@ void TORVASimManager::_LoadScenario()
 void TORVASimManager::InitSimulation()
 {
     const std::string prefix = "TORVASimManager.InitSimulation: ";
-    if (GSimInitialised) Raise(prefix, "App.Dbg.AlreadyInitialized", {});
-    if (GPostID.empty()) Raise(prefix, "App.Dbg.PostNotLoaded", {});
+    if (GSimInitialised) RaiseText(prefix, "App.Dbg.AlreadyInitialized", {});
+    if (GPostID.empty()) RaiseText(prefix, "App.Dbg.PostNotLoaded", {});
     LogApp("TORVASimManager.InitSimulation");
     _CreateSimModules(smk_PostSpecificModules);
     _InitSimModules(smk_All);
@@ -405,7 +394,7 @@ void TORVASimManager::InitSimulation()
 
 void TORVASimManager::FinalizeSimulation()
 {
-    if (!GSimInitialised) Raise("TORVASimManager.FinalizeSimulation: ", "App.Dbg.NotInitialized", {});
+    if (!GSimInitialised) RaiseText("TORVASimManager.FinalizeSimulation: ", "App.Dbg.NotInitialized", {});
     LogApp("TORVASimManager.FinalizeSimulation");
     _FinalizeSimModules(smk_All);
     _FreeSimModules(smk_PostSpecificModules);
@@ -421,7 +410,7 @@ void TORVASimManager::Update(int32_t dt, int32_t dtr)
     if (GUpdateHalted) return;
     if (!GSimInitialised) {
         GUpdateHalted = true;
-        Raise("TORVASimManager.Update: ", "App.Dbg.NotInitialized", {});
+        RaiseText("TORVASimManager.Update: ", "App.Dbg.NotInitialized", {});
     }
     PassStart = SimManagerTicks();
     if (Modules) {
@@ -488,7 +477,7 @@ bool TORVASimManager::HasStateModules()
 void TORVASimManager::SaveState(TStream& Stream)
 {
     const std::string prefix = "TORVASimManager.SaveState: ";
-    if (!GSimInitialised) Raise(prefix, "App.Dbg.NotInitialized", {});
+    if (!GSimInitialised) RaiseText(prefix, "App.Dbg.NotInitialized", {});
     LogApp("TORVASimManager.SaveState");
     StreamWriteStr(Stream, GAppCfgVer);
     StreamWriteStr(Stream, _ConfigHash(true));
@@ -520,7 +509,7 @@ bool TORVASimManager::_CheckStateStr(TStream& Stream, const std::string& Expecte
         return StreamCheckStr(Stream, Expected);
     } catch (const EReadError&) {
         if (Tolerate) return false;
-        Raise("TORVASimManager._CheckStateStr: ", "App.SavFileIncompatible", {});
+        RaiseText("TORVASimManager._CheckStateStr: ", "App.SavFileIncompatible", {});
     }
 }
 
@@ -545,7 +534,7 @@ void ResolveSavedFile(TSavedFile& F, bool ExpandIncludes, const char* MissingKey
         F.Lines = SplitText(F.Text);
     } else if (!StaysInside(F.Name) ||
                !TORVASimManager::_LoadTextFile(F.File, "", F.Lines, ExpandIncludes, false)) {
-        Raise("TORVASimManager.LoadState: ", MissingKey, {"file", F.Name});
+        RaiseText("TORVASimManager.LoadState: ", MissingKey, {"file", F.Name});
     }
     F.Info = TORVASimManager::_ParseInfoLine(F.Lines);
 }
@@ -555,7 +544,7 @@ void ResolveSavedFile(TSavedFile& F, bool ExpandIncludes, const char* MissingKey
 void TORVASimManager::LoadState(TStream& Stream, int32_t Version)
 {
     const std::string prefix = "TORVASimManager.LoadState: ";
-    if (!GSimInitialised) Raise(prefix, "App.Dbg.NotInitialized", {});
+    if (!GSimInitialised) RaiseText(prefix, "App.Dbg.NotInitialized", {});
     LogApp("TORVASimManager.LoadState");
 
     const std::pair<std::string, const char*> header[] = {
@@ -563,7 +552,7 @@ void TORVASimManager::LoadState(TStream& Stream, int32_t Version)
         {GPostID, "App.PostMismatch"},            {GPostVer, "App.PostVerIncompatible"},
         {_ConfigHash(false), "App.PostCfgIncompatible"}};
     for (const auto& [expected, key] : header)
-        if (!_CheckStateStr(Stream, expected, false)) Raise(prefix, key, {});
+        if (!_CheckStateStr(Stream, expected, false)) RaiseText(prefix, key, {});
 
     // The rest of the header is read and resolved before anything changes,
     // so a short or broken record leaves the session as it was.
@@ -584,7 +573,7 @@ void TORVASimManager::LoadState(TStream& Stream, int32_t Version)
         StreamReadInt(Stream, day);
         StreamReadSingle(Stream, tempo);
     } catch (const EReadError&) {
-        Raise(prefix, "App.SavFileIncompatible", {});
+        RaiseText(prefix, "App.SavFileIncompatible", {});
     }
     ResolveSavedFile(timetable, false, "App.TimetableMissing");
     ResolveSavedFile(scenario, true, "App.ScenarioMissing");
@@ -609,7 +598,7 @@ void TORVASimManager::LoadState(TStream& Stream, int32_t Version)
     for (const int32_t id : seq) {
         TORVABaseSimModule* m = Modules->ObjByID(id);
         if (m == nullptr) continue;
-        if (!_CheckStateStr(Stream, m->UName, true)) Raise(prefix, "App.Dbg.NoValidModuleState", {"name", m->UName});
+        if (!_CheckStateStr(Stream, m->UName, true)) RaiseText(prefix, "App.Dbg.NoValidModuleState", {"name", m->UName});
         RunModuleOp(*this, "LoadState", prefix, m->UName, [m, &Stream, Version] { m->LoadState(Stream, Version); });
     }
     for (TORVABaseSimModule* m : ModulesOf(Modules.get())) {

@@ -14,6 +14,13 @@ using TOUArrayOfString = std::vector<std::string>;
 using TOUArray2OfInteger = std::vector<TOUArrayOfInteger>;
 using TOUArray2OfString = std::vector<TOUArrayOfString>;
 
+// The number of items of a list as the 32-bit count the models use.
+template <class C>
+int32_t Ile(const C& Lista)
+{
+    return static_cast<int32_t>(Lista.size());
+}
+
 // Base of the errors raised by our own code; the message is the whole text
 // shown to the user or written to the log ("Class.Operation: text").
 class EORVAError : public std::runtime_error {

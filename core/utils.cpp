@@ -12,6 +12,24 @@
 
 #include "core/text_pl.h"
 
+TOUArrayOfString SplitLines(const TOUArrayOfByte& Bytes)
+{
+    TOUArrayOfString lines;
+    const size_t n = Bytes.size();
+    size_t i = 0;
+    while (i < n) {
+        const size_t start = i;
+        while (i < n && Bytes[i] != '\r' && Bytes[i] != '\n')
+            ++i;
+        lines.emplace_back(reinterpret_cast<const char*>(Bytes.data()) + start, i - start);
+        if (i < n && Bytes[i] == '\r')
+            ++i;
+        if (i < n && Bytes[i] == '\n')
+            ++i;
+    }
+    return lines;
+}
+
 // ---- Choices and exchanges ----
 
 std::string IfThenStr(bool Flag, const std::string& A, const std::string& B) { return Flag ? A : B; }

@@ -17,6 +17,20 @@
 #include "core/stream.h"
 #include "core/types.h"
 
+// ---- Texts ----
+
+// True when Text begins with Prefix.
+inline bool StartsWith(const std::string& Text, const std::string& Prefix) { return Text.starts_with(Prefix); }
+
+// The lines of a text's bytes: CR LF, LF or CR ends a line; a break at the
+// end adds no empty line.
+TOUArrayOfString SplitLines(const TOUArrayOfByte& Bytes);
+
+// ---- Numbers ----
+
+// -1, 0 or 1 as x is below, at or above zero (0 for NaN).
+inline int32_t Znak(double x) { return (x > 0.0) - (x < 0.0); }
+
 // ---- Choices and exchanges ----
 
 std::string IfThenStr(bool Flag, const std::string& A, const std::string& B);

@@ -22,6 +22,15 @@
 #include "core/state_fields.h"
 #include "core/stream.h"
 
+// Timing of the line channel of the electronic block ends (real ms): the
+// period of the heartbeat a block end sends, the silence after which the
+// link counts as lost, and the longest stretch of real time one step works
+// through at once.
+constexpr int32_t kOkresNadawaniaEac = 2000;
+constexpr int32_t kOkresNadawaniaEap = 1000;
+constexpr int32_t kCzasPolaczenia = 5000;
+constexpr int32_t kNajdluzszyKrokRzecz = 1666;
+
 // ---- Line codes ----
 
 // 900 to 999: reset and indication codes, never stopped by a fault.

@@ -7,9 +7,6 @@
 namespace {
 
 constexpr double kCzasPrzekaznika = 1400.0;  // ms for a relay to move fully
-constexpr int32_t kOkresNadawania = 2000;
-constexpr int32_t kCzasPolaczenia = 5000;
-constexpr int32_t kNajdluzszyKrokRzecz = 1666;
 
 // A relay moves up or down by dt over 1400 ms.
 void Ruch(float& v, bool DoGory, int32_t dt)
@@ -319,7 +316,7 @@ void TEacO::Krok(int32_t dt, int32_t dtr)
         s->CzasNadawania = CountdownLeft(s->CzasNadawania, dtr);
         if (s->CzasNadawania == 0) {
             (this->*nadaj)(20);
-            s->CzasNadawania = kOkresNadawania;
+            s->CzasNadawania = kOkresNadawaniaEac;
         }
     }
     // A broken link: the sections behind it are not known any more.

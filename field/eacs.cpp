@@ -6,9 +6,6 @@
 
 namespace {
 
-constexpr int32_t kOkresNadawania = 2000;  // heartbeat, real ms
-constexpr int32_t kCzasPolaczenia = 5000;
-constexpr int32_t kNajdluzszyKrokRzecz = 1666;
 constexpr int32_t kNajdluzszyKrokZwbl = 1000;  // Zwbl and Nc fall by at most this per step
 constexpr int32_t kPodtrzymanie = 500;
 constexpr int32_t kLiniaWolna = 100;
@@ -134,7 +131,7 @@ void TEacS::Krok(int32_t dt, int32_t dtr)
     S.CzasNadawania = CountdownLeft(S.CzasNadawania, dtr);
     if (S.CzasNadawania == 0) {
         Nadaj(20);
-        S.CzasNadawania = kOkresNadawania;
+        S.CzasNadawania = kOkresNadawaniaEac;
     }
     if (S.CzasPolaczenia > 0) {
         S.CzasPolaczenia = CountdownLeft(S.CzasPolaczenia, dtr);

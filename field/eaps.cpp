@@ -12,9 +12,6 @@ constexpr int32_t kCzasZwbl = 8000;        // release after an arrival
 constexpr int32_t kCzasZwbl2 = 5000;       // the asking part of the release
 constexpr int32_t kCzasDp = 500;
 constexpr int32_t kPodtrzymanie = 500;     // desk fields 13 and 22
-constexpr int32_t kOkresNadawania = 1000;  // heartbeat, real ms
-constexpr int32_t kCzasPolaczenia = 5000;  // link supervision, real ms
-constexpr int32_t kNajdluzszyKrokRzecz = 1666;
 
 // The order in which changed state bits go out: bits 2, 3, 4, 1, 5.
 constexpr int kKolejnoscBitow[5] = {1, 2, 3, 0, 4};
@@ -179,7 +176,7 @@ void TEapS::Krok(int32_t dt, int32_t dtr)
     S.CzasNadawania = CountdownLeft(S.CzasNadawania, dtr);
     if (S.CzasNadawania == 0) {
         Nadaj(20);
-        S.CzasNadawania = kOkresNadawania;
+        S.CzasNadawania = kOkresNadawaniaEap;
     }
 
     if (S.CzasPolaczenia > 0) {

@@ -14,16 +14,6 @@
 
 namespace {
 
-bool Awaria(const TMZGStanyAw& Aw)
-{
-    return Aw.Aw0 || Aw.Aw2;
-}
-
-uint8_t Bajt(int32_t Slowo, int k)
-{
-    return static_cast<uint8_t>(static_cast<uint32_t>(Slowo) >> (8 * k));
-}
-
 }  // namespace
 
 // The state of one check: its inputs, the route, and whether the route's

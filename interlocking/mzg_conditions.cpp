@@ -15,17 +15,6 @@
 
 namespace {
 
-bool Awaria(const TMZGStanyAw& Aw)
-{
-    return Aw.Aw0 || Aw.Aw2;
-}
-
-// Byte k (0 the lowest) of a 32-bit word.
-uint8_t Bajt(int32_t Slowo, int k)
-{
-    return static_cast<uint8_t>(static_cast<uint32_t>(Slowo) >> (8 * k));
-}
-
 }  // namespace
 
 bool TMZG::FSygnRodzaj(int32_t n) const

@@ -26,6 +26,12 @@ struct TMZGStanyAw {
     bool operator==(const TMZGStanyAw&) const = default;
 };
 
+// A track circuit's faults that count for the route checks.
+inline bool Awaria(const TMZGStanyAw& Aw) { return Aw.Aw0 || Aw.Aw2; }
+
+// Byte k (0 the lowest) of a 32-bit word.
+inline uint8_t Bajt(int32_t Slowo, int k) { return static_cast<uint8_t>(static_cast<uint32_t>(Slowo) >> (8 * k)); }
+
 // Track-circuit part of the states of switches, tracks and st elements
 // (24 bytes). Zaj, Zamk and Zer are inputs; Aw comes from the track
 // circuit's fault flags; the rest is derived.

@@ -21,7 +21,7 @@ bool BliskiKoniec(const TSRK& Model, const TSRKPolOdc& Pol, TNXMPoint2D& Koniec)
 {
     const double t = Pol.T;
     if (Pol.Rodzaj == 1) {
-        const TSRKOdc* o = ruch::Element(Model.FOdc, Pol.Nr);
+        const TSRKOdc* o = Element(Model.FOdc, Pol.Nr);
         if (o == nullptr) return false;
         if (t * o->Dlugosc < kBliskoKonca) {
             Koniec = o->P0;
@@ -34,7 +34,7 @@ bool BliskiKoniec(const TSRK& Model, const TSRKPolOdc& Pol, TNXMPoint2D& Koniec)
         return false;
     }
     if (Pol.Rodzaj == 2 || Pol.Rodzaj == 3) {
-        const TSRKZwr* z = ruch::Element(Model.FZwr, Pol.Nr);
+        const TSRKZwr* z = Element(Model.FZwr, Pol.Nr);
         if (z == nullptr) return false;
         // Both branches are measured by the main branch's length.
         if (t * z->Dlugosc < kBliskoKonca) {
@@ -54,12 +54,12 @@ bool BliskiKoniec(const TSRK& Model, const TSRKPolOdc& Pol, TNXMPoint2D& Koniec)
 bool PoziomNaTorze(const TSRK& Model, const TSRKPolOdc& Pol, int32_t& Poziom)
 {
     if (Pol.Rodzaj == 2 || Pol.Rodzaj == 3) {
-        const TSRKZwr* z = ruch::Element(Model.FZwr, Pol.Nr);
+        const TSRKZwr* z = Element(Model.FZwr, Pol.Nr);
         if (z == nullptr) return false;
         Poziom = PoziomZnak(z->Poziom);
         return true;
     }
-    const TSRKOdc* o = ruch::Element(Model.FOdc, Pol.Nr);
+    const TSRKOdc* o = Element(Model.FOdc, Pol.Nr);
     if (o == nullptr) return false;
     Poziom = PoziomZnak(o->Poziom);
     return true;

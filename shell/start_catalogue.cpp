@@ -120,11 +120,6 @@ int32_t DataOkresu(const std::string& Tekst, bool Koniec) {
     }
 }
 
-int32_t Liczba(const std::string& Tekst) {
-    int32_t v = -1;
-    return TryStrToInt(Tekst, v) ? v : -1;
-}
-
 int32_t ZnakiUTF8(const std::string& Tekst) {
     return static_cast<int32_t>(
         std::count_if(Tekst.begin(), Tekst.end(), [](char c) { return (static_cast<uint8_t>(c) & 0xC0) != 0x80; }));
@@ -190,9 +185,9 @@ bool TPKonfig::OpisPosterunku(const std::string& Katalog, const std::string& Pli
                              : klucz == "linia"  ? &p.Linia
                                                  : nullptr;
         if (tekst != nullptr) *tekst = wartosc;
-        if (klucz == "real") p.Real = Liczba(wartosc);
-        if (klucz == "stanod") p.StanOd = Liczba(wartosc);
-        if (klucz == "stando") p.StanDo = Liczba(wartosc);
+        if (klucz == "real") p.Real = StrToIntDef(wartosc, -1);
+        if (klucz == "stanod") p.StanOd = StrToIntDef(wartosc, -1);
+        if (klucz == "stando") p.StanDo = StrToIntDef(wartosc, -1);
     }
     Post = std::move(p);
     return true;
@@ -335,7 +330,7 @@ void TPKonfig::WczytajRozklady(int32_t Post) {
                 } else if (nazwa == "opis") {
                     rj.Opis = wartosc;
                 } else if (nazwa == "rok") {
-                    rj.Rok = Liczba(wartosc);
+                    rj.Rok = StrToIntDef(wartosc, -1);
                 } else if (nazwa == "ddatap") {
                     rj.DDataP = Data(wartosc, 0);
                 } else if (nazwa == "okres") {

@@ -5,6 +5,7 @@
 #include <exception>
 
 #include "core/globals.h"
+#include "core/colors.h"
 #include "core/log.h"
 #include "core/messages.h"
 #include "core/text_pl.h"
@@ -16,7 +17,6 @@
 namespace {
 
 constexpr TColor kBordowy = 0x000080;
-constexpr TColor kCzerwony = 0x0000FF;
 constexpr TColor kJasnoczerwony = 0xC0C0FF;
 
 constexpr const char* kBrakStanu =
@@ -30,7 +30,7 @@ constexpr const char* kBladStanu =
 }  // namespace
 
 void TOknoGlowne::PokazPanelStartowy() {
-    if (FCiemnyMotyw) FKontrolki.lblPKonfigLicencjaLinkKolor = kCzerwony;
+    if (FCiemnyMotyw) FKontrolki.lblPKonfigLicencjaLinkKolor = clRed;
     if (FPKonfig) return;
     FPKonfig = std::make_unique<TPKonfig>(FKatalog);
     FPKonfig->OnZmiana = [this] { Odswiez(); };
@@ -49,12 +49,12 @@ void TOknoGlowne::PokazPanelStartowy() {
 void TOknoGlowne::lblPKonfigLicencjaLinkClick() { OtworzLicencje(FKatalog); }
 
 void TOknoGlowne::lblPKonfigLicencjaLinkMouseEnter() {
-    FKontrolki.lblPKonfigLicencjaLinkKolor = FCiemnyMotyw ? kJasnoczerwony : kCzerwony;
+    FKontrolki.lblPKonfigLicencjaLinkKolor = FCiemnyMotyw ? kJasnoczerwony : clRed;
     Odswiez();
 }
 
 void TOknoGlowne::lblPKonfigLicencjaLinkMouseLeave() {
-    FKontrolki.lblPKonfigLicencjaLinkKolor = FCiemnyMotyw ? kCzerwony : kBordowy;
+    FKontrolki.lblPKonfigLicencjaLinkKolor = FCiemnyMotyw ? clRed : kBordowy;
     Odswiez();
 }
 

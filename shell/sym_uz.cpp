@@ -1,4 +1,5 @@
 #include "shell/sym_uz.h"
+#include "core/colors.h"
 
 #include <algorithm>
 #include <functional>
@@ -10,7 +11,6 @@ namespace {
 
 constexpr int32_t kKomorkaX = 72;
 constexpr int32_t kKomorkaY = 56;
-constexpr TColor kCzerwony = 255;
 
 struct TPrzyciskRodzaju {
     const char* Tekst;
@@ -224,5 +224,5 @@ void TSymUZ::Klik(int32_t Tag) {
     if (!zmienKolor) return;
     // The light signal's "oP" (parameter 3) clears; any other parameter 0 sets.
     const bool ustawiono = p.Rodzaj == suzSemafor ? p.Parametr != 3 : usterka;
-    FEtykiety[static_cast<std::size_t>(p.Etykieta)].Kolor = ustawiono ? kCzerwony : 0;
+    FEtykiety[static_cast<std::size_t>(p.Etykieta)].Kolor = ustawiono ? clRed : 0;
 }

@@ -15,11 +15,6 @@ namespace {
 constexpr double PromienMax = 10000.0;
 constexpr int32_t CieciwyDlugosci = 50;
 
-TNXMPoint2D Punkt2D(const TNXMPoint3D& p)
-{
-    return TNXMPoint2D{p.x, p.y};
-}
-
 double Odleglosc(const TNXMPoint2D& a, const TNXMPoint2D& b)
 {
     return std::hypot(b.x - a.x, b.y - a.y);

@@ -6,11 +6,6 @@
 
 namespace {
 
-TNXMPoint2D Punkt2D(const TNXMPoint3D& p)
-{
-    return TNXMPoint2D{p.x, p.y};
-}
-
 }  // namespace
 
 // ---- TSRKSymb ----

@@ -204,6 +204,21 @@ using TSRKOnPocRozlaczono = TSRKZdarzenie<void(TSRK* Sender, int32_t pn, const s
 template <class T>
 using TSRKTablica = std::vector<std::unique_ptr<T>>;
 
+// Whether n indexes an element of an array of the model.
+template <class T>
+bool Poprawny(const TSRKTablica<T>& Tablica, int64_t n)
+{
+    return n >= 0 && static_cast<std::size_t>(n) < Tablica.size();
+}
+
+// Element n of an array of the model, nullptr when the index lies outside.
+template <class T>
+T* Element(const TSRKTablica<T>& Tablica, int32_t n)
+{
+    if (n < 0 || static_cast<std::size_t>(n) >= Tablica.size()) return nullptr;
+    return Tablica[static_cast<std::size_t>(n)].get();
+}
+
 // ---- The station model ----
 
 class TSRK {

@@ -16,13 +16,6 @@
 
 namespace {
 
-template <class T>
-const T* Element(const TSRKTablica<T>& Tablica, int32_t n)
-{
-    if (n < 0 || static_cast<std::size_t>(n) >= Tablica.size()) return nullptr;
-    return Tablica[static_cast<std::size_t>(n)].get();
-}
-
 bool TeSamePunkty(const TNXMPoint2D& a, double x, double y) { return a.x == x && a.y == y; }
 
 // Quiet time after a report: 25 to 44 s.

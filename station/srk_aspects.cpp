@@ -25,13 +25,6 @@
 
 namespace {
 
-template <class T>
-T* Element(const TSRKTablica<T>& Tablica, int32_t n)
-{
-    if (n < 0 || static_cast<size_t>(n) >= Tablica.size()) return nullptr;
-    return Tablica[static_cast<size_t>(n)].get();
-}
-
 // Runs the lamps' change timers down by ds ms; most signals have none
 // running, which the timers' bytes read a word at a time tell.
 template <std::size_t N>
@@ -59,11 +52,6 @@ void OdliczZmianyLamp(std::array<int16_t, N>& Czasy, int32_t ds)
     }
     if (biegnace == 0) return;
     for (int16_t& c : Czasy) c = static_cast<int16_t>(std::max(c - ds, 0));
-}
-
-int32_t Liczba(size_t Rozmiar)
-{
-    return static_cast<int32_t>(Rozmiar);
 }
 
 // Millisecond within the second of the simulation clock (0..999).
@@ -629,7 +617,7 @@ void TSRK::UstawPrzepalenieSygnSw(int32_t n, int32_t Lampa, bool Przepalona)
     else if ((typ >= 80 && typ < 100) || typ >= 180)
         c = 7;
     else
-        c = Liczba(s->Uklad.size()) - (s->Uklad.find('-') != std::string::npos ? 1 : 0);
+        c = Ile(s->Uklad) - (s->Uklad.find('-') != std::string::npos ? 1 : 0);
     if (Przepalona && Lampa == -1) Lampa = Random(c);
     if (Lampa >= 0 && Lampa <= std::min(c - 1, MaksLamp - 1)) {
         s->Przepalona[static_cast<size_t>(Lampa)] = Przepalona;
@@ -1153,7 +1141,7 @@ void TSRK::FRuchRamieniaSygnKs(int32_t n, int32_t ds)
 // class in index order.
 void TSRK::FKrokSygnalow(int32_t ds)
 {
-    for (int32_t n = 0; n < Liczba(FSygnKs.size()); ++n) {
+    for (int32_t n = 0; n < Ile(FSygnKs); ++n) {
         TSRKSygnKs* k = Element(FSygnKs, n);
         if (k == nullptr) continue;
         // A changed lamp is drawn dark while its timer runs.
@@ -1164,7 +1152,7 @@ void TSRK::FKrokSygnalow(int32_t ds)
                 FNastawLampySygnKs(n, k->NZapal, k->NSz, k->NNastZ, k->NNastZm, k->NNastPm, k->NW24);
         }
     }
-    for (int32_t n = 0; n < Liczba(FSygnSw.size()); ++n) {
+    for (int32_t n = 0; n < Ile(FSygnSw); ++n) {
         TSRKSygnSw* s = Element(FSygnSw, n);
         if (s == nullptr) continue;
         if (!s->ZezwJest && s->CzasPoZezw > 0) {
@@ -1181,5 +1169,5 @@ void TSRK::FKrokSygnalow(int32_t ds)
                                    s->NNastPm, s->NManewr, s->NSz, s->NW24 || s->NSzW24);
         }
     }
-    for (int32_t n = 0; n < Liczba(FSygnKs.size()); ++n) FRuchRamieniaSygnKs(n, ds);
+    for (int32_t n = 0; n < Ile(FSygnKs); ++n) FRuchRamieniaSygnKs(n, ds);
 }

@@ -36,13 +36,6 @@ namespace {
 
 constexpr double kTolerancjaKonca = 0.05;
 
-template <class T>
-T* Element(const TSRKTablica<T>& Tablica, int32_t n)
-{
-    if (n < 0 || static_cast<size_t>(n) >= Tablica.size()) return nullptr;
-    return Tablica[static_cast<size_t>(n)].get();
-}
-
 // A level byte read as a signed level: bit 7 (a hidden element) makes it negative.
 int32_t PoziomZeZnakiem(uint8_t Poziom)
 {

@@ -12,14 +12,6 @@
 
 namespace {
 
-// Element n of the array, nullptr when n lies outside it.
-template <class T>
-T* Element(const TSRKTablica<T>& Tablica, int32_t n)
-{
-    if (n < 0 || static_cast<size_t>(n) >= Tablica.size()) return nullptr;
-    return Tablica[static_cast<size_t>(n)].get();
-}
-
 // Index of the leading member of element n's pair; -1 for a bad index.
 template <class T>
 int32_t IndeksProwadzacego(const TSRKTablica<T>& Tablica, int32_t n)
@@ -40,11 +32,6 @@ template <class T>
 bool DrugiZPary(const TSRKTablica<T>& Tablica, int32_t n)
 {
     return IndeksProwadzacego(Tablica, n) != n && Element(Tablica, n) != nullptr;
-}
-
-int32_t Liczba(size_t Rozmiar)
-{
-    return static_cast<int32_t>(Rozmiar);
 }
 
 // 0 hand-operated, 1 electric without an NN group, 2 electric with one.
@@ -240,7 +227,7 @@ int32_t TSRK::FPierwszyZPary(int32_t n, int32_t Partner)
 
 int32_t TSRK::LiczbaZwr() const
 {
-    return Liczba(FZwr.size());
+    return Ile(FZwr);
 }
 
 std::string TSRK::NazwaZwr(int32_t n) const
@@ -415,7 +402,7 @@ bool TSRK::ZwrRm(int32_t n) const
 
 int32_t TSRK::LiczbaWk() const
 {
-    return Liczba(FWk.size());
+    return Ile(FWk);
 }
 
 std::string TSRK::NazwaWk(int32_t n) const
@@ -605,7 +592,7 @@ bool TSRK::WkRm(int32_t n) const
 
 int32_t TSRK::LiczbaSygnSw() const
 {
-    return Liczba(FSygnSw.size());
+    return Ile(FSygnSw);
 }
 
 std::string TSRK::NazwaSygnSw(int32_t n) const
@@ -636,7 +623,7 @@ std::string TSRK::Nazwa2SygnKs(int32_t n) const
 
 int32_t TSRK::LiczbaNN() const
 {
-    return Liczba(FNN.size());
+    return Ile(FNN);
 }
 
 std::string TSRK::NazwaNN(int32_t n) const

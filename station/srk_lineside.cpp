@@ -21,18 +21,6 @@
 
 namespace {
 
-template <class T>
-T* Element(const TSRKTablica<T>& Tablica, int32_t n)
-{
-    if (n < 0 || static_cast<size_t>(n) >= Tablica.size()) return nullptr;
-    return Tablica[static_cast<size_t>(n)].get();
-}
-
-int32_t Liczba(size_t Rozmiar)
-{
-    return static_cast<int32_t>(Rozmiar);
-}
-
 // Millisecond of the day on the simulation clock, rounded (0..86399999).
 int64_t MsDoby(double Czas)
 {
@@ -81,7 +69,7 @@ constexpr int32_t KolorCzerwony = 0x0000FF;
 
 int32_t TSRK::LiczbaRg() const
 {
-    return Liczba(FRg.size());
+    return Ile(FRg);
 }
 
 std::string TSRK::NazwaRg(int32_t n) const
@@ -151,7 +139,7 @@ bool TSRK::UsterkaRg(int32_t n) const
 
 int32_t TSRK::LiczbaSygnDr() const
 {
-    return Liczba(FSygnDr.size());
+    return Ile(FSygnDr);
 }
 
 std::string TSRK::NazwaSygnDr(int32_t n) const
@@ -272,7 +260,7 @@ bool TSRK::FPolozenieWSekc(int32_t n, const TSRKPolOdc& Pol, bool Zgodnie, bool 
 
 int32_t TSRK::LiczbaPoc() const
 {
-    return Liczba(FSklady.size());
+    return Ile(FSklady);
 }
 
 std::string TSRK::NazwaPoc(int32_t n) const
@@ -320,7 +308,7 @@ void TSRK::PodlozPloz(int32_t Odc, float T)
 void TSRK::UsunPloz(int32_t n)
 {
     if (n < 0 || static_cast<size_t>(n) >= FPlozy.size()) return;
-    const int32_t ost = Liczba(FPlozy.size()) - 1;
+    const int32_t ost = Ile(FPlozy) - 1;
     if (OnZmianaNrPl) {
         OnZmianaNrPl(this, n, -1);
         if (n != ost) OnZmianaNrPl(this, ost, n);

@@ -31,12 +31,6 @@ constexpr int32_t CzasTrzymCzujnika = 5000;
 // Counting by hand.
 constexpr int32_t CzujnikReczny = -2;
 
-template <class T>
-bool Poprawny(const TSRKTablica<T>& Tablica, int32_t n)
-{
-    return n >= 0 && static_cast<std::size_t>(n) < Tablica.size();
-}
-
 int32_t Osie(const TSRKIt& It) { return It.LiczbaOsi; }
 
 void UstawOsie(TSRKIt& It, int32_t Wartosc) { It.LiczbaOsi = static_cast<int16_t>(Wartosc); }

@@ -16,6 +16,8 @@
 #include <string>
 #include <vector>
 
+#include "core/rect.h"
+
 class TCentralkaLacza;
 
 // Line n connected to (pol true) or released from (false) the dispatcher's
@@ -88,3 +90,5 @@ struct TObszarTel {
     bool Zawiera(int32_t X, int32_t Y) const { return X >= Lewo && Y >= Gora && X < Lewo + Szer && Y < Gora + Wys; }
     bool operator==(const TObszarTel&) const = default;
 };
+
+inline TRect Prostokat(const TObszarTel& O) { return {O.Lewo, O.Gora, O.Lewo + O.Szer, O.Gora + O.Wys}; }

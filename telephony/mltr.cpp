@@ -3,6 +3,7 @@
 // fields of the window and the step.
 
 #include "telephony/mltr.h"
+#include "core/colors.h"
 
 #include <algorithm>
 #include <cmath>
@@ -17,7 +18,6 @@
 
 namespace {
 
-constexpr TColor kSzary = RGBToColor(128, 128, 128);
 constexpr const char* kBezOpisu = "(bez opisu)";
 constexpr const char* kInne = "inne...";
 // A number used in an item is kept in the list for 30 simulated minutes.
@@ -259,7 +259,7 @@ void TMLTR::RozpocznijRozmowe(const std::string& lacze) {
     FLiczbaSygnalow = 0;
     TFormLTR& o = *FOkno;
     o.OddzielLog(false);
-    o.DodajLinieKolor(false, "", kSzary, "Rozmowa z: " + FLacza[static_cast<std::size_t>(i)].Nazwa);
+    o.DodajLinieKolor(false, "", clGray, "Rozmowa z: " + FLacza[static_cast<std::size_t>(i)].Nazwa);
     o.DodajLinieKolor(false, "", 0, "");
     FOstatniaLinia.clear();
     FRozmowcy.clear();
@@ -592,7 +592,7 @@ void TMLTR::Krok(int32_t dt, int32_t dtr, double czas) {
         tekst += " (" + LowerCasePL(DayName(((dzien % 7) + 7) % 7, false, false, true)) + ")";
         for (const bool radio : {false, true}) {
             o.OddzielLog(radio);
-            o.DodajLinieKolor(radio, "", kSzary, tekst);
+            o.DodajLinieKolor(radio, "", clGray, tekst);
             o.DodajLinieKolor(radio, "", 0, "");
         }
     }

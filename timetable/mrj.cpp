@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "core/colors.h"
 #include "core/text_pl.h"
 #include "core/utils.h"
 
@@ -66,8 +67,6 @@ double NieujemnyDobami(double s)
     if (s < 0.0) s += std::ceil(-s);
     return s;
 }
-
-int32_t Rgb(int32_t r, int32_t g, int32_t b) { return r + g * 256 + b * 65536; }
 
 constexpr int32_t kBialy = 0xFFFFFF;
 
@@ -598,7 +597,7 @@ int32_t TMRJ::KolorObiegu(int32_t i)
         if (j >= 16 && j < 24) s = (s + 128) / 2;
         if (j >= 24) s = (s + 255) / 2;
     }
-    return Rgb(c[0], c[1], c[2]);
+    return RGBToColor(c[0], c[1], c[2]);
 }
 
 int32_t TMRJ::KolorTrasy(int32_t n, bool TextColour, int32_t Mode, int32_t k, const TOUArrayOfString& Obiegi,

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/colors.h"
 #include "core/text_pl.h"
 #include "core/utils.h"
 #include "timetable/mrj.h"
@@ -66,8 +67,6 @@ std::string BezKlamer(const std::string& Tekst)
     }
     return w;
 }
-
-int32_t Rgb(int32_t r, int32_t g, int32_t b) { return r + g * 256 + b * 65536; }
 
 // The text in its column when it is short enough, else a footnote reference.
 std::string WKolumnie(const std::string& Tekst, int32_t Max, TOUArrayOfString& Przypisy)
@@ -307,7 +306,7 @@ void TMRJ::Wyciag(const std::string& PostName, TMRJWyciag& Wiersze, TOUArrayOfSt
 
 void TMRJ::StylWyciagu(bool Jasny, TMRJStylWyciagu& Styl)
 {
-    const auto szary = [](int32_t v) { return Rgb(v, v, v); };
+    const auto szary = [](int32_t v) { return RGBToColor(v, v, v); };
     const auto pioro = [](int32_t Kolor, int32_t Grubosc, int32_t Rodzaj, int32_t Opcja) {
         return TMRJPioro{Kolor, Grubosc, Rodzaj, Opcja};
     };

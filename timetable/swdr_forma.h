@@ -169,6 +169,7 @@ class TFormSWDR {
 public:
     static constexpr const char* kTytul = "VIVA - SWDR - System Wspomagania Dyżurnego Ruchu";
     static constexpr TColor kKremowy = 14811135;  // the grids' and edits' background
+    static constexpr TColor kBlekit = 0xF0CAA6;   // sky blue
 
     // Initial state (FormCreate). The real-time clock of the painting's
     // message pump is the given one (milliseconds); empty: a steady clock.

@@ -2,6 +2,7 @@
 // and colours of their cells.
 
 #include "timetable/swdr_kolumny.h"
+#include "core/colors.h"
 
 #include <algorithm>
 #include <string>
@@ -11,10 +12,6 @@
 
 namespace {
 
-constexpr TColor kBialy = 0xFFFFFF;
-constexpr TColor kCzarny = 0x000000;
-constexpr TColor kCzerwony = 0x0000FF;
-constexpr TColor kSrebrny = 0xC0C0C0;
 constexpr TColor kZaznaczenie = 0xC08000;
 constexpr uint8_t kLewo = 255;
 constexpr uint8_t kSrodek = 0;
@@ -47,33 +44,33 @@ std::vector<TSWDRKolumna> KolumnyWykazu(int32_t Rok)
     };
     const int32_t numer = Rok >= 2020 ? 70 : 60;
     const std::string nrPoc = Rok >= 2013 ? "Nr poc." : "Numer";
-    const TColor postoj = Rok >= 2013 && Rok <= 2015 ? 0x984E00 : kCzarny;
-    const TColor stacja = Rok < 2011 ? kCzarny : kBialy;
+    const TColor postoj = Rok >= 2013 && Rok <= 2015 ? 0x984E00 : clBlack;
+    const TColor stacja = Rok < 2011 ? clBlack : clWhite;
     dodaj(Rok < 2011, K::Wskaznik, 12, "", 0, 0, 0);
-    dodaj(true, K::K, 20, "K", 0x800080, 0x550D54, kBialy);
-    dodaj(true, K::NK, 20, "NK", 0x800080, 0x550D54, kBialy);
-    dodaj(true, K::PrzPlan, 78, "Prz. plan.", 0x008080, 0x0D5455, kBialy);
-    dodaj(true, K::OpPrz, 33, "+/-", 0x000080, 0x0D0D54, kBialy);
-    dodaj(true, K::PrzRzecz, 78, "Prz. rzecz.", 0x008080, 0x0D5455, kBialy);
-    dodaj(true, K::Rodz, 51, "Rodz.", 0x000080, 0x0D0D54, kBialy);
+    dodaj(true, K::K, 20, "K", 0x800080, 0x550D54, clWhite);
+    dodaj(true, K::NK, 20, "NK", 0x800080, 0x550D54, clWhite);
+    dodaj(true, K::PrzPlan, 78, "Prz. plan.", 0x008080, 0x0D5455, clWhite);
+    dodaj(true, K::OpPrz, 33, "+/-", 0x000080, 0x0D0D54, clWhite);
+    dodaj(true, K::PrzRzecz, 78, "Prz. rzecz.", 0x008080, 0x0D5455, clWhite);
+    dodaj(true, K::Rodz, 51, "Rodz.", 0x000080, 0x0D0D54, clWhite);
     dodaj(true, K::NumerNieparzysty, numer, nrPoc, 0x000080, Rok >= 2013 ? 0xCCCD0D : 0x0D0D54,
-          Rok >= 2013 ? kCzarny : kBialy);
-    dodaj(Rok >= 2013, K::ZPosterunku, 100, "Z kierunku post.", 0, 0xCCCD0D, kCzarny);
-    dodaj(Rok >= 2010, K::NumerParzysty, numer, nrPoc, 0x000080, Rok >= 2013 ? 0x0D540D : 0x0D0D54, kBialy);
-    dodaj(Rok >= 2013, K::DoPosterunku, 100, "W kierunku post.", 0, 0x0D540D, kBialy);
-    dodaj(Rok >= 2016, K::Tor, 40, "Tor", 0, 0xD8D8D8, kCzarny);
-    dodaj(Rok >= 2013, K::Linia, 40, "Nr L.", 0, 0x0DCCCD, kCzarny);
+          Rok >= 2013 ? clBlack : clWhite);
+    dodaj(Rok >= 2013, K::ZPosterunku, 100, "Z kierunku post.", 0, 0xCCCD0D, clBlack);
+    dodaj(Rok >= 2010, K::NumerParzysty, numer, nrPoc, 0x000080, Rok >= 2013 ? 0x0D540D : 0x0D0D54, clWhite);
+    dodaj(Rok >= 2013, K::DoPosterunku, 100, "W kierunku post.", 0, 0x0D540D, clWhite);
+    dodaj(Rok >= 2016, K::Tor, 40, "Tor", 0, 0xD8D8D8, clBlack);
+    dodaj(Rok >= 2013, K::Linia, 40, "Nr L.", 0, 0x0DCCCD, clBlack);
     dodaj(Rok >= 2010, K::PostojZam, Rok == 2010 ? 39 : Rok <= 2012 ? 68 : 50,
-          Rok == 2010 ? "Postój" : Rok <= 2012 ? "Postój zam." : "P. zam.", kSrebrny, 0xB0BAC0, postoj);
-    dodaj(Rok >= 2014, K::PostojObl, 50, "P. obl.", kSrebrny, 0xB0BAC0, postoj);
-    dodaj(Rok >= 2014, K::TypPostoju, 50, "Typ p.", kSrebrny, 0xB0BAC0, postoj);
-    dodaj(Rok >= 2015, K::PeronTor, 60, "P T", kSrebrny, 0x540D0D, postoj);
-    dodaj(true, K::OdjPlan, 78, "Odj. plan.", 0x008080, 0x0D5455, kBialy);
-    dodaj(true, K::OpOdj, 33, "+/-", 0x000080, 0x0D0D54, kBialy);
-    dodaj(true, K::OdjRzecz, 78, "Odj. rzecz.", 0x008080, 0x0D5455, kBialy);
-    dodaj(true, K::StacjaPocz, 166, Rok < 2013 ? "Relacja początkowa" : "Stacja początkowa", kSrebrny, 0x540D0D, stacja);
-    dodaj(true, K::StacjaKonc, 166, Rok < 2013 ? "Relacja końcowa" : "Stacja końcowa", kSrebrny, 0x540D0D, stacja);
-    dodaj(true, K::Przewoznik, 166, "Przewoźnik", kSrebrny, 0x540D0D, stacja);
+          Rok == 2010 ? "Postój" : Rok <= 2012 ? "Postój zam." : "P. zam.", clSilver, 0xB0BAC0, postoj);
+    dodaj(Rok >= 2014, K::PostojObl, 50, "P. obl.", clSilver, 0xB0BAC0, postoj);
+    dodaj(Rok >= 2014, K::TypPostoju, 50, "Typ p.", clSilver, 0xB0BAC0, postoj);
+    dodaj(Rok >= 2015, K::PeronTor, 60, "P T", clSilver, 0x540D0D, postoj);
+    dodaj(true, K::OdjPlan, 78, "Odj. plan.", 0x008080, 0x0D5455, clWhite);
+    dodaj(true, K::OpOdj, 33, "+/-", 0x000080, 0x0D0D54, clWhite);
+    dodaj(true, K::OdjRzecz, 78, "Odj. rzecz.", 0x008080, 0x0D5455, clWhite);
+    dodaj(true, K::StacjaPocz, 166, Rok < 2013 ? "Relacja początkowa" : "Stacja początkowa", clSilver, 0x540D0D, stacja);
+    dodaj(true, K::StacjaKonc, 166, Rok < 2013 ? "Relacja końcowa" : "Stacja końcowa", clSilver, 0x540D0D, stacja);
+    dodaj(true, K::Przewoznik, 166, "Przewoźnik", clSilver, 0x540D0D, stacja);
     return k;
 }
 
@@ -89,40 +86,40 @@ std::vector<TSWDRKolumna> KolumnyTrasy(int32_t Rok, bool Skrocona)
     constexpr TColor bordo = 0x540D0D;
     constexpr TColor godz = 0x81B3E9;
     dodaj(Rok < 2011, K::Wskaznik, 12, "", 0, 0);
-    dodaj(true, K::PrzPlanData, 83, "Przyjazd pl.", bordo, kBialy);
-    dodaj(true, K::PrzPlanGodz, 46, "Godz.", godz, kCzarny);
-    dodaj(true, K::PrzRzData, 83, "Przyjazd rz.", bordo, kBialy);
-    dodaj(true, K::PrzRzGodz, 46, "Godz.", godz, kCzarny);
-    dodaj(true, K::OpPrz, 41, "+/-", bordo, kBialy);
-    dodaj(true, K::Potw, 26, "Z", bordo, kBialy);
-    dodaj(true, K::Lp, 26, "Lp", bordo, kBialy);
-    dodaj(true, K::Stacja, 144, "Stacja", bordo, kBialy);
-    k.push_back({R(K::PostojZam), Rok < 2011 ? 46 : 75, Rok < 2011 ? "Postój" : "Postój zam.", kSrebrny, 0xB0BAC0, kCzarny});
-    dodaj(Rok >= 2014, K::PostojObl, 75, "P. obl.", 0xB0BAC0, kCzarny);
-    dodaj(Rok >= 2014, K::TypPostoju, 72, "Typ postoju", 0xB0BAC0, kCzarny);
-    dodaj(true, K::Gwiazdka, 16, "*", bordo, kBialy);
-    dodaj(Rok >= 2016, K::PeronTor, 41, "P T", bordo, kBialy);
-    dodaj(true, K::OdjPlanData, 69, "Odjazd pl.", bordo, kBialy);
-    dodaj(true, K::OdjPlanGodz, 46, "Godz.", godz, kCzarny);
-    dodaj(true, K::OdjRzData, 69, "Odjazd rz.", bordo, kBialy);
-    dodaj(true, K::OdjRzGodz, 46, "Godz.", godz, kCzarny);
-    dodaj(true, K::OpOdj, 41, "+/-", bordo, kBialy);
-    dodaj(true, K::Rodzaj, 61, "Rodzaj", 0x54550D, kBialy);
-    dodaj(Rok >= 2013, K::Linia, 75, "Nr linii", bordo, kBialy);
-    dodaj(Rok >= 2013 && pelna, K::Gotow, 73, "Got. do odj.", 0x0DCC0D, kCzarny);
-    dodaj(Rok >= 2013 && pelna, K::CzasWpis, 67, "Czas wp.", 0x0DCC0D, kCzarny);
-    dodaj(Rok >= 2013 && pelna, K::Maszynista, 81, "Maszynista", 0x0DCC0D, kCzarny);
-    dodaj(pelna, K::SeriaPl, 111, "Seria pl.", 0x0D5455, kBialy);
-    dodaj(pelna, K::DlPl, 61, "Dł. pl.", 0x0D5455, kBialy);
-    dodaj(pelna, K::BruttoPl, 61, "Brutto pl.", 0x0D5455, kBialy);
-    dodaj(pelna, K::SeriaRz, 90, "Seria rz.", 0x54550D, kBialy);
-    dodaj(pelna, K::DlRz, 61, "Dł. rz.", 0x54550D, kBialy);
-    dodaj(pelna, K::BruttoRz, 61, "Brutto rz.", 0x54550D, kBialy);
-    dodaj(pelna, K::RCzas, 51, "R.czas.", 0x6D6D6D, kBialy);
-    dodaj(pelna, K::VMax, 51, "V max", 0x6D6D6D, kBialy);
-    dodaj(pelna, K::Km, 71, "Km", 0x6D6D6D, kBialy);
-    dodaj(pelna, K::RodzajRJ, 79, "RJ", 0x6D6D6D, kBialy);
-    dodaj(pelna, K::NrZam, 51, "Nr zam.", 0x6D6D6D, kBialy);
+    dodaj(true, K::PrzPlanData, 83, "Przyjazd pl.", bordo, clWhite);
+    dodaj(true, K::PrzPlanGodz, 46, "Godz.", godz, clBlack);
+    dodaj(true, K::PrzRzData, 83, "Przyjazd rz.", bordo, clWhite);
+    dodaj(true, K::PrzRzGodz, 46, "Godz.", godz, clBlack);
+    dodaj(true, K::OpPrz, 41, "+/-", bordo, clWhite);
+    dodaj(true, K::Potw, 26, "Z", bordo, clWhite);
+    dodaj(true, K::Lp, 26, "Lp", bordo, clWhite);
+    dodaj(true, K::Stacja, 144, "Stacja", bordo, clWhite);
+    k.push_back({R(K::PostojZam), Rok < 2011 ? 46 : 75, Rok < 2011 ? "Postój" : "Postój zam.", clSilver, 0xB0BAC0, clBlack});
+    dodaj(Rok >= 2014, K::PostojObl, 75, "P. obl.", 0xB0BAC0, clBlack);
+    dodaj(Rok >= 2014, K::TypPostoju, 72, "Typ postoju", 0xB0BAC0, clBlack);
+    dodaj(true, K::Gwiazdka, 16, "*", bordo, clWhite);
+    dodaj(Rok >= 2016, K::PeronTor, 41, "P T", bordo, clWhite);
+    dodaj(true, K::OdjPlanData, 69, "Odjazd pl.", bordo, clWhite);
+    dodaj(true, K::OdjPlanGodz, 46, "Godz.", godz, clBlack);
+    dodaj(true, K::OdjRzData, 69, "Odjazd rz.", bordo, clWhite);
+    dodaj(true, K::OdjRzGodz, 46, "Godz.", godz, clBlack);
+    dodaj(true, K::OpOdj, 41, "+/-", bordo, clWhite);
+    dodaj(true, K::Rodzaj, 61, "Rodzaj", 0x54550D, clWhite);
+    dodaj(Rok >= 2013, K::Linia, 75, "Nr linii", bordo, clWhite);
+    dodaj(Rok >= 2013 && pelna, K::Gotow, 73, "Got. do odj.", 0x0DCC0D, clBlack);
+    dodaj(Rok >= 2013 && pelna, K::CzasWpis, 67, "Czas wp.", 0x0DCC0D, clBlack);
+    dodaj(Rok >= 2013 && pelna, K::Maszynista, 81, "Maszynista", 0x0DCC0D, clBlack);
+    dodaj(pelna, K::SeriaPl, 111, "Seria pl.", 0x0D5455, clWhite);
+    dodaj(pelna, K::DlPl, 61, "Dł. pl.", 0x0D5455, clWhite);
+    dodaj(pelna, K::BruttoPl, 61, "Brutto pl.", 0x0D5455, clWhite);
+    dodaj(pelna, K::SeriaRz, 90, "Seria rz.", 0x54550D, clWhite);
+    dodaj(pelna, K::DlRz, 61, "Dł. rz.", 0x54550D, clWhite);
+    dodaj(pelna, K::BruttoRz, 61, "Brutto rz.", 0x54550D, clWhite);
+    dodaj(pelna, K::RCzas, 51, "R.czas.", 0x6D6D6D, clWhite);
+    dodaj(pelna, K::VMax, 51, "V max", 0x6D6D6D, clWhite);
+    dodaj(pelna, K::Km, 71, "Km", 0x6D6D6D, clWhite);
+    dodaj(pelna, K::RodzajRJ, 79, "RJ", 0x6D6D6D, clWhite);
+    dodaj(pelna, K::NrZam, 51, "Nr zam.", 0x6D6D6D, clWhite);
     return k;
 }
 
@@ -175,13 +172,13 @@ TSWDRKomorka Naglowek(const TSWDRKolumna& k, int32_t Rok)
 void KoloryZaznaczeniaWykazu(TFormSWDR& F, int32_t Wiersz, TColor& Tlo, TColor& Tekst)
 {
     if (F.RokWersji < 2011) {
-        Tlo = kSrebrny;
-        Tekst = kCzarny;
+        Tlo = clSilver;
+        Tekst = clBlack;
         return;
     }
     const int32_t rek = F.IndeksWiersza(Wiersz);
     Tlo = kZaznaczenie;
-    Tekst = kBialy;
+    Tekst = clWhite;
     if (F.WstegaRodzaj == 0 || rek < 0) return;
     if (F.WstegaRek != rek) {
         F.WstegaRodzaj = 0;
@@ -191,7 +188,7 @@ void KoloryZaznaczeniaWykazu(TFormSWDR& F, int32_t Wiersz, TColor& Tlo, TColor& 
     static constexpr TColor kWstega[4] = {kZaznaczenie, 0xFF00FF, 0x00FF00, 0xFFFF00};
     if (F.WstegaRodzaj >= 1 && F.WstegaRodzaj <= 3) {
         Tlo = kWstega[F.WstegaRodzaj];
-        Tekst = kCzarny;
+        Tekst = clBlack;
     }
 }
 
@@ -258,7 +255,7 @@ TSWDRKomorka KomorkaWykazu(TFormSWDR& F, int32_t Kolumna, int32_t Wiersz)
             c.Tlo = 0xE8F3FF;
             tryb = 0;
             if (zaznaczony) {
-                c.KolorTekstu = kCzerwony;
+                c.KolorTekstu = clRed;
                 c.Pogrubiona = true;
             }
         }
@@ -291,10 +288,10 @@ TSWDRKomorka KomorkaWykazu(TFormSWDR& F, int32_t Kolumna, int32_t Wiersz)
             c.Tekst = r->Rodz;
             if (rok >= 2016 && r->PotwZewn) {
                 c.Tlo = 0x008000;
-                c.KolorTekstu = kBialy;
+                c.KolorTekstu = clWhite;
             } else if (rok >= 2016 && r->PotwUrzadz) {
                 c.Tlo = 0x000080;
-                c.KolorTekstu = kBialy;
+                c.KolorTekstu = clWhite;
             } else if (r->PotwZewn || r->PotwUrzadz || r->PotwDysp) {
                 c.Tlo = 0xC0D8D8;
             }
@@ -324,9 +321,9 @@ TSWDRKomorka KomorkaWykazu(TFormSWDR& F, int32_t Kolumna, int32_t Wiersz)
         case K::Linia: doPosterunku(r->NrLinii, 10); break;
         case K::Tor:
             c.Tekst = r->TorL ? "L" : "";
-            c.KolorTekstu = kCzerwony;
+            c.KolorTekstu = clRed;
             c.Pogrubiona = true;
-            c.Tlo = zaznaczony ? 0xE8F3FF : kSrebrny;
+            c.Tlo = zaznaczony ? 0xE8F3FF : clSilver;
             tryb = 0;
             c.Wyrownanie = kSrodek;
             break;
@@ -389,7 +386,7 @@ TSWDRKomorka KomorkaWykazu(TFormSWDR& F, int32_t Kolumna, int32_t Wiersz)
     // where it is not yellow; mode 0 keeps the cell's colours.
     if (zaznaczony && ((tryb == 1 && c.Tlo == siatka) || (tryb == 2 && c.Tlo != kSWDRZolty))) {
         c.Tlo = zTlo;
-        c.KolorTekstu = czarnyZaznaczony ? kCzarny : zTekst;
+        c.KolorTekstu = czarnyZaznaczony ? clBlack : zTekst;
     }
     c.Pioro = c.Tlo;
     return c;
@@ -425,8 +422,8 @@ TSWDRKomorka KomorkaTrasy(const TFormSWDR& F, int32_t Kolumna, int32_t Wiersz)
     }
     const TFSWDRDaneTrasa& t = F.Trasa[static_cast<std::size_t>(Wiersz - 1)];
     const TColor siatka = F.KolorSiatek;
-    const TColor zTlo = rok < 2011 ? kSrebrny : kZaznaczenie;
-    const TColor zTekst = rok < 2011 ? kCzarny : kBialy;
+    const TColor zTlo = rok < 2011 ? clSilver : kZaznaczenie;
+    const TColor zTekst = rok < 2011 ? clBlack : clWhite;
     const bool przyjazd = Wiersz > 1;
     const bool odjazd = Wiersz < static_cast<int32_t>(F.Trasa.size());
     const double prz = t.PrzPlan + t.OpPrz / 1440.0;
@@ -455,10 +452,10 @@ TSWDRKomorka KomorkaTrasy(const TFormSWDR& F, int32_t Kolumna, int32_t Wiersz)
             if (przyjazd) c.Tekst = TekstOdchylki(t.PrzPlan, t.OpPrz);
             if (rok >= 2016 && t.PotwZewn) {
                 c.Tlo = 0x008000;
-                c.KolorTekstu = kBialy;
+                c.KolorTekstu = clWhite;
             } else if (rok >= 2016 && t.PotwUrzadz) {
                 c.Tlo = 0x000080;
-                c.KolorTekstu = kBialy;
+                c.KolorTekstu = clWhite;
             } else if (rok >= 2016 && t.PotwDysp) {
                 c.Tlo = 0xC0D8D8;
             }

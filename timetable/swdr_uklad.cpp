@@ -5,17 +5,15 @@
 #include <string>
 #include <vector>
 
+#include "core/colors.h"
+#include "timetable/swdr_forma.h"
+
 namespace {
 
 constexpr TColor kFioletowy = 0x800080;  // purple
 constexpr TColor kBordowy = 0x000080;    // maroon
 constexpr TColor kMorski = 0x808000;     // teal
-constexpr TColor kSzary = 0x808080;
-constexpr TColor kZolty = 0x00FFFF;
-constexpr TColor kNiebieski = 0xFF0000;
 constexpr TColor kZielonyPieniadz = 0xC0DCC0;  // money green
-constexpr TColor kBlekit = 0xF0CAA6;           // sky blue
-constexpr TColor kBialy = 0xFFFFFF;
 
 struct TProjekt {
     TSWDRUklad U;
@@ -75,18 +73,18 @@ TSWDRUklad ProjektEkranuSWDR()
     p.K("lblLegenda", 4, 1, 60, 14, "Legenda:");
     p.U["lblLegenda"].Kolor = 0x800000;
     p.U["lblLegenda"].Pogrubiona = true;
-    p.Probka("lblLK", 4, 16, 24, "K", kFioletowy, kBialy, true);
+    p.Probka("lblLK", 4, 16, 24, "K", kFioletowy, clWhite, true);
     p.K("lblK1", 32, 16, 90, 14, "- Kursuje");
-    p.Probka("lblLNK", 4, 31, 24, "NK", kFioletowy, kBialy, true);
+    p.Probka("lblLNK", 4, 31, 24, "NK", kFioletowy, clWhite, true);
     p.K("lblNK1", 32, 31, 90, 14, "- Nie kursuje");
-    p.Probka("lblLOpozn", 4, 46, 24, "+/-", kBordowy, kBialy, true);
+    p.Probka("lblLOpozn", 4, 46, 24, "+/-", kBordowy, clWhite, true);
     p.K("lblOpozn1", 32, 46, 90, 14, "- Opóźnienie");
-    p.Probka("lblLWprCzas", 130, 16, 40, "Rodz.", kSzary);
+    p.Probka("lblLWprCzas", 130, 16, 40, "Rodz.", clGray);
     p.K("lblWprCzas1", 174, 14, 236, 14, "- Wpr. czasu przejazdu");
     p.K("lblWprCzas2", 180, 26, 230, 14, "przez dyspozytora");
-    p.Probka("lblLPrzesylki", 130, 42, 40, "Numer", kZolty);
+    p.Probka("lblLPrzesylki", 130, 42, 40, "Numer", clYellow);
     p.K("lblPrzesylki", 174, 42, 236, 14, "- Przesyłki nadzw. i nieb.");
-    p.Probka("lblLRezygn", 416, 16, 20, "", kNiebieski);
+    p.Probka("lblLRezygn", 416, 16, 20, "", clBlue);
     p.K("lblRezygn1", 440, 14, 210, 14, "- Rezygn. z trasy przez przew.");
     p.K("lblRezygn2", 446, 26, 164, 14, "(nie uruchamiać)");
     p.Probka("lblLOdwolanie", 416, 40, 20, "", kMorski);
@@ -105,7 +103,7 @@ TSWDRUklad ProjektEkranuSWDR()
     p.K("lblWOdj1", 218, 68, 100, 14, "- Odjazd poc.");
     p.Probka("lblWPrzejazd", 320, 68, 24, "", 0xFFFF00);
     p.K("lblWPrzejazd1", 348, 68, 200, 14, "- Przejazd poc. bez zatrzymania");
-    p.Probka("lblWPostoj", 560, 68, 76, "Odjazd rzecz.", kBlekit);
+    p.Probka("lblWPostoj", 560, 68, 76, "Odjazd rzecz.", TFormSWDR::kBlekit);
     p.K("lblPostoj1", 640, 66, 170, 14, "- Wprowadzono postój dla poc.");
     p.K("lblPostoj2", 646, 78, 164, 14, "(POCIĄG STÓJ)");
     // The description page's captions and its last check box.
@@ -137,7 +135,7 @@ TSWDRUklad ProjektEkranuSWDR()
     p.K("sgTrasa", 0, 23, 775, 400);
     p.K("pnlLegendaTrasa", 0, 423, 775, 24);
     p.K("lblTrasaLegenda", 4, 4, 60, 14, "Legenda:");
-    p.Probka("lblTrasaStacja", 70, 4, 50, "Stacja", kBlekit);
+    p.Probka("lblTrasaStacja", 70, 4, 50, "Stacja", TFormSWDR::kBlekit);
     p.K("lblTrasaStoj", 126, 4, 300, 14, "- Wprowadzono postój dla poc. (POCIĄG STÓJ)");
     return p.U;
 }
@@ -160,16 +158,16 @@ TSWDRUklad ProjektLegendySWDR()
         }
     };
     // The left column.
-    wpis("Kursuje", 8, 20, 80, "K", kFioletowy, kBialy, true, {"- Kursuje"});
-    wpis("NieKursuje", 8, 37, 80, "NK", kFioletowy, kBialy, true, {"- Nie kursuje"});
-    wpis("Opoznienie", 8, 54, 80, "+/-", kBordowy, kBialy, true, {"- Opóźnienie"});
-    wpis("WprCzas", 8, 71, 80, "Rodz.", kSzary, 0, false, {"- Wprowadzenie czasu przejazdu", "przez dyspozytora", "dyspozytora"});
+    wpis("Kursuje", 8, 20, 80, "K", kFioletowy, clWhite, true, {"- Kursuje"});
+    wpis("NieKursuje", 8, 37, 80, "NK", kFioletowy, clWhite, true, {"- Nie kursuje"});
+    wpis("Opoznienie", 8, 54, 80, "+/-", kBordowy, clWhite, true, {"- Opóźnienie"});
+    wpis("WprCzas", 8, 71, 80, "Rodz.", clGray, 0, false, {"- Wprowadzenie czasu przejazdu", "przez dyspozytora", "dyspozytora"});
     p.U["lblWprCzas3"].Visible = false;
-    wpis("Przesylki", 8, 105, 80, "Numer", kZolty, 0, false, {"- Przesyłki nadzwyczajne i TWR"});
-    wpis("Rezygn", 8, 139, 80, "NK", kNiebieski, kBialy, false, {"- Rezygnacja z trasy przez przewoźnika", "(nie uruchamiać)"});
-    wpis("Odwolanie", 8, 173, 80, "NK", kMorski, kBialy, false, {"- Odwołanie pociągu w zamknięciu", "(nie uruchamiać)"});
+    wpis("Przesylki", 8, 105, 80, "Numer", clYellow, 0, false, {"- Przesyłki nadzwyczajne i TWR"});
+    wpis("Rezygn", 8, 139, 80, "NK", clBlue, clWhite, false, {"- Rezygnacja z trasy przez przewoźnika", "(nie uruchamiać)"});
+    wpis("Odwolanie", 8, 173, 80, "NK", kMorski, clWhite, false, {"- Odwołanie pociągu w zamknięciu", "(nie uruchamiać)"});
     wpis("Uwagi", 8, 207, 80, "    K", 6053119, 0, false, {"- Pociąg posiada uwagi", "eksploatacyjne"});
-    wpis("Urzadzenie", 8, 241, 80, "Rodz.", kBordowy, kBialy, false, {"- Czas przejazdu potwierdzony", "przez urządzenie"},
+    wpis("Urzadzenie", 8, 241, 80, "Rodz.", kBordowy, clWhite, false, {"- Czas przejazdu potwierdzony", "przez urządzenie"},
          false);
     // The right column.
     wpis("Rozliczenie", 336, 20, 80, "   +/-", kZielonyPieniadz, 0, false, {"- Pociąg objęty rozliczeniem", "z tytułu JAKOŚCI"});
@@ -179,15 +177,15 @@ TSWDRUklad ProjektLegendySWDR()
     p.K("lblRamkaNrT1", 422, 54, 232, 13, "- Wyróżnienie pociągów");
     p.K("lblRamkaNrT2", 422, 65, 232, 13, "kursujących w ramach IRJ");
     p.K("lblRamkaNrT3", 422, 76, 232, 13, "", false);
-    wpis("Postoj", 336, 88, 80, "Odjazd rzecz.", kBlekit, 0, false, {"- Postój pociągu", "(POCIĄG STÓJ)"});
+    wpis("Postoj", 336, 88, 80, "Odjazd rzecz.", TFormSWDR::kBlekit, 0, false, {"- Postój pociągu", "(POCIĄG STÓJ)"});
     wpis("TypPost", 336, 122, 80, "   Typ post.", 16776176, 0, false, {"- Postój handlowy", "na danej stacji"});
     wpis("ZKier", 336, 156, 80, "Z kier. poster.", 4227327, 0, false, {"- Pociąg aktualnie przewozi", "Towary Niebezpieczne"});
     wpis("Skomunikowanie", 336, 207, 80, "Nr pociągu*", -1, 0, true, {"- Pociągi zdążające i/lub", "oczekujące na skomunikowanie"},
          false);
     wpis("Prognoza", 336, 170, 80, "Odjazd rzecz.", 3307748, 0, false, {"- Postój pociągu", "(POCIĄG STÓJ z prognozą)"},
          false);
-    wpis("ISEDR", 336, 241, 80, "Rodz.", 0x008000, kBialy, false, {"- Czas przejazdu potwierdzony", "przez ISEDR"}, false);
-    wpis("Przewoznik", 336, 275, 80, "Przewoźnik", kZolty, 0, false, {"- Poc. pasażerski posiadający", "uwagi przewoźnika"},
+    wpis("ISEDR", 336, 241, 80, "Rodz.", 0x008000, clWhite, false, {"- Czas przejazdu potwierdzony", "przez ISEDR"}, false);
+    wpis("Przewoznik", 336, 275, 80, "Przewoźnik", clYellow, 0, false, {"- Poc. pasażerski posiadający", "uwagi przewoźnika"},
          false);
     // The selection bar.
     wpis("WPrzyj", 8, 20, 60, "", 0xFF00FF, 0, false, {"- Przyjazd poc."});

@@ -10,7 +10,6 @@
 
 namespace {
 
-constexpr TColor kBlekit = 15780518;  // sky blue
 
 void Ukryj(TSWDRUklad& U, std::initializer_list<const char*> Nazwy)
 {
@@ -126,11 +125,11 @@ void TFormSWDR::UstawWersjeUklad()
         for (const char* n : {"lblNumer", "lblNazwa", "lblRodzaj", "lblPrzewoznik", "lblTyp", "lblStPocz", "lblInfoDod",
                               "lblLadunek", "lblUwagi", "lblStKonc", "lblRodzajRJ", "lblLegenda", "lblWstega",
                               "lblTrasaLegenda", "lblCzasPobr", "lblInfoDodZ", "lblInfoDodDo", "lblInfoDodP"}) {
-            u[n].Kolor = kBlekit;
+            u[n].Kolor = TFormSWDR::kBlekit;
         }
-        for (const char* n : {"lblTrasaOpisPoc", "lblTrasaOpisRel"}) u[n].Kolor = rok < 2011 ? 0xFF80FF : kBlekit;
+        for (const char* n : {"lblTrasaOpisPoc", "lblTrasaOpisRel"}) u[n].Kolor = rok < 2011 ? 0xFF80FF : TFormSWDR::kBlekit;
         WprCzas.KolorNumerRelacja = 12639424;
-        WprCzas.KolorWierszy = kBlekit;
+        WprCzas.KolorWierszy = TFormSWDR::kBlekit;
     }
 }
 

@@ -20,7 +20,6 @@
 
 namespace {
 
-using ruch::Element;
 using ruch::Miniety;
 
 constexpr double Pi = std::numbers::pi;
@@ -914,7 +913,7 @@ void TSRK::FPrzesunOsie(int32_t n, int32_t Przekaz, float d, bool OdPierwszej, b
         if (os.Rodzaj == 1) {
             if (os.Nr != nrOdc) {
                 nrOdc = os.Nr;
-                odc = ruch::Element(FOdc, nrOdc);
+                odc = Element(FOdc, nrOdc);
                 odcProsty = odc != nullptr && odc->RodzajObj != 3 && odc->RodzajObj != 7;
                 if (odcProsty) {
                     opis = &opisy[nrOdc];

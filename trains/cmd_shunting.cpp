@@ -15,11 +15,6 @@ using komendy::Do16;
 using komendy::Poc;
 using komendy::Sprawny;
 
-int32_t Znak(float v)
-{
-    return v > 0.0f ? 1 : (v < 0.0f ? -1 : 0);
-}
-
 // The shunting speed of Rm1 and Rm2.
 constexpr float VManewru = 25.0f;
 

@@ -24,11 +24,6 @@ constexpr int32_t kMaksPostoj = 86400000;
 constexpr uint16_t kProbaHamPelna = 30000;
 constexpr int16_t kWskMaks = 3000;
 
-int32_t Znak(double x)
-{
-    return x > 0.0 ? 1 : (x < 0.0 ? -1 : 0);
-}
-
 // The departure time odj (fraction of a day) is due within e of the time of
 // day F, also across midnight.
 bool OdjazdZa(float odj, double F, double e)

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "core/text_pl.h"
+#include "core/utils.h"
 #include "station/srk_trains.h"
 
 namespace przebieg1 {
@@ -100,11 +101,6 @@ inline void Wyczysc(TSRKRekordSyg& r)
     r.Kod = -1;
     r.Par1 = -1.0f;
     r.Par2 = -1.0f;
-}
-
-inline int32_t Znak(double x)
-{
-    return (x > 0.0) - (x < 0.0);
 }
 
 // The places of L's items in the order of their code classes (codes 400 to

@@ -32,7 +32,6 @@ constexpr int32_t MaksCzasBezKranca = 10000;
 constexpr int32_t MaksNaprezenie = 30000;
 constexpr int32_t ProgPrzeciazenia = 26000;
 
-using ruch::Element;
 
 // A countdown of a 16-bit or byte field lowered by ds, not below 0.
 template <class I>

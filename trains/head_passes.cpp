@@ -9,6 +9,7 @@
 #include "core/text_pl.h"
 #include "core/utils.h"
 #include "station/srk.h"
+#include "trains/signal_records.h"
 #include "station/srk_indeksy.h"
 #include "trains/motion.h"
 
@@ -35,16 +36,8 @@ void UsunZListy(const std::string& X, std::string& L)
     if (L == ",") L.clear();
 }
 
-// The lamp flags as the look-ahead reports them: 0, 1, or 2 with both.
-float FlagiLamp(bool Pierwsza, bool Druga)
-{
-    if (!Pierwsza) return 0.0f;
-    return Druga ? 2.0f : 1.0f;
-}
-
 int32_t Zaokr(float x) { return static_cast<int32_t>(std::nearbyint(x)); }
 
-const TSRKTekstSyg TekstSBL = TSRKTekstSyg::Trwaly("SBL");
 const TSRKTekstSyg TekstOwW5 = TSRKTekstSyg::Trwaly("owW5");
 
 }  // namespace

@@ -21,6 +21,7 @@
 #include "core/text_pl.h"
 #include "station/srk.h"
 #include "station/srk_indeksy.h"
+#include "trains/signal_records.h"
 
 namespace {
 
@@ -72,18 +73,11 @@ const TSRKTekstSyg TekstWKO = TSRKTekstSyg::Trwaly("WKO");
 const TSRKTekstSyg TekstZWR = TSRKTekstSyg::Trwaly("ZWR");
 const TSRKTekstSyg TekstWE4 = TSRKTekstSyg::Trwaly("WE4");
 const TSRKTekstSyg TekstENDTR = TSRKTekstSyg::Trwaly("ENDTR");
-const TSRKTekstSyg TekstSBL = TSRKTekstSyg::Trwaly("SBL");
 const TSRKTekstSyg TekstNieznany = TSRKTekstSyg::Trwaly("?");
 const TSRKTekstSyg TekstZ1 = TSRKTekstSyg::Trwaly("syg=Z1");
 const TSRKTekstSyg TekstZ2 = TSRKTekstSyg::Trwaly("syg=Z2");
 const TSRKTekstSyg TekstM1 = TSRKTekstSyg::Trwaly("syg=M1");
 const TSRKTekstSyg TekstM2 = TSRKTekstSyg::Trwaly("syg=M2");
-
-template <class T>
-bool Poprawny(const TSRKTablica<T>& Tablica, int64_t n)
-{
-    return n >= 0 && static_cast<std::size_t>(n) < Tablica.size();
-}
 
 bool PocPoprawny(const std::vector<TSRKSklad>& Sklady, int32_t n)
 {
@@ -200,10 +194,6 @@ float Odleglosc(float p, float t, bool odwr, float dl, float odlDotad)
 // equals the trace's) and przeciwne is clear, or it does not and przeciwne
 // is set.
 bool Widoczny(bool kierObiektu, bool odwr, bool przeciwne) { return (kierObiektu == odwr) != przeciwne; }
-
-// The lamp flags of a signal: 0 without the substitute white lamp, 1 with
-// it, 2 with it and the W24 lamp.
-float FlagiLamp(bool szBiale, bool w24) { return !szBiale ? 0.0f : (w24 ? 2.0f : 1.0f); }
 
 // Whether board w stands on piece nr ahead of t and, unless it is one every
 // trace takes, faces the trace (przeciwne as the trace's).

@@ -14,7 +14,6 @@
 
 namespace {
 
-using ruch::Element;
 
 // The longest run of one move: no axle jumps over a switch, a sensor or a
 // section border.

@@ -127,14 +127,6 @@ void PoliczKurs(const TSRK& M, const TSRKOs& Os, double& Kurs, double& KursRys);
     PolozenieNaKrzywej(k[0], k[1], k[2], k[3], T, Odwr, x, y, Kurs);
 }
 
-// Element n of an array of the model, nullptr when the index lies outside.
-template <class T>
-T* Element(const TSRKTablica<T>& Tablica, int32_t n)
-{
-    if (n < 0 || static_cast<std::size_t>(n) >= Tablica.size()) return nullptr;
-    return Tablica[static_cast<std::size_t>(n)].get();
-}
-
 // An object at parameter p lies on the way from t over dt (dt in parameter
 // units, positive raises t): start included, end excluded.
 inline bool Miniety(float p, float t, float dt)

@@ -31,12 +31,6 @@ bool AsciiPrzy(const std::string& Text, std::size_t i, std::string_view Sub)
     return true;
 }
 
-template <class T>
-bool Poprawny(const TSRKTablica<T>& Tablica, int32_t n)
-{
-    return n >= 0 && static_cast<std::size_t>(n) < Tablica.size();
-}
-
 // The track-vacancy section under an axle, -1 for none or off the track.
 int32_t ItOsi(const TSRK& M, const TSRKOs& os)
 {

@@ -10,16 +10,11 @@
 #include <vector>
 
 #include "station/srk.h"
+#include "core/utils.h"
 #include "station/srk_indeksy.h"
 
 namespace {
 
-float Znak(float x)
-{
-    if (x > 0.0f) return 1.0f;
-    if (x < 0.0f) return -1.0f;
-    return 0.0f;
-}
 
 // x keeps its sign, its size at most limit.
 float Ogranicz(float x, float limit)

@@ -6,8 +6,6 @@
 
 namespace {
 
-constexpr int32_t KBladBox = 16;
-constexpr int32_t KPytanieBox = 33;
 
 struct TPrzyciskPolecenia {
     const char* tekst;  // nullptr: the end of a group
@@ -130,7 +128,7 @@ void TFormPSTSklad::FWykonaj(const TPSTPParamPol& p)
     }
     if (srk_ == nullptr) return;
     std::string err;
-    if (!PSTPPolecenie(*srk_, p, err)) MsgBox("", err, KBladBox);
+    if (!PSTPPolecenie(*srk_, p, err)) MsgBox("", err, MB_ICONERROR);
 }
 
 void TFormPSTSklad::sPrzyciskClick(int32_t tag)
@@ -145,15 +143,15 @@ void TFormPSTSklad::sPrzyciskClick(int32_t tag)
         if (WierszGrupy < 2) return;
         p.grupa = WierszGrupy - 1;
         if (Ruch) {
-            if (!ConfirmBox("", "Skład porusza się, zasymulować rozerwanie?", KPytanieBox)) return;
+            if (!ConfirmBox("", "Skład porusza się, zasymulować rozerwanie?", MB_ICONQUESTION | MB_OKCANCEL)) return;
             p.tekst.assign(1, 'R');
         }
         break;
     case 6:
-        if (!ConfirmBox("", "Czy na pewno wykoleić skład?", KPytanieBox)) return;
+        if (!ConfirmBox("", "Czy na pewno wykoleić skład?", MB_ICONQUESTION | MB_OKCANCEL)) return;
         break;
     case 7:
-        if (!ConfirmBox("", "Czy na pewno usunąć skład?", KPytanieBox)) return;
+        if (!ConfirmBox("", "Czy na pewno usunąć skład?", MB_ICONQUESTION | MB_OKCANCEL)) return;
         break;
     case 20:
         p.tekst = OnZapytaj ? OnZapytaj("Manewr za S1/Ms1", "Nazwa sygnalizatora:", "") : std::string();

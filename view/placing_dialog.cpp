@@ -11,9 +11,7 @@
 
 namespace {
 
-constexpr int32_t KBladBox = 16;
 constexpr int32_t KInfoBox = 64;
-constexpr int32_t KPytanieBox = 33;
 
 // Every occurrence of co (ignoring letter case, Polish letters included)
 // replaced by na.
@@ -53,7 +51,7 @@ int32_t ParzystoscOstatniego(const std::string& tekst)
 
 void Blad(const std::string& tekst)
 {
-    MsgBox("", tekst, KBladBox);
+    MsgBox("", tekst, MB_ICONERROR);
 }
 
 }  // namespace
@@ -568,13 +566,13 @@ void TFormPSTUstaw::btnUsunClick()
     const std::string wpisany = edtNumer;
     const int32_t n = srk_->NrPoc(wpisany, true);
     if (n >= 0) {
-        if (ConfirmBox("Usuń", "Czy na pewno chcesz usunąć skład " + wpisany + "?", KPytanieBox)) srk_->UsunPoc(n);
+        if (ConfirmBox("Usuń", "Czy na pewno chcesz usunąć skład " + wpisany + "?", MB_ICONQUESTION | MB_OKCANCEL)) srk_->UsunPoc(n);
         return;
     }
     const int32_t o = ostatni_.empty() ? -1 : srk_->NrPoc(ostatni_, false);
     if (o >= 0) {
         if (ConfirmBox("Usuń", "Skład " + wpisany + " nie istnieje, czy chcesz usunąć skład " + ostatni_ + "?",
-                       KPytanieBox)) {
+                       MB_ICONQUESTION | MB_OKCANCEL)) {
             srk_->UsunPoc(o);
             ostatni_.clear();
         }

@@ -62,12 +62,6 @@ bool PatternOn(std::span<const uint8_t> Pattern, uint32_t Pos)
     return false;
 }
 
-QRgb ToQRgb(TColor Color)
-{
-    const TColor c = ColorToRGB(Color);
-    return qRgb(GetRValue(c), GetGValue(c), GetBValue(c));
-}
-
 QPolygon ToQPolygon(std::span<const TPoint> Points)
 {
     QPolygon poly;
@@ -78,6 +72,12 @@ QPolygon ToQPolygon(std::span<const TPoint> Points)
 }
 
 }  // namespace
+
+QRgb ToQRgb(TColor Color)
+{
+    const TColor c = ColorToRGB(Color);
+    return qRgb(GetRValue(c), GetGValue(c), GetBValue(c));
+}
 
 QColor ToQColor(TColor Color)
 {

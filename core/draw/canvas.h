@@ -97,6 +97,9 @@ struct TOUCanvasCall {
     TOUFont Font;
 };
 
+// A colour (system colours resolved) as a Qt pixel value.
+QRgb ToQRgb(TColor Color);
+
 class TOUCanvas {
 public:
     TOUPen Pen;

@@ -15,14 +15,13 @@
 #include <QTableWidget>
 #include <QToolButton>
 
+#include "core/draw/qt_text.h"
 #include "core/messages.h"
 #include "core/types.h"
 #include "core/ui/input_box_ex.h"
 #include "core/utils.h"
 
 namespace {
-
-QString Q(const std::string& Text) { return QString::fromUtf8(Text); }
 
 // The grid's cells as the catalogue's rows; a cell without an item is empty.
 class TGridRows : public TOUAttrRows {

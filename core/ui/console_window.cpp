@@ -22,6 +22,7 @@
 #include <cmath>
 
 #include "core/draw/fonts.h"
+#include "core/draw/qt_text.h"
 #include "core/messages.h"
 
 namespace {
@@ -29,10 +30,6 @@ namespace {
 constexpr int kTopPanelHeight = 64;
 // The part of the window height that is not shared by the log and state views.
 constexpr int kFixedHeight = 72;
-
-QString Q(const std::string& Text) {
-    return QString::fromUtf8(Text.data(), static_cast<qsizetype>(Text.size()));
-}
 
 QString Label(const char* Key) {
     RegisterDefaultTexts();

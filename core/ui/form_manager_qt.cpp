@@ -15,16 +15,12 @@
 #include <QTabWidget>
 #include <QWidget>
 
+#include "core/draw/qt_text.h"
 #include "core/sim_module.h"
 #include "core/ui/message_box_qt.h"
 #include "core/ui/scaling.h"
 
 namespace {
-
-QString Utf8(const std::string& Text)
-{
-    return QString::fromUtf8(Text);
-}
 
 std::string FromQt(const QString& Text)
 {
@@ -109,15 +105,15 @@ public:
     std::string GetName() const override { return FWidget ? FromQt(FWidget->objectName()) : std::string(); }
     void SetName(const std::string& Name) override
     {
-        if (FWidget) FWidget->setObjectName(Utf8(Name));
+        if (FWidget) FWidget->setObjectName(Q(Name));
     }
     std::string GetCaption() const override { return FWidget ? FromQt(FWidget->windowTitle()) : std::string(); }
 
     void SetCaption(const std::string& Caption) override
     {
         if (!FWidget) return;
-        FWidget->setWindowTitle(Utf8(Caption));
-        if (QTabWidget* tabs = TabWidgetOf(FWidget)) tabs->setTabText(tabs->indexOf(FWidget), Utf8(Caption));
+        FWidget->setWindowTitle(Q(Caption));
+        if (QTabWidget* tabs = TabWidgetOf(FWidget)) tabs->setTabText(tabs->indexOf(FWidget), Q(Caption));
     }
 
     TORVAFormBounds GetBounds() const override
@@ -440,7 +436,7 @@ std::string TORVAQtFormManager::GetFormName(QWidget* W) const
 std::unique_ptr<TORVAForm> TORVAQtFormManager::_NewForm(const std::string& Name)
 {
     auto* w = new QWidget(nullptr, Qt::Window);
-    w->setObjectName(Utf8(Name));
+    w->setObjectName(Q(Name));
     return std::make_unique<TORVAQtForm>(w, true);
 }
 

@@ -10,18 +10,13 @@
 #include <QScreen>
 
 #include "core/draw/fonts.h"
+#include "core/draw/qt_text.h"
 #include "core/messages.h"
 #include "core/ui/scaling.h"
 
 namespace {
 
-constexpr int32_t kMinWidth = 118;
 constexpr int32_t kButtonHeight = 25;
-
-QString Utf8(const std::string& Text)
-{
-    return QString::fromUtf8(Text);
-}
 
 std::string CaptionText(const std::string& Key)
 {
@@ -36,21 +31,21 @@ TOUInputBox::TOUInputBox(const std::string& Caption, const std::string& Prompt1,
                          bool Password, int32_t Width, bool ShowCancel)
     : QDialog(nullptr)
 {
-    const int32_t w = std::max(Width, kMinWidth);
+    const int32_t w = std::max(Width, kInputBoxMinWidth);
     const int32_t editWidth = w - 16;
 
     Label1 = new QLabel(this);
     PlaceControl(Label1, this, 8, 8, -1, -1, Prompt1);
     Edit1 = new QLineEdit(this);
     PlaceControl(Edit1, this, 8, 24, editWidth, -1, "");
-    Edit1->setText(Utf8(Initial1));
+    Edit1->setText(Q(Initial1));
     int32_t buttonTop = 56;
     if (HasPrompt2) {
         Label2 = new QLabel(this);
         PlaceControl(Label2, this, 8, 52, -1, -1, Prompt2);
         Edit2 = new QLineEdit(this);
         PlaceControl(Edit2, this, 8, 70, editWidth, -1, "");
-        Edit2->setText(Utf8(Initial2));
+        Edit2->setText(Q(Initial2));
         buttonTop = 100;
     }
     if (Password)
@@ -66,7 +61,7 @@ TOUInputBox::TOUInputBox(const std::string& Caption, const std::string& Prompt1,
             connect(edit, &QLineEdit::returnPressed, this, [this] { Choose(1); });
     }
 
-    setWindowTitle(Utf8(Caption.empty() ? CaptionText("App.EnterValue") : Caption));
+    setWindowTitle(Q(Caption.empty() ? CaptionText("App.EnterValue") : Caption));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
     setFixedSize(w, buttonTop + 34);
     if (const QScreen* screen = QGuiApplication::primaryScreen())

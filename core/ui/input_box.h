@@ -12,6 +12,9 @@ class QPushButton;
 
 // Built in code each time it is shown. Tag carries the result while it is
 // shown: 0 = closed without a choice, 1 = OK, 2 = Cancel.
+// The narrowest input box, in pixels.
+constexpr int32_t kInputBoxMinWidth = 118;
+
 class TOUInputBox : public QDialog {
     Q_OBJECT
 public:

@@ -17,7 +17,6 @@
 
 namespace {
 
-constexpr int32_t kMinWidth = 118;
 
 std::string Registered(const std::string& Key)
 {
@@ -31,7 +30,7 @@ TOUInputBoxArea::TOUInputBoxArea(const std::string& Caption, const std::string& 
                                  bool MultiLine, bool WordWrap, int32_t AreaHeight, int32_t Width, bool ShowCancel)
     : QDialog(nullptr), FMultiLine(MultiLine)
 {
-    const int32_t w = std::max(Width, kMinWidth);
+    const int32_t w = std::max(Width, kInputBoxMinWidth);
     const int32_t h = std::max(AreaHeight, 1);
     Label = new QLabel(this);
     PlaceControl(Label, this, 8, 8, -1, -1, Prompt);

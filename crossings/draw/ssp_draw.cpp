@@ -1,4 +1,5 @@
 #include "crossings/draw/ssp_draw.h"
+#include "core/colors.h"
 
 #include <array>
 
@@ -7,10 +8,6 @@
 
 namespace {
 
-constexpr TColor kCzerwony = 0x0000FF;
-constexpr TColor kSrebrny = 0xC0C0C0;
-constexpr TColor kBialy = 0xFFFFFF;
-constexpr TColor kZolty = 0x00FFFF;
 
 // The names of the numbers through a look-up, joined by ",".
 template <class F>
@@ -61,19 +58,19 @@ void Wypelnij(TOUCanvas& C, TColor Kolor)
 // and zone B.
 void RysujTor(TOUCanvas& C, const TSSPTor& T, int32_t Y, bool Faza)
 {
-    const auto kolor = [&](bool Wl, TColor Zapalony) { return !T.Czynny ? kZolty : Wl ? Zapalony : kSrebrny; };
-    Wypelnij(C, kolor(Faza && T.Zajety, kCzerwony));
+    const auto kolor = [&](bool Wl, TColor Zapalony) { return !T.Czynny ? clYellow : Wl ? Zapalony : clSilver; };
+    Wypelnij(C, kolor(Faza && T.Zajety, clRed));
     C.FillRect({44, Y - 1, 116, Y + 1});
-    Wypelnij(C, kolor(T.OdA, kBialy));
-    C.Pen.Color = kSrebrny;
+    Wypelnij(C, kolor(T.OdA, clWhite));
+    C.Pen.Color = clSilver;
     const std::array<TPoint, 3> strzalkaA{{{40, Y - 4}, {48, Y}, {40, Y + 4}}};
     C.Polygon(strzalkaA);
-    Wypelnij(C, kolor(T.OdB, kBialy));
-    C.Pen.Color = kSrebrny;
+    Wypelnij(C, kolor(T.OdB, clWhite));
+    C.Pen.Color = clSilver;
     const std::array<TPoint, 3> strzalkaB{{{120, Y - 4}, {112, Y}, {120, Y + 4}}};
     C.Polygon(strzalkaB);
     for (std::size_t k = 0; k < 3; ++k) {
-        Wypelnij(C, kolor(T.Odc[k] > 0, kCzerwony));
+        Wypelnij(C, kolor(T.Odc[k] > 0, clRed));
         const int32_t x = 54 + static_cast<int32_t>(k) * 24;
         C.FillRect({x, Y - 3, x + 5, Y + 4});
     }
@@ -96,7 +93,7 @@ void RysujSSP(const TSSP& S, TOUCanvas& C, const std::string& Podpis, bool Faza,
     C.TextOut(97, 5, stan);
     const std::string usterki = TekstUsterek(S);
     if (!usterki.empty()) {
-        C.Font.Color = kCzerwony;
+        C.Font.Color = clRed;
         C.TextOut(5, 20, usterki);
         C.Font.Color = clWindowText;
     }
@@ -108,7 +105,7 @@ void RysujSSP(const TSSP& S, TOUCanvas& C, const std::string& Podpis, bool Faza,
     if (a.DzwonekWl) C.TextOut(125, 50, "Dzw");
 
     // The road across both rows, then the tracks that have detectors.
-    Wypelnij(C, Faza && s.Ostrzeganie ? kCzerwony : kSrebrny);
+    Wypelnij(C, Faza && s.Ostrzeganie ? clRed : clSilver);
     C.FillRect({76, 74, 84, 112});
     const std::array<bool, 2> maCzujniki{!S.Czujniki1().empty(), !S.Czujniki2().empty()};
     for (int32_t t = 0; t < 2; ++t) {

@@ -15,8 +15,6 @@
 
 namespace {
 
-const char* const kArchiwum = "pkata.ors";
-
 constexpr std::array<float, 3> kSkale = {1.0f, 1.5f, 2.0f};
 const char* const kPrzyrostki[3] = {"1", "15", "2"};
 
@@ -79,9 +77,9 @@ void TPKatA::UstawFolder(const std::string& NowyFolder, float NowaSkala)
 {
     Folder = IncludePathDelim(NowyFolder);
     if (SkalaPanelu(NowaSkala) != nullptr) Skala = NowaSkala;
-    LoadResourceSound(Folder, kArchiwum, "dzw.wav", false, 0, true, "dzw");
-    LoadResourceSound(Folder, kArchiwum, "eab.wav", false, 0, true, "ebac");
-    LoadResourceSound(Folder, kArchiwum, "lpp.wav", false, 0, true, "lpp");
+    LoadResourceSound(Folder, kArchiwumPKatA, "dzw.wav", false, 0, true, "dzw");
+    LoadResourceSound(Folder, kArchiwumPKatA, "eab.wav", false, 0, true, "ebac");
+    LoadResourceSound(Folder, kArchiwumPKatA, "lpp.wav", false, 0, true, "lpp");
 }
 
 std::string TPKatA::PrzejNazwa(int32_t Nr) const
@@ -124,7 +122,7 @@ bool TPKatA::Opcja(int32_t i, const std::string& Opcja) const
 void TPKatA::DodajPrzejazd(const std::string& Nazwa, int32_t Nr, const std::string& Opis, int32_t Typ, bool GrupaL,
                            int32_t CzasOstrz, bool AwZ, bool AwS, int32_t LiczbaSD, const std::string& Opcje)
 {
-    SprawdzArchiwum(Folder + kArchiwum, "PKATA/");
+    SprawdzArchiwum(Folder + kArchiwumPKatA, "PKATA/");
     if (PrzejZnajdz(Nazwa) != -1) return;
 
     const int32_t i = PrzejLiczba();
@@ -194,8 +192,8 @@ void TPKatA::BudujPulpit(int32_t i)
     p.UstawMetryki(TPtMetryki::Z(skala.Metryki));
     if (TPKALica* lica = FLica[static_cast<std::size_t>(i)].get()) lica->DoPulpitu(s, Grafika(i));
     const std::string przyrostek = skala.Przyrostek;
-    p.Grafika().WczytajObraz(TPtObraz::PodswKn, Folder, kArchiwum, "LK" + przyrostek + ".bmp");
-    p.Grafika().WczytajObraz(TPtObraz::Plomby, Folder, kArchiwum, "AC20PL" + przyrostek + ".bmp");
+    p.Grafika().WczytajObraz(TPtObraz::PodswKn, Folder, kArchiwumPKatA, "LK" + przyrostek + ".bmp");
+    p.Grafika().WczytajObraz(TPtObraz::Plomby, Folder, kArchiwumPKatA, "AC20PL" + przyrostek + ".bmp");
     p.WczytajUklad(Przejazdy[static_cast<std::size_t>(i)].Uklad[static_cast<std::size_t>(s)], "", false,
                    NrWczytywany == -1, 0, 0);
     OdswiezEkrany = true;
@@ -266,7 +264,7 @@ void TPKatA::DodajElement(int32_t i, const std::string& Nazwa, const std::string
         lica->Rozmiar(s, szer, wys);
         const int32_t u = Zaokr(X * szer);
         const int32_t v = Zaokr(Y * wys);
-        const TPKAElement e = lica->Element(s, Folder, kArchiwum, Zestaw, Klatka, Nazwa != "elemgraf", u, v, poz);
+        const TPKAElement e = lica->Element(s, Folder, kArchiwumPKatA, Zestaw, Klatka, Nazwa != "elemgraf", u, v, poz);
         if (!e.Jest) continue;
         TOUArrayOfString& linie = p.Uklad[static_cast<std::size_t>(s)];
         if (Zestaw == "prz1" || Zestaw == "prz2") {

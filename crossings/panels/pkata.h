@@ -33,6 +33,9 @@
 #include "core/types.h"
 #include "crossings/panels/pmbaz.h"
 
+// The archive of the category-A panels' pictures and sounds.
+inline constexpr const char* kArchiwumPKatA = "pkata.ors";
+
 class TPKatA;
 class TORVATextFileLineReader;
 

@@ -8,7 +8,6 @@
 
 namespace {
 
-const char* const kArchiwum = "pkata.ors";
 constexpr TColor kBrak = -1;
 
 // A label of a face: text at (X, Y), W x H (fractions of the face).
@@ -93,7 +92,7 @@ void TPKatA::BudujRhr(int32_t i, bool /*AwZ*/, bool AwS, int32_t LiczbaSD)
     if (TPKALica* lica = FLica[static_cast<std::size_t>(i)].get()) {
         for (int32_t s = 0; s < 3; ++s) {
             const std::string nazwa = std::string("rhrtlo_") + (s == 0 ? "1" : s == 1 ? "15" : "2") + ".bmp";
-            if (lica->WczytajTlo(s, Folder, kArchiwum, nazwa)) lica->RysujRamke(s, Kolor);
+            if (lica->WczytajTlo(s, Folder, kArchiwumPKatA, nazwa)) lica->RysujRamke(s, Kolor);
         }
     }
     const TColor pas = Opcja(i, ",rb,")   ? kBrak
@@ -292,7 +291,7 @@ void TPKatA::BudujEab7(int32_t i, bool AwZ, bool AwS)
     if (TPKALica* lica = FLica[static_cast<std::size_t>(i)].get()) {
         for (int32_t s = 0; s < 3; ++s) {
             const std::string nazwa = std::string("eabtlo_") + (s == 0 ? "1" : s == 1 ? "15" : "2") + ".bmp";
-            if (lica->WczytajTlo(s, Folder, kArchiwum, nazwa)) lica->RysujRamke(s, Kolor);
+            if (lica->WczytajTlo(s, Folder, kArchiwumPKatA, nazwa)) lica->RysujRamke(s, Kolor);
         }
     }
     constexpr TColor tlo = 0xE8E8E8;

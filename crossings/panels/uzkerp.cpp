@@ -16,7 +16,7 @@
 
 namespace {
 
-const char* const kArchiwum = "erp.ors";
+const char* const kArchiwumERP5 = "erp.ors";
 
 // The millisecond within the minute of a simulated time.
 int32_t MsMinuty(double Czas)
@@ -44,9 +44,9 @@ void TUZKERP::UstawFolder(const std::string& NowyFolder, float NowaSkala)
 {
     Folder = IncludePathDelim(NowyFolder);
     if (SkalaPanelu(NowaSkala) != nullptr) Skala = NowaSkala;
-    LoadResourceSound(Folder, kArchiwum, "erp_dzw.wav", false, 0, true, "erp_dzw");
-    LoadResourceSound(Folder, kArchiwum, "erp_w.wav", false, 0, false, "erp_w");
-    LoadResourceSound(Folder, kArchiwum, "erp_o.wav", false, 0, false, "erp_o");
+    LoadResourceSound(Folder, kArchiwumERP5, "erp_dzw.wav", false, 0, true, "erp_dzw");
+    LoadResourceSound(Folder, kArchiwumERP5, "erp_w.wav", false, 0, false, "erp_w");
+    LoadResourceSound(Folder, kArchiwumERP5, "erp_o.wav", false, 0, false, "erp_o");
 }
 
 void TUZKERP::PodlaczLSSP(TLSSP* Lista)
@@ -60,7 +60,7 @@ int32_t TUZKERP::PrzejZnajdz(const std::string& Nazwa) const { return NrPrzejazd
 
 void TUZKERP::DodajPrzejazd(const std::string& Nazwa, int32_t Nr, const std::string& Tekst, int32_t Czestotliwosc)
 {
-    const std::string plik = Folder + kArchiwum;
+    const std::string plik = Folder + kArchiwumERP5;
     SprawdzArchiwum(plik, "ERP/");
     if (PrzejZnajdz(Nazwa) != -1) return;
     Nr = NrZKonfiguracji(Nr, Nazwa, ListaSSP);
@@ -100,7 +100,7 @@ void TUZKERP::BudujPulpit(int32_t i)
     p.Skala = Skala;
     p.UstawMetryki(TPtMetryki::Z(skala.Metryki));
     TPulpitGrafika& g = p.Grafika();
-    g.WczytajObraz(TPtObraz::Tlo, Folder, kArchiwum, "ERP5a" + s + ".bmp");
+    g.WczytajObraz(TPtObraz::Tlo, Folder, kArchiwumERP5, "ERP5a" + s + ".bmp");
     TPMGrafika* pm = Grafika(i);
     if (pm != nullptr) {
         pm->RysujRamke(Kolor, 1);
@@ -130,13 +130,13 @@ void TUZKERP::BudujPulpit(int32_t i)
             }
         }
     }
-    g.WczytajObraz(TPtObraz::PodswKn, Folder, kArchiwum, "LK" + s + ".bmp");
-    g.WczytajObraz(TPtObraz::Dodatki, Folder, kArchiwum, "ERP5aD" + s + ".bmp");
+    g.WczytajObraz(TPtObraz::PodswKn, Folder, kArchiwumERP5, "LK" + s + ".bmp");
+    g.WczytajObraz(TPtObraz::Dodatki, Folder, kArchiwumERP5, "ERP5aD" + s + ".bmp");
     std::string uklad = "ERP5a" + s + ".spp";
-    const bool wlasny = OUORSHasFileFrom(Folder + kArchiwum, uklad, false);
+    const bool wlasny = OUORSHasFileFrom(Folder + kArchiwumERP5, uklad, false);
     if (!wlasny) uklad = "ERP5a.spp";
     TOUArrayOfString linie;
-    LoadResourceText(Folder, kArchiwum, uklad, false, 0, linie);
+    LoadResourceText(Folder, kArchiwumERP5, uklad, false, 0, linie);
     p.WczytajUklad(linie, "", !wlasny, NrWczytywany == -1, 0, 0);
 }
 

@@ -16,7 +16,7 @@
 
 namespace {
 
-const char* const kArchiwum = "erp6.ors";
+const char* const kArchiwumERP6 = "erp6.ors";
 constexpr TColor kKolorTekstuLCD = 0xB9C8C1;
 constexpr TColor kKolorTlaLCD = 0x303030;
 constexpr int32_t kKlawiszCMD = 0;
@@ -56,8 +56,8 @@ void TUZKERP6::UstawFolder(const std::string& NowyFolder, float NowaSkala)
 {
     Folder = IncludePathDelim(NowyFolder);
     if (SkalaPanelu(NowaSkala) != nullptr) Skala = NowaSkala;
-    LoadResourceSound(Folder, kArchiwum, "erp6_wu.wav", false, 0, true, "erp6_wu");
-    LoadResourceSound(Folder, kArchiwum, "erp6_ou.wav", false, 0, false, "erp6_ou");
+    LoadResourceSound(Folder, kArchiwumERP6, "erp6_wu.wav", false, 0, true, "erp6_wu");
+    LoadResourceSound(Folder, kArchiwumERP6, "erp6_ou.wav", false, 0, false, "erp6_ou");
 }
 
 void TUZKERP6::UstawDate(int32_t NowyDzien)
@@ -78,7 +78,7 @@ int32_t TUZKERP6::PrzejZnajdz(const std::string& Nazwa) const { return NrPrzejaz
 void TUZKERP6::DodajPrzejazd(const std::string& Nazwa, int32_t Nr, int32_t Tory, int32_t Wariant,
                              const std::string& Tekst, int32_t Powt, int32_t Poz, const std::string& Napis)
 {
-    if (Powtarzacze.empty()) SprawdzArchiwum(Folder + kArchiwum, "ERP6/");
+    if (Powtarzacze.empty()) SprawdzArchiwum(Folder + kArchiwumERP6, "ERP6/");
     if (PrzejZnajdz(Nazwa) != -1 || Powt < -1 || Poz < -1 || Poz > 7) return;
 
     // The terminal and position: a taken place given is dropped; a
@@ -152,14 +152,14 @@ void TUZKERP6::BudujPulpit(int32_t t)
     const std::string s = SkalaPanelu(Skala)->Przyrostek;
     p.Skala = Skala;
     TPulpitGrafika& g = p.Grafika();
-    g.WczytajObraz(TPtObraz::Tlo, Folder, kArchiwum, "ERP6T" + s + ".bmp");
+    g.WczytajObraz(TPtObraz::Tlo, Folder, kArchiwumERP6, "ERP6T" + s + ".bmp");
     if (TPMGrafika* pm = Grafika(t)) pm->RysujRamke(Kolor, 0);
-    g.WczytajObraz(TPtObraz::Dodatki, Folder, kArchiwum, "ERP6D" + s + ".bmp");
+    g.WczytajObraz(TPtObraz::Dodatki, Folder, kArchiwumERP6, "ERP6D" + s + ".bmp");
     std::string uklad = "ERP6" + s + ".spp";
-    const bool wlasny = OUORSHasFileFrom(Folder + kArchiwum, uklad, false);
+    const bool wlasny = OUORSHasFileFrom(Folder + kArchiwumERP6, uklad, false);
     if (!wlasny) uklad = "ERP6.spp";
     TOUArrayOfString linie;
-    LoadResourceText(Folder, kArchiwum, uklad, false, 0, linie);
+    LoadResourceText(Folder, kArchiwumERP6, uklad, false, 0, linie);
     p.WczytajUklad(linie, "", !wlasny, NrWczytywany == -1, 0, 0);
     // The new picture holds no screen yet.
     Powtarzacze[static_cast<std::size_t>(t)].OstatniEkran.clear();

@@ -4,6 +4,7 @@
 // named parts of their templates.
 
 #include "desks/diagram/pkw.h"
+#include "core/colors.h"
 
 #include <cmath>
 
@@ -13,14 +14,8 @@ using pkw::Poprawny;
 
 namespace {
 
-constexpr TColor kBialy = 0xFFFFFF;
-constexpr TColor kCzerwony = 0x0000FF;
-constexpr TColor kFiolet = 0xFF00FF;
-constexpr TColor kZielony = 0x00FF00;
-constexpr TColor kZolty = 0x00FFFF;
 constexpr TColor kMorski = 0xC0C000;
 constexpr TColor kWoda = 0xFFFF00;
-constexpr TColor kBordo = 0x000080;
 
 constexpr TPKWParaKolorow kBrak{-1, -2};
 
@@ -28,7 +23,7 @@ constexpr TPKWParaKolorow kBrak{-1, -2};
 // default colour when none is set.
 TColor KolorToru(const TPKWStanSkrToru& t, TColor Domyslny)
 {
-    constexpr TColor Kolory[6] = {kBialy, kCzerwony, kFiolet, kZielony, kZolty, kMorski};
+    constexpr TColor Kolory[6] = {clWhite, clRed, clFuchsia, clLime, clYellow, kMorski};
     for (int32_t k = 0; k < 6; ++k) {
         if (t.b[k])
             return Kolory[k];
@@ -44,25 +39,25 @@ TPKWParaKolorow KolorZwr(const TPKWStanSkrZW& s, TColor Domyslny, bool& Caly)
     const auto& t = s.t.b;
     Caly = z[0] || z[4] || z[3];
     if (z[0])
-        return {kBialy, -2};
+        return {clWhite, -2};
     if (z[4])
-        return {kCzerwony, -1};
+        return {clRed, -1};
     if (z[3])
-        return {kBialy, -1};
+        return {clWhite, -1};
     if (t[0])
-        return {kBialy, -2};
+        return {clWhite, -2};
     if (t[1])
-        return {kCzerwony, -2};
+        return {clRed, -2};
     if (t[2])
-        return {kFiolet, -2};
+        return {clFuchsia, -2};
     if (t[3])
-        return {kZielony, -2};
+        return {clLime, -2};
     if (t[4])
-        return {kZolty, -2};
+        return {clYellow, -2};
     if (z[6])
-        return {kZolty, -2};
+        return {clYellow, -2};
     if (z[5])
-        return {kFiolet, -2};
+        return {clFuchsia, -2};
     if (t[5])
         return {kMorski, -2};
     if (z[7])
@@ -362,23 +357,23 @@ void TPKW::SygnUstawStanSkr(int32_t i, const TPKWStanSkrSygn& s)
     const auto& f = s.s;
     TPKWParaKolorow k{FParam.KolorDomyslny, -2};
     if (f[0])
-        k = {kBialy, -2};
+        k = {clWhite, -2};
     else if (f[1])
-        k = {kBialy, -1};
+        k = {clWhite, -1};
     else if (f[2])
-        k = {kZielony, -2};
+        k = {clLime, -2};
     else if (f[3])
-        k = {kZolty, -2};
+        k = {clYellow, -2};
     else if (f[6])
-        k = {kCzerwony, -1};
+        k = {clRed, -1};
     else if (f[7])
-        k = {kFiolet, -2};
+        k = {clFuchsia, -2};
     else if (f[8])
         k = {kMorski, -2};
     else if (f[4])
-        k = {kCzerwony, -2};
+        k = {clRed, -2};
     else if (f[5])
-        k = {kBordo, -2};
+        k = {clMaroon, -2};
     TPKWStanSymb st = SygnStanSymb(i);
     Wypelnij(st, Syg, k);
     Wypelnij(st, Sygm, k);
@@ -406,21 +401,21 @@ void TPKW::BlokUstawStanSkr(int32_t i, const TPKWStanSkrBlok& s)
     // The direction's own parts (st, pr) for "przyjęcie" (k3) or "odjazd"
     // (k2); the other direction's stand and the middle part go dark.
     auto Kierunek = [&](TPKWParaKolorow& St, TPKWParaKolorow& Pr, TPKWParaKolorow& StInny) {
-        St.Kolor = Pr.Kolor = kZolty;
+        St.Kolor = Pr.Kolor = clYellow;
         StInny.Kolor = prsr.Kolor = -1;
         if (k[7])
-            St.Kolor = Pr.Kolor = kFiolet;
+            St.Kolor = Pr.Kolor = clFuchsia;
         if (k[5])
-            St.Kolor = Pr.Kolor = kCzerwony;
+            St.Kolor = Pr.Kolor = clRed;
         if (k[4])
-            Pr.Kolor = kCzerwony;
+            Pr.Kolor = clRed;
         if (k[1])
             St.Drugi = -1;
         if (k[6])
             Pr.Drugi = -1;
     };
     if (k[0]) {
-        stprz.Kolor = stodj.Kolor = prsr.Kolor = kBialy;
+        stprz.Kolor = stodj.Kolor = prsr.Kolor = clWhite;
     } else if (k[3]) {
         Kierunek(stprz, prprz, stodj);
     } else if (k[2]) {
@@ -449,14 +444,14 @@ void TPKW::PrzejUstawStanSkr(int32_t i, const TPKWStanSkrPrzej& s)
     if (K1 < 0 || K2 < 0)
         return;
     const auto& p = s.p;
-    TColor Obszar = kFiolet;
-    TColor Czesc = kFiolet;
+    TColor Obszar = clFuchsia;
+    TColor Czesc = clFuchsia;
     bool Miga = false;
     if (p[0]) {
-        Obszar = Czesc = kBialy;
+        Obszar = Czesc = clWhite;
     } else if (p[2]) {
         Obszar = FParam.KolorDomyslny;
-        Czesc = p[3] ? kZolty : FParam.KolorDomyslny;
+        Czesc = p[3] ? clYellow : FParam.KolorDomyslny;
     } else if (!p[1]) {
         Miga = true;
     }

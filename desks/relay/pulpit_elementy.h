@@ -86,6 +86,9 @@ struct TPtPrzycisk {
     int32_t CzZatrz = 0;       // ms StanZatrz is kept
 };
 
+// Types 6 and 7 are two-position switches.
+inline bool Przelacznik(const TPtPrzycisk& p) { return p.Typ == 6 || p.Typ == 7; }
+
 // An indicator lamp. Codes 2k and 2k + 1 are colour k dark and lit.
 struct TPtKontrolka {
     std::string Nazwa;

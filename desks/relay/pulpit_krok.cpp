@@ -10,14 +10,6 @@
 
 namespace {
 
-template <typename T>
-int32_t Ile(const std::vector<T>& v)
-{
-    return static_cast<int32_t>(v.size());
-}
-
-bool Przelacznik(const TPtPrzycisk& p) { return p.Typ == 6 || p.Typ == 7; }
-
 // The countdown of a button delay: its absolute value, at least 1 ms and at
 // most what the 16-bit countdown holds (the absolute value of -32768 does
 // not fit, and wrapping would leave a countdown that never runs).

@@ -9,8 +9,6 @@
 
 namespace {
 
-bool Przelacznik(const TPtPrzycisk& p) { return p.Typ == 6 || p.Typ == 7; }
-
 bool ZawieraWihajster(const TPtWihajster& w, int32_t X, int32_t Y)
 {
     return w.X <= X && X <= w.X + w.Szer && w.Y <= Y && Y <= w.Y + w.Wys;

@@ -19,12 +19,6 @@
 
 namespace {
 
-template <typename T>
-int32_t Ile(const std::vector<T>& v)
-{
-    return static_cast<int32_t>(v.size());
-}
-
 // Telegram kinds.
 constexpr uint8_t TlgNaglowek = 0;
 constexpr uint8_t TlgPrzycisk = 1;

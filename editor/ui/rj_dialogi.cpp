@@ -1,5 +1,8 @@
 #include "editor/ui/rj_dialogi.h"
 
+#include <filesystem>
+#include <system_error>
+
 #include <QFileDialog>
 #include <QFont>
 #include <QHBoxLayout>
@@ -12,18 +15,22 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "core/draw/qt_text.h"
 #include "core/messages.h"
 #include "core/ui/input_box.h"
 
 namespace {
 
-QString Q(const char* Tekst) { return QString::fromUtf8(Tekst); }
-
-
 // A tool window over the editor.
 void Narzedziowe(QDialog* Okno) { Okno->setWindowFlags(Qt::Tool | Qt::WindowStaysOnTopHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint); }
 
 }  // namespace
+
+bool PlikIstnieje(const std::string& Plik)
+{
+    std::error_code ec;
+    return !Plik.empty() && std::filesystem::is_regular_file(Plik, ec);
+}
 
 void RJZapiszTekst(const std::string& Plik, const std::string& Tekst)
 {

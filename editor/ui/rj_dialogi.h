@@ -23,6 +23,9 @@ class QWidget;
 void RJZapiszTekst(const std::string& Plik, const std::string& Tekst);
 
 // A button of the editor's dialogs (never a default button).
+// A named regular file exists.
+bool PlikIstnieje(const std::string& Plik);
+
 QPushButton* RJPrzycisk(QWidget* Okno, const char* Nazwa, const char* Tekst);
 // The layout of the list editors: the list under its label with "Nowy..."
 // and "Usuń" below it, the grid under its label with "Wyczyść" and "Zapisz"

@@ -12,15 +12,13 @@
 
 #include <string>
 
+#include "core/draw/qt_text.h"
 #include "core/messages.h"
 #include "editor/ui/rj_dialogi.h"
 #include "core/text_pl.h"
 #include "editor/tod_pliki.h"
 
 namespace {
-
-QString Q(const std::string& Tekst) { return QString::fromUtf8(Tekst); }
-
 
 // The file holds TAB-separated lines: a TAB or a line break cannot be kept.
 bool ZnakiPliku(const std::string& Tekst) { return Tekst.find_first_of("\t\r\n") != std::string::npos; }

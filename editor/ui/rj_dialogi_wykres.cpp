@@ -16,13 +16,12 @@
 #include <QVBoxLayout>
 #include <QWheelEvent>
 
+#include "core/draw/qt_text.h"
 #include "core/messages.h"
 #include "editor/ui/rj_dialogi.h"
 #include "editor/rj_wykres.h"
 
 namespace {
-
-QString Q(const std::string& Tekst) { return QString::fromUtf8(Tekst); }
 
 
 QLineEdit* Pole(QWidget* Okno, const char* Nazwa, const char* Tekst)

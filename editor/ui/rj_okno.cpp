@@ -26,6 +26,7 @@
 #include <exception>
 #include <filesystem>
 
+#include "core/draw/qt_text.h"
 #include "core/messages.h"
 #include "core/text_pl.h"
 #include "core/resources.h"
@@ -44,8 +45,6 @@ const char* const kTytul = "ORVA-RJ - edytor rozkładów jazdy";
 const char* const kWersja = "wersja: 2024.06.26";
 const char* const kFiltrRozkladow = "*.srj (*.srj);;*.* (*)";
 const char* const kPytanieNowy = "Niezapisane zmiany zostaną utracone, kontynuować?";
-
-QString Q(const std::string& Tekst) { return QString::fromUtf8(Tekst); }
 
 bool JestPlikiem(const std::string& Plik)
 {

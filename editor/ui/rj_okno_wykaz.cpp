@@ -16,6 +16,7 @@
 #include <algorithm>
 
 #include "core/messages.h"
+#include "core/draw/qt_text.h"
 #include "core/text_pl.h"
 #include "core/ui/attr_gui_intf.h"
 #include "core/utils.h"
@@ -25,7 +26,6 @@
 
 namespace {
 
-QString Q(const std::string& Tekst) { return QString::fromUtf8(Tekst); }
 std::string S(const QLineEdit* Pole) { return Pole->text().toStdString(); }
 
 const char* const kBledneZaznaczenie = "Niepoprawne zaznaczenie.";

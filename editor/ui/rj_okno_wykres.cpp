@@ -24,6 +24,7 @@
 #include <filesystem>
 
 #include "core/messages.h"
+#include "core/draw/qt_text.h"
 #include "core/resources.h"
 #include "core/text_pl.h"
 #include "core/utils.h"
@@ -35,18 +36,9 @@
 
 namespace {
 
-QString Q(const std::string& Tekst) { return QString::fromUtf8(Tekst); }
-std::string S(const QString& Tekst) { return Tekst.toStdString(); }
-
 const char* const kFiltrOdcinkow = "*.owr (*.owr);;*.* (*)";
 constexpr int32_t kStronaWykresu = 2;
 constexpr int32_t kStronaZajetosci = 3;
-
-bool Istnieje(const std::string& Plik)
-{
-    std::error_code ec;
-    return !Plik.empty() && std::filesystem::is_regular_file(Plik, ec);
-}
 
 QCheckBox* Pole(QWidget* Rodzic, QBoxLayout* Uklad, const char* Nazwa, const char* Tekst, bool Zaznaczone)
 {
@@ -234,7 +226,7 @@ void TfrmMain::btnOdcWczytajClick(bool ZPrzycisku)
 {
     if (ZPrzycisku && !FDialogi->Otworz(this, kFiltrOdcinkow, PlikOdcinkow)) return;
     const std::string plik = PlikOdcinkow;
-    if (!Istnieje(plik)) return;
+    if (!PlikIstnieje(plik)) return;
     const std::size_t p = plik.rfind('/');
     TOUArrayOfString linie;
     if (!LoadResourceText(p == std::string::npos ? "" : plik.substr(0, p + 1),
@@ -252,7 +244,7 @@ void TfrmMain::btnOdcZapiszClick()
 {
     std::string plik = PlikOdcinkowZapis;
     if (!FDialogi->Zapisz(this, kFiltrOdcinkow, plik)) return;
-    if (Istnieje(plik) && !ConfirmBox("Zapisz", "Plik istnieje, nadpisać?", MB_OKCANCEL | MB_ICONQUESTION)) return;
+    if (PlikIstnieje(plik) && !ConfirmBox("Zapisz", "Plik istnieje, nadpisać?", MB_OKCANCEL | MB_ICONQUESTION)) return;
     RJZapiszTekst(plik, RJTekstPliku(RJZapiszOdcinki(Odcinki, Aliasy)));
     PlikOdcinkowZapis = plik;
     PlikOdcinkow = plik;
@@ -521,7 +513,7 @@ void TfrmMain::btnWykrZapiszObrazClick(bool Zajetosc)
     int32_t filtr = 1;
     if (!FDialogi->ZapiszObraz(this, plik, filtr)) return;
     plik = RJPlikObrazu(plik, filtr);
-    if (Istnieje(plik) && !ConfirmBox("Zapisz", "Plik istnieje, nadpisać?", MB_OKCANCEL | MB_ICONQUESTION)) return;
+    if (PlikIstnieje(plik) && !ConfirmBox("Zapisz", "Plik istnieje, nadpisać?", MB_OKCANCEL | MB_ICONQUESTION)) return;
     int32_t w = 0;
     int32_t h = 0;
     if (!RJRozmiarObrazu(S(d.edtSzer->text()), S(d.edtWys->text()), w, h)) {

@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "core/draw/qt_text.h"
 #include "core/messages.h"
 #include "core/resources.h"
 #include "core/utils.h"
@@ -25,15 +26,8 @@
 
 namespace {
 
-QString Q(const std::string& Tekst) { return QString::fromUtf8(Tekst); }
 
 const char* const kFiltrTorow = "*.owt (*.owt);;*.* (*)";
-
-bool Istnieje(const std::string& Plik)
-{
-    std::error_code ec;
-    return !Plik.empty() && std::filesystem::is_regular_file(Plik, ec);
-}
 
 }  // namespace
 
@@ -44,7 +38,7 @@ void TfrmMain::btnToryWczytajClick(bool ZPrzycisku)
     if (ZPrzycisku && !FDialogi->Otworz(this, kFiltrTorow, PlikTorow)) return;
     const std::string plik = PlikTorow;
     PlikTorowZapis = plik;
-    if (Istnieje(plik)) {
+    if (PlikIstnieje(plik)) {
         const std::size_t p = plik.rfind('/');
         TOUArrayOfString linie;
         if (!LoadResourceText(p == std::string::npos ? "" : plik.substr(0, p + 1), "",
@@ -61,7 +55,7 @@ void TfrmMain::btnToryZapiszClick()
 {
     std::string plik = PlikTorowZapis;
     if (!FDialogi->Zapisz(this, kFiltrTorow, plik)) return;
-    if (Istnieje(plik) && !ConfirmBox("Zapisz", "Plik istnieje, nadpisać?", MB_OKCANCEL | MB_ICONQUESTION)) return;
+    if (PlikIstnieje(plik) && !ConfirmBox("Zapisz", "Plik istnieje, nadpisać?", MB_OKCANCEL | MB_ICONQUESTION)) return;
     PlikTorow = plik;
     const std::string tekst = RJZapiszTory(PostyWykrTor);
     RJZapiszTekst(plik, tekst);

@@ -7,7 +7,6 @@
 
 namespace {
 
-constexpr TColor kCzerwony = 255;
 constexpr int32_t kYPrzekaznika = 30;
 constexpr int32_t kYEtykiety = 50;
 constexpr int32_t kYStykow1 = 70;
@@ -73,8 +72,8 @@ void RysujKonce(TOUCanvas& C, const TBlok& Blok, const std::string& Podpis1, con
 void RysujStyk(TOUCanvas& C, int32_t X, const std::string& Etykieta, bool Zapalony, int32_t Y)
 {
     if (Zapalony) {
-        C.Pen.Color = kCzerwony;
-        C.Font.Color = kCzerwony;
+        C.Pen.Color = clRed;
+        C.Font.Color = clRed;
     }
     SymbolStyku(C, X, Y, Zapalony);
     C.TextOut(X + 5, Y, Etykieta);

@@ -1,5 +1,7 @@
 #include "field/ui/adjacent_tracks_window.h"
 
+#include "core/draw/qt_text.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGuiApplication>
@@ -8,8 +10,6 @@
 #include <QScreen>
 
 namespace {
-
-QString Q(const std::string& Tekst) { return QString::fromUtf8(Tekst.data(), static_cast<qsizetype>(Tekst.size())); }
 
 }  // namespace
 

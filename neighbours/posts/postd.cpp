@@ -11,7 +11,7 @@
 namespace {
 
 // Used before the owner supplies its list, and when that list is empty.
-const std::string kDomyslneNazwisko = "Nowak";
+const std::string kDomyslneNazwiskoPosterunku = "Nowak";
 
 // A crossing text made whole: every ";;" becomes "; ;" so that an empty group
 // keeps its place, and an empty text becomes " " (one crossing).
@@ -42,7 +42,7 @@ std::vector<TOUArrayOfInteger> GrupyElementow(const std::string& Tekst)
 TPostD::TPostD()
 {
     NrRozkazu = 10 + Random(80);
-    Nazwiska = {kDomyslneNazwisko};
+    Nazwiska = {kDomyslneNazwiskoPosterunku};
     // ProcentK is still 0 here, so the first operator is a man.
     ProcentK = 0;
     LosujDyzurnego();
@@ -224,7 +224,7 @@ std::string TPostD::NazwiskoDyzurnego() const
 {
     std::string n = NrDyzurnego >= 0 && static_cast<size_t>(NrDyzurnego) < Nazwiska.size()
                         ? Nazwiska[static_cast<size_t>(NrDyzurnego)]
-                        : kDomyslneNazwisko;
+                        : kDomyslneNazwiskoPosterunku;
     if (!Kobieta || n.size() < 3) return n;
     // Only a surname whose first "ski" (or "cki") closes it is declined.
     const size_t koniec = n.size() - 3;

@@ -14,15 +14,13 @@
 #include <numbers>
 
 #include "picture/draw/families.h"
+#include "core/colors.h"
 #include "picture/draw/signal_shapes.h"
 #include "picture/texts.h"
 #include "picture/visibility.h"
 
 namespace {
 
-constexpr TColor kCzarny = 0x000000;
-constexpr TColor kBialy = 0xFFFFFF;
-constexpr TColor kCzerwony = 0x0000FF;
 
 enum : uint8_t {
     kW4 = 0,
@@ -114,10 +112,10 @@ void W4(const TSymbolSygnalu& T)
 {
     TOUCanvas& c = T.R.Canvas;
     SlupW4(T);
-    c.Pen.Color = kCzarny;
-    c.Brush.Color = kCzarny;
+    c.Pen.Color = clBlack;
+    c.Brush.Color = clBlack;
     TarczaW4(T);
-    c.Brush.Color = kBialy;
+    c.Brush.Color = clWhite;
     KrzyzW4(T);
 }
 
@@ -125,8 +123,8 @@ void W5(const TSymbolSygnalu& T)
 {
     TOUCanvas& c = T.R.Canvas;
     SlupW5(T);
-    c.Pen.Color = kCzarny;
-    c.Brush.Color = kBialy;
+    c.Pen.Color = clBlack;
+    c.Brush.Color = clWhite;
     TarczaW5(T);
     c.Pen.Width = GruboscRamienia(T.R);
     PolpierscienW5(T);
@@ -136,10 +134,10 @@ void W5(const TSymbolSygnalu& T)
 void D1(const TSymbolSygnalu& T)
 {
     TOUCanvas& c = T.R.Canvas;
-    c.Pen.Color = kCzarny;
-    c.Brush.Color = kBialy;
+    c.Pen.Color = clBlack;
+    c.Brush.Color = clWhite;
     Wielokat(T, std::array<TPkt, 4>{{{-1.25, -0.7}, {-1.25, 0.7}, {1.25, 0.7}, {1.25, -0.7}}});
-    c.Brush.Color = kCzerwony;
+    c.Brush.Color = clRed;
     Wielokat(T, std::array<TPkt, 4>{{{-1.1, -0.55}, {-1.1, 0.55}, {1.1, 0.55}, {1.1, -0.55}}});
 }
 

@@ -14,7 +14,6 @@
 
 namespace {
 
-constexpr TColor kCzerwony = 0x0000FF;
 
 // The families of one level, in drawing order: what comes later covers what
 // came before. The full order is: track pieces, switches, sensors and
@@ -50,7 +49,7 @@ void RysujZnacznik(TRysunekStacji& R)
     const double k = 1.0 / R.Zoom;
     const auto p = [&](double Bok, double Wzdluz) { return R.EkranPrzes(x, y, kurs, Bok * k, Wzdluz * k); };
     R.Canvas.Pen.Width = 2;
-    R.Canvas.Pen.Color = kCzerwony;
+    R.Canvas.Pen.Color = clRed;
     R.Linia(p(8, 0), p(-8, 0));
     R.Linia(p(0, 0), p(0, -80));
     const TPoint grot = p(0, 0);
@@ -150,7 +149,7 @@ bool TRysunekStacji::KolorToru(int16_t NrIt, bool Elektr, TColor& Kolor) const
         return true;
     }
     if (static_cast<std::size_t>(NrIt) >= Model.FIt.size()) return false;
-    Kolor = Model.FIt[static_cast<std::size_t>(NrIt)]->LiczbaOsi != 0 ? kCzerwony : KolorPierwszy;
+    Kolor = Model.FIt[static_cast<std::size_t>(NrIt)]->LiczbaOsi != 0 ? clRed : KolorPierwszy;
     return true;
 }
 

@@ -1,4 +1,5 @@
 #include "picture/draw/lamp.h"
+#include "core/colors.h"
 
 #include <array>
 #include <cmath>
@@ -7,7 +8,6 @@
 namespace {
 
 constexpr TColor kSzaryLampy = 0xC0C0C0;
-constexpr TColor kBialy = 0xFFFFFF;
 constexpr int32_t kWierzcholki = 24;
 
 }  // namespace
@@ -38,7 +38,7 @@ void FRysujLampe(TOUCanvas& Canvas, int32_t X, int32_t Y, float R, float Kat, in
     Canvas.Pen.Style = psClear;
     Canvas.Brush.Color = kSzaryLampy;
     Canvas.Polygon(w);
-    Canvas.Brush.Color = kBialy;
+    Canvas.Brush.Color = clWhite;
     const std::array<TPoint, 8> pasek = {w[0], w[1], w[2], w[3], w[12], w[13], w[14], w[15]};
     Canvas.Polygon(pasek);
     Canvas.Pen.Style = psSolid;

@@ -18,6 +18,7 @@
 #include <cstddef>
 
 #include "picture/draw/families.h"
+#include "core/colors.h"
 #include "picture/draw/lamp.h"
 #include "picture/draw/signal_shapes.h"
 #include "picture/visibility.h"
@@ -25,13 +26,10 @@
 
 namespace {
 
-constexpr TColor kCzarny = 0x000000;
-constexpr TColor kBialy = 0xFFFFFF;
 constexpr TColor kSzaryCiemny = 0x808080;
 constexpr TColor kPomaranczowyTop = 0x0080FF;  // the crossing warning's own orange
 constexpr int32_t kSloty = 9;
 constexpr int32_t kKodW24 = 10;
-constexpr double kPromienLampy = 0.6;
 constexpr double kRozstawLamp = 1.2;
 // The symbol's point that lies on a gantry's beam.
 constexpr double kNaBelce = 11.5;
@@ -85,7 +83,7 @@ struct TSygnal {
                     Kolor(Slot));
     }
     // The black invalidation cross about (Bok, Wzdluz); the pen stays black.
-    void Krzyz(double Bok, double Wzdluz, TColor Kolor = kCzarny) const
+    void Krzyz(double Bok, double Wzdluz, TColor Kolor = clBlack) const
     {
         R.Canvas.Pen.Color = Kolor;
         R.Canvas.Pen.Width = GruboscRamienia(R);
@@ -209,7 +207,7 @@ void RysujUkryty(const TSygnal& s)
 // white for code 8, slots 2 and 3 orange for code 5, else dark.
 TColor KolorLampyTop(const TSygnal& s, int32_t Slot)
 {
-    if (Slot < 2) return s.Kod(Slot) == 8 ? kBialy : s.R.SzaryElementu;
+    if (Slot < 2) return s.Kod(Slot) == 8 ? clWhite : s.R.SzaryElementu;
     return s.Kod(Slot) == 5 ? kPomaranczowyTop : s.R.SzaryElementu;
 }
 
@@ -260,8 +258,8 @@ void RysujTr(const TSygnal& s)
     TOUCanvas& c = s.R.Canvas;
     S.Linia(-0.5, 0, 0.5, 0);
     S.Linia(0, 0, 0, 7.8);
-    c.Pen.Color = kCzarny;
-    c.Brush.Color = kCzarny;
+    c.Pen.Color = clBlack;
+    c.Brush.Color = clBlack;
     const std::array<TPoint, 8> osmiokat = {S.P(-0.6, 7.8), S.P(0.6, 7.8),  S.P(1.2, 8.4),  S.P(1.2, 9.6),
                                             S.P(0.6, 10.2), S.P(-0.6, 10.2), S.P(-1.2, 9.6), S.P(-1.2, 8.4)};
     c.Polygon(osmiokat);
@@ -275,13 +273,13 @@ void RysujTr(const TSygnal& s)
         {0.0, 8.23},
     }};
     for (int32_t k = 0; k < 7; ++k) {
-        c.Brush.Color = s.Kolor(k) == kBialy ? kBialy : kSzaryCiemny;
+        c.Brush.Color = s.Kolor(k) == clWhite ? clWhite : kSzaryCiemny;
         const auto& l = lampy[static_cast<std::size_t>(k)];
         S.Kolo(S.P(l[0], l[1]), 0.25);
     }
     if (s.Uniew) {
-        s.Krzyz(0.0, 9.0, kBialy);
-        c.Pen.Color = kCzarny;
+        s.Krzyz(0.0, 9.0, clWhite);
+        c.Pen.Color = clBlack;
     }
 }
 
@@ -385,8 +383,8 @@ void RysujSygnSw(TRysunekStacji& R)
         // carries nothing: the signal gets only its label, at its track.
         const bool naBramce = u == kNaBramce || t == kTopNaBramce;
         const bool naWysiegniku = !naBramce && (u == kWysiegLewy || u == kWysiegPrawy);
-        const TSRKBramka* bramka = naBramce ? ruch::Element(m.FBramka, sw.NrNosnika) : nullptr;
-        const TSRKSygnSw* maszt = naWysiegniku ? ruch::Element(m.FSygnSw, sw.NrNosnika) : nullptr;
+        const TSRKBramka* bramka = naBramce ? Element(m.FBramka, sw.NrNosnika) : nullptr;
+        const TSRKSygnSw* maszt = naWysiegniku ? Element(m.FSygnSw, sw.NrNosnika) : nullptr;
 
         if (u == kNaBramce && bramka != nullptr) {
             if (PoziomZnak(bramka->Poziom) != R.Poziom) continue;

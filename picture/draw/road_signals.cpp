@@ -16,7 +16,6 @@
 namespace {
 
 constexpr uint8_t kOkSwieci = 2;
-constexpr double kPromienLampy = 0.6;
 constexpr double kLampy = 4.6;  // along the mast, the lamps of the lower row
 constexpr double kBokLampy = 0.6;
 constexpr double kBokRamienia = 1.4;

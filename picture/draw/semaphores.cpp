@@ -17,22 +17,19 @@
 #include <numbers>
 
 #include "picture/draw/families.h"
+#include "core/colors.h"
 #include "picture/draw/signal_shapes.h"
 #include "picture/visibility.h"
 #include "trains/motion.h"
 
 namespace {
 
-constexpr TColor kCzarny = 0x000000;
-constexpr TColor kBialy = 0xFFFFFF;
-constexpr TColor kCzerwony = 0x0000FF;
 constexpr TColor kPomaranczowy = 0x0080FF;
 constexpr TColor kNiebieski = 0xFF8000;
 constexpr int32_t kKodW24 = 10;
 constexpr double kCwierc = std::numbers::pi / 4;
 // The symbol's point that lies on a gantry's beam.
 constexpr double kNaBelce = 5.3;
-constexpr double kPromienLampy = 0.6;
 constexpr double kPromienTarczyRamienia = 0.4;
 // Variants: 1 W24 plate; 2, 3 a light distant signal of one or two lamps;
 // 4 a substitute-signal (Sz) lamp; 5 Sz and W24; 6, 7 Sz and a distant
@@ -123,13 +120,13 @@ void RysujRamienny(const TSemafor& s)
     // folded along it; +1 raises the upper arm, -1 both.
     const double ramie = s.S.Ramie;
     const double katGorny = kCwierc * std::fabs(ramie);
-    s.PioroRamienia(kCzerwony);
+    s.PioroRamienia(clRed);
     RysujRamie(s, r.OsGorna, katGorny);
     if (r.OsDolna > 0.0) RysujRamie(s, r.OsDolna, std::numbers::pi / 2 - kCwierc * std::max(0.0, -ramie));
     c.Pen.Color = s.R.KolorPierwszy;
     if (s.Uniew) {
         // Over the upper arm, turning with it.
-        s.PioroRamienia(kCzarny);
+        s.PioroRamienia(clBlack);
         RysujKrzyz(S, r.OsGorna, katGorny, 1.4);
         c.Pen.Color = s.R.KolorPierwszy;
     }
@@ -137,7 +134,7 @@ void RysujRamienny(const TSemafor& s)
 
     // The Sz lamp shows only lit white or dark.
     if (s.v > 3) {
-        c.Brush.Color = s.Kolor(1) == kBialy ? kBialy : s.R.SzaryElementu;
+        c.Brush.Color = s.Kolor(1) == clWhite ? clWhite : s.R.SzaryElementu;
         S.Lampa(0.0, r.Sz, kPromienLampy);
     }
     if (s.v == kWariantW24) {
@@ -201,8 +198,8 @@ void RysujTarczeOstrzegawcza(const TSemafor& s)
 
     // Orange inside a black ring and a white rim; edge-on its ring stays
     // one pixel wide.
-    c.Brush.Color = kBialy;
-    c.Pen.Color = kCzarny;
+    c.Brush.Color = clWhite;
+    c.Pen.Color = clBlack;
     RysujTarcze(S, r.Tarcza, 1.0, splaszczenie);
     c.Brush.Color = kPomaranczowy;
     if (ramie != 1.0f) c.Pen.Width = GruboscRamienia(s.R);
@@ -212,8 +209,8 @@ void RysujTarczeOstrzegawcza(const TSemafor& s)
     if (r.Ramie > 0.0) {
         // The arm hangs along the mast for 0 and above and tilts by 45
         // degrees at -1.
-        c.Brush.Color = kBialy;
-        s.PioroRamienia(kCzerwony);
+        c.Brush.Color = clWhite;
+        s.PioroRamienia(clRed);
         const double kat = -kCwierc * std::min(0.0f, ramie);
         const std::array<TPoint, 5> w = {
             S.PRamienia(r.Ramie, kat, -0.2, 1.0), S.PRamienia(r.Ramie, kat, 0.2, 1.0),
@@ -242,12 +239,12 @@ void RysujTz(const TSemafor& s)
     TOUCanvas& c = s.R.Canvas;
     const double kat = kCwierc * std::max(0.0f, s.S.Ramie);
     s.Maszt(true, 0.0, 4.3);
-    c.Pen.Color = kCzarny;
-    c.Brush.Color = kCzarny;
+    c.Pen.Color = clBlack;
+    c.Brush.Color = clBlack;
     S.Skrzynka(0.0, 0.7, 4.3, 5.7);
-    c.Brush.Color = kBialy;
+    c.Brush.Color = clWhite;
     S.Kolo(S.P(0, 5.0), 0.5);
-    c.Brush.Color = kCzarny;
+    c.Brush.Color = clBlack;
     S.Prostokat(5.0, kat, 0.6, -0.6, 0.15, -0.15);
     if (s.Uniew) {
         c.Pen.Width = GruboscRamienia(s.R);
@@ -264,8 +261,8 @@ void RysujTm(const TSemafor& s)
     const float ramie = s.S.Ramie;
     const double splaszczenie = std::cos(std::max(0.0, ramie * std::numbers::pi / 2));
     s.Maszt(true, 0.0, 5.0);
-    c.Pen.Color = kCzarny;
-    c.Brush.Color = kBialy;
+    c.Pen.Color = clBlack;
+    c.Brush.Color = clWhite;
     RysujRomb(S, 5.0, 1.2, splaszczenie);
     c.Brush.Color = kNiebieski;
     RysujRomb(S, 5.0, 1.0, splaszczenie);
@@ -284,11 +281,11 @@ void RysujTr(const TSemafor& s)
     TOUCanvas& c = s.R.Canvas;
     const double kat = kCwierc * std::max(0.0f, s.S.Ramie);
     s.Maszt(true, 0.0, 8.15);
-    c.Pen.Color = kCzarny;
-    c.Brush.Color = kCzarny;
+    c.Pen.Color = clBlack;
+    c.Brush.Color = clBlack;
     S.Kolo(S.P(0, 9.0), 0.85);
     c.Pen.Width = GruboscRamienia(s.R);
-    c.Brush.Color = kBialy;
+    c.Brush.Color = clWhite;
     S.Prostokat(9.0, kat, 1.5, -1.5, 0.25, -0.25);
     if (s.Uniew) RysujKrzyz(S, 9.0, kat, 0.0);
     c.Pen.Width = 1;
@@ -328,7 +325,7 @@ void RysujSygnKs(TRysunekStacji& R)
         const bool uniew = sk.Typ >= 100;
         const int32_t k = uniew ? sk.Typ - 100 : sk.Typ;
         // A gantry semaphore whose gantry is missing is not drawn at all.
-        const TSRKBramka* bramka = NaBramce(k) ? ruch::Element(m.FBramka, sk.NrNosnika) : nullptr;
+        const TSRKBramka* bramka = NaBramce(k) ? Element(m.FBramka, sk.NrNosnika) : nullptr;
         if (NaBramce(k)) {
             if (bramka == nullptr || PoziomZnak(bramka->Poziom) != R.Poziom) continue;
         } else if (!R.NaPoziomieToru(sk.PolOdc)) {
@@ -338,7 +335,7 @@ void RysujSygnKs(TRysunekStacji& R)
         const TKotwicaSygnalu kotwica = KotwicaNaTorze(m, sk.PolOdc, sk.D, sk.Dy);
         if (!SygnalWZasiegu(R, kotwica)) continue;
         R.Canvas.Pen.Color = R.KolorPierwszy;
-        R.Canvas.Brush.Color = kBialy;
+        R.Canvas.Brush.Color = clWhite;
 
         TSemafor s{sk, R, TSymbolSygnalu{R, kotwica}, k, uniew, static_cast<int32_t>(std::nearbyint(sk.KonfLamp))};
         if (bramka != nullptr) s.Sym.K = KotwicaNaBramce(*bramka, sk.D, kNaBelce);

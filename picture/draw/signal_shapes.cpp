@@ -1,4 +1,5 @@
 #include "picture/draw/signal_shapes.h"
+#include "core/colors.h"
 
 #include <array>
 #include <cmath>
@@ -9,8 +10,6 @@
 
 namespace {
 
-constexpr TColor kCzarny = 0x000000;
-constexpr TColor kBialy = 0xFFFFFF;
 constexpr TColor kSzaryCiemny = 0x808080;
 
 int32_t Zaokraglij(double v) { return static_cast<int32_t>(std::nearbyint(v)); }
@@ -91,11 +90,11 @@ void RysujKrzyz(const TSymbolSygnalu& S, double Os, double Kat, double P0, doubl
 void RysujTabliceW24(const TSymbolSygnalu& S, double Dol, bool Swieci)
 {
     TOUCanvas& c = S.R.Canvas;
-    c.Pen.Color = kCzarny;
-    c.Brush.Color = kCzarny;
+    c.Pen.Color = clBlack;
+    c.Brush.Color = clBlack;
     S.Skrzynka(0.0, 0.4, Dol, Dol + 0.8);
     c.Pen.Width = Zaokraglij(0.15 * S.R.Zoom);
-    c.Pen.Color = Swieci ? kBialy : kSzaryCiemny;
+    c.Pen.Color = Swieci ? clWhite : kSzaryCiemny;
     S.Linia(-0.23, Dol + 0.63, 0.23, Dol + 0.17);
     c.Pen.Width = 1;
 }
@@ -104,10 +103,10 @@ void RysujTabliceOstrzegawcza(const TSymbolSygnalu& S, double Bok, double Wzdluz
 {
     TOUCanvas& c = S.R.Canvas;
     const auto p = [&](double s, double a) { return S.P(Bok + s, Wzdluz + a); };
-    c.Pen.Color = kCzarny;
-    c.Brush.Color = kCzarny;
+    c.Pen.Color = clBlack;
+    c.Brush.Color = clBlack;
     S.Skrzynka(Bok, 0.6, Wzdluz + 0.2, Wzdluz + 1.9);
-    c.Brush.Color = kBialy;
+    c.Brush.Color = clWhite;
     const std::array<std::array<TPoint, 3>, 4> trojkaty = {{
         {p(-0.5, 1.8), p(0, 1.05), p(-0.5, 0.3)},
         {p(0.5, 1.8), p(0, 1.05), p(0.5, 0.3)},

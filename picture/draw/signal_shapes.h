@@ -15,6 +15,9 @@
 
 #include "picture/draw/frame.h"
 
+// The radius of a signal lamp, in metres of the symbol.
+constexpr double kPromienLampy = 0.6;
+
 // The anchor of a symbol: world point and heading (radians).
 struct TKotwicaSygnalu {
     double X = 0.0;

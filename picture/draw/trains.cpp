@@ -14,11 +14,11 @@
 #include <vector>
 
 #include "picture/draw/families.h"
+#include "core/colors.h"
 #include "picture/trains.h"
 
 namespace {
 
-constexpr TColor kCzerwony = 0x0000FF;
 // The outline reaches this far (units) beyond the end axles and is twice
 // kPolSzer wide.
 constexpr double kZaOsia = 2.5;
@@ -74,7 +74,7 @@ void RysujObrys(TRysunekStacji& R, const TSRKSklad& P, std::vector<TPoint>& Obry
     Obrys.push_back(Przes(R, z, -kPolSzer, -kZaOsia));
     for (auto os = P.osie.rbegin(); os != P.osie.rend(); ++os) Obrys.push_back(Przes(R, *os, -kPolSzer, 0.0));
     Obrys.push_back(Przes(R, a, -kPolSzer, kZaOsia));
-    R.Canvas.Pen.Color = P.wykolejony ? kCzerwony : R.KolorPierwszy;
+    R.Canvas.Pen.Color = P.wykolejony ? clRed : R.KolorPierwszy;
     R.Canvas.Brush.Color = R.Ciemne ? 0x808080 : 0xE0E0E0;
     R.Canvas.Polygon(Obrys);
 

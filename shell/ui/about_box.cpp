@@ -10,6 +10,8 @@
 #include <QScreen>
 
 #include "core/desktop.h"
+#include "core/draw/canvas.h"
+#include "core/draw/qt_text.h"
 #include "shell/documents.h"
 
 namespace {
@@ -18,10 +20,6 @@ constexpr const char* kTytul = "ORVA-KT - symulator pracy dyżurnego ruchu";
 constexpr const char* kAutor = "zespół ORVA-KT";
 constexpr const char* kStrona = "http://orva-kt.example.org";
 constexpr const char* kKontakt = "kontakt@orva-kt.example.org";
-
-QString Q(const std::string& T) { return QString::fromUtf8(T.data(), static_cast<qsizetype>(T.size())); }
-
-QColor Kolor(int32_t C) { return QColor(C & 0xFF, (C >> 8) & 0xFF, (C >> 16) & 0xFF); }
 
 // The program's picture: a signal with its lamp lit over a track.
 QPixmap Grafika() {
@@ -94,7 +92,7 @@ int32_t TfrmAbout::KolorLinku(bool Ciemny, bool Wskazany) {
 
 void TfrmAbout::UstawKolor(QLabel* Link, bool Wskazany) {
     QPalette p = Link->palette();
-    p.setColor(QPalette::WindowText, Kolor(KolorLinku(FCiemny, Wskazany)));
+    p.setColor(QPalette::WindowText, ToQColor(KolorLinku(FCiemny, Wskazany)));
     Link->setPalette(p);
 }
 

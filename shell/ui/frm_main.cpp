@@ -1,4 +1,5 @@
 #include "shell/ui/frm_main.h"
+#include "core/draw/qt_text.h"
 #include "shell/ui/sym_uz_window.h"
 
 #include <QApplication>
@@ -38,21 +39,19 @@
 
 namespace {
 
-QString Q(const std::string& Tekst) { return QString::fromUtf8(Tekst.data(), static_cast<qsizetype>(Tekst.size())); }
-
 QPushButton* Przycisk(QWidget* Rodzic, const char* Podpis, int X, int Y, int W, int H) {
     auto* b = new QPushButton(QString::fromUtf8(Podpis), Rodzic);
     b->setGeometry(X, Y, W, H);
     return b;
 }
 
-QLabel* Etykieta(QWidget* Rodzic, const char* Tekst, int X, int Y, int W, int H) {
+}  // namespace
+
+QLabel* EtykietaOkna(QWidget* Rodzic, const char* Tekst, int X, int Y, int W, int H) {
     auto* l = new QLabel(QString::fromUtf8(Tekst), Rodzic);
     l->setGeometry(X, Y, W, H);
     return l;
 }
-
-}  // namespace
 
 TTimerModeluQt::TTimerModeluQt() {
     timer_.setTimerType(Qt::PreciseTimer);
@@ -124,9 +123,9 @@ void TfrmMain::UtworzKontrolki() {
 
     pnlSymInd = new QWidget(this);
     pnlSymInd->setGeometry(0, 0, 320, 82);
-    lblSymDzien = Etykieta(pnlSymInd, "", 4, 0, 60, 12);
+    lblSymDzien = EtykietaOkna(pnlSymInd, "", 4, 0, 60, 12);
     lblSymDzien->setToolTip(QStringLiteral("(data)"));
-    lblSymCzas = Etykieta(pnlSymInd, "00:00:00", 4, 2, 206, 52);
+    lblSymCzas = EtykietaOkna(pnlSymInd, "00:00:00", 4, 2, 206, 52);
     QFont czcionka(QStringLiteral("Arial"));
     czcionka.setPointSize(34);
     lblSymCzas->setFont(czcionka);
@@ -135,7 +134,7 @@ void TfrmMain::UtworzKontrolki() {
     tbrSymTempo->setRange(0, 6);
     tbrSymTempo->setPageStep(1);
     tbrSymTempo->setTickPosition(QSlider::TicksBelow);
-    lblSymTempo = Etykieta(pnlSymInd, "0x", 104, 56, 34, 22);
+    lblSymTempo = EtykietaOkna(pnlSymInd, "0x", 104, 56, 34, 22);
     btnSymStop = Przycisk(pnlSymInd, "Stop", 138, 56, 36, 22);
     btnSym1x = Przycisk(pnlSymInd, "Start", 176, 56, 36, 22);
     btnPulpit = Przycisk(pnlSymInd, "Pulpit nast.", 216, 1, 100, 20);
@@ -146,8 +145,8 @@ void TfrmMain::UtworzKontrolki() {
 
     pnlSymUKonfig = new QWidget(this);
     pnlSymUKonfig->setGeometry(0, 0, 320, 82);
-    lblUKonfig = Etykieta(pnlSymUKonfig, "Uruchomienie symulacji indywidualnej (off-line)", 8, 4, 304, 18);
-    lblUKonfigPost = Etykieta(pnlSymUKonfig, "plik posterunku:", 8, 28, 98, 22);
+    lblUKonfig = EtykietaOkna(pnlSymUKonfig, "Uruchomienie symulacji indywidualnej (off-line)", 8, 4, 304, 18);
+    lblUKonfigPost = EtykietaOkna(pnlSymUKonfig, "plik posterunku:", 8, 28, 98, 22);
     cbUKonfigPost = new QComboBox(pnlSymUKonfig);
     cbUKonfigPost->setGeometry(108, 28, 204, 22);
     cbUKonfigPost->installEventFilter(this);
@@ -163,7 +162,7 @@ void TfrmMain::UtworzKontrolki() {
     QFont duza(QStringLiteral("Arial"));
     duza.setPointSize(60);
     pnlCzas->setFont(duza);
-    lblCzas = Etykieta(pnlCzas, "00:00:00", 0, 0, 320, 82);
+    lblCzas = EtykietaOkna(pnlCzas, "00:00:00", 0, 0, 320, 82);
     lblCzas->setAlignment(Qt::AlignCenter);
     pnlCzas->hide();
 

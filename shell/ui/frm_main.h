@@ -40,6 +40,9 @@ class QSlider;
 class QTabWidget;
 class TfrmAbout;
 
+// A label of the main window at (X, Y), W x H.
+QLabel* EtykietaOkna(QWidget* Rodzic, const char* Tekst, int X, int Y, int W, int H);
+
 // The station model's step timer over a precise Qt timer.
 class TTimerModeluQt : public TSRKTimer {
 public:

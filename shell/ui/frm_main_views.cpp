@@ -10,13 +10,12 @@
 #include <QVBoxLayout>
 
 #include "core/ini_file.h"
+#include "core/draw/qt_text.h"
 #include "core/messages.h"
 #include "shell/ui/frm_main.h"
 #include "shell/window_layout.h"
 
 namespace {
-
-QString Q(const std::string& Tekst) { return QString::fromUtf8(Tekst.data(), static_cast<qsizetype>(Tekst.size())); }
 
 constexpr const char* kPodpisPodgladu = "Podgląd sytuacji w terenie";
 

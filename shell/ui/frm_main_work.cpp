@@ -25,25 +25,15 @@
 #include <QTabWidget>
 #include <QTimer>
 
+#include "core/draw/canvas.h"
 #include "core/ui/input_box.h"
+#include "core/draw/qt_text.h"
 #include "shell/ui/about_box.h"
 #include "shell/ui/frm_main.h"
 #include "shell/ui/http_client.h"
 #include "shell/window_layout.h"
 
 namespace {
-
-QString Q(const std::string& Tekst) { return QString::fromUtf8(Tekst.data(), static_cast<qsizetype>(Tekst.size())); }
-
-std::string S(const QString& Tekst) { return Tekst.toUtf8().toStdString(); }
-
-QColor Kolor(TColor C) { return QColor(C & 0xFF, (C >> 8) & 0xFF, (C >> 16) & 0xFF); }
-
-QLabel* Etykieta(QWidget* Rodzic, const char* Tekst, int X, int Y, int W, int H) {
-    auto* l = new QLabel(QString::fromUtf8(Tekst), Rodzic);
-    l->setGeometry(X, Y, W, H);
-    return l;
-}
 
 // "opis|wzór|opis|wzór" as the file dialogues' filter "opis (wzór);;...".
 QString Filtr(const std::string& Filtr) {
@@ -83,32 +73,32 @@ void TfrmMain::UtworzPanelStartowy() {
     imgPKonfig = new QLabel(pnlSymPKonfig);
     imgPKonfig->setGeometry(0, 0, 580, 147);
     imgPKonfig->setPixmap(ObrazPanelu());
-    lblPKonfigPost = Etykieta(pnlSymPKonfig, "wybór posterunku:", 8, 152, 278, 16);
+    lblPKonfigPost = EtykietaOkna(pnlSymPKonfig, "wybór posterunku:", 8, 152, 278, 16);
     lbPKonfigPost = new QListWidget(pnlSymPKonfig);
     lbPKonfigPost->setGeometry(8, 170, 278, 80);
-    lblPKonfigRJ = Etykieta(pnlSymPKonfig, "wybór rozkładu jazdy:", 294, 152, 278, 16);
+    lblPKonfigRJ = EtykietaOkna(pnlSymPKonfig, "wybór rozkładu jazdy:", 294, 152, 278, 16);
     lbPKonfigRJ = new QListWidget(pnlSymPKonfig);
     lbPKonfigRJ->setGeometry(294, 170, 278, 80);
     for (int i = 0; i < 3; ++i) {
-        lblPKonfigPostOpis[i] = Etykieta(pnlSymPKonfig, "", 8, 252 + 14 * i, 278, 14);
-        lblPKonfigRJOpis[i] = Etykieta(pnlSymPKonfig, "", 294, 252 + 14 * i, 278, 14);
+        lblPKonfigPostOpis[i] = EtykietaOkna(pnlSymPKonfig, "", 8, 252 + 14 * i, 278, 14);
+        lblPKonfigRJOpis[i] = EtykietaOkna(pnlSymPKonfig, "", 294, 252 + 14 * i, 278, 14);
         lblPKonfigPostOpis[i]->hide();
         lblPKonfigRJOpis[i]->hide();
     }
-    lblPKonfigStartOd = Etykieta(pnlSymPKonfig, "rozpoczęcie od:", 8, 300, 100, 22);
+    lblPKonfigStartOd = EtykietaOkna(pnlSymPKonfig, "rozpoczęcie od:", 8, 300, 100, 22);
     cbPKonfigStartOd = new QComboBox(pnlSymPKonfig);
     cbPKonfigStartOd->setGeometry(108, 300, 110, 22);
-    lblPKonfigData = Etykieta(pnlSymPKonfig, "data:", 226, 300, 36, 22);
+    lblPKonfigData = EtykietaOkna(pnlSymPKonfig, "data:", 226, 300, 36, 22);
     edtPKonfigData = new QLineEdit(pnlSymPKonfig);
     edtPKonfigData->setGeometry(262, 300, 90, 22);
-    lblPKonfigDyzurny = Etykieta(pnlSymPKonfig, "dyżur obejmuje:", 360, 300, 96, 22);
+    lblPKonfigDyzurny = EtykietaOkna(pnlSymPKonfig, "dyżur obejmuje:", 360, 300, 96, 22);
     edtPKonfigDyzurny = new QLineEdit(pnlSymPKonfig);
     edtPKonfigDyzurny->setGeometry(456, 300, 116, 22);
-    lblPKonfigLicencja = Etykieta(pnlSymPKonfig, "Klikając \"Uruchom\" akceptujesz", 8, 340, 190, 22);
+    lblPKonfigLicencja = EtykietaOkna(pnlSymPKonfig, "Klikając \"Uruchom\" akceptujesz", 8, 340, 190, 22);
     lblPKonfigLicencja->adjustSize();
     // The link follows the sentence after a space.
     lblPKonfigLicencjaLink =
-        Etykieta(pnlSymPKonfig, "licencję", 8 + lblPKonfigLicencja->width() + 4, 340, 60, lblPKonfigLicencja->height());
+        EtykietaOkna(pnlSymPKonfig, "licencję", 8 + lblPKonfigLicencja->width() + 4, 340, 60, lblPKonfigLicencja->height());
     lblPKonfigLicencjaLink->adjustSize();
     QFont podkreslona = lblPKonfigLicencjaLink->font();
     podkreslona.setUnderline(true);
@@ -176,7 +166,7 @@ void TfrmMain::OdswiezPanelStartowy() {
     const TKontrolkiOknaGlownego& k = FLogika->Kontrolki();
     pnlSymPKonfig->setVisible(k.pnlSymPKonfig);
     QPalette p = lblPKonfigLicencjaLink->palette();
-    p.setColor(QPalette::WindowText, Kolor(k.lblPKonfigLicencjaLinkKolor));
+    p.setColor(QPalette::WindowText, ToQColor(k.lblPKonfigLicencjaLinkKolor));
     lblPKonfigLicencjaLink->setPalette(p);
     if (edtPKonfigDyzurny->text() != Q(k.edtPKonfigDyzurny)) edtPKonfigDyzurny->setText(Q(k.edtPKonfigDyzurny));
     const TPKonfig* kat = FLogika->FPKonfig.get();

@@ -1,5 +1,7 @@
 #include "shell/ui/rej_stat_window.h"
 
+#include "core/draw/qt_text.h"
+
 #include <algorithm>
 
 #include <QDir>
@@ -53,8 +55,6 @@ const TWiersz kUrzadzenia[] = {
     {19, 1, "liczba wykonanych rozmów tel.:", -1}, {19, 33, "0", 51},
     {21, 1, "łączny czas trwania rozmów tel. [min:s]:", -1}, {21, 33, "0:00", 52},
 };
-
-QString Q(const std::string& T) { return QString::fromStdString(T); }
 
 bool Pytanie(QWidget* Rodzic, const char* Tytul, const char* Tekst) {
     return QMessageBox::question(Rodzic, QString::fromUtf8(Tytul), QString::fromUtf8(Tekst),

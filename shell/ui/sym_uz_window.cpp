@@ -4,11 +4,7 @@
 #include <QPushButton>
 #include <QScreen>
 
-namespace {
-
-QColor Kolor(TColor K) { return QColor(K & 0xFF, (K >> 8) & 0xFF, (K >> 16) & 0xFF); }
-
-}  // namespace
+#include "core/draw/canvas.h"
 
 TSymUZOkno::TSymUZOkno(TSymUZ& Logika, QWidget* Rodzic)
     : QWidget(Rodzic, Qt::Tool | Qt::WindowStaysOnTopHint), FLogika(Logika) {
@@ -43,7 +39,7 @@ void TSymUZOkno::OdswiezKolory() {
     const auto& etykiety = FLogika.Etykiety();
     for (std::size_t i = 0; i < etykiety.size() && i < Etykiety.size(); ++i) {
         QPalette p = Etykiety[i]->palette();
-        p.setColor(QPalette::WindowText, Kolor(etykiety[i].Kolor));
+        p.setColor(QPalette::WindowText, ToQColor(etykiety[i].Kolor));
         Etykiety[i]->setPalette(p);
     }
 }

@@ -13,13 +13,10 @@
 #include <exception>
 #include <string>
 
+#include "core/draw/qt_text.h"
 #include "core/messages.h"
 
 namespace {
-
-QString Q(const std::string& Tekst) { return QString::fromUtf8(Tekst.data(), static_cast<qsizetype>(Tekst.size())); }
-
-std::string S(const QString& Tekst) { return Tekst.toUtf8().toStdString(); }
 
 int32_t Tag(const QWidget* W) { return W->property("tag").toInt(); }
 

@@ -28,11 +28,6 @@ double Ulamek(double V)
     return V - std::trunc(V);
 }
 
-double Znak(double V)
-{
-    return V > 0.0 ? 1.0 : (V < 0.0 ? -1.0 : 0.0);
-}
-
 double Dlugosc(const TNXMPoint2D& V)
 {
     return std::hypot(V.x, V.y);

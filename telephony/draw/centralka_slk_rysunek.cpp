@@ -15,8 +15,6 @@ constexpr const char* kCzcionka = "Arial";
 constexpr TColor kJasny = RGBToColor(255, 255, 255);
 constexpr TColor kCien = RGBToColor(128, 128, 128);
 
-TRect Prostokat(const TObszarTel& O) { return {O.Lewo, O.Gora, O.Lewo + O.Szer, O.Gora + O.Wys}; }
-
 int32_t Zaokraglij(double v) { return static_cast<int32_t>(std::nearbyint(v)); }
 
 // A rounded rectangle as a polygon, corners of a radius of an eighth of its

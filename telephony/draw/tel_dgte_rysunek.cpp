@@ -18,8 +18,6 @@ constexpr TColor Hex(uint32_t RGB) {
 
 int32_t Zaokr(double v) { return static_cast<int32_t>(std::nearbyint(v)); }
 
-TRect Prostokat(const TObszarTel& O) { return {O.Lewo, O.Gora, O.Lewo + O.Szer, O.Gora + O.Wys}; }
-
 const QImage& Ikona(TPamiecDGTE& P, const std::string& Nazwa) {
     auto it = P.Ikony.find(Nazwa);
     if (it == P.Ikony.end()) {

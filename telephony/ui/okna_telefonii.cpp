@@ -26,6 +26,7 @@
 
 #include "core/draw/canvas.h"
 #include "core/draw/fonts.h"
+#include "core/draw/qt_text.h"
 #include "core/messages.h"
 #include "core/ui/input_box.h"
 #include "crossings/panels/pmbaz.h"
@@ -34,13 +35,6 @@
 #include "telephony/draw/centralka_slk_rysunek.h"
 
 namespace {
-
-QString Q(const std::string& Tekst) { return QString::fromUtf8(Tekst.data(), static_cast<qsizetype>(Tekst.size())); }
-
-std::string S(const QString& Tekst) {
-    const QByteArray b = Tekst.toUtf8();
-    return std::string(b.constData(), static_cast<std::size_t>(b.size()));
-}
 
 TColor Kolor(const QColor& c) { return RGBToColor(static_cast<uint8_t>(c.red()), static_cast<uint8_t>(c.green()),
                                                   static_cast<uint8_t>(c.blue())); }

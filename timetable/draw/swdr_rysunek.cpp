@@ -1,4 +1,5 @@
 #include "timetable/draw/swdr_rysunek.h"
+#include "core/colors.h"
 
 #include <algorithm>
 #include <array>
@@ -8,8 +9,6 @@
 
 namespace {
 
-constexpr TColor kBialy = 0xFFFFFF;
-constexpr TColor kCzarny = 0x000000;
 
 // The start of the last UTF-8 character of a text.
 std::size_t OstatniZnak(const std::string& t)
@@ -70,7 +69,7 @@ void RysujKomorke(TOUCanvas& C, const TRect& R, TColor Gradient, TColor Ramka, T
         KolorTekstu = TFormSWDR::KolorCiemny(KolorTekstu);
         if (Ramka != -1) Ramka = TFormSWDR::KolorCiemny(Ramka);
         const TColor t = ColorToRGB(Tlo);
-        if (GetRValue(t) + 2.0 * GetGValue(t) + 0.7 * GetBValue(t) < 300.0) KolorTekstu = kBialy;
+        if (GetRValue(t) + 2.0 * GetGValue(t) + 0.7 * GetBValue(t) < 300.0) KolorTekstu = clWhite;
     }
     C.Pen = TOUPen{Pioro, 1, psSolid};
     C.Brush = TOUBrush{Tlo, bsSolid};
@@ -81,9 +80,9 @@ void RysujKomorke(TOUCanvas& C, const TRect& R, TColor Gradient, TColor Ramka, T
     } else {
         // A raised header: black outline, white light on the left and top,
         // grey shade on the right and bottom, white to the colour downwards.
-        C.Pen.Color = kCzarny;
+        C.Pen.Color = clBlack;
         C.Rectangle(R.Left - 1, R.Top - 1, R.Right, R.Bottom);
-        Linia(C, R.Left, R.Bottom - 2, R.Left, R.Top, kBialy);
+        Linia(C, R.Left, R.Bottom - 2, R.Left, R.Top, clWhite);
         C.LineTo(R.Right - 2, R.Top);
         C.Pen.Color = 0xA0A0A0;
         C.LineTo(R.Right - 2, R.Bottom - 2);
@@ -149,15 +148,15 @@ void RysujZnacznik(TOUCanvas& C, const TRect& R, int32_t Rodzaj, TColor Kolor, c
         C.LineTo(x - 1, y + 12);
         Linia(C, x + 11, y + 1, x + 11, y + 11, K.KolorPrzycisku);
         C.LineTo(x, y + 11);
-        C.Pen.Color = kBialy;
-        C.Brush = TOUBrush{kBialy, bsSolid};
+        C.Pen.Color = clWhite;
+        C.Brush = TOUBrush{clWhite, bsSolid};
         C.Rectangle(x + 2, y + 2, x + 11, y + 11);
-        if (Rodzaj == 1) Ptaszek(C, x, y, kCzarny);
+        if (Rodzaj == 1) Ptaszek(C, x, y, clBlack);
     } else if (Rodzaj == 3) {
         const int32_t x = R.Left + (R.Right - R.Left - 13) / 2;
         const int32_t y = R.Top + (R.Bottom - R.Top - 13) / 2;
         Ptaszek(C, x + 1, y + 1, Polowa(Kolor));
-        Ptaszek(C, x, y, kCzarny);
+        Ptaszek(C, x, y, clBlack);
     }
 }
 

@@ -1,4 +1,5 @@
 #include "timetable/draw/wrj_rysunek.h"
+#include "core/colors.h"
 
 #include <algorithm>
 #include <cmath>
@@ -11,7 +12,6 @@
 
 namespace {
 
-constexpr TColor kCzarny = 0x000000;
 
 int32_t Suma(const int32_t* Od, const int32_t* Do)
 {
@@ -54,7 +54,7 @@ TOUFont CzcionkaWRJ(const TWRJ& Wyciag)
 {
     TOUFont f;
     f.Height = PtToFontHeight(static_cast<float>(Wyciag.RozmiarCzcionki));
-    f.Color = kCzarny;
+    f.Color = clBlack;
     return f;
 }
 
@@ -62,7 +62,7 @@ QImage RysujNaglowekWRJ(const TWRJ& Wyciag)
 {
     const TWRJUklad& u = Wyciag.Uklad;
     TOUCanvas c(std::max(u.Szerokosc, 1), std::max(u.WysokoscNaglowka, 1));
-    c.Brush = TOUBrush{kCzarny, bsSolid};
+    c.Brush = TOUBrush{clBlack, bsSolid};
     c.FillRect(TRect{0, 0, c.Width(), c.Height()});
     c.Font = CzcionkaWRJ(Wyciag);
     for (const TWRJPoleNaglowka& p : TWRJ::PolaNaglowka(Wyciag.Styl)) RysujPole(c, u, p, Wyciag.KolorSiatki);

@@ -16,14 +16,12 @@
 
 #include "core/draw/canvas.h"
 #include "core/draw/fonts.h"
+#include "core/draw/qt_text.h"
 #include "core/text_pl.h"
 #include "core/ui/scaling.h"
 #include "timetable/draw/mroz_pasek.h"
 
 namespace {
-
-QString Q(const std::string& Tekst) { return QString::fromUtf8(Tekst.data(), static_cast<qsizetype>(Tekst.size())); }
-std::string S(const QString& Tekst) { return Tekst.toStdString(); }
 
 constexpr int32_t KWysEdycji = 21;
 

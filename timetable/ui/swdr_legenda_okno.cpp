@@ -5,11 +5,10 @@
 
 #include "core/draw/canvas.h"
 #include "core/draw/fonts.h"
+#include "core/draw/qt_text.h"
 #include "core/utils.h"
 
 namespace {
-
-QString Q(const std::string& t) { return QString::fromStdString(t); }
 
 QString Rgb(TColor c)
 {

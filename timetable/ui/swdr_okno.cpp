@@ -25,14 +25,13 @@
 #include <string>
 
 #include "core/draw/canvas.h"
+#include "core/draw/qt_text.h"
 #include "core/utils.h"
 #include "timetable/ui/swdr_legenda_okno.h"
 #include "timetable/ui/swdr_siatka.h"
 #include "timetable/ui/swdr_wprczas_okno.h"
 
 namespace {
-
-QString Q(const std::string& Tekst) { return QString::fromStdString(Tekst); }
 
 void UstawTekst(QLineEdit* e, const std::string& t)
 {

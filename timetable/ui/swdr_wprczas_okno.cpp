@@ -11,13 +11,12 @@
 #include <string>
 
 #include "core/draw/canvas.h"
+#include "core/draw/qt_text.h"
 #include "timetable/ui/swdr_legenda_okno.h"
 
 namespace {
 
-QString Q(const std::string& t) { return QString::fromStdString(t); }
-
-void UstawTekst(QLineEdit* e, const std::string& t)
+void UstawPole(QLineEdit* e, const std::string& t)
 {
     if (e->text() != Q(t)) e->setText(Q(t));
 }
@@ -160,8 +159,8 @@ void TFormSWDRWprCzasOkno::PokazWiersz(TWiersz& W, const TSWDRWierszCzasu& M, in
         W.cbDzien->addItems(dni);
     }
     W.cbDzien->setCurrentIndex(M.Wlaczony ? M.DzienIndeks : -1);
-    UstawTekst(W.edtGodz, M.edtGodz);
-    UstawTekst(W.edtMin, M.edtMin);
+    UstawPole(W.edtGodz, M.edtGodz);
+    UstawPole(W.edtMin, M.edtMin);
     for (QWidget* w : std::initializer_list<QWidget*>{W.cbDzien, W.edtGodz, W.edtMin, W.udGodzW, W.udGodzN, W.udMinW,
                                                      W.udMinN, W.gbDodaj, W.gbDodajTxt}) {
         w->setEnabled(M.Wlaczony);

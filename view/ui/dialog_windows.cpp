@@ -6,15 +6,11 @@
 #include <QHeaderView>
 #include <QVBoxLayout>
 
+#include "core/draw/qt_text.h"
 #include "core/ui/input_box.h"
 #include "view/consist_orders.h"
 
 namespace {
-
-QString Q(const std::string& t)
-{
-    return QString::fromStdString(t);
-}
 
 void UstawWierszeListy(QListWidget& l, const TPSTUListaWyboru& m)
 {

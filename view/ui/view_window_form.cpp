@@ -7,14 +7,10 @@
 #include <QTime>
 #include <QWheelEvent>
 
+#include "core/draw/qt_text.h"
 #include "view/situation_view.h"
 
 namespace {
-
-QString Q(const std::string& t)
-{
-    return QString::fromStdString(t);
-}
 
 // The consist chooser: its list being dropped down holds back the step's
 // refresh of the list.

@@ -9,12 +9,6 @@
 
 namespace {
 
-QRgb Piksel(TColor Kolor)
-{
-    const TColor c = ColorToRGB(Kolor);
-    return qRgb(GetRValue(c), GetGValue(c), GetBValue(c));
-}
-
 void UstawCzcionke(TOUCanvas& C, const TPMTekst& T)
 {
     C.Font.Name = T.Czcionka;
@@ -31,8 +25,8 @@ void WypelnijRamke(QImage& Obraz, TColor Kolor, int32_t Wciecie)
     if (Obraz.format() != QImage::Format_RGB32) Obraz = Obraz.convertToFormat(QImage::Format_RGB32);
     const int32_t w = Obraz.width();
     const int32_t h = Obraz.height();
-    const QRgb klucz = Piksel(kKolorKluczowy);
-    const QRgb nowy = Piksel(Kolor);
+    const QRgb klucz = ToQRgb(kKolorKluczowy);
+    const QRgb nowy = ToQRgb(Kolor);
     if ((klucz & 0xFFFFFF) == (nowy & 0xFFFFFF)) return;
     std::vector<std::pair<int32_t, int32_t>> stos;
     const auto wstaw = [&](int32_t x, int32_t y) {

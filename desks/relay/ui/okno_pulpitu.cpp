@@ -14,22 +14,14 @@
 #include <QVBoxLayout>
 #include <QWheelEvent>
 
+#include "core/draw/canvas.h"
+#include "core/draw/qt_text.h"
 #include "desks/relay/draw/pulpit_obraz.h"
 #include "desks/relay/draw/pulpit_piksele.h"
 #include "desks/relay/ui/okno_tablicy.h"
 #include "desks/relay/ui/pulpit_widget.h"
 
 namespace {
-
-QString Q(const std::string& Tekst) { return QString::fromUtf8(Tekst.data(), static_cast<qsizetype>(Tekst.size())); }
-
-std::string S(const QString& Tekst)
-{
-    const QByteArray b = Tekst.toUtf8();
-    return std::string(b.constData(), static_cast<size_t>(b.size()));
-}
-
-QColor KolorQt(int32_t Kolor) { return QColor(Kolor & 0xFF, (Kolor >> 8) & 0xFF, (Kolor >> 16) & 0xFF); }
 
 int32_t KolorPulpitu(const QColor& c) { return c.red() | (c.green() << 8) | (c.blue() << 16); }
 
@@ -77,12 +69,12 @@ void TProbkaKoloru::UstawKolor(int32_t Kolor)
 void TProbkaKoloru::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
-    p.fillRect(rect(), KolorQt(FKolor));
+    p.fillRect(rect(), ToQColor(FKolor));
 }
 
 void TProbkaKoloru::mousePressEvent(QMouseEvent*)
 {
-    const QColor c = QColorDialog::getColor(KolorQt(FKolor), this);
+    const QColor c = QColorDialog::getColor(ToQColor(FKolor), this);
     if (c.isValid()) UstawKolor(KolorPulpitu(c));
 }
 

@@ -1,5 +1,7 @@
 #include "desks/relay/ui/okno_tablicy.h"
 
+#include "core/draw/qt_text.h"
+
 #include <algorithm>
 
 #include <QCheckBox>
@@ -11,8 +13,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-QString Q(const std::string& Tekst) { return QString::fromUtf8(Tekst.data(), static_cast<qsizetype>(Tekst.size())); }
 
 // The client area of a group box: children are placed on it.
 QWidget* Obszar(QGroupBox* Grupa)

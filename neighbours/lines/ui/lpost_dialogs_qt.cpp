@@ -8,12 +8,11 @@
 #include <QListWidget>
 #include <QPushButton>
 
+#include "core/draw/qt_text.h"
 #include "core/messages.h"
 #include "core/ui/input_box.h"
 
 namespace {
-
-QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 QPushButton* Przycisk(QDialog& Okno, const char* Tekst, int32_t x, int32_t y, const std::function<void()>& Klik) {
     auto* b = new QPushButton(QString::fromUtf8(Tekst), &Okno);

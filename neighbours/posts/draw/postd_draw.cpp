@@ -1,31 +1,28 @@
 #include "neighbours/posts/draw/postd_draw.h"
+#include "core/colors.h"
 
 #include <array>
 
 namespace {
 
-constexpr TColor kCzerwony = RGBToColor(255, 0, 0);
-constexpr TColor kSrebrny = RGBToColor(0xC0, 0xC0, 0xC0);
-constexpr TColor kZielony = RGBToColor(0, 0xFF, 0);
-constexpr TColor kZolty = RGBToColor(0xFF, 0xFF, 0);
 
-constexpr int32_t kSzerokoscKolumny = 128;
-constexpr int32_t kWysokoscPasa = 240;
+constexpr int32_t kSzerokoscKolumnyPosterunku = 128;
+constexpr int32_t kWysokoscPasaPosterunku = 240;
 
 // The current column: its index and the top of its band.
-struct TKolumna {
+struct TKolumnaPosterunku {
     int32_t c = 0;
     int32_t y0 = 20;
-    int32_t x0() const { return c * kSzerokoscKolumny - 10; }
+    int32_t x0() const { return c * kSzerokoscKolumnyPosterunku - 10; }
 };
 
 // Before a column is used: one that would reach past the canvas's right edge
 // starts a new band at the left.
-void Zawin(TKolumna& k, const TOUCanvas& C)
+void Zawin(TKolumnaPosterunku& k, const TOUCanvas& C)
 {
-    if ((k.c + 1) * kSzerokoscKolumny > C.Width()) {
+    if ((k.c + 1) * kSzerokoscKolumnyPosterunku > C.Width()) {
         k.c = 0;
-        k.y0 += kWysokoscPasa;
+        k.y0 += kWysokoscPasaPosterunku;
     }
 }
 
@@ -51,7 +48,7 @@ void Strzalka(TOUCanvas& C, const std::array<TPoint, 6>& Wzor, int32_t dx, int32
 constexpr std::array<TPoint, 6> kWPrawo = {{{50, 109}, {51, 109}, {55, 113}, {55, 114}, {51, 118}, {50, 118}}};
 constexpr std::array<TPoint, 6> kWLewo = {{{65, 109}, {64, 109}, {60, 113}, {60, 114}, {64, 118}, {65, 118}}};
 
-void KolumnaPrzejazdu(const TPostD& P, TOUCanvas& C, const TKolumna& k, size_t i, bool mirrored)
+void KolumnaPrzejazdu(const TPostD& P, TOUCanvas& C, const TKolumnaPosterunku& k, size_t i, bool mirrored)
 {
     const int32_t x = k.x0() + 15;
     const int32_t y0 = k.y0;
@@ -63,7 +60,7 @@ void KolumnaPrzejazdu(const TPostD& P, TOUCanvas& C, const TKolumna& k, size_t i
     std::string t = lpoc >= 10000 ? "LPoc: " + std::to_string(lpoc - 10000) + " z" : "LPoc: " + std::to_string(lpoc);
     if (P.Reczne[i]) t += " m";
     C.TextOut(x, y0 + 62, t);
-    Wypelnij(C, TRect{k.x0() + 63, y0 + 65, k.x0() + 70, y0 + 72}, P.TimSt[i] != 0 ? kCzerwony : kSrebrny);
+    Wypelnij(C, TRect{k.x0() + 63, y0 + 65, k.x0() + 70, y0 + 72}, P.TimSt[i] != 0 ? clRed : clSilver);
     C.TextOut(x, y0 + 77, "timSt: " + std::to_string(P.TimSt[i] / 1000));
 
     const bool glowny = static_cast<int32_t>(i) == P.NumGl;
@@ -78,9 +75,9 @@ void KolumnaPrzejazdu(const TPostD& P, TOUCanvas& C, const TKolumna& k, size_t i
         C.TextOut(x, y0 + 107 + dy, tor);
         if (!glowny || !P.TorSem[j]) continue;
         const int8_t wPrawo = mirrored ? -1 : 1;
-        Strzalka(C, kWPrawo, k.x0() + w, y0 + dy, P.Sem[j] == wPrawo ? kZielony : kSrebrny);
-        Strzalka(C, kWLewo, k.x0() + w, y0 + dy, P.Sem[j] == -wPrawo ? kZielony : kSrebrny);
-        Wypelnij(C, TRect{k.x0() + 98, y0 + 110 + dy, k.x0() + 105, y0 + 117 + dy}, P.TZP[j] ? kZolty : kSrebrny);
+        Strzalka(C, kWPrawo, k.x0() + w, y0 + dy, P.Sem[j] == wPrawo ? clLime : clSilver);
+        Strzalka(C, kWLewo, k.x0() + w, y0 + dy, P.Sem[j] == -wPrawo ? clLime : clSilver);
+        Wypelnij(C, TRect{k.x0() + 98, y0 + 110 + dy, k.x0() + 105, y0 + 117 + dy}, P.TZP[j] ? clYellow : clSilver);
     }
 }
 
@@ -109,7 +106,7 @@ void RysujStan(const TPostD& Post, TOUCanvas& Canvas, const std::string& nazwa, 
     if (Post.AutoZmk != 0) opis += " autoZmk=" + std::to_string(Post.AutoZmk);
     C.TextOut(C.PenPos.X, 5, opis);
 
-    TKolumna k;
+    TKolumnaPosterunku k;
     for (size_t i = 0; i < Post.LPoc.size(); ++i) {
         Zawin(k, C);
         KolumnaPrzejazdu(Post, C, k, i, mirrored);

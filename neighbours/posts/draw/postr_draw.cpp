@@ -7,11 +7,6 @@
 
 namespace {
 
-constexpr TColor kCzerwony = RGBToColor(255, 0, 0);
-constexpr TColor kSrebrny = RGBToColor(0xC0, 0xC0, 0xC0);
-constexpr TColor kZielony = RGBToColor(0, 0xFF, 0);
-constexpr TColor kZolty = RGBToColor(0xFF, 0xFF, 0);
-constexpr TColor kBialy = RGBToColor(0xFF, 0xFF, 0xFF);
 
 constexpr int32_t kSzerokoscKolumny = 128;
 constexpr int32_t kWysokoscPasa = 230;
@@ -77,9 +72,9 @@ void KolumnaToru(TOUCanvas& C, const TKolumna& k, const TPRTor& t)
     C.TextOut(x, y0 + 80, l);
 
     // The track's settings.
-    Znak(C, x, y0 + 108, t.R2K ? kZolty : kSrebrny, false);
-    Znak(C, x, y0 + 123, t.TZP ? kZolty : kSrebrny, false);
-    Znak(C, x, y0 + 138, t.ZMK ? kCzerwony : !t.Wstrzymanie.empty() ? kZolty : kSrebrny, false);
+    Znak(C, x, y0 + 108, t.R2K ? clYellow : clSilver, false);
+    Znak(C, x, y0 + 123, t.TZP ? clYellow : clSilver, false);
+    Znak(C, x, y0 + 138, t.ZMK ? clRed : !t.Wstrzymanie.empty() ? clYellow : clSilver, false);
     C.TextOut(x0 + 25, y0 + 105, "R2K");
     C.TextOut(x0 + 25, y0 + 120, "TZP");
     C.TextOut(x0 + 25, y0 + 135, "ZMK");
@@ -95,14 +90,14 @@ void KolumnaToru(TOUCanvas& C, const TKolumna& k, const TPRTor& t)
 
     // The line block's indications beside the line, the station's signals
     // and routes at its foot.
-    Znak(C, x0 + 54, y0 + 120, t.ItZajete ? kCzerwony : kSrebrny, true);
-    Znak(C, x0 + 54, y0 + 135, t.StanMO ? kZielony : t.StanMW ? kZolty : kSrebrny, true);
-    Znak(C, x0 + 54, y0 + 150, t.StanSZ ? kCzerwony : kSrebrny, true);
-    Znak(C, x0 + 54, y0 + 165, t.StanMK ? kBialy : kSrebrny, true);
-    Znak(C, x0 + 40, y0 + 180, t.SemWj ? kZielony : kSrebrny, true);
-    Znak(C, x0 + 48, y0 + 180, t.SemWyj ? kZielony : kSrebrny, true);
-    Znak(C, x0 + 40, y0 + 190, t.UtwWj ? kZolty : kSrebrny, true);
-    Znak(C, x0 + 48, y0 + 190, t.UtwWyj ? kZolty : kSrebrny, true);
+    Znak(C, x0 + 54, y0 + 120, t.ItZajete ? clRed : clSilver, true);
+    Znak(C, x0 + 54, y0 + 135, t.StanMO ? clLime : t.StanMW ? clYellow : clSilver, true);
+    Znak(C, x0 + 54, y0 + 150, t.StanSZ ? clRed : clSilver, true);
+    Znak(C, x0 + 54, y0 + 165, t.StanMK ? clWhite : clSilver, true);
+    Znak(C, x0 + 40, y0 + 180, t.SemWj ? clLime : clSilver, true);
+    Znak(C, x0 + 48, y0 + 180, t.SemWyj ? clLime : clSilver, true);
+    Znak(C, x0 + 40, y0 + 190, t.UtwWj ? clYellow : clSilver, true);
+    Znak(C, x0 + 48, y0 + 190, t.UtwWyj ? clYellow : clSilver, true);
 
     // The player's trains allowed onto the line, newest first.
     int32_t y = y0 + 165;
@@ -115,7 +110,7 @@ void KolumnaToru(TOUCanvas& C, const TKolumna& k, const TPRTor& t)
     // The track queue.
     for (const TPRPoc& p : t.Pociagi) {
         if (y + 15 > C.Height()) break;
-        Znak(C, x, y + 3, p.Pozw ? kZielony : p.Zatrz ? kCzerwony : p.ZadPozw ? kZolty : kSrebrny, false);
+        Znak(C, x, y + 3, p.Pozw ? clLime : p.Zatrz ? clRed : p.ZadPozw ? clYellow : clSilver, false);
         C.TextOut(x + 10, y, p.Numer + " t=" + TPostR::FormatCzasu(p.TOdj) + " prior=" + std::to_string(p.Prior));
         y += 15;
     }
