@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr const char* kArchiwum = "rtel.ors";
+constexpr const char* kArchiwumRTEL = "rtel.ors";
 
 // The picture prefix and the layout base of a model.
 const char* PrefiksObrazu(int32_t Model)
@@ -91,15 +91,15 @@ void TRTEL::UstawFolder(const std::string& NowyFolder, float NowaSkala)
 {
     FFolder = IncludePathDelim(NowyFolder);
     if (SkalaPanelu(NowaSkala) != nullptr) Skala = NowaSkala;
-    LoadResourceSound(FFolder, kArchiwum, "alarm.wav", false, 0, true, "alarm");
-    LoadResourceSound(FFolder, kArchiwum, "zew1.wav", false, 0, true, "zew1");
-    LoadResourceSound(FFolder, kArchiwum, "zew3.wav", false, 0, true, "zew3");
+    LoadResourceSound(FFolder, kArchiwumRTEL, "alarm.wav", false, 0, true, "alarm");
+    LoadResourceSound(FFolder, kArchiwumRTEL, "zew1.wav", false, 0, true, "zew1");
+    LoadResourceSound(FFolder, kArchiwumRTEL, "zew3.wav", false, 0, true, "zew3");
 }
 
 int32_t TRTEL::DodajRadio(const std::string& Nazwa, int32_t Kanal1, int32_t Kanal2, int32_t Model,
                           const std::string& Opis)
 {
-    if (OUORSArchiveOnly) SprawdzArchiwum(FFolder + kArchiwum, "RTEL/");
+    if (OUORSArchiveOnly) SprawdzArchiwum(FFolder + kArchiwumRTEL, "RTEL/");
     TRTRadio r;
     r.Nazwa = Nazwa;
     r.Opis = Opis;
@@ -138,7 +138,7 @@ void TRTEL::BudujPulpit(int32_t i)
     p.Skala = Skala;
     p.UstawMetryki(TPtMetryki::Z(skala.Metryki));
     TPulpitGrafika& g = p.Grafika();
-    g.WczytajObraz(TPtObraz::Tlo, FFolder, kArchiwum, PrefiksObrazu(r.Model) + s + ".bmp");
+    g.WczytajObraz(TPtObraz::Tlo, FFolder, kArchiwumRTEL, PrefiksObrazu(r.Model) + s + ".bmp");
     RysujRamke(i, Kolor);
     TPMGrafika* pm = Grafika(i);
     if (Radmor(r.Model) && !r.Opis.empty() && pm != nullptr) {
@@ -157,15 +157,15 @@ void TRTEL::BudujPulpit(int32_t i)
         t.Y = static_cast<int32_t>(std::nearbyint(0.08 * h));
         pm->Tekst(t);
     }
-    if (Radmor(r.Model)) g.WczytajObraz(TPtObraz::PodswKn, FFolder, kArchiwum, "LK" + s + ".bmp");
-    g.WczytajObraz(TPtObraz::Dodatki, FFolder, kArchiwum, PrefiksObrazu(r.Model) + std::string("D") + s + ".bmp");
+    if (Radmor(r.Model)) g.WczytajObraz(TPtObraz::PodswKn, FFolder, kArchiwumRTEL, "LK" + s + ".bmp");
+    g.WczytajObraz(TPtObraz::Dodatki, FFolder, kArchiwumRTEL, PrefiksObrazu(r.Model) + std::string("D") + s + ".bmp");
     // A layout of this scale is taken as written; without one the base
     // layout's pixels are multiplied by the scale.
     std::string uklad = BazaUkladu(r.Model) + s + ".spp";
-    const bool wlasny = OUORSHasFileFrom(FFolder + kArchiwum, uklad, false);
+    const bool wlasny = OUORSHasFileFrom(FFolder + kArchiwumRTEL, uklad, false);
     if (!wlasny) uklad = BazaUkladu(r.Model) + std::string(".spp");
     TOUArrayOfString linie;
-    LoadResourceText(FFolder, kArchiwum, uklad, false, 0, linie);
+    LoadResourceText(FFolder, kArchiwumRTEL, uklad, false, 0, linie);
     p.WczytajUklad(linie, "", !wlasny, NrWczytywany == -1, 0, 0);
     // The new background has no clock yet: the next step draws it.
     if (r.Model == kRTKoliber) FZegarTekst.clear();

@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr double kSekunda = 1.0 / 86400.0;
+constexpr double kSekundaZatw = 1.0 / 86400.0;
 
 // The last record of the list with that number and day; -1 none.
 int32_t OstatniRekord(const std::vector<TFSWDRDaneWykaz>& Wykaz, const std::string& Numer, int32_t Dzien)
@@ -59,7 +59,7 @@ void TFormSWDR::sbDodajGodzClick()
             return;
         }
         double x = Plan + Op / 1440.0;
-        if (std::fabs(x - std::nearbyint(x)) < kSekunda) x = std::nearbyint(x);
+        if (std::fabs(x - std::nearbyint(x)) < kSekundaZatw) x = std::nearbyint(x);
         DzienT = DzienCzasuSWDR(x);
         DzienKal = DataBazowa > 0 && DataBazowa > x + 10000 ? DzienT + DataBazowa : DzienT;
         W.cbDzien.clear();
@@ -198,7 +198,7 @@ void TFormSWDR::pmiZatwClick(int32_t Tag)
         MsgBox("Komunikat", "Pociąg kończy bieg.", MB_ICONERROR);
         return;
     }
-    if (r.PrzPlan + dp > r.OdjPlan + dd + kSekunda) {
+    if (r.PrzPlan + dp > r.OdjPlan + dd + kSekundaZatw) {
         if (Tag == 3) {
             dp = dd - (r.PrzPlan - r.OdjPlan);
         } else {

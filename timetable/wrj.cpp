@@ -14,7 +14,7 @@ namespace {
 constexpr std::array<double, kWRJKolumny> kUdzialy = {0.08, 0.08, 0.04, 0.12, 0.12, 0.06, 0.04, 0.04,
                                                       0.04, 0.04, 0.04, 0.04, 0.06, 0.10, 0.10};
 
-int32_t Zaokr(double v) { return static_cast<int32_t>(std::nearbyint(v)); }
+int32_t ZaokrWyciagu(double v) { return static_cast<int32_t>(std::nearbyint(v)); }
 
 // The two-digit hour and minute of a time of day.
 std::string Godzina(double t) { return TimeToHM(t).substr(0, 2); }
@@ -95,8 +95,8 @@ float TWRJ::SkalaAutomatyczna(int32_t Szerokosc) const
 
 void TWRJ::UstawSkale(float ASkala)
 {
-    WysWiersza = Zaokr(ASkala * 24.0);
-    RozmiarCzcionki = Zaokr(ASkala * 10.0);
+    WysWiersza = ZaokrWyciagu(ASkala * 24.0);
+    RozmiarCzcionki = ZaokrWyciagu(ASkala * 10.0);
 }
 
 void TWRJ::Odswiez(int32_t AStyl, TColor Kolor, float ASkala, int32_t AMinSzerokosc)
@@ -138,7 +138,7 @@ void TWRJ::RysujNaglowek()
     const int32_t klient = FWidok != nullptr ? FWidok->SzerokoscKlientaPrzewijania() : 0;
     u.Szerokosc = std::max(MinSzerokosc, klient - 40);
     const int32_t h = WysWiersza;
-    u.WierszeNaglowka = {Zaokr(1.75 * h), Zaokr(2.25 * h), h, h, Zaokr(0.75 * h)};
+    u.WierszeNaglowka = {ZaokrWyciagu(1.75 * h), ZaokrWyciagu(2.25 * h), h, h, ZaokrWyciagu(0.75 * h)};
     u.WysokoscNaglowka = 2;
     for (const int32_t w : u.WierszeNaglowka) u.WysokoscNaglowka += w;
     u.GoraRamki = 20 + u.WysokoscNaglowka;
@@ -148,7 +148,7 @@ void TWRJ::RysujNaglowek()
     int32_t reszta = u.SzerokoscSiatki;
     for (int32_t i = 0; i + 1 < kWRJKolumny; ++i) {
         const double udzial = static_cast<std::size_t>(i) < UdzialyKolumn.size() ? UdzialyKolumn[static_cast<std::size_t>(i)] : 0.0;
-        u.Kolumny[static_cast<std::size_t>(i)] = Zaokr(u.SzerokoscSiatki * udzial);
+        u.Kolumny[static_cast<std::size_t>(i)] = ZaokrWyciagu(u.SzerokoscSiatki * udzial);
         reszta -= u.Kolumny[static_cast<std::size_t>(i)];
     }
     u.Kolumny[kWRJKolumny - 1] = reszta;

@@ -22,7 +22,7 @@ constexpr TColor KSzary = 0x808080;
 constexpr TColor KJasnoszary = 0xC0C0C0;
 constexpr TColor KCzarny = 0;
 
-bool Awaria(const TMZGStanyAw& a) { return a.Aw0 || a.Aw1 || a.Aw2; }
+bool AwariaDowolna(const TMZGStanyAw& a) { return a.Aw0 || a.Aw1 || a.Aw2; }
 // Fault flags 1 and 3 (not 2): the EB300 blinks the element red.
 bool Awaria13(const TMZGStanyAw& a) { return (a.Aw0 || a.Aw2) && !a.Aw1; }
 
@@ -30,7 +30,7 @@ bool Awaria13(const TMZGStanyAw& a) { return (a.Aw0 || a.Aw2) && !a.Aw1; }
 TPKWStanSkrToru StanSkrToru(const TMZGStanIt& it)
 {
     TPKWStanSkrToru t = TPKW::TorStanSkrDomyslny();
-    if (Awaria(it.Aw)) {
+    if (AwariaDowolna(it.Aw)) {
         t.b[0] = true;
         if (!it.Aw.Aw1) t.b[6] = it.Zamk;
     } else {
@@ -106,7 +106,7 @@ void TMNBazEB::MZGZmianaZW(int32_t n, TMZGStanZW s)
 
     TPKWStanSkrZW k = TPKW::ZwrStanSkrDomyslny();
     bool boczna = s.Trzym && !s.TrzymDroga;
-    if (Awaria(s.Aw)) {
+    if (AwariaDowolna(s.Aw)) {
         k.z[3] = true;
         s.BrakKn = true;
         s.KnP = s.KnM = s.Alarm = boczna = false;
@@ -228,7 +228,7 @@ void TMNBazEB::MZGZmianaSygn(int32_t n, TMZGStanSygn s)
     const bool toSp = m.FSygnToSp(n);
     const TMZGSygn cechy = m.FSygn(n);
     TPKWStanSkrSygn k = TPKW::SygnStanSkrDomyslny();
-    if (Awaria(s.Aw)) {
+    if (AwariaDowolna(s.Aw)) {
         k.s[0] = true;
         s.Poc = s.Man = s.Sz = false;
     } else {
@@ -343,7 +343,7 @@ void TMNBazEB::MZGZmianaSygn(int32_t n, TMZGStanSygn s)
 
 void TMNBazEB::MZGZmianaIt(int32_t n, bool Zaj, bool /*Zer*/, const TMZGStanyAw& Aw)
 {
-    const int32_t kod = Awaria(Aw) ? 0 : Zaj ? 1 : 2;
+    const int32_t kod = AwariaDowolna(Aw) ? 0 : Zaj ? 1 : 2;
     const std::string tekst = std::string(EB300 ? "" : "OT - stan ") + (kod == 0 ? "utrata kontroli" : kod == 1 ? "zajęty" : "wolny");
     const std::string zwykle = EB300 ? KategoriaZdarzenZwyklych : "Stany obwodów torowych";
     const std::string nazwa = GetMZG().FNazwaIt(n);
@@ -408,7 +408,7 @@ void TMNBazEB::MZGZmianaPrzej(int32_t n, const TMZGStanPrzej& s)
     const int32_t d = PKW.PrzejZnajdz(nazwa);
     if (d >= 0) {
         TPKWStanSkrPrzej k = TPKW::PrzejStanSkrDomyslny();
-        if (Awaria(s.Aw)) {
+        if (AwariaDowolna(s.Aw)) {
             k.p[0] = true;
         } else {
             k.p[1] = s.Otw;
@@ -439,7 +439,7 @@ void TMNBazEB::MZGZmianaPrzej(int32_t n, const TMZGStanPrzej& s)
         {3, "przejazd zamknięty", "PD - stan zamknięty"},
         {4, "przejazd w trakcie zmiany położenia", "PD - stan w trakcie zmiany położenia"},
     };
-    const bool warunki[] = {Awaria(s.Aw), s.Otw, s.Zamk && s.Utw, s.Zamk, true};
+    const bool warunki[] = {AwariaDowolna(s.Aw), s.Otw, s.Zamk && s.Utw, s.Zamk, true};
     const int32_t kod =
         static_cast<int32_t>(std::find(std::begin(warunki), std::end(warunki), true) - std::begin(warunki));
     ZdarzenieElementu(Slot(AlarmPrzej, n), kod, kod == 0 ? KategoriaZdarzenAwaryjnych : KategoriaZdarzenZwyklych,
