@@ -6,6 +6,15 @@
 #   ui/*.cpp       windows and dialogs over Qt Widgets (target <name>_ui)
 # The model target never links Qt, so models build and test without a display.
 
+# The libraries compile their folder's files in batches (unity build): a
+# folder's file-local names must therefore be unique within the folder, and
+# a build with ORVA_UNITY off checks that every file includes what it uses.
+option(ORVA_UNITY "Compile each library's files in batches" ON)
+set(ORVA_UNITY_BATCH 8 CACHE STRING "Library files per batch of a unity build")
+function(orva_unity target)
+  set_target_properties(${target} PROPERTIES UNITY_BUILD ${ORVA_UNITY} UNITY_BUILD_BATCH_SIZE ${ORVA_UNITY_BATCH})
+endfunction()
+
 function(orva_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wshadow=local
     -Wnon-virtual-dtor -Wcast-align -Wunused -Woverloaded-virtual)
@@ -33,7 +42,7 @@ function(orva_subsystem name)
     set_property(TARGET ${name} PROPERTY ORVA_LINK_AS ${name})
   endif()
   target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
-  set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
+  orva_unity(${name})
   target_link_libraries(${name} PUBLIC ${ARG_DEPENDS} Threads::Threads)
   orva_warnings(${name})
 
@@ -42,7 +51,7 @@ function(orva_subsystem name)
     add_library(${name}_draw STATIC ${draw_sources})
     target_link_libraries(${name}_draw PUBLIC ${name} ${ARG_DRAW_DEPENDS} Qt6::Gui)
     orva_warnings(${name}_draw)
-    set_target_properties(${name}_draw PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
+    orva_unity(${name}_draw)
   endif()
 
   if(ORVA_BUILD_UI)
@@ -55,7 +64,7 @@ function(orva_subsystem name)
         target_link_libraries(${name}_ui PUBLIC ${name}_draw)
       endif()
       orva_warnings(${name}_ui)
-      set_target_properties(${name}_ui PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
+      orva_unity(${name}_ui)
     endif()
   endif()
 endfunction()
