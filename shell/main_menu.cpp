@@ -96,8 +96,30 @@ void TOknoGlowne::MenuKlik(int32_t Tag) {
         case 4:
             FWidok.Zamknij();
             break;
-        // 11 to 13, 21 to 31: their modules' commands, once the
-        // modules exist.
+        case 11:
+            if (FLUst) FLUst->Pokaz(-1, -1, -1, -1);
+            break;
+        case 12:
+            if (FLUst) FLUst->LosowaUsterka();
+            break;
+        case 13:
+            WymuszonyDefekt = true;
+            break;
+        case 21:
+        case 22:
+        case 23:
+        case 24:
+            if (FUruchPoc) FUruchPoc->Pokaz(Tag == 21 ? "loke" : Tag == 22 ? "loks" : Tag == 23 ? "drez" : "siec");
+            break;
+        case 25:
+            if (FUruchPoc) FUruchPoc->PokazUruchomienie();
+            break;
+        case 26:
+            if (FUruchPoc) FUruchPoc->OdwolajUruchomienie();
+            break;
+        case 31:
+            if (FMRoz) FMRoz->PokazArchiwum();
+            break;
         case 14:
             if (FPSTeren) FPSTeren->PokazUstawSklad(-1, -1, "", "", "");
             break;

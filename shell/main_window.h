@@ -64,11 +64,13 @@
 #include "telephony/pjtel.h"
 #include "telephony/rtel.h"
 #include "telephony/tel_dgt.h"
+#include "timetable/lust.h"
 #include "timetable/mrj.h"
 #include "timetable/mrj_anp.h"
 #include "timetable/mroz.h"
 #include "timetable/swdr.h"
 #include "timetable/uruchpoc.h"
+#include "timetable/usuwust.h"
 #include "timetable/wrj.h"
 #include "view/situation_view.h"
 #include "view/view_window.h"
@@ -197,6 +199,8 @@ public:
     // A loaded state changed AutoOknoSWDR or AutoOknoWRJ: a window whose
     // flag went off is undocked and hidden, one whose flag came on docked.
     virtual void OknaRozkladuZmienione() {}
+    // The fault list's window "Lista usterek".
+    virtual void PodlaczLUst(TLUst& LUst) { (void)LUst; }
     // The extra trains' two dialogs and input box.
     virtual void PodlaczUruchPoc(TUruchPoc& UruchPoc) { (void)UruchPoc; }
     // Draws line block nb (out of range: every block) on the console's
@@ -500,6 +504,10 @@ public:
     // The extra trains linked with the neighbour lines and the timetable and
     // given the "przyslij" and "uruchom" lines.
     void UtworzUruchPoc();
+    // The fault list (its categories and kinds come with the fault
+    // catalogue) and the repair crew linked with it, the relay desk's desk
+    // control and the category-A crossing panel.
+    void UtworzListeUsterek();
     // The crossing list on the station model, and its systems of the "ssp"
     // lines (crossings_session.cpp).
     void UtworzListePrzejazdow();
@@ -783,6 +791,8 @@ public:
     void btnPodgladClick();
     void btnPulpitClick();
     void btnTorySzlClick();
+    // "Usterki": the fault list's window.
+    void btnUsterkiClick();
     // "Uruchom" of the off-line panel: the post of the list's text.
     void btnUKonfigStartClick();
     // Enter (13) in the post list starts.
@@ -971,6 +981,9 @@ public:
     // The extra trains, with the neighbour lines as they ask them.
     std::unique_ptr<TUPLinie> FUPLinie;
     std::unique_ptr<TUruchPoc> FUruchPoc;
+    // The fault list and the repair crew, which refers to it.
+    std::unique_ptr<TLUst> FLUst;
+    std::unique_ptr<TUsuwUst> FUsuwUst;
     // The last state given per element, by kind (PowtSRK): points,
     // derailers, light signals, sections, line blocks, crossings.
     std::array<TOUArrayOfInteger, 6> FStanyElem;

@@ -53,6 +53,7 @@ void TOknoGlowne::sPUstawZmiana() {
     // The rate of the random faults the main window draws itself (train
     // start-ups, axle counters); none while a start file is made.
     WspUsterek = TrybPlikuStartowego ? 0.0f : u.Usterki;
+    if (FLUst) FLUst->UstawCzestosc(WspUsterek);
     // The recorder switch.
     if (FRejStat) FRejStat->UstawWRejZdarz(u.RejSrk);
     // Each module that keeps a copy takes it here as it comes, in this
@@ -67,6 +68,8 @@ void TOknoGlowne::sPUstawZmiana() {
         FLPost->UWspOpozn = TrybPlikuStartowego ? 0.0 : u.Opozn;
         FLPost->UWspRuchDod = TrybPlikuStartowego ? 0.0 : u.RuchDod;
     }
+    if (FMRoz) FMRoz->UstawNazwiskoDR(FNazwaUz);
+    if (FUsuwUst) FUsuwUst->UsuwBezzwl = u.BezZwUU;
     if (FMLTR) {
         FMLTR->UstawNazweUz(FNazwaUz);
         FMLTR->UPotwTresc = u.PotwTresc;
@@ -92,6 +95,10 @@ void TOknoGlowne::btnPodgladClick() {
 void TOknoGlowne::btnPulpitClick() {
     // The workstations come with their modules.
     if (TMNBazP* pulpit = ModulPulpitu(); pulpit != nullptr && pulpit->Okno() != nullptr) pulpit->Okno()->Pokaz();
+}
+
+void TOknoGlowne::btnUsterkiClick() {
+    if (FLUst) FLUst->Pokaz(-1, -1, -1, -1);
 }
 
 void TOknoGlowne::btnTorySzlClick() {

@@ -52,6 +52,16 @@ void TOknoGlowne::PodlaczRadio() {
         FMRoz = std::make_unique<TMRoz>();
         FMRoz->ArchiwumSzczegolnych(FPostOpis, FPost, FNazwaUz, FWskW5, GSimDay >= 0 && rok <= 2006);
         FWidok.PodlaczRozkazy(*FMRoz);
+        // Each delivered order counts for the duty statistics.
+        const auto licz = [this](int32_t Klucz) {
+            return [this, Klucz](TMRoz*) {
+                if (FRejStat) FRejStat->Zlicz(Klucz);
+            };
+        };
+        FMRoz->OnWyslanoRozO = licz(TRejStat::KluczRozkazO);
+        FMRoz->OnWyslanoRozS = licz(TRejStat::KluczRozkazS);
+        FMRoz->OnWyslanoRozN = licz(TRejStat::KluczRozkazN);
+        FPSTeren->PodlaczMRoz(FMRoz.get());
     }
     if (!FRTEL || !FMLTR) return;
     FMLTR->PodlaczRadio(FRTEL.get(), FMRoz.get(), "app");

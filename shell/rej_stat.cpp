@@ -270,7 +270,8 @@ std::map<int32_t, std::string> TRejStat::Wartosci() const {
     w[42] = Para(FPostojeNieplPas, FPostojeNieplTow);
     w[51] = std::to_string(FRozmowy - FRozmowyReset);
     w[52] = MinSek(FSekundyRozmow - FSekundyRozmowReset);
-    w[80] = std::to_string(Liczba(81)) + "/" + std::to_string(Liczba(82)) + "/" + std::to_string(Liczba(83));
+    w[80] = std::to_string(Liczba(KluczRozkazO)) + "/" + std::to_string(Liczba(KluczRozkazS)) + "/" +
+            std::to_string(Liczba(KluczRozkazN));
     return w;
 }
 

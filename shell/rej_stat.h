@@ -86,6 +86,10 @@ public:
     static constexpr int32_t KluczUsterki = 71;
     static constexpr int32_t KluczPlomby = 72;
     static constexpr int32_t KluczLiczniki = 73;
+    // Written orders "O", "S" and "N" delivered.
+    static constexpr int32_t KluczRozkazO = 81;
+    static constexpr int32_t KluczRozkazS = 82;
+    static constexpr int32_t KluczRozkazN = 83;
     // Seconds of silence after which an empty line separates the lines.
     static constexpr int32_t CzasSeparatora = 120;
 

@@ -96,9 +96,9 @@ const TRekordStanu kRekordy[] = {
     TModulStanu<&TOknoGlowne::FLSSP>::Rekord("TLSSP"),
     // The ERP panels, the ERP-6 terminals, the remote crossing panel and the
     // category-A crossing panel, each when it exists.
-    // The fault list TLUst and the repair service TUsuwUst come with the
-    // fault catalogue; the extra trains take the format date as their
-    // version.
+    // The extra trains take the format date as their version.
+    TModulStanu<&TOknoGlowne::FLUst>::Rekord("TLUst"),
+    TModulStanu<&TOknoGlowne::FUsuwUst>::Rekord("TUsuwUst"),
     TModulStanu<&TOknoGlowne::FUruchPoc>::Rekord("TUruchPoc"),
     TModulStanu<&TOknoGlowne::FPUstaw, &ZastosujUstawienia>::Rekord("TPUstaw"),
     TModulStanu<&TOknoGlowne::FRejStat>::Rekord("TRejStat"),

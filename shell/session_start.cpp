@@ -156,7 +156,9 @@ void TOknoGlowne::UruchomSymulacje() {
     UtworzUruchPoc();
     UtworzRejestrator();
     ZerujStanyRejestratora();
-    // The fault catalogue with the recorder's listeners.
+    UtworzListeUsterek();
+    // The fault catalogue's categories and kinds with the recorder's
+    // listeners.
     PodlaczSluchaczyRejestratora();
     UtworzANP();
     // The objects registered with the fault list.

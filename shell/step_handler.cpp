@@ -128,7 +128,8 @@ void TOknoGlowne::KrokiModulow(int32_t dt, int32_t dtr, double czas) {
         if (FStanowisko) FStanowisko->Krok(dt, dtr, czas);
         if (FANP) FANP->Krok(dt, dtr, czas);
         WDExecAddr = 6;
-        // The fault list and the repair crews.
+        if (FLUst) FLUst->Krok(dt);
+        if (FUsuwUst) FUsuwUst->Krok(dt, dtr, czas);
         WDExecAddr = 7;
         if (FCentralkaSLK) FCentralkaSLK->Krok(dt, dtr, czas);
         if (FCentralkaKTE) FCentralkaKTE->Krok(dt, dtr, czas);

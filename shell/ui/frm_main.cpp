@@ -32,6 +32,7 @@
 #include "shell/draw/clock.h"
 #include "shell/ui/user_settings_window.h"
 #include "telephony/draw/kstel_rysunek.h"
+#include "timetable/ui/lust_okno.h"
 #include "timetable/ui/mroz_okna.h"
 #include "timetable/ui/swdr_okno.h"
 #include "timetable/ui/uruchpoc_okna.h"
@@ -118,6 +119,8 @@ void TfrmMain::PodlaczSWDR(TSWDR& SWDR) {
 
 void TfrmMain::PodlaczUruchPoc(TUruchPoc& UruchPoc) { UzyjOkienUruchPoc(UruchPoc); }
 
+void TfrmMain::PodlaczLUst(TLUst& LUst) { UzyjOknaLUst(LUst); }
+
 void TfrmMain::UtworzKontrolki() {
     setWindowTitle(QStringLiteral("ORVA"));
 
@@ -190,6 +193,7 @@ void TfrmMain::UtworzKontrolki() {
     connect(btnPodglad, &QPushButton::clicked, this, [this] { Akcja([&] { FLogika->btnPodgladClick(); }); });
     connect(btnPulpit, &QPushButton::clicked, this, [this] { Akcja([&] { FLogika->btnPulpitClick(); }); });
     connect(btnTorySzl, &QPushButton::clicked, this, [this] { Akcja([&] { FLogika->btnTorySzlClick(); }); });
+    connect(btnUsterki, &QPushButton::clicked, this, [this] { Akcja([&] { FLogika->btnUsterkiClick(); }); });
     // The user's choices go to the logic as they are made.
     connect(cbUKonfigPost, &QComboBox::currentTextChanged, this,
             [this](const QString& t) { FLogika->Kontrolki().cbUKonfigPost = t.toStdString(); });

@@ -102,6 +102,7 @@ public:
     TORVAForm* FormaWRJ(TWRJ& WRJ) override;
     TORVAForm* FormaSWDR(TSWDR& SWDR) override;
     void PodlaczUruchPoc(TUruchPoc& UruchPoc) override;
+    void PodlaczLUst(TLUst& LUst) override;
     void OknaRozkladuZmienione() override;
     void RysujBlokade(const TLBL& LBL, int32_t nb, TOUCanvas& Bmp) override;
     void RysujPostSasiedni(const TLPost& LP, const std::string& Nazwa, TOUCanvas& Bmp) override;

@@ -116,6 +116,8 @@ TEST_F(SavedStateTest, TheFileIsTheHeaderTheDateAndTheRecordsInTheirOrder) {
         o.FMNET->ZapisStanu(s);
         o.FLBL->ZapisStanu(s);
         o.FLSSP->ZapisStanu(s);
+        o.FLUst->ZapisStanu(s);
+        o.FUsuwUst->ZapisStanu(s);
         o.FUruchPoc->ZapisStanu(s);
         o.FPUstaw->ZapisStanu(s);
         o.FRejStat->ZapisStanu(s);
@@ -311,7 +313,9 @@ TEST_F(SavedStateTest, ABrokenFileLeavesTheSessionAsItWas) {
     const std::size_t pulpit = model + Zapis([&](TStream& s) { o.FSRK->ZapisStanu(s); }).size();
     const std::size_t blokady = pulpit + Zapis([&](TStream& s) { o.FMNET->ZapisStanu(s); }).size();
     const std::size_t przejazdy = blokady + Zapis([&](TStream& s) { o.FLBL->ZapisStanu(s); }).size();
-    const std::size_t uruchomienia = przejazdy + Zapis([&](TStream& s) { o.FLSSP->ZapisStanu(s); }).size();
+    const std::size_t usterki = przejazdy + Zapis([&](TStream& s) { o.FLSSP->ZapisStanu(s); }).size();
+    const std::size_t ekipa = usterki + Zapis([&](TStream& s) { o.FLUst->ZapisStanu(s); }).size();
+    const std::size_t uruchomienia = ekipa + Zapis([&](TStream& s) { o.FUsuwUst->ZapisStanu(s); }).size();
     const std::size_t ustawienia = uruchomienia + Zapis([&](TStream& s) { o.FUruchPoc->ZapisStanu(s); }).size();
     const std::size_t rejestrator = ustawienia + Zapis([&](TStream& s) { o.FPUstaw->ZapisStanu(s); }).size();
     const std::size_t podglad = rejestrator + Zapis([&](TStream& s) { o.FRejStat->ZapisStanu(s); }).size();
@@ -345,6 +349,8 @@ TEST_F(SavedStateTest, ABrokenFileLeavesTheSessionAsItWas) {
         {"the desk refuses another post", kCaly, pulpit, 9999},
         {"the line blocks' record ends early", blokady + 5, kNic, 0},
         {"the crossing list's record ends early", przejazdy + 2, kNic, 0},
+        {"the fault list refuses another object count", kCaly, usterki, 9999},
+        {"the repair crew's report count beyond the bytes left", kCaly, ekipa + 1, 0x7FFFFFFF},
         {"the extra trains' count beyond the bytes left", kCaly, uruchomienia, 0x7FFFFFFF},
         {"the settings' record ends early", ustawienia + 6, kNic, 0},
         {"the recorder's record ends early", rejestrator + 2, kNic, 0},

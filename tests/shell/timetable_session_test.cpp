@@ -2,7 +2,9 @@
 // "roz/" with the posts and aliases it knows, the missing file, the extract
 // and the dispatcher support made with it, the extra trains linked to the
 // neighbour lines, the planned starts of the step and the run-time trains
-// and extra-train numbers in the saved state.
+// and extra-train numbers in the saved state; the fault list, the repair
+// crew and the written orders with their settings, menu commands and
+// statistics.
 
 #include <gtest/gtest.h>
 
@@ -164,6 +166,43 @@ TEST_F(TimetableSessionTest, TheStepOffersPlannedStartsAndTheStateKeepsRunTimeTr
     EXPECT_EQ(o.FMRJ->LiczbaPociagow(), pociagi);
     EXPECT_GE(o.FMRJ->IndeksPociagu(trasa, 0), 0);
     EXPECT_EQ(o.FUruchPoc->Numery, TOUArrayOfString{"70001"});
+}
+
+TEST_F(TimetableSessionTest, SettingsMenuAndOrdersReachTheFaultListCrewExtraTrainsAndRecorder) {
+    TOknoGlowne& o = Sesja();
+    ASSERT_NE(o.FLUst, nullptr);
+    ASSERT_NE(o.FUsuwUst, nullptr);
+    EXPECT_TRUE(o.FLUst->WersjaP);
+    EXPECT_EQ(o.FUsuwUst->ListaUst, o.FLUst.get());
+    EXPECT_EQ(o.FUsuwUst->PulpitPost, &o.FMNET->PulpitNast()) << "the crew restores the relay desk's seals";
+    // The settings: the fault rate (none while a start file is made), the
+    // crew's immediate repairs, the orders' dispatcher.
+    o.FPUstaw->Usterki = 0.5f;
+    o.FPUstaw->BezZwUU = true;
+    o.FPUstaw->Nazwisko = "Nowak";
+    o.sPUstawZmiana();
+    EXPECT_DOUBLE_EQ(o.FLUst->Czestosc(), 0.5);
+    EXPECT_TRUE(o.FUsuwUst->UsuwBezzwl);
+    EXPECT_EQ(o.FMRoz->NazwiskoDR, "Nowak");
+    o.TrybPlikuStartowego = true;
+    o.sPUstawZmiana();
+    EXPECT_DOUBLE_EQ(o.FLUst->Czestosc(), 0.0);
+    // The menu commands of the extra trains and of the forced defect.
+    const std::pair<int32_t, const char*> przyslij[] = {{21, "loke"}, {22, "loks"}, {23, "drez"}, {24, "siec"}};
+    for (const auto& [tag, rodzaj] : przyslij) {
+        o.MenuKlik(tag);
+        EXPECT_EQ(o.FUruchPoc->RodzajPokaz, rodzaj) << tag;
+    }
+    EXPECT_FALSE(o.WymuszonyDefekt);
+    o.MenuKlik(13);
+    EXPECT_TRUE(o.WymuszonyDefekt);
+    // Each delivered order counts under its own key.
+    o.FMRoz->OnWyslanoRozO(o.FMRoz.get());
+    o.FMRoz->OnWyslanoRozN(o.FMRoz.get());
+    o.FMRoz->OnWyslanoRozN(o.FMRoz.get());
+    EXPECT_EQ(o.FRejStat->Liczba(TRejStat::KluczRozkazO), 1);
+    EXPECT_EQ(o.FRejStat->Liczba(TRejStat::KluczRozkazS), 0);
+    EXPECT_EQ(o.FRejStat->Liczba(TRejStat::KluczRozkazN), 2);
 }
 
 }  // namespace timetable_session_test
