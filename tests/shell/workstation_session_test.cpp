@@ -16,6 +16,7 @@
 #include "core/resources.h"
 #include "desks/workstation/c900.h"
 #include "desks/workstation/eb300.h"
+#include "desks/workstation/mneb3.h"
 #include "tests/shell/shell_support.h"
 
 namespace workstation_session_test {
@@ -184,6 +185,34 @@ TEST_F(WorkstationSessionTest, TheDemoPostsEB300WorkstationShowsTheDispatcherAnd
         Krok(100);
     // After the full state push the register lists the elements' states.
     EXPECT_FALSE(s.Zdarzenia.empty());
+}
+
+// The EB3 demo post worked as a user would: linked by its own kind's
+// linking, points 1 thrown by "ZWM 1" run to minus and the register says so.
+TEST_F(WorkstationSessionTest, TheDemoPostsEB3ThrowsPointsToMinus)
+{
+    TOknoGlowne& o = UruchomOffline(DaneDemo());
+    o.Kontrolki().cbUKonfigPost = "JarzebinK_EB3";
+    o.btnUKonfigStartClick();
+    auto* w = dynamic_cast<TStanowiskoSesjiZ<TMNEB3>*>(o.FStanowisko.get());
+    ASSERT_NE(w, nullptr);
+    TMNEB3& s = w->Stanowisko();
+    // Linked by the EB3's own linking: the elements know their diagram's.
+    EXPECT_EQ(s.GetIntfUZ().ObjListaA(1, s.GetMZG().FNrZW("1"), 0), s.PKW.ZwrZnajdz("1"));
+    o.UstawPozycjeTempa(2);  // real time
+    for (int i = 0; i < 50; ++i) Krok(100);
+    const TMZG& m = s.GetMZG();
+    const int32_t n = m.FNrZW("1");
+    EXPECT_TRUE(m.FStanZW(n).KnP);
+    s.ZmianaLinii("ZWM 1");
+    s.Wykonaj();
+    for (int i = 0; i < 150; ++i) Krok(100);
+    EXPECT_TRUE(m.FStanZW(n).KnM);
+    std::vector<std::string> zw1;
+    for (const TMNBazEBZdarzenie& z : s.Zdarzenia)
+        if (z.Obiekt == "1") zw1.push_back(z.Zdarzenie);
+    ASSERT_FALSE(zw1.empty());
+    EXPECT_EQ(zw1.back(), "ZW WK - pozycja MINUS");
 }
 
 }  // namespace
