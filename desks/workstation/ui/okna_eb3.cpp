@@ -168,8 +168,11 @@ TOknoEB3::TOknoEB3(TWidokEB3Qt& Widok, int32_t Numer) : Nr(Numer), W(Widok)
         p.setColor(QPalette::Window, Qt::black);
         setPalette(p);
         setAutoFillBackground(true);
-        PanelGorny->setPalette(QApplication::palette());
-        PanelDolny->setPalette(QApplication::palette());
+        // The furniture keeps the button face: a colour set on it is not
+        // taken over from the black window.
+        QPalette twarz = QApplication::palette();
+        twarz.setColor(QPalette::Window, twarz.color(QPalette::Button));
+        for (QWidget* k : {static_cast<QWidget*>(Menu), PanelGorny, PanelDolny}) k->setPalette(twarz);
         Obraz = new TObrazEB3(W, Nr, this);
         Obraz->Bitmapa = QImage(u.BmpSzer, u.BmpWys, QImage::Format_RGB32);
         Obraz->Bitmapa.fill(Qt::black);

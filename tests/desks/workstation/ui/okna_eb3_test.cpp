@@ -84,7 +84,12 @@ TEST_F(OknaEB3, PictureAndRegisterWindowsHaveTheirFurniture)
         const QRect srodek(0, mh + 30, W, H - mh - 30 - 86);
         QStringList menu;
         for (QAction* a : o->Menu->actions()) menu << a->text();
+        // The furniture in the button face, also on a black picture window.
+        const QColor twarz = QApplication::palette().color(QPalette::Button);
+        for (const QWidget* k : {static_cast<QWidget*>(o->Menu), o->PanelGorny, o->PanelDolny})
+            EXPECT_EQ(k->palette().color(QPalette::Window), twarz);
         if (o->Nr == 0) {
+            EXPECT_EQ(o->palette().color(QPalette::Window), QColor(Qt::black));
             EXPECT_EQ(menu, (QStringList{"System", "Przegląd", "Zdarzenia", "Alarmy", "Dodatki", "Pomoc"}));
             ASSERT_NE(o->Obraz, nullptr);
             EXPECT_EQ(o->Obraz->geometry(), srodek);
