@@ -79,8 +79,9 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
     std::vector<TOUORSMember> post;
     for (const char* r : {".utr", ".spp", ".kfp", ".cfg"})
         post.push_back(czlonek(dane / "post/Jarzebin_E" / (std::string("Jarzebin_E") + r)));
-    // Without the train radio's lines: the radio set's pictures are drawn at
-    // build time and the target's folder has no "app/rtel.ors".
+    // Without the train radio's and the crossing panels' lines: their
+    // pictures are drawn at build time and the target's folder has no
+    // device archives.
     for (TOUORSMember& m : post) {
         if (m.Name != "Jarzebin_E.kfp") continue;
         std::string tekst(m.Data.begin(), m.Data.end());
@@ -89,7 +90,11 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
         while (p < tekst.size()) {
             std::size_t k = tekst.find('\n', p);
             k = k == std::string::npos ? tekst.size() : k + 1;
-            if (tekst.compare(p, 5, "rtel ") != 0) wynik += tekst.substr(p, k - p);
+            const std::string linia = tekst.substr(p, k - p);
+            bool urzadzenie = false;
+            for (const char* slowo : {"rtel ", "uzkerp ", "uzkerp6 ", "uzkrasp ", "pkata "})
+                urzadzenie = urzadzenie || linia.rfind(slowo, 0) == 0;
+            if (!urzadzenie) wynik += linia;
             p = k;
         }
         m.Data.assign(wynik.begin(), wynik.end());

@@ -2,6 +2,8 @@
 // model with the crossing systems of the post configuration's "ssp" lines,
 // joined to the desk.
 
+#include <initializer_list>
+
 #include "core/text_file.h"
 #include "core/text_pl.h"
 #include "shell/main_window.h"
@@ -21,6 +23,59 @@ void TOknoGlowne::DodajPrzejazdy() {
         TLSSPKonfiguracja k;
         if (CzytajWpisSSP(r, k)) FLSSP->DodajSSP(k);
     }
+}
+
+void TOknoGlowne::UtworzPanelePrzejazdow() {
+    TORVATextFileLineReader r;
+    r.RaiseOutOfRangeException = false;
+    const TColor kolor = FWidok.KolorPowierzchniPrzyciskow();
+    for (const std::string& linia : FWpisyUrzadzen) {
+        r.SplitLine(linia);
+        if (r.Count() < 1) continue;
+        const std::string slowo = LowerCasePL(r.Str(0));
+        if (slowo == "uzkerp") {
+            if (!FUZKERP) {
+                FUZKERP = std::make_unique<TUZKERP>();
+                FUZKERP->UstawFolder("app", 2.0f);
+                FUZKERP->PodlaczLSSP(FLSSP.get());
+                FUZKERP->Kolor = kolor;
+            }
+            FUZKERP->DodajLinie(r);
+        } else if (slowo == "uzkerp6") {
+            if (!FUZKERP6) {
+                FUZKERP6 = std::make_unique<TUZKERP6>();
+                FUZKERP6->UstawFolder("app", 2.0f);
+                FUZKERP6->PodlaczLSSP(FLSSP.get());
+                FUZKERP6->Kolor = kolor;
+            }
+            FUZKERP6->DodajLinie(r);
+        } else if (slowo == "uzkrasp") {
+            if (!FUZKRASP) {
+                FUZKRASP = std::make_unique<TUZKRASP>();
+                FUZKRASP->UstawFolder("app");
+                FUZKRASP->PodlaczLSSP(FLSSP.get(), true);
+            }
+            FUZKRASP->DodajLinie(r);
+        } else if (slowo == "pkata") {
+            if (!FPKatA) {
+                // The field interface's crossing controls are bound with the
+                // crossing supervision.
+                FPKatA = std::make_unique<TPKatA>();
+                FPKatA->UstawFolder("app", 2.0f);
+                FPKatA->Kolor = kolor;
+                FPKatA->UstawUklad(16, 16, 16, 16, 0, -1);
+            }
+            FPKatA->DodajLinie(r);
+        }
+    }
+    // The terminals and the remote panel show the date.
+    if (FUZKERP6) FUZKERP6->UstawDate(GSimDay);
+    if (FUZKRASP) FUZKRASP->UstawDate(GSimDay);
+    if (FStartZPanelu) return;
+    for (TPMBaz* p : std::initializer_list<TPMBaz*>{FUZKERP.get(), FUZKERP6.get(), FPKatA.get()}) {
+        if (TORVAForm* f = p != nullptr ? FWidok.FormaPaneli(*p) : nullptr) f->Show();
+    }
+    if (TORVAForm* f = FUZKRASP ? FWidok.FormaRASP(*FUZKRASP) : nullptr) f->Show();
 }
 
 void TOknoGlowne::PodlaczListePrzejazdow() {

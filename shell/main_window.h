@@ -41,6 +41,10 @@
 #include "core/timeouts.h"
 #include "core/types.h"
 #include "crossings/lssp.h"
+#include "crossings/panels/pkata.h"
+#include "crossings/panels/uzkerp.h"
+#include "crossings/panels/uzkerp6.h"
+#include "crossings/panels/uzkrasp.h"
 #include "desks/relay/mneg.h"
 #include "desks/relay/mnet.h"
 #include "field/adjacent_tracks.h"
@@ -201,6 +205,16 @@ public:
     virtual void OknaRozkladuZmienione() {}
     // The fault list's window "Lista usterek".
     virtual void PodlaczLUst(TLUst& LUst) { (void)LUst; }
+    // The window manager's view of a crossing panel module's window and of
+    // the remote crossing panel's; nullptr for none.
+    virtual TORVAForm* FormaPaneli(TPMBaz& Panele) {
+        (void)Panele;
+        return nullptr;
+    }
+    virtual TORVAForm* FormaRASP(TUZKRASP& RASP) {
+        (void)RASP;
+        return nullptr;
+    }
     // The extra trains' two dialogs and input box.
     virtual void PodlaczUruchPoc(TUruchPoc& UruchPoc) { (void)UruchPoc; }
     // Draws line block nb (out of range: every block) on the console's
@@ -515,6 +529,10 @@ public:
     // The crossing list joined to the desk: a route relay desk or a
     // workstation; a table relay desk gets none.
     void PodlaczListePrzejazdow();
+    // The crossing panels of the "uzkerp", "uzkerp6", "uzkrasp" and "pkata"
+    // lines, each module made on its first line; their windows shown unless
+    // the work window docks them.
+    void UtworzPanelePrzejazdow();
 
     // Network telephony ("-t v" or "vt" in the network mode): the SIP voice
     // link on its 100 ms timer, the hook-switch detector when "KSTUrz" is
@@ -944,6 +962,12 @@ public:
     std::unique_ptr<TMNET> FMNET;
     std::unique_ptr<TMNEG> FMNEG;
     std::unique_ptr<TStanowiskoSesji> FStanowisko;
+    // The crossing panels of the post configuration: ERP panels, ERP-6
+    // terminals, the remote crossing panel, the category-A crossing panel.
+    std::unique_ptr<TUZKERP> FUZKERP;
+    std::unique_ptr<TUZKERP6> FUZKERP6;
+    std::unique_ptr<TUZKRASP> FUZKRASP;
+    std::unique_ptr<TPKatA> FPKatA;
     // The workstation kinds the session start makes a desk for.
     std::vector<TWierszStanowiska> FRodzajeStanowisk = RodzajeStanowisk();
     // The desk's field interface (owned by the desk); nullptr without one.

@@ -94,8 +94,10 @@ const TRekordStanu kRekordy[] = {
     TModulStanu<&TOknoGlowne::FMNEG>::Rekord("TMNEG"),
     TModulStanu<&TOknoGlowne::FLBL>::Rekord("TLBL"),
     TModulStanu<&TOknoGlowne::FLSSP>::Rekord("TLSSP"),
-    // The ERP panels, the ERP-6 terminals, the remote crossing panel and the
-    // category-A crossing panel, each when it exists.
+    TModulStanu<&TOknoGlowne::FUZKERP>::Rekord("TUZKERP"),
+    TModulStanu<&TOknoGlowne::FUZKERP6>::Rekord("TUZKERP6"),
+    TModulStanu<&TOknoGlowne::FUZKRASP>::Rekord("TUZKRASP"),
+    TModulStanu<&TOknoGlowne::FPKatA>::Rekord("TPKatA"),
     // The extra trains take the format date as their version.
     TModulStanu<&TOknoGlowne::FLUst>::Rekord("TLUst"),
     TModulStanu<&TOknoGlowne::FUsuwUst>::Rekord("TUsuwUst"),
@@ -318,6 +320,8 @@ bool TOknoGlowne::WczytajPlikStanu(const std::string& Plik, bool Data, bool Cich
     if (FCentralkaSLK) FCentralkaSLK->UstawDzien(GSimDay);
     if (FLPost) FLPost->UstawDate(GSimDay);
     if (FMLTR) FMLTR->UstawDate(GSimDay);
+    if (FUZKERP6) FUZKERP6->UstawDate(GSimDay);
+    if (FUZKRASP) FUZKRASP->UstawDate(GSimDay);
     if (FMRJ) FMRJ->UstawDate(GSimDay);
     if (FSWDR) FSWDR->UstawDate(GSimDay);
     // The timetable windows follow flags that changed; the extract is

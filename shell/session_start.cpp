@@ -138,9 +138,8 @@ void TOknoGlowne::UruchomSymulacje() {
     UtworzTabliceStanow();
     WczytajKonfiguracjePosterunku();
     DodajPrzejazdy();
+    UtworzPanelePrzejazdow();
     UtworzRadio();
-    // The crossing and radio panels of the post configuration
-    // (FWpisyUrzadzen) and their windows.
     PodlaczListePrzejazdow();
     WlaczAutomatyBlokad();
     UtworzTelefonieSieci();
@@ -403,6 +402,10 @@ void TOknoGlowne::ZarejestrujModuly() {
     if (FMLTR) zarejestruj(FWidok.FormaRozmow(FMLTR->Okno()), "MLTR");
     if (FWRJ) zarejestruj(FWidok.FormaWRJ(*FWRJ), "WRJ");
     if (FSWDR) zarejestruj(FWidok.FormaSWDR(*FSWDR), "SWDR");
+    if (FUZKERP) zarejestruj(FWidok.FormaPaneli(*FUZKERP), "ERP5");
+    if (FUZKERP6) zarejestruj(FWidok.FormaPaneli(*FUZKERP6), "ERP6");
+    if (FUZKRASP) zarejestruj(FWidok.FormaRASP(*FUZKRASP), "RASP");
+    if (FPKatA) zarejestruj(FWidok.FormaPaneli(*FPKatA), "PKatA");
     WybierzPosterunekWMenedzerze();
 }
 

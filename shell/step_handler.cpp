@@ -120,6 +120,10 @@ void TOknoGlowne::KrokiModulow(int32_t dt, int32_t dtr, double czas) {
         // crossing panels (ERP, ERP-6, remote, category A) and the radio sets.
         if (FLBL && dt > 0) FLBL->Krok(dt, dtr);
         if (FLSSP && dt > 0) FLSSP->Krok(dt);
+        if (FUZKERP) FUZKERP->Krok(dt, dtr, czas);
+        if (FUZKERP6) FUZKERP6->Krok(dt, dtr, czas);
+        if (FUZKRASP) FUZKRASP->Krok(dt, czas);
+        if (FPKatA) FPKatA->Krok(dt, dtr, czas);
         if (FRTEL) FRTEL->Krok(dt, dtr, czas);
         WDExecAddr = 4;
         if (FPSTeren) FPSTeren->Krok(dt, dtr, czas);

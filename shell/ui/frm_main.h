@@ -103,6 +103,8 @@ public:
     TORVAForm* FormaSWDR(TSWDR& SWDR) override;
     void PodlaczUruchPoc(TUruchPoc& UruchPoc) override;
     void PodlaczLUst(TLUst& LUst) override;
+    TORVAForm* FormaPaneli(TPMBaz& Panele) override;
+    TORVAForm* FormaRASP(TUZKRASP& RASP) override;
     void OknaRozkladuZmienione() override;
     void RysujBlokade(const TLBL& LBL, int32_t nb, TOUCanvas& Bmp) override;
     void RysujPostSasiedni(const TLPost& LP, const std::string& Nazwa, TOUCanvas& Bmp) override;

@@ -90,13 +90,20 @@ QWidget* TfrmMain::OknoFormy(int32_t I) {
 
 void TfrmMain::ZadokujOknaSesji() {
     // The view's first window, the desk windows, the communications window,
-    // the timetable windows, then the extra windows; the crossing panel
-    // windows come with their modules.
+    // the timetable windows, the crossing panel windows, then the extra
+    // windows.
     Zadokuj(OknoPodgladu(0), -1);
     for (QWidget* w : OknaPulpitu()) Zadokuj(w, -1);
     Zadokuj(OknoRozmow(), -1);
     Zadokuj(OknoSWDRWlaczone(), -1);
     Zadokuj(OknoWRJWlaczone(), -1);
+    // A panel window embedded by an "osadz" line stays where it is.
+    for (TPMBaz* p : {static_cast<TPMBaz*>(FLogika->FPKatA.get()), static_cast<TPMBaz*>(FLogika->FUZKERP.get()),
+                      static_cast<TPMBaz*>(FLogika->FUZKERP6.get())}) {
+        auto* w = p != nullptr ? dynamic_cast<QWidget*>(p->Okno()) : nullptr;
+        if (w != nullptr && w->parentWidget() == nullptr) Zadokuj(w, -1);
+    }
+    if (FLogika->FUZKRASP) Zadokuj(dynamic_cast<QWidget*>(FLogika->FUZKRASP->Okno()), -1);
     for (int32_t i = 0; i < static_cast<int32_t>(FLogika->FFormy.size()); ++i) Zadokuj(OknoFormy(i), -1);
 }
 

@@ -38,3 +38,7 @@ TORVAForm* TfrmMain::FormaRozmow(TFormLTR& Okno) { return QtForm(dynamic_cast<QW
 TORVAForm* TfrmMain::FormaWRJ(TWRJ& /*WRJ*/) { return QtForm(FOknoWRJ.get()); }
 
 TORVAForm* TfrmMain::FormaSWDR(TSWDR& /*SWDR*/) { return QtForm(FOknoSWDR.get()); }
+
+TORVAForm* TfrmMain::FormaPaneli(TPMBaz& Panele) { return QtForm(dynamic_cast<QWidget*>(Panele.Okno())); }
+
+TORVAForm* TfrmMain::FormaRASP(TUZKRASP& RASP) { return QtForm(dynamic_cast<QWidget*>(RASP.Okno())); }

@@ -79,6 +79,7 @@ TEST_F(AutosaveTest, TheStopResetsWhatAStartFileMustNotCarryAndNamesIt) {
     std::filesystem::copy_file(DaneDemo() + "app/ac20.ors", k / "app/ac20.ors");
     std::filesystem::copy_file(DaneDemo() + "app/slk.ors", k / "app/slk.ors");
     std::filesystem::copy_file(DaneDemo() + "app/rtel.ors", k / "app/rtel.ors");
+    ArchiwaPrzejazdow(k.Path());
     std::filesystem::copy_file(DaneDemo() + "post/Jarzebin_E.ors", k / "post/Jarzebin_E.ors");
     TOknoGlowne& o = Uruchom(k.Path(), {"-p", "Jarzebin_E"});
     ASSERT_NE(o.FSRK, nullptr);
@@ -197,6 +198,7 @@ TEST_F(AutosaveTest, LoadingAnAutomaticSaveDoesNotSaveItsMinuteAgain) {
     std::filesystem::copy_file(DaneDemo() + "app/ac20.ors", k / "app/ac20.ors");
     std::filesystem::copy_file(DaneDemo() + "app/slk.ors", k / "app/slk.ors");
     std::filesystem::copy_file(DaneDemo() + "app/rtel.ors", k / "app/rtel.ors");
+    ArchiwaPrzejazdow(k.Path());
     std::filesystem::copy_file(DaneDemo() + "post/Jarzebin_E.ors", k / "post/Jarzebin_E.ors");
     TOknoGlowne& o = Uruchom(k.Path(), {"-p", "Jarzebin_E"});
     ASSERT_NE(o.FSRK, nullptr);

@@ -43,6 +43,7 @@ protected:
         std::filesystem::create_directories(k / "post");
         std::filesystem::create_directories(k / "zapis");
         for (const char* a : {"app/tsrk.ors", "app/ac20.ors", "app/slk.ors", "app/rtel.ors"}) std::filesystem::copy_file(DaneDemo() + a, k / a);
+        ArchiwaPrzejazdow(k.Path());
         const std::string zrodlo = DaneDemo() + "post/" + kPost + ".ors";
         TOUArrayOfString nazwy;
         ASSERT_TRUE(OUORSGetFileListFrom(zrodlo, nazwy));

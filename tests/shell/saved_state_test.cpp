@@ -50,6 +50,7 @@ protected:
         std::filesystem::copy_file(DaneDemo() + "app/ac20.ors", Katalog / "app/ac20.ors");
         std::filesystem::copy_file(DaneDemo() + "app/slk.ors", Katalog / "app/slk.ors");
         std::filesystem::copy_file(DaneDemo() + "app/rtel.ors", Katalog / "app/rtel.ors");
+        ArchiwaPrzejazdow(Katalog.Path());
         std::filesystem::copy_file(DaneDemo() + "post/Jarzebin_E.ors", Katalog / "post/Jarzebin_E.ors");
     }
 
@@ -116,6 +117,9 @@ TEST_F(SavedStateTest, TheFileIsTheHeaderTheDateAndTheRecordsInTheirOrder) {
         o.FMNET->ZapisStanu(s);
         o.FLBL->ZapisStanu(s);
         o.FLSSP->ZapisStanu(s);
+        o.FUZKERP->ZapisStanu(s);
+        o.FUZKERP6->ZapisStanu(s);
+        o.FUZKRASP->ZapisStanu(s);
         o.FLUst->ZapisStanu(s);
         o.FUsuwUst->ZapisStanu(s);
         o.FUruchPoc->ZapisStanu(s);
@@ -313,7 +317,10 @@ TEST_F(SavedStateTest, ABrokenFileLeavesTheSessionAsItWas) {
     const std::size_t pulpit = model + Zapis([&](TStream& s) { o.FSRK->ZapisStanu(s); }).size();
     const std::size_t blokady = pulpit + Zapis([&](TStream& s) { o.FMNET->ZapisStanu(s); }).size();
     const std::size_t przejazdy = blokady + Zapis([&](TStream& s) { o.FLBL->ZapisStanu(s); }).size();
-    const std::size_t usterki = przejazdy + Zapis([&](TStream& s) { o.FLSSP->ZapisStanu(s); }).size();
+    const std::size_t panele = przejazdy + Zapis([&](TStream& s) { o.FLSSP->ZapisStanu(s); }).size();
+    const std::size_t terminale = panele + Zapis([&](TStream& s) { o.FUZKERP->ZapisStanu(s); }).size();
+    const std::size_t rasp = terminale + Zapis([&](TStream& s) { o.FUZKERP6->ZapisStanu(s); }).size();
+    const std::size_t usterki = rasp + Zapis([&](TStream& s) { o.FUZKRASP->ZapisStanu(s); }).size();
     const std::size_t ekipa = usterki + Zapis([&](TStream& s) { o.FLUst->ZapisStanu(s); }).size();
     const std::size_t uruchomienia = ekipa + Zapis([&](TStream& s) { o.FUsuwUst->ZapisStanu(s); }).size();
     const std::size_t ustawienia = uruchomienia + Zapis([&](TStream& s) { o.FUruchPoc->ZapisStanu(s); }).size();
@@ -349,6 +356,9 @@ TEST_F(SavedStateTest, ABrokenFileLeavesTheSessionAsItWas) {
         {"the desk refuses another post", kCaly, pulpit, 9999},
         {"the line blocks' record ends early", blokady + 5, kNic, 0},
         {"the crossing list's record ends early", przejazdy + 2, kNic, 0},
+        {"the ERP panels' record ends early", panele + 2, kNic, 0},
+        {"the ERP-6 terminals' record ends early", terminale + 2, kNic, 0},
+        {"the remote crossing panel's record ends early", rasp + 2, kNic, 0},
         {"the fault list refuses another object count", kCaly, usterki, 9999},
         {"the repair crew's report count beyond the bytes left", kCaly, ekipa + 1, 0x7FFFFFFF},
         {"the extra trains' count beyond the bytes left", kCaly, uruchomienia, 0x7FFFFFFF},

@@ -153,6 +153,11 @@ void ShellTest::PrzygotujPosterunek(const TempDir& Katalog, const std::string& N
     plik.write(reinterpret_cast<const char*>(bajty.data()), static_cast<std::streamsize>(bajty.size()));
 }
 
+void ShellTest::ArchiwaPrzejazdow(const std::filesystem::path& Katalog) {
+    for (const char* a : {"erp.ors", "erp6.ors", "rasp.ors", "pkata.ors"})
+        std::filesystem::copy_file(DaneDemo() + "app/" + a, Katalog / "app" / a);
+}
+
 void ShellTest::KatalogDemo(const TempDir& Katalog, const std::string& Ustawienia) {
     std::filesystem::create_directories(Katalog / "app");
     std::filesystem::create_directories(Katalog / "post");
@@ -163,6 +168,7 @@ void ShellTest::KatalogDemo(const TempDir& Katalog, const std::string& Ustawieni
     std::filesystem::copy_file(DaneDemo() + "app/ac20.ors", Katalog / "app/ac20.ors");
     std::filesystem::copy_file(DaneDemo() + "app/slk.ors", Katalog / "app/slk.ors");
     std::filesystem::copy_file(DaneDemo() + "app/rtel.ors", Katalog / "app/rtel.ors");
+    ArchiwaPrzejazdow(Katalog.Path());
     std::ofstream plik(Katalog / "ORVA-KT.ini", std::ios::binary);
     plik << "[Ustawienia]\r\n" << Ustawienia;
 }

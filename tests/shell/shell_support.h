@@ -364,6 +364,8 @@ protected:
     // A program folder holding the demo's common archive and the demo post's
     // archive, with a settings file of these lines of "Ustawienia".
     static void KatalogDemo(const TempDir& Katalog, const std::string& Ustawienia);
+    // The crossing devices' archives of the demo in the folder's "app/".
+    static void ArchiwaPrzejazdow(const std::filesystem::path& Katalog);
     // The demo post's members, read from the packed archive.
     static TOUArrayOfString CzlonekDemo(const std::string& Nazwa);
     static TOUORSMember Czlonek(const std::string& Nazwa, const TOUArrayOfString& Linie);
