@@ -1182,6 +1182,9 @@ private:
     // The window of the "okno" name "rozklad": the dispatcher support's
     // with AutoOknoSWDR, else the timetable extract's with AutoOknoWRJ.
     TORVAForm* FormaRozkladu();
+    // The window of a crossing panel module of the "okno" names "uzkerp",
+    // "uzkerp6", "uzkrasp" and "pkata", when the module exists.
+    TORVAForm* FormaPaneluPrzejazdow(const std::string& Nazwa);
     // The view's first window on the screen; nullptr when there is none.
     TPSTEkranOkna* PierwszeOknoPodgladu() const;
 

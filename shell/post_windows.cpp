@@ -16,6 +16,14 @@ TORVAForm* TOknoGlowne::FormaRozkladu() {
     return nullptr;
 }
 
+TORVAForm* TOknoGlowne::FormaPaneluPrzejazdow(const std::string& Nazwa) {
+    if (Nazwa == "uzkerp" && FUZKERP) return FWidok.FormaPaneli(*FUZKERP);
+    if (Nazwa == "uzkerp6" && FUZKERP6) return FWidok.FormaPaneli(*FUZKERP6);
+    if (Nazwa == "pkata" && FPKatA) return FWidok.FormaPaneli(*FPKatA);
+    if (Nazwa == "uzkrasp" && FUZKRASP) return FWidok.FormaRASP(*FUZKRASP);
+    return nullptr;
+}
+
 void TOknoGlowne::UstawOkno(TORVAForm& Okno, int32_t X, int32_t Y, int32_t Szer, int32_t Wys,
                             const std::string& Tryb) {
     const TPolozenieOkna p = PolozenieOkna(FWidok.EkranGlowny(), FWidok.ObszarRoboczyEkranu(), X, Y, Szer, Wys, Tryb);
@@ -47,7 +55,7 @@ void TOknoGlowne::UlozOknaPosterunku() {
                     UstawOkno(*f, o.X, o.Y, o.Szer, o.Wys, o.Tryb);
                 continue;
             }
-            if (TORVAForm* f = o.Nazwa == "rozklad" ? FormaRozkladu() : nullptr) {
+            if (TORVAForm* f = o.Nazwa == "rozklad" ? FormaRozkladu() : FormaPaneluPrzejazdow(o.Nazwa)) {
                 UstawOkno(*f, o.X, o.Y, o.Szer, o.Wys, o.Tryb);
                 continue;
             }

@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "shell/window_placement.h"
@@ -181,6 +182,48 @@ TEST_F(PostWindowsTest, TheModuleWindowsAreRegisteredUnderTheirNames) {
     EXPECT_TRUE(m.FindForm("Ext.PST", f));
     EXPECT_EQ(f, &widok.OknoPodgladu);
     EXPECT_FALSE(m.FindForm("Ext.MNET", f));
+    // The timetable windows and the demo post's crossing panels.
+    const std::pair<const char*, const void*> moduly[] = {{"WRJ", okno->FWRJ.get()},
+                                                          {"SWDR", okno->FSWDR.get()},
+                                                          {"ERP5", okno->FUZKERP.get()},
+                                                          {"ERP6", okno->FUZKERP6.get()},
+                                                          {"RASP", okno->FUZKRASP.get()}};
+    for (const auto& [nazwa, modul] : moduly) {
+        EXPECT_TRUE(m.FindForm(std::string("Ext.") + nazwa, f)) << nazwa;
+        EXPECT_EQ(f, widok.OknoModulu(modul)) << nazwa;
+    }
+}
+
+TEST_F(PostWindowsTest, TheTimetableAndPanelLinesPlaceTheirModulesWindows) {
+    TOknoGlowne& o = Sesja(true);
+    o.CzytajKonfiguracjePosterunku({"okno rozklad 10 20 700 500", "okno uzkerp 30 40 300 400",
+                                    "okno uzkrasp 50 60 500 300", "okno pkata 1 1 100 100"});
+    // "rozklad" is the dispatcher support's window when its flag is on,
+    // else the extract's, else it waits.
+    const std::tuple<bool, bool, TORVAForm*> przypadki[] = {
+        {true, true, widok.OknoModulu(o.FSWDR.get())},
+        {false, true, widok.OknoModulu(o.FWRJ.get())},
+        {false, false, nullptr},
+    };
+    for (const auto& [swdr, wrj, okno] : przypadki) {
+        for (auto& [modul, f] : widok.OknaModulow) f.Bounds = {0, 0, 100, 100};
+        o.AutoOknoSWDR = swdr;
+        o.AutoOknoWRJ = wrj;
+        o.UlozOknaPosterunku();
+        std::vector<std::string> odlozone;
+        for (const TUstawienieOkna& u : o.FOknaOdlozone) odlozone.push_back(u.Nazwa);
+        if (okno != nullptr) {
+            EXPECT_EQ(okno->GetBounds(), (TORVAFormBounds{10, 20, 700, 500})) << swdr << wrj;
+            TORVAForm* drugie = okno == widok.OknoModulu(o.FSWDR.get()) ? widok.OknoModulu(o.FWRJ.get())
+                                                                       : widok.OknoModulu(o.FSWDR.get());
+            EXPECT_EQ(drugie->GetBounds(), (TORVAFormBounds{0, 0, 100, 100})) << swdr << wrj;
+            EXPECT_EQ(odlozone, (std::vector<std::string>{"pkata"})) << "the demo post has no category-A panel";
+        } else {
+            EXPECT_EQ(odlozone, (std::vector<std::string>{"rozklad", "pkata"}));
+        }
+    }
+    EXPECT_EQ(widok.OknoModulu(o.FUZKERP.get())->GetBounds(), (TORVAFormBounds{30, 40, 300, 400}));
+    EXPECT_EQ(widok.OknoModulu(o.FUZKRASP.get())->GetBounds(), (TORVAFormBounds{50, 60, 500, 300}));
 }
 
 }  // namespace

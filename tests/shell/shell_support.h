@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -166,6 +167,12 @@ public:
         return !EkranyPodgladu.empty() && &Okno == EkranyPodgladu.front().get() ? &OknoPodgladu : nullptr;
     }
     TORVAForm* FormaRozmow(TFormLTR& /*Okno*/) override { return OknaNaEkranie ? &OknoRozmow : nullptr; }
+    // The timetable and crossing panel modules' windows, one per module.
+    TORVAForm* FormaWRJ(TWRJ& M) override { return OknoModulu(&M); }
+    TORVAForm* FormaSWDR(TSWDR& M) override { return OknoModulu(&M); }
+    TORVAForm* FormaPaneli(TPMBaz& M) override { return OknoModulu(&M); }
+    TORVAForm* FormaRASP(TUZKRASP& M) override { return OknoModulu(&M); }
+    TORVAForm* OknoModulu(const void* Modul) { return OknaNaEkranie ? &OknaModulow[Modul] : nullptr; }
     // Counts the questions and answers OdpowiedzCzyszczenia.
     int32_t PytanieCzyszczenia() override {
         ++PytaniaCzyszczenia;
@@ -279,6 +286,7 @@ public:
     TFormaTestowa OknoPulpitu;
     TFormaTestowa OknoPodgladu;
     TFormaTestowa OknoRozmow;
+    std::map<const void*, TFormaTestowa> OknaModulow;
     int32_t PytaniaCzyszczenia = 0;
     int32_t OdpowiedzCzyszczenia = -1;
     std::vector<std::unique_ptr<TEkranPodgladuTestowy>> EkranyPodgladu;
