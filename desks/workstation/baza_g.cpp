@@ -5,6 +5,8 @@
 
 #include "desks/workstation/baza_g.h"
 
+#include <algorithm>
+
 #include "core/state_fields.h"
 #include "desks/relay/linie_pulpitu.h"
 #include "field/tlbl.h"
@@ -281,4 +283,38 @@ bool TMNBazG::OdczytStanu(TStream& Strumien)
         FTablNast->UstawStan(nz, u.NNWlaczone(nz));
     }
     return true;
+}
+
+void PrzeszukajKonceTras(TMZG& m, int32_t StartModul, const std::function<void(int32_t Modul)>& Koniec)
+{
+    // Per module: 0 unseen, 1 to expand, 2 done; shared by both passes.
+    std::vector<uint8_t> Stan(static_cast<std::size_t>(std::max(0, m.FLiczbaModulow())), 0);
+    for (int32_t Przebieg = 0; Przebieg < 2; ++Przebieg) {
+        const bool Man = Przebieg == 1;
+        for (;;) {
+            int32_t Rozwijany = -1;
+            for (std::size_t i = 0; i < Stan.size(); ++i)
+                if (Stan[i] == 1) {
+                    Rozwijany = static_cast<int32_t>(i);
+                    break;
+                }
+            TOUArrayOfInteger Konce;
+            if (Rozwijany >= 0) {
+                m.FSygnKonc(Rozwijany, Man, Konce, false);
+                Stan[static_cast<std::size_t>(Rozwijany)] = 2;
+            } else {
+                m.FSygnKonc(StartModul, Man, Konce, false);
+            }
+            bool Nowe = false;
+            for (int32_t k : Konce) {
+                if (k >= 0 && static_cast<std::size_t>(k) < Stan.size() && Stan[static_cast<std::size_t>(k)] == 0) {
+                    const bool Dalej = Man || (m.FTypModulu(k) == 1 && m.FSygn(m.FNrWTypie(k)).Pbz);
+                    Stan[static_cast<std::size_t>(k)] = Dalej ? 1 : 2;
+                    Nowe = Nowe || Dalej;
+                }
+                Koniec(k);
+            }
+            if (!Nowe && std::find(Stan.begin(), Stan.end(), 1) == Stan.end()) break;
+        }
+    }
 }

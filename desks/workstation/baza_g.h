@@ -23,6 +23,7 @@
 // User-interface thread only.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -74,6 +75,12 @@ struct TCechySygn {
 
     bool operator==(const TCechySygn&) const = default;
 };
+
+// Every module at which a route from StartModul can end, train routes
+// chaining on through "pbz" signals and shunting routes through every end
+// (a module seen in the train pass is not expanded again); Koniec is called
+// for each end found, once per finding.
+void PrzeszukajKonceTras(TMZG& m, int32_t StartModul, const std::function<void(int32_t Modul)>& Koniec);
 
 class TMNBazG {
 public:

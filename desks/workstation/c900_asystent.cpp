@@ -115,7 +115,6 @@ std::string TMNC900::AsystentPrzebiegu(int32_t Okno, bool AutoWybor)
 void TMNC900::FKonceTrasy(int32_t Start, int32_t Okno)
 {
     TMZG& m = GetMZG();
-    std::vector<uint8_t> Stan(static_cast<size_t>(std::max(0, m.FLiczbaModulow())), 0);
     bool Kursor = Okno >= 0;
     auto Oznacz = [&](int32_t Modul) {
         const bool Sygnal = m.FTypModulu(Modul) == 1;
@@ -140,35 +139,7 @@ void TMNC900::FKonceTrasy(int32_t Start, int32_t Okno)
         if (db >= 0)
             PrzesunKursor(db, Okno, true);
     };
-    for (int32_t Przebieg = 0; Przebieg < 2; ++Przebieg) {
-        const bool Man = Przebieg == 1;
-        for (;;) {
-            int32_t Rozwijany = -1;
-            for (size_t i = 0; i < Stan.size(); ++i)
-                if (Stan[i] == 1) {
-                    Rozwijany = static_cast<int32_t>(i);
-                    break;
-                }
-            TOUArrayOfInteger Konce;
-            if (Rozwijany >= 0) {
-                m.FSygnKonc(Rozwijany, Man, Konce, false);
-                Stan[static_cast<size_t>(Rozwijany)] = 2;
-            } else {
-                m.FSygnKonc(Start, Man, Konce, false);
-            }
-            bool Nowe = false;
-            for (int32_t k : Konce) {
-                if (k >= 0 && static_cast<size_t>(k) < Stan.size() && Stan[static_cast<size_t>(k)] == 0) {
-                    const bool Dalej = Man || (m.FTypModulu(k) == 1 && m.FSygn(m.FNrWTypie(k)).Pbz);
-                    Stan[static_cast<size_t>(k)] = Dalej ? 1 : 2;
-                    Nowe = Nowe || Dalej;
-                }
-                Oznacz(k);
-            }
-            if (!Nowe && std::find(Stan.begin(), Stan.end(), 1) == Stan.end())
-                break;
-        }
-    }
+    PrzeszukajKonceTras(m, Start, Oznacz);
 }
 
 void TMNC900::SzukajPrzebiegow(const TOUArrayOfInteger& Sygnaly, const TOUArrayOfInteger& Przez,

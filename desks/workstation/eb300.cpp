@@ -337,6 +337,7 @@ void TMNEB300::WczytajPost(const std::string& Sciezka)
     }
     UstawOperatora(Operator);
     UtworzPIP();
+    UstalRamkiZaznaczen();
     OdswiezTeraz = true;
     if (FWidok) FWidok->Odswiez();
 }

@@ -26,6 +26,7 @@
 #include <vector>
 
 #include "core/colors.h"
+#include "core/rect.h"
 #include "core/stream.h"
 #include "desks/workstation/baza_eb.h"
 #include "desks/workstation/uklad_mon.h"
@@ -57,19 +58,85 @@ struct TMNEB300FormElem {
     bool TytulWidoczny = true;
 };
 
-// A warning plate as the saved state holds it (its display is the plates'
-// own business).
+// A warning plate: the window showing it, the element (class in the marker
+// lists' order, diagram index), its text, its anchor in the window's client
+// pixels (horizontal centre, 10 px below its top), folded to "!" (Zwinieta)
+// and dark colours (only from saved states).
 struct TMNEB300PmTabl {
-    int32_t Rodzaj = 0;
+    int32_t Okno = 0;
+    int32_t Klasa = 0;
     int32_t Element = 0;
-    int32_t Indeks = 0;
-    std::string Nazwa;
+    std::string Tekst;
     int32_t X = 0;
     int32_t Y = 0;
     bool Zwinieta = false;
-    bool Przesunieta = false;
+    bool Ciemna = false;
     bool operator==(const TMNEB300PmTabl&) const = default;
 };
+
+// The look of a plate at picture-0 scale r: caption, sizes (the width of a
+// normal plate is its text's width + Margines), frame, radius, colours.
+struct TMNEB300WygladTabl {
+    std::string Podpis;
+    TColor KolorCzcionki = 0;
+    int32_t RozmiarCzcionki = 8;
+    int32_t Szerokosc = 0;  // compact: fixed; normal: 0 (text width + Margines)
+    int32_t Margines = 0;
+    int32_t Wysokosc = 0;
+    int32_t Ramka = 1;
+    int32_t Promien = 5;
+    TColor Kolor = 0;
+    TColor KolorRamki = 0;
+    TColor KolorAkt = 0;
+    TColor KolorRamkiAkt = 0;
+    int32_t RamkaAkt = 3;
+};
+TMNEB300WygladTabl WygladTabliczkiEB300(const TMNEB300PmTabl& T, float r);
+
+// One marked diagram element: its frame relative to the model origin (no
+// frame when Right <= Left) and its marker flags.
+struct TMNEB300PmZaznElem {
+    int32_t Left = 0;
+    int32_t Top = 0;
+    int32_t Right = 0;
+    int32_t Bottom = 0;
+    bool Zaznaczony = false;
+    bool Poprzednio = false;  // picked when the current code was chosen
+    bool KoniecTrasy = false;
+    bool Kandydat = false;
+    bool Wskazany = false;  // under the mouse pointer
+    bool Tabliczka = false;  // one of its plates is under the pointer
+    int32_t OknoTabliczki = -1;
+    bool Ramka() const { return Right > Left; }
+};
+
+// The marker lists' classes.
+enum : int32_t {
+    ZnTor = 0,
+    ZnZwr = 1,
+    ZnWk = 2,
+    ZnSygn = 3,
+    ZnBlok = 4,
+    ZnPrzej = 5,
+    ZnOpis = 6,
+    ZnPLinia = 7,
+    ZnSymbol = 8,
+    LiczbaKlasZn = 9
+};
+// Marker operations.
+enum class TZaznEB300 { Kasuj, Wybierz, Zachowaj, Wskaz, Tabliczki, KoniecWl, KoniecWyl, KandydatWl, KandydatWyl };
+
+// One of the 18 element-menu buttons: code, face colour, hint.
+struct TMNEB300Przycisk {
+    std::string Kod;
+    TColor Kolor = clBtnFace;
+    std::string Podpowiedz;
+    bool Widoczny = false;
+};
+inline constexpr int32_t PrzyciskiMenuEB300 = 18;
+
+// The cursor over the diagram areas during a route drag.
+enum class TKursorEB300 { Domyslny, Przeciagnij, Zakaz };
 
 // A command waiting to be interpreted.
 struct TMNEB300Opoznione {
@@ -143,6 +210,13 @@ public:
     // The element/command box has the input focus (and can take it).
     virtual bool FokusPola() const { return false; }
     virtual void UstawFokusPola() {}
+    // The plate-kind box takes the focus.
+    virtual void UstawFokusTabliczki() {}
+    // The screen point of menu button i (18: "Wyślij") 10 px left of its
+    // right edge and 10 px below its top; false when unknown.
+    virtual bool PunktPrzycisku(int32_t /*i*/, TPoint& /*P*/) const { return false; }
+    // The text width of a plate's caption in its font (pixels); -1 unknown.
+    virtual int32_t SzerokoscTekstu(const std::string& /*Tekst*/, int32_t /*Rozmiar*/) const { return -1; }
 };
 
 struct TMNEB300Platforma {
@@ -192,12 +266,48 @@ public:
     // The online handler of a list (tag 1 events, 3 alarms; 0 and 2 the
     // count-down buttons): the list on line at its newest page.
     void Online(int32_t Tag);
-    // Resets the operator's interaction: titles, pending command, entry box
-    // and plate dialog.
-    void ResetujInterakcje();
-    // What a command's result does to the command panel; nothing yet.
-    void ZwrotPolecenia(const std::string& Polecenie, int32_t Wynik, const std::string& Kategoria,
-                        const std::string& Obiekt, const std::string& Grupa);
+    // Resets the operator's interaction (KasujZaznaczenie(true)).
+    void ResetujInterakcje() { KasujZaznaczenie(true); }
+
+    // ---- Picking and markers ----
+    // Button 1 left, 2 right; X, Y in the diagram area of window Okno.
+    void OknoMouseDown(int32_t Okno, int32_t Przycisk, int32_t X, int32_t Y);
+    void OknoMouseUp(int32_t Okno, int32_t Przycisk, int32_t X, int32_t Y);
+    void OknoMouseMove(int32_t Okno, int32_t X, int32_t Y);
+    void MenuPrzebiegu();
+    void KasujZaznaczenie(bool Wszystko);
+    // Klasa / Indeks -1: all.
+    void Zaznacz(int32_t Klasa, int32_t Indeks, int32_t X, int32_t Y, TZaznEB300 Tryb);
+    // The signals that can end a route from model signal Sygnal; -1 clears.
+    void ZaznaczKonceTras(int32_t Sygnal);
+    void UstalRamkiZaznaczen();
+    // The scale of picture 0 (1 without pictures).
+    float SkalaObrazu0() const;
+    // Where window Nr's picture puts the model origin in its back buffer.
+    TPoint PoczatekObrazu(int32_t Nr) const;
+
+    // ---- Command entry and feedback ----
+    void PokazMenu(const std::string& Kody);
+    void MenuKlik(int32_t i);
+    void Wyslij();
+    // A key in the element/command box (13 Enter, 27 Escape).
+    void PolecenieKeyDown(int32_t Klawisz);
+    void Potwierdzenie(const std::string& Polecenie, int32_t Wynik, const std::string& Kategoria,
+                       const std::string& Obiekt, const std::string& Grupa);
+
+    // ---- Warning plates ----
+    void UstawTabliczke(int32_t Okno, int32_t Klasa, int32_t Element, const std::string& Tekst, int32_t X, int32_t Y,
+                        bool Zwinieta, bool Ciemna);
+    void PolecenieTabliczki(const std::string& Polecenie);
+    // "OK" (0) or "Anuluj" (1) of the plate dialog; the box's text in TabliczkaTekst.
+    void TabliczkaOK(int32_t Tag);
+    void TabliczkaKeyDown(int32_t Klawisz);
+    // Plate i dragged to Left, Top (Szer wide); double-clicked; hovered.
+    void TabliczkaPrzesunieta(int32_t i, int32_t Left, int32_t Top, int32_t Szer);
+    void TabliczkaDwuklik(int32_t i);
+    void TabliczkaPodswietlenie(int32_t i, bool Aktywna);
+    // The plate's size and place from its anchor and look.
+    TRect ProstokatTabliczki(const TMNEB300PmTabl& T) const;
 
     TMNEB300Widok* Widok() { return FWidok.get(); }
 
@@ -217,7 +327,25 @@ public:
     int32_t CzasMenu = 0;
     std::string Oczekujace;  // an accepted route command awaiting its route
     std::vector<TMNEB300PmTabl> Tabliczki;
+    // The plates under the mouse pointer (by index in Tabliczki).
+    std::vector<bool> TablAktywne;
+    std::string TabliczkaTekst;  // the plate-kind box's text
     int32_t WybraneOkno = 0;
+
+    // The interaction (picking, markers, menu).
+    std::string NazwaElem;
+    TOUArrayOfInteger SygnWyb;
+    TOUArrayOfInteger ZwrWyb;
+    bool Trafienie = false;
+    int32_t TrafienieIndeks = -1;
+    TPoint PozycjaMyszy{-1, -1};
+    bool ZnacznikiWidoczne = false;
+    bool RamkiUstalone = false;
+    std::array<std::vector<TMNEB300PmZaznElem>, LiczbaKlasZn> Znaczniki;
+    std::array<TMNEB300Przycisk, PrzyciskiMenuEB300> Przyciski;
+    bool WyslijWidoczny = false;
+    TOUArrayOfString PoleLista;  // the commands sent so far
+    TKursorEB300 Kursor = TKursorEB300::Domyslny;
 
     // The shared controls of the command panels: the panel (window) each
     // lies in and whether it shows.
@@ -241,6 +369,10 @@ private:
     // Hosting windows of both panels from the windows' flags.
     void FDokuj();
     void FPokazDateDnia(int32_t d);
+    void FWskazPrzycisk(int32_t i);
+    void FMenuTabeli(int32_t Klasa, int32_t Indeks);
+    void FKlikSygnalu(int32_t Indeks);
+    bool FPolecenieWazne(const std::string& Tekst) const;
     bool FPaneleGotowe = false;
     std::unique_ptr<TMNEB300Widok> FWidok;
 };

@@ -107,6 +107,10 @@ void TMNEB300::Krok(int32_t dt, int32_t dtr, double CzasSym)
     if (((Odswiez || PKW.JestMiganie() || kontr) && TMigania == 0) || OdswiezTeraz) {
         Odswiez = false;
         OdswiezTeraz = false;
+        if (!RamkiUstalone) {
+            UstalRamkiZaznaczen();
+            RamkiUstalone = true;
+        }
         const std::size_t n = std::min(Okna.size(), Uklady.size());
         for (std::size_t i = 0; i < n; ++i) {
             const int32_t o = Uklady[i].Obraz;
@@ -188,14 +192,7 @@ void TMNEB300::FWykonaj(const std::string& Polecenie)
     int32_t wynik = 0;
     std::string kategoria, obiekt, grupa;
     FInterpretuj(Polecenie, wynik, kategoria, obiekt, grupa, false);
-    ZwrotPolecenia(Polecenie, wynik, kategoria, obiekt, grupa);
-}
-
-void TMNEB300::ZwrotPolecenia(const std::string& /*Polecenie*/, int32_t /*Wynik*/, const std::string& /*Kategoria*/,
-                              const std::string& /*Obiekt*/, const std::string& /*Grupa*/)
-{
-    // The command panel's feedback (title, history row, register) comes
-    // with the command entry.
+    Potwierdzenie(Polecenie, wynik, kategoria, obiekt, grupa);
 }
 
 bool TMNEB300::AnimujKontr()
@@ -233,18 +230,6 @@ void TMNEB300::Online(int32_t Tag)
         if (al ? Okna[i].Alarmy : Okna[i].Zdarzenia) UlozOkno(static_cast<int32_t>(i));
 }
 
-void TMNEB300::ResetujInterakcje()
-{
-    for (TMNEB300FormElem& o : Okna) {
-        o.Tytul.clear();
-        o.KolorTytulu = 0xFFFFFF;
-    }
-    Oczekujace.clear();
-    PoleWidoczne = false;
-    TabliczkaWidoczna = false;
-    CzasMenu = 0;
-}
-
 void TMNEB300::KasujZdarzenia()
 {
     Zdarzenia.clear();
@@ -280,14 +265,14 @@ void TMNEB300::ZapisStanu(TStream& Strumien)
         }
     StreamWriteInt(Strumien, static_cast<int32_t>(Tabliczki.size()));
     for (const TMNEB300PmTabl& t : Tabliczki) {
-        StreamWriteInt(Strumien, t.Rodzaj);
+        StreamWriteInt(Strumien, t.Okno);
+        StreamWriteInt(Strumien, t.Klasa);
         StreamWriteInt(Strumien, t.Element);
-        StreamWriteInt(Strumien, t.Indeks);
-        StreamWriteStr(Strumien, t.Nazwa);
+        StreamWriteStr(Strumien, t.Tekst);
         StreamWriteInt(Strumien, t.X);
         StreamWriteInt(Strumien, t.Y);
         StreamWriteBool(Strumien, t.Zwinieta);
-        StreamWriteBool(Strumien, t.Przesunieta);
+        StreamWriteBool(Strumien, t.Ciemna);
     }
     for (int32_t k = 0; k < KolumnyHistorii; ++k)
         for (int32_t w = 0; w < WierszeHistorii; ++w) StreamWriteStr(Strumien, Historia.Komorka(k, w));
@@ -333,20 +318,22 @@ bool TMNEB300::OdczytStanu(TStream& Strumien)
                 StreamReadBool(Strumien, s.StopPrzed);
             }
         Tabliczki.clear();
+        TablAktywne.clear();
         const int32_t nt = StreamReadIntValue(Strumien);
         // A plate: five integers, a text length and two bytes.
         if (nt < 0 || static_cast<int64_t>(nt) * 26 > Strumien.Remaining()) throw EReadError();
         for (int32_t i = 0; i < nt; ++i) {
             TMNEB300PmTabl t;
-            StreamReadInt(Strumien, t.Rodzaj);
+            StreamReadInt(Strumien, t.Okno);
+            StreamReadInt(Strumien, t.Klasa);
             StreamReadInt(Strumien, t.Element);
-            StreamReadInt(Strumien, t.Indeks);
-            StreamReadStrNew(Strumien, t.Nazwa);
+            StreamReadStrNew(Strumien, t.Tekst);
             StreamReadInt(Strumien, t.X);
             StreamReadInt(Strumien, t.Y);
             StreamReadBool(Strumien, t.Zwinieta);
-            StreamReadBool(Strumien, t.Przesunieta);
+            StreamReadBool(Strumien, t.Ciemna);
             Tabliczki.push_back(std::move(t));
+            TablAktywne.assign(Tabliczki.size(), false);
         }
         for (int32_t k = 0; k < KolumnyHistorii; ++k)
             for (int32_t w = 0; w < WierszeHistorii; ++w) {

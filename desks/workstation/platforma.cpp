@@ -20,3 +20,9 @@ void PrzesunWskaznik(int32_t X, int32_t Y)
     const TPlatformaStanowisk& p = PlatformaStanowisk();
     if (p.PrzesunWskaznik) p.PrzesunWskaznik(X, Y);
 }
+
+TPoint PolozenieWskaznika()
+{
+    const TPlatformaStanowisk& p = PlatformaStanowisk();
+    return p.Wskaznik ? p.Wskaznik() : TPoint{-1, -1};
+}

@@ -19,6 +19,7 @@ struct TPlatformaStanowisk {
     std::function<TRect()> Pulpit;
     std::function<int32_t()> WysokoscMenu;
     std::function<void(int32_t X, int32_t Y)> PrzesunWskaznik;
+    std::function<TPoint()> Wskaznik;
 };
 TPlatformaStanowisk& PlatformaStanowisk();
 
@@ -26,3 +27,5 @@ TPlatformaStanowisk& PlatformaStanowisk();
 TEkranMon EkranStanowiska();
 // Moves the mouse pointer to screen point (X, Y).
 void PrzesunWskaznik(int32_t X, int32_t Y);
+// The mouse pointer's screen point; (-1, -1) when unknown.
+TPoint PolozenieWskaznika();

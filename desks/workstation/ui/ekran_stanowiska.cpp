@@ -13,6 +13,10 @@ void InstallWorkstationScreen()
     p.Pulpit = [] { return PulpitWirtualny(); };
     p.WysokoscMenu = [] { return WysokoscPaskaMenu(); };
     p.PrzesunWskaznik = [](int32_t X, int32_t Y) { QCursor::setPos(X, Y); };
+    p.Wskaznik = [] {
+        const QPoint q = QCursor::pos();
+        return TPoint{q.x(), q.y()};
+    };
 }
 
 TRect PulpitWirtualny()

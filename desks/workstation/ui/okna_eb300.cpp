@@ -2,7 +2,9 @@
 
 #include "desks/workstation/ui/okna_eb300.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QDateTimeEdit>
 #include <QHeaderView>
 #include <QLineEdit>
@@ -21,6 +23,7 @@
 #include "core/draw/canvas.h"
 #include "core/draw/watermark.h"
 #include "desks/diagram/draw/pkw_rysuj.h"
+#include "desks/workstation/draw/eb300_rysunek.h"
 #include "desks/workstation/eb300.h"
 #include "desks/workstation/ui/ekran_stanowiska.h"
 #include "desks/workstation/ui/panel_eb.h"
@@ -73,11 +76,21 @@ TMNBazEBPanel* UtworzPanelEB300(QWidget* Rodzic, const char* Podpis, int32_t Pro
     return p;
 }
 
-// The diagram area: paints the window's back buffer.
+// Mouse button as the model numbers it: 1 left, 2 right, 0 other.
+int32_t PrzyciskEB300(Qt::MouseButton b) { return b == Qt::LeftButton ? 1 : b == Qt::RightButton ? 2 : 0; }
+
+// The diagram area: paints the window's back buffer and reports the mouse.
 class TObszarEB300 : public QWidget {
 public:
-    explicit TObszarEB300(QWidget* Rodzic) : QWidget(Rodzic) { setAttribute(Qt::WA_OpaquePaintEvent); }
+    explicit TObszarEB300(QWidget* Rodzic) : QWidget(Rodzic)
+    {
+        setAttribute(Qt::WA_OpaquePaintEvent);
+        setMouseTracking(true);
+    }
     QImage Bufor;
+    std::function<void(int32_t Przycisk, int32_t X, int32_t Y)> OnDown;
+    std::function<void(int32_t Przycisk, int32_t X, int32_t Y)> OnUp;
+    std::function<void(int32_t X, int32_t Y)> OnMove;
 
 protected:
     void paintEvent(QPaintEvent*) override
@@ -86,7 +99,39 @@ protected:
         p.fillRect(rect(), Qt::black);
         p.drawImage(0, 0, Bufor);
     }
+    void mousePressEvent(QMouseEvent* e) override
+    {
+        if (OnDown) OnDown(PrzyciskEB300(e->button()), e->position().toPoint().x(), e->position().toPoint().y());
+    }
+    void mouseReleaseEvent(QMouseEvent* e) override
+    {
+        if (OnUp) OnUp(PrzyciskEB300(e->button()), e->position().toPoint().x(), e->position().toPoint().y());
+    }
+    void mouseMoveEvent(QMouseEvent* e) override
+    {
+        if (OnMove) OnMove(e->position().toPoint().x(), e->position().toPoint().y());
+    }
 };
+
+// Hands a watched object's events to a function (true: consumed).
+class TFiltrEB300 : public QObject {
+public:
+    TFiltrEB300(QObject* Rodzic, std::function<bool(QObject*, QEvent*)> F) : QObject(Rodzic), FF(std::move(F)) {}
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override { return FF(o, e) || QObject::eventFilter(o, e); }
+
+private:
+    std::function<bool(QObject*, QEvent*)> FF;
+};
+
+// Enter 13, Escape 27, other keys their Qt code.
+int32_t KlawiszEB300(const QKeyEvent* e)
+{
+    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) return 13;
+    if (e->key() == Qt::Key_Escape) return 27;
+    return e->key();
+}
 
 class TOknaEB300;
 
@@ -168,6 +213,8 @@ public:
         FPrzenies(FMenu, S.OknoMenu);
         FMenu->setVisible(S.MenuWidoczne);
         FPole->setVisible(S.PoleWidoczne);
+        FOdswiezMenu();
+        FOdswiezTabliczki();
         FTabliczka->setVisible(S.TabliczkaWidoczna);
         FOk->setVisible(S.TabliczkaWidoczna);
         FAnuluj->setVisible(S.TabliczkaWidoczna);
@@ -186,6 +233,7 @@ public:
         if (FPlotno.Width() != u.BmpSzer || FPlotno.Height() != u.BmpWys) FPlotno.SetSize(u.BmpSzer, u.BmpWys);
         ::Rysuj(S.PKW, FPlotno, S.Miganie && S.PKW.JestMiganie(), b.X, b.Y, S.PKW.SkalaBazowa() * b.Skala, true,
                 S.OpcjeRys);
+        RysujZaznaczenieEB300(S, Nr, FPlotno);
         const int32_t W = o.Obszar->width();
         const int32_t H = o.Obszar->height();
         FPlotno.Pen.Color = 0x808080;
@@ -208,6 +256,25 @@ public:
         for (auto& o : FOkna) o->show();
     }
 
+    void UstawFokusTabliczki() override
+    {
+        if (FTabliczka->isVisible() && FTabliczka->isEnabled()) FTabliczka->setFocus();
+    }
+    bool PunktPrzycisku(int32_t i, TPoint& P) const override
+    {
+        const QWidget* b = i < PrzyciskiMenuEB300 ? FPrzyciski[static_cast<std::size_t>(i)] : FWyslij;
+        if (b == nullptr || !b->isVisible()) return false;
+        const QPoint g = b->mapToGlobal(QPoint(b->width() - 10, 10));
+        P = {g.x(), g.y()};
+        return true;
+    }
+    int32_t SzerokoscTekstu(const std::string& Tekst, int32_t Rozmiar) const override
+    {
+        QFont f(QStringLiteral("Arial"));
+        f.setPointSize(std::max(Rozmiar, 1));
+        f.setBold(true);
+        return QFontMetrics(f).horizontalAdvance(QEB300(Tekst));
+    }
     bool FokusPola() const override { return FPole->hasFocus(); }
     void UstawFokusPola() override
     {
@@ -267,6 +334,9 @@ private:
 
         o->Obszar = new TObszarEB300(o.get());
         o->Obszar->move(0, 35);
+        o->Obszar->OnDown = [this, Nr](int32_t b, int32_t x, int32_t y) { S.OknoMouseDown(Nr, b, x, y); };
+        o->Obszar->OnUp = [this, Nr](int32_t b, int32_t x, int32_t y) { S.OknoMouseUp(Nr, b, x, y); };
+        o->Obszar->OnMove = [this, Nr](int32_t x, int32_t y) { S.OknoMouseMove(Nr, x, y); };
 
         o->PanelPolecen = UtworzPanelEB300(o.get(), "", 0, 2, 0xFFFFFF, szary, 0, 120, 470, 51, 0);
         o->PanelPolecen->UstawPrzycisk(false);
@@ -305,14 +375,17 @@ private:
         FMenu = new QWidget;
         FMenu->setGeometry(2, 22, 466, 96);
         KolorTekstuEB300(FMenu, Qt::white, Qt::black);
-        for (int i = 0; i < 18; ++i) {
+        for (int i = 0; i < PrzyciskiMenuEB300; ++i) {
             auto* b = UtworzPanelEB300(FMenu, "", 0, 0, 0, 0, clBtnFace, 22, 48, (i / 9) * 22, (i % 9) * 48);
             b->Wypukly = 2;
             b->hide();
+            b->OnKlik = [this, i](TMNBazEBPanel*) { S.MenuKlik(i); };
+            FPrzyciski[static_cast<std::size_t>(i)] = b;
         }
-        auto* wyslij = UtworzPanelEB300(FMenu, "Wyślij", 0, 0, 0, 0, clBtnFace, 22, 96, 0, 0);
-        wyslij->Wypukly = 2;
-        wyslij->hide();
+        FWyslij = UtworzPanelEB300(FMenu, "Wyślij", 0, 0, 0, 0, clBtnFace, 22, 96, 0, 0);
+        FWyslij->Wypukly = 2;
+        FWyslij->hide();
+        FWyslij->OnKlik = [this](TMNBazEBPanel*) { S.Wyslij(); };
         FPole = new QComboBox(FMenu);
         FPole->setEditable(true);
         FPole->setGeometry(0, 0, 384, 22);
@@ -330,16 +403,35 @@ private:
             }
             S.PoleTekst = g.toStdString();
         });
+        FPole->installEventFilter(new TFiltrEB300(FPole, [this](QObject*, QEvent* e) {
+            if (e->type() != QEvent::KeyPress) return false;
+            const int32_t k = KlawiszEB300(static_cast<QKeyEvent*>(e));
+            S.PolecenieKeyDown(k);
+            return k == 13 || k == 27;
+        }));
         FTabliczka = new QComboBox(FMenu);
         FTabliczka->setGeometry(0, 0, 208, 22);
         FTabliczka->setFont(fp);
+        FTabliczka->setEditable(true);
+        FTabliczka->lineEdit()->setMaxLength(30);
         for (const std::string& t : S.RodzajeTabliczek) FTabliczka->addItem(QEB300(t));
-        FTabliczka->setCurrentIndex(0);
+        FTabliczka->setCurrentIndex(-1);
         FTabliczka->hide();
+        QObject::connect(FTabliczka, &QComboBox::editTextChanged, FTabliczka,
+                         [this](const QString& t) { S.TabliczkaTekst = t.toStdString(); });
+        FTabliczka->installEventFilter(new TFiltrEB300(FTabliczka, [this](QObject*, QEvent* e) {
+            if (e->type() != QEvent::KeyPress) return false;
+            const int32_t k = KlawiszEB300(static_cast<QKeyEvent*>(e));
+            if (k != 13 && k != 27) return false;
+            S.TabliczkaKeyDown(k);
+            return true;
+        }));
         FOk = UtworzPanelEB300(FMenu, "OK", 0, 0, 0, 0, clBtnFace, 22, 48, 0, 216);
         FOk->Wypukly = 2;
+        FOk->OnKlik = [this](TMNBazEBPanel*) { S.TabliczkaOK(0); };
         FAnuluj = UtworzPanelEB300(FMenu, "Anuluj", 0, 0, 0, 0, clBtnFace, 22, 48, 0, 264);
         FAnuluj->Wypukly = 2;
+        FAnuluj->OnKlik = [this](TMNBazEBPanel*) { S.TabliczkaOK(1); };
         FOk->hide();
         FAnuluj->hide();
 
@@ -461,6 +553,103 @@ private:
                          });
     }
 
+    void FOdswiezMenu()
+    {
+        for (int32_t i = 0; i < PrzyciskiMenuEB300; ++i) {
+            const TMNEB300Przycisk& m = S.Przyciski[static_cast<std::size_t>(i)];
+            TMNBazEBPanel* b = FPrzyciski[static_cast<std::size_t>(i)];
+            if (b->Podpis != m.Kod || b->Kolor != m.Kolor) {
+                b->Podpis = m.Kod;
+                b->Kolor = m.Kolor;
+                b->UstawDomyslne();
+                b->update();
+            }
+            b->setToolTip(QEB300(m.Podpowiedz));
+            b->setVisible(m.Widoczny);
+        }
+        FWyslij->setVisible(S.WyslijWidoczny);
+        const QColor tlo = KolorEB300(S.PoleKolor);
+        if (FPole->palette().color(QPalette::Base) != tlo) {
+            QPalette p = FPole->palette();
+            p.setColor(QPalette::Base, tlo);
+            FPole->setPalette(p);
+            if (FPole->lineEdit() != nullptr) FPole->lineEdit()->setPalette(p);
+        }
+        if (FPole->count() != static_cast<int>(S.PoleLista.size())) {
+            const QString t = FPole->currentText();
+            FPole->clear();
+            for (const std::string& k : S.PoleLista) FPole->addItem(QEB300(k));
+            FPole->setEditText(t);
+        }
+        if (FPole->currentText() != QEB300(S.PoleTekst)) FPole->setEditText(QEB300(S.PoleTekst));
+        if (S.TabliczkaTekst.empty() && !FTabliczka->currentText().isEmpty()) FTabliczka->setEditText(QString());
+        const Qt::CursorShape k = S.Kursor == TKursorEB300::Przeciagnij ? Qt::DragMoveCursor
+                                  : S.Kursor == TKursorEB300::Zakaz      ? Qt::ForbiddenCursor
+                                                                         : Qt::ArrowCursor;
+        for (auto& o : FOkna)
+            if (o->Obszar->cursor().shape() != k) o->Obszar->setCursor(k);
+    }
+
+    // The plates' panels follow the model's list (panel i is plate i).
+    void FOdswiezTabliczki()
+    {
+        while (FTablice.size() > S.Tabliczki.size()) {
+            delete FTablice.back();
+            FTablice.pop_back();
+        }
+        const float r = S.SkalaObrazu0();
+        for (std::size_t i = 0; i < S.Tabliczki.size(); ++i) {
+            const TMNEB300PmTabl& t = S.Tabliczki[i];
+            if (t.Okno < 0 || static_cast<std::size_t>(t.Okno) >= FOkna.size()) continue;
+            TOknoEB300& o = *FOkna[static_cast<std::size_t>(t.Okno)];
+            if (i == FTablice.size()) {
+                auto* p = new TMNBazEBPanel(&o);
+                p->Przesuwany = true;
+                const auto n = static_cast<int32_t>(i);
+                p->OnPrzesun = [this, n](TMNBazEBPanel* b) { S.TabliczkaPrzesunieta(n, b->x(), b->y(), b->width()); };
+                p->OnAktywny = [this, n](TMNBazEBPanel*, bool a) { S.TabliczkaPodswietlenie(n, a); };
+                p->installEventFilter(new TFiltrEB300(p, [this, n](QObject*, QEvent* e) {
+                    if (e->type() != QEvent::MouseButtonDblClick) return false;
+                    S.TabliczkaDwuklik(n);
+                    return true;
+                }));
+                FTablice.push_back(p);
+                p->show();
+                // Over the diagram, under the command panel and the top bar.
+                p->lower();
+                o.Obszar->lower();
+            }
+            TMNBazEBPanel* p = FTablice[i];
+            if (p->parentWidget() != &o) {
+                p->setParent(&o);
+                p->show();
+                p->lower();
+                o.Obszar->lower();
+            }
+            const TMNEB300WygladTabl w = WygladTabliczkiEB300(t, r);
+            const TRect g = S.ProstokatTabliczki(t);
+            const TOknoMon& u = S.Uklady[static_cast<std::size_t>(t.Okno)];
+            p->Granice = {0, 35, u.BmpSzer, 35 + u.BmpWys};
+            if (p->Podpis != w.Podpis || p->Kolor != w.Kolor || p->Ramka != w.Ramka || p->Czcionka.Color != w.KolorCzcionki) {
+                p->Podpis = w.Podpis;
+                p->Czcionka.Name = "Arial";
+                p->Czcionka.SetSize(w.RozmiarCzcionki);
+                p->Czcionka.Style = fsBold;
+                p->Czcionka.Color = w.KolorCzcionki;
+                p->Kolor = w.Kolor;
+                p->KolorRamki = w.KolorRamki;
+                p->Ramka = w.Ramka;
+                p->Promien = w.Promien;
+                p->KolorAkt = w.KolorAkt;
+                p->KolorRamkiAkt = w.KolorRamkiAkt;
+                p->RamkaAkt = w.RamkaAkt;
+                p->update();
+            }
+            if (p->geometry() != QRect(g.Left, g.Top, g.Width(), g.Height()))
+                p->setGeometry(g.Left, g.Top, g.Width(), g.Height());
+        }
+    }
+
     void FOdswiezOkno(int32_t Nr)
     {
         TOknoEB300& o = *FOkna[static_cast<std::size_t>(Nr)];
@@ -566,6 +755,9 @@ private:
     QWidget* FMenu = nullptr;
     QComboBox* FPole = nullptr;
     QComboBox* FTabliczka = nullptr;
+    std::array<TMNBazEBPanel*, PrzyciskiMenuEB300> FPrzyciski{};
+    TMNBazEBPanel* FWyslij = nullptr;
+    std::vector<TMNBazEBPanel*> FTablice;
     TMNBazEBPanel* FOk = nullptr;
     TMNBazEBPanel* FAnuluj = nullptr;
     QWidget* FFiltr = nullptr;
