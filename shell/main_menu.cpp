@@ -185,6 +185,9 @@ void TOknoGlowne::MenuKlik(int32_t Tag) {
 void TOknoGlowne::ZapiszStanJako() {
     std::string plik = FWidok.PlikDoZapisu(kFiltrStanow, FKatalog + "zapis", NazwaPlikuStanu);
     if (plik.empty()) return;
+    // A name typed without an extension gets the one the load dialogue
+    // lists.
+    if (std::filesystem::path(plik).extension().empty()) plik += ".sav";
     if (JestPlikiem(plik) && !ConfirmBox("Zapisz stan", "Plik istnieje, nadpisać?", MB_YESNO | MB_ICONQUESTION))
         return;
     ZapiszPlikStanu(plik);

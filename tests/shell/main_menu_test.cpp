@@ -182,6 +182,16 @@ TEST_F(MainMenuTest, LoadSaveAndSaveAs) {
     widok.WybranyPlik.clear();
     o.MenuKlik(3);
     EXPECT_EQ(o.NazwaPlikuStanu, k / "zapis/b.sav");
+    // A name typed without an extension gets ".sav"; one with another
+    // extension keeps it.
+    const std::pair<std::string, std::string> nazwy[] = {{"proba1", "proba1.sav"}, {"proba2.bak", "proba2.bak"}};
+    for (const auto& [wpisana, zapisana] : nazwy) {
+        widok.WybranyPlik = k / ("zapis/" + wpisana);
+        o.MenuKlik(3);
+        EXPECT_TRUE(std::filesystem::exists(k / ("zapis/" + zapisana))) << wpisana;
+        EXPECT_EQ(o.NazwaPlikuStanu, k / ("zapis/" + zapisana)) << wpisana;
+    }
+    EXPECT_FALSE(std::filesystem::exists(k / "zapis/proba1"));
 
     // Load with the date flag; the name is forgotten, so the next save asks.
     GSimDay += 5;
