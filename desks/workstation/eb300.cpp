@@ -220,6 +220,7 @@ void TMNEB300::PrzelaczPanel(int32_t Tag)
 {
     if (Tag == 1) PanelZd.Widoczny = !PanelZd.Widoczny;
     if (Tag == 2) PanelAl.Widoczny = !PanelAl.Widoczny;
+    ZamknijFiltr();
     for (std::size_t i = 0; i < Okna.size(); ++i)
         if (Okna[i].Zdarzenia || Okna[i].Alarmy) UlozOkno(static_cast<int32_t>(i));
     OdswiezListe(false);

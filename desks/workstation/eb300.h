@@ -184,6 +184,7 @@ struct TMNEB300PanelListy {
     double Do = 0.0;
     int32_t Odliczanie = 0;           // ms until the list is on line again
     std::string PodpisOdliczania = "Online in: 30";
+    std::string PodpisOnline = "Online";
     bool OdliczanieWidoczne = false;
     TColor KolorOnline = 0;     // the online button's face
     TMNBazEBStrony Strony{};          // paging buttons enabled
@@ -263,9 +264,35 @@ public:
     bool OdczytStanu(TStream& Strumien);
     void KasujZdarzenia();
     bool AnimujKontr();
-    // The online handler of a list (tag 1 events, 3 alarms; 0 and 2 the
-    // count-down buttons): the list on line at its newest page.
-    void Online(int32_t Tag);
+    // ---- The event and alarm lists ----
+    void OdswiezZdarzenia();
+    // Refills the alarms list; the "ALARMY" buttons and the warning image
+    // follow whether some alarm is not acknowledged.
+    void OdswiezAlarmy();
+    void PokazLiczniki(bool Alarmy);
+    // Modes 0/2: a list off line restarts its count-down; 1/3: toggles
+    // on line / off line (events 0, 1; alarms 2, 3).
+    void PrzelaczOnline(int32_t Tryb);
+    // A paging button (tag 0-3) of a list.
+    void StronaListy(bool Alarmy, int32_t Tag);
+    // The alarms list's selection changed to rows Gora..Dol.
+    void AlarmyWybor(int32_t Gora, int32_t Dol);
+    // A right click on alarms-list row Wiersz: the menu may open (true).
+    bool AlarmyPrawyKlik(int32_t Wiersz);
+    // "Potwierdź" (0) or "Usuń" (1) of the alarm menu; its closing.
+    void AlarmMenuKlik(int32_t Tag);
+    void AlarmMenuZamkniete();
+    // A press on the alarms panel's title (Ctrl + right acknowledges all).
+    void AlarmyTytulMouseDown(int32_t Przycisk);
+    void WyciszZmiana(bool Zaznaczony);
+    // The value filter of a column: opens it (a second call for the same
+    // column closes it), closes and applies it, all boxes on or off.
+    void PokazFiltr(bool Alarmy, int32_t Kolumna);
+    void ZamknijFiltr();
+    void FiltrWszystkie(bool Zaznaczony);
+    // The period pickers of a list changed to Od, Do (as the pickers hold
+    // them: day numbers with the time, or times of day).
+    void Zakres(bool Alarmy, double Od, double Do);
     // Resets the operator's interaction (KasujZaznaczenie(true)).
     void ResetujInterakcje() { KasujZaznaczenie(true); }
 
@@ -363,6 +390,24 @@ public:
     TMNEB300PanelListy PanelZd;
     TMNEB300PanelListy PanelAl;
 
+    // Some alarm is not acknowledged ("ALARMY" red, the warning image).
+    bool AlarmyNiepotwierdzone = false;
+    // The alarms list's selection (grid rows, -1 none), the previous one,
+    // hidden, the alarm menu open.
+    int32_t WyborGora = -1;
+    int32_t WyborDol = -1;
+    int32_t PoprzGora = 0;
+    int32_t PoprzDol = 0;
+    bool WyborUkryty = true;
+    bool MenuAlarmow = false;
+    // The open value filter: its list, column and (value, checked) boxes.
+    struct TFiltrKolumny {
+        bool Otwarty = false;
+        bool Alarmy = false;
+        int32_t Kolumna = -1;
+        std::vector<std::pair<std::string, bool>> Wartosci;
+    } Filtr;
+
 private:
     // One command interpreted as a real one and fed back.
     void FWykonaj(const std::string& Polecenie);
@@ -370,6 +415,7 @@ private:
     void FDokuj();
     void FPokazDateDnia(int32_t d);
     void FWskazPrzycisk(int32_t i);
+    void FPoAlarmach();
     void FMenuTabeli(int32_t Klasa, int32_t Indeks);
     void FKlikSygnalu(int32_t Indeks);
     bool FPolecenieWazne(const std::string& Tekst) const;

@@ -356,6 +356,7 @@ void TMNEB300::OknoMouseDown(int32_t Okno, int32_t Przycisk, int32_t X, int32_t 
     if (ukryty)
         for (std::size_t i = 0; i < Okna.size(); ++i)
             if (Okna[i].Zdarzenia || Okna[i].Alarmy) UlozOkno(static_cast<int32_t>(i));
+    ZamknijFiltr();
     if (FWidok) FWidok->Odswiez();
 }
 

@@ -88,11 +88,13 @@ void TMNEB300::Krok(int32_t dt, int32_t dtr, double CzasSym)
     if ((ZmianaAl || ZmianaStanuAl) && PanelAl.Odliczanie == 0 && PanelAl.KolorOnline == 0)
         PanelAl.KolorOnline = KolorNowychAlEB300;
     if (ZmianaZd) {
-        OdswiezListe(false);
+        OdswiezZdarzenia();
+        PokazLiczniki(false);
         ZmianaZd = false;
     }
     if (ZmianaAl || ZmianaStanuAl) {
-        OdswiezListe(true);
+        OdswiezAlarmy();
+        PokazLiczniki(true);
         ZmianaAl = false;
         ZmianaStanuAl = false;
     }
@@ -124,7 +126,13 @@ void TMNEB300::Krok(int32_t dt, int32_t dtr, double CzasSym)
         if (p->Odliczanie <= 0) continue;
         p->PodpisOdliczania = "Online in: " + std::to_string((p->Odliczanie + 999) / 1000);
         p->Odliczanie = std::max(1, p->Odliczanie - dt);
-        if (p->Odliczanie == 1) Online(p == &PanelZd ? 1 : 3);
+        if (p->Odliczanie == 1) {
+            // A running count-down means off line (also after a state was
+            // read, which keeps no off-line flag): back on line.
+            (p == &PanelZd ? TrzymajZd : TrzymajAl) = true;
+            PrzelaczOnline(p == &PanelZd ? 1 : 3);
+            p->Odliczanie = 0;
+        }
     }
 
     if (IsKeyDown(VK_F12) && !Pauza) {
@@ -213,21 +221,6 @@ bool TMNEB300::AnimujKontr()
         zmiana = true;
     }
     return zmiana;
-}
-
-void TMNEB300::Online(int32_t Tag)
-{
-    const bool al = Tag >= 2;
-    TMNEB300PanelListy& p = al ? PanelAl : PanelZd;
-    p.Odliczanie = 0;
-    p.OdliczanieWidoczne = false;
-    p.PodpisOdliczania = "Online in: 30";
-    p.KolorOnline = 0;
-    (al ? TrzymajAl : TrzymajZd) = false;
-    Przewin(0, al);
-    OdswiezListe(al);
-    for (std::size_t i = 0; i < Okna.size(); ++i)
-        if (al ? Okna[i].Alarmy : Okna[i].Zdarzenia) UlozOkno(static_cast<int32_t>(i));
 }
 
 void TMNEB300::KasujZdarzenia()

@@ -222,6 +222,7 @@ public:
             for (int32_t w = 0; w < WierszeHistorii; ++w) FTekst(FTabela, w, k, S.Historia.Komorka(k, w));
         FOdswiezPanel(FZd, S.PanelZd, S.ListaZdarzen);
         FOdswiezPanel(FAl, S.PanelAl, S.ListaAlarmow);
+        FOdswiezFiltr();
     }
 
     void Rysuj(int32_t Nr) override
@@ -444,9 +445,16 @@ private:
         przewijanie->setFrameShape(QFrame::NoFrame);
         przewijanie->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         przewijanie->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-        auto* wszystkie = new TMNEB300Chk(FFiltr);
-        wszystkie->move(6, 5);
-        wszystkie->UstawEtykiete(QString(), Qt::white);
+        FPrzewijanie = przewijanie;
+        FWartosciPanel = new QWidget;
+        KolorTekstuEB300(FWartosciPanel, Qt::white, Qt::black);
+        przewijanie->setWidget(FWartosciPanel);
+        FWszystkie = new TMNEB300Chk(FFiltr);
+        FWszystkie->move(6, 5);
+        FWszystkie->UstawEtykiete(QString(), Qt::white);
+        QObject::connect(FWszystkie, &QCheckBox::toggled, FWszystkie, [this](bool z) {
+            if (!FUstawianieFiltru) S.FiltrWszystkie(z);
+        });
     }
 
     void FUtworzPanel(TPanelEB300& p, bool Al)
@@ -489,10 +497,21 @@ private:
             p.Wycisz = new TMNEB300Chk(p.Panel);
             p.Wycisz->move(1295, 10);
             p.Wycisz->UstawEtykiete(QStringLiteral("Wycisz"), Qt::white);
-            QObject::connect(p.Wycisz, &QCheckBox::toggled, p.Wycisz, [this](bool z) { S.PanelAl.Wycisz = z; });
-            auto* menu = new QMenu(p.Panel);
-            menu->addAction(QStringLiteral("Potwierdź"));
-            menu->addAction(QStringLiteral("Usuń"));
+            QObject::connect(p.Wycisz, &QCheckBox::toggled, p.Wycisz, [this](bool z) {
+                if (z != S.PanelAl.Wycisz) S.WyciszZmiana(z);
+            });
+            FMenuAl = new QMenu(p.Panel);
+            QObject::connect(FMenuAl->addAction(QStringLiteral("Potwierdź")), &QAction::triggered, FMenuAl,
+                             [this] { S.AlarmMenuKlik(0); });
+            QObject::connect(FMenuAl->addAction(QStringLiteral("Usuń")), &QAction::triggered, FMenuAl,
+                             [this] { S.AlarmMenuKlik(1); });
+            QObject::connect(FMenuAl, &QMenu::aboutToHide, FMenuAl, [this] { S.AlarmMenuZamkniete(); });
+            // Ctrl + right click on the title acknowledges every alarm.
+            p.TytulP->installEventFilter(new TFiltrEB300(p.TytulP, [this](QObject*, QEvent* e) {
+                if (e->type() == QEvent::MouseButtonPress)
+                    S.AlarmyTytulMouseDown(PrzyciskEB300(static_cast<QMouseEvent*>(e)->button()));
+                return false;
+            }));
         }
         p.Zostaw = new TMNEB300Chk(p.Panel);
         p.Zostaw->move(1360, 10);
@@ -510,17 +529,13 @@ private:
         p.Online = UtworzPanelEB300(p.Panel, "Online", 0, 1, 0xFFFFFF, 0x555555, 0, 26, 80, 5, 1717);
         p.Online->KolorAkt = 0x404040;
         for (TMNBazEBPanel* b : {p.Odliczanie, p.Online})
-            b->OnKlik = [this, Al, b, &p](TMNBazEBPanel*) { S.Online((Al ? 2 : 0) + (b == p.Online ? 1 : 0)); Odswiez(); };
+            b->OnKlik = [this, Al, b, &p](TMNBazEBPanel*) { S.PrzelaczOnline((Al ? 2 : 0) + (b == p.Online ? 1 : 0)); };
         const char* strony[] = {"<<", "<", ">", ">>"};
         for (int i = 0; i < 4; ++i) {
             p.Strony[static_cast<std::size_t>(i)] =
                 UtworzPanelEB300(p.Panel, strony[i], 0, 1, 0xC0C0C0, 0x555555, 0x222222, 26, 24, 5, 1802 + 29 * i);
             p.Strony[static_cast<std::size_t>(i)]->KolorAkt = 0x404040;
-            p.Strony[static_cast<std::size_t>(i)]->OnKlik = [this, Al, i](TMNBazEBPanel*) {
-                S.Przewin(i, Al);
-                S.OdswiezListe(Al);
-                Odswiez();
-            };
+            p.Strony[static_cast<std::size_t>(i)]->OnKlik = [this, Al, i](TMNBazEBPanel*) { S.StronaListy(Al, i); };
         }
         const TSiatkaTekstow& s = Al ? S.ListaAlarmow : S.ListaZdarzen;
         p.Lista = new QTableWidget(s.LiczbaWierszy() - 1, s.LiczbaKolumn(), p.Panel);
@@ -543,6 +558,48 @@ private:
         p.Lista->setFont(f);
         for (int k = 0; k < s.LiczbaKolumn(); ++k)
             p.Lista->setHorizontalHeaderItem(k, new QTableWidgetItem(QEB300(s.Komorka(k, 0))));
+        p.Lista->horizontalHeader()->setSectionsClickable(true);
+        QObject::connect(p.Lista->horizontalHeader(), &QHeaderView::sectionClicked, p.Lista, [this, Al, &p](int k) {
+            S.PokazFiltr(Al, k);
+            if (!S.Filtr.Otwarty) return;
+            // Under the header cell, or above it when it does not fit.
+            QHeaderView* h = p.Lista->horizontalHeader();
+            const QPoint lg = p.Panel->mapFromGlobal(h->mapToGlobal(QPoint(h->sectionViewportPosition(k), h->height())));
+            FFiltrPunkt = lg;
+            FFiltrRodzic = p.Panel;
+            Odswiez();
+        });
+        p.Lista->viewport()->installEventFilter(new TFiltrEB300(p.Lista, [this, Al, &p](QObject*, QEvent* e) {
+            if (e->type() != QEvent::MouseButtonPress) return false;
+            auto* mysz = static_cast<QMouseEvent*>(e);
+            if (Al && mysz->button() == Qt::RightButton) {
+                const int w = p.Lista->rowAt(mysz->position().toPoint().y()) + 1;
+                if (w > 0 && S.AlarmyPrawyKlik(w)) {
+                    Odswiez();
+                    FMenuAl->exec(mysz->globalPosition().toPoint());
+                    return true;
+                }
+            }
+            S.ZamknijFiltr();
+            return false;
+        }));
+        if (Al)
+            QObject::connect(p.Lista, &QTableWidget::itemSelectionChanged, p.Lista, [this, &p] {
+                if (FUstawianieWyboru) return;
+                const QList<QTableWidgetSelectionRange> r = p.Lista->selectedRanges();
+                if (r.isEmpty()) return;
+                S.AlarmyWybor(r.first().topRow() + 1, r.first().bottomRow() + 1);
+            });
+        for (QDateTimeEdit* e : {p.Od, p.Do})
+            QObject::connect(e, &QDateTimeEdit::dateTimeChanged, e, [this, Al, &p](const QDateTime&) {
+                if (FUstawianieDat) return;
+                const TMNEB300PanelListy& panelListy = Al ? S.PanelAl : S.PanelZd;
+                auto dni = [&panelListy](const QDateTime& t) {
+                    const double czas = t.time().msecsSinceStartOfDay() / 86400000.0;
+                    return panelListy.DataICzas ? QDate(1899, 12, 30).daysTo(t.date()) + czas : czas;
+                };
+                S.Zakres(Al, dni(p.Od->dateTime()), dni(p.Do->dateTime()));
+            });
         QObject::connect(p.Lista->horizontalHeader(), &QHeaderView::sectionResized, p.Lista,
                          [this, Al, &p](int k, int, int nowa) {
                              if (FUstawianieKolumn) return;
@@ -551,6 +608,46 @@ private:
                              S.ZmianaKolumn(Al);
                              FOdswiezPanel(p, pm, Al ? S.ListaAlarmow : S.ListaZdarzen);
                          });
+    }
+
+    // The value filter's panel follows the model's open filter.
+    void FOdswiezFiltr()
+    {
+        if (!S.Filtr.Otwarty) {
+            if (FFiltr->isVisible()) FFiltr->hide();
+            return;
+        }
+        const auto& w = S.Filtr.Wartosci;
+        while (FWartosci.size() < w.size()) {
+            auto* b = new QCheckBox(FWartosciPanel);
+            KolorTekstuEB300(b, Qt::white, Qt::black);
+            const std::size_t n = FWartosci.size();
+            QObject::connect(b, &QCheckBox::toggled, b, [this, n](bool z) {
+                if (!FUstawianieFiltru && n < S.Filtr.Wartosci.size()) S.Filtr.Wartosci[n].second = z;
+            });
+            FWartosci.push_back(b);
+        }
+        FUstawianieFiltru = true;
+        for (std::size_t i = 0; i < FWartosci.size(); ++i) {
+            QCheckBox* b = FWartosci[i];
+            b->setVisible(i < w.size());
+            if (i >= w.size()) continue;
+            b->setGeometry(1, 15 * static_cast<int>(i), 130, 15);
+            b->setText(QEB300(w[i].first));
+            b->setChecked(w[i].second);
+        }
+        FWszystkie->setChecked(false);
+        FUstawianieFiltru = false;
+        const int wys = std::min(15 * static_cast<int>(w.size()) + 2, 168);
+        FWartosciPanel->resize(130, 15 * static_cast<int>(w.size()) + 2);
+        FPrzewijanie->resize(140, wys);
+        if (FFiltrRodzic != nullptr && FFiltr->parentWidget() != FFiltrRodzic) FFiltr->setParent(FFiltrRodzic);
+        FFiltr->resize(152, wys + 32);
+        const int h = FFiltr->parentWidget() != nullptr ? FFiltr->parentWidget()->height() : 0;
+        const int gora = FFiltrPunkt.y() + 28 + FFiltr->height() <= h ? FFiltrPunkt.y() + 28 : FFiltrPunkt.y() - FFiltr->height();
+        FFiltr->move(FFiltrPunkt.x(), gora);
+        FFiltr->show();
+        FFiltr->raise();
     }
 
     void FOdswiezMenu()
@@ -663,11 +760,11 @@ private:
         o.Tytul->setAutoFillBackground(false);
         o.Tytul->adjustSize();
         o.Tytul->setVisible(e.TytulWidoczny);
-        const TColor al = S.AlarmAktywny ? 0x0000FF : 0x202020;
+        const TColor al = S.AlarmyNiepotwierdzone ? 0x0000FF : 0x202020;
         if (o.Alarmy->Kolor != al) {
             o.Alarmy->Kolor = al;
             o.Alarmy->UstawDomyslne();
-            o.Alarmy->KolorAkt = S.AlarmAktywny ? al : 0x444444;
+            o.Alarmy->KolorAkt = S.AlarmyNiepotwierdzone ? al : 0x444444;
             o.Alarmy->update();
         }
     }
@@ -698,6 +795,16 @@ private:
             p.Odliczanie->update();
         }
         p.Online->move(u.Online, 5);
+        if (p.Online->Podpis != m.PodpisOnline) {
+            p.Online->Podpis = m.PodpisOnline;
+            p.Online->update();
+        }
+        if (p.Ostrzezenie != nullptr) p.Ostrzezenie->setVisible(S.AlarmyNiepotwierdzone);
+        if (&p == &FAl && S.WyborUkryty && !p.Lista->selectedRanges().isEmpty()) {
+            FUstawianieWyboru = true;
+            p.Lista->clearSelection();
+            FUstawianieWyboru = false;
+        }
         if (p.Online->Kolor != m.KolorOnline) {
             p.Online->Kolor = m.KolorOnline;
             p.Online->KolorAkt = m.KolorOnline == 0 ? 0x404040 : m.KolorOnline;
@@ -716,7 +823,9 @@ private:
                                     QDateTime(QDate(9999, 12, 31), QTime(23, 59, 59)));
             }
             const QDateTime t = DataCzasEB300(e == p.Od ? m.Od : m.Do);
+            FUstawianieDat = true;
             if (e->dateTime() != t) e->setDateTime(t);
+            FUstawianieDat = false;
         }
         p.Lista->setGeometry(5, 35, std::max(u.SzerokoscListy, 0), m.Wysokosc - 40);
         FUstawianieKolumn = true;
@@ -755,6 +864,16 @@ private:
     QWidget* FMenu = nullptr;
     QComboBox* FPole = nullptr;
     QComboBox* FTabliczka = nullptr;
+    QMenu* FMenuAl = nullptr;
+    QScrollArea* FPrzewijanie = nullptr;
+    QWidget* FWartosciPanel = nullptr;
+    TMNEB300Chk* FWszystkie = nullptr;
+    std::vector<QCheckBox*> FWartosci;
+    QPoint FFiltrPunkt;
+    QWidget* FFiltrRodzic = nullptr;
+    bool FUstawianieFiltru = false;
+    bool FUstawianieWyboru = false;
+    bool FUstawianieDat = false;
     std::array<TMNBazEBPanel*, PrzyciskiMenuEB300> FPrzyciski{};
     TMNBazEBPanel* FWyslij = nullptr;
     std::vector<TMNBazEBPanel*> FTablice;

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -408,3 +409,128 @@ TEST_F(EB300Ekran, MarkersAreDrawnOnTheWindowsBackBuffer)
 }
 
 }  // namespace eb300_ekran_test
+
+namespace eb300_listy_test {
+
+using eb300_ekran_test::EB300Ekran;
+
+TEST_F(EB300Ekran, CountersPagingOffLineAndTheCountDownBack)
+{
+    d->KasujZdarzenia();
+    for (int32_t i = 0; i < 25; ++i)
+        d->DodajZdarzenie("Zwykłe zdarzenia", "", "Jr", "Tor", "IT" + std::to_string(i), "wolny", "", "", "PC AB");
+    d->OdswiezZdarzenia();
+    d->PokazLiczniki(false);
+    EXPECT_EQ(d->PanelZd.Liczba, "Liczba zdarzeń: 25");
+    EXPECT_EQ(d->PanelZd.Strona, "Strona: 1 / 3");
+    ASSERT_TRUE(d->StronyZd[2]);
+
+    d->StronaListy(false, 2);  // older: off line
+    EXPECT_TRUE(d->TrzymajZd);
+    EXPECT_EQ(d->PanelZd.PodpisOnline, "Offline");
+    EXPECT_TRUE(d->PanelZd.OdliczanieWidoczne);
+    EXPECT_EQ(d->PanelZd.Odliczanie, 30000);
+    EXPECT_EQ(d->PanelZd.Strona, "Strona: 2 / 3");
+
+    d->PanelZd.Odliczanie = 12000;
+    d->StronaListy(false, 1);  // paging while off line restarts the count-down
+    EXPECT_EQ(d->PanelZd.Odliczanie, 30000);
+    EXPECT_TRUE(d->TrzymajZd);
+
+    // The online button toggles; a list without entries stays as it is.
+    d->PrzelaczOnline(1);
+    EXPECT_FALSE(d->TrzymajZd);
+    EXPECT_EQ(d->PozZd, -1);
+    EXPECT_EQ(d->PanelZd.PodpisOnline, "Online");
+    d->PrzelaczOnline(1);
+    EXPECT_TRUE(d->TrzymajZd);
+    Krok(30100);
+    EXPECT_FALSE(d->TrzymajZd);
+    EXPECT_FALSE(d->PanelZd.OdliczanieWidoczne);
+    EXPECT_EQ(d->PozZd, -1);
+}
+
+TEST_F(EB300Ekran, AColumnFilterRestrictsAndLiftsWithAllOrNone)
+{
+    d->KasujZdarzenia();
+    const char* stacje[] = {"Jr", "Ol", "Bz", "Jr", ""};
+    for (const char* s : stacje) d->DodajZdarzenie("Zwykłe zdarzenia", "", s, "Tor", "IT1", "wolny", "", "", "PC AB");
+    d->PokazFiltr(false, 2);  // "Stacja"
+    ASSERT_TRUE(d->Filtr.Otwarty);
+    std::vector<std::string> wartosci;
+    for (const auto& w : d->Filtr.Wartosci) {
+        wartosci.push_back(w.first);
+        EXPECT_FALSE(w.second) << w.first;  // no restriction: all unchecked
+    }
+    EXPECT_NE(std::find(wartosci.begin(), wartosci.end(), "- brak -"), wartosci.end());
+    for (auto& w : d->Filtr.Wartosci) w.second = w.first == "Jr" || w.first == "- brak -";
+    d->ZamknijFiltr();
+    EXPECT_FALSE(d->Filtr.Otwarty);
+    EXPECT_TRUE(d->PanelZd.Kolumny[2].FiltrAktywny);
+    EXPECT_EQ(d->PanelZd.Liczba, "Liczba zdarzeń: 3");
+
+    // A second click on the same header closes it; all boxes lift it.
+    d->PokazFiltr(false, 2);
+    d->PokazFiltr(false, 2);
+    EXPECT_FALSE(d->Filtr.Otwarty);
+    d->PokazFiltr(false, 2);
+    d->FiltrWszystkie(true);
+    d->ZamknijFiltr();
+    EXPECT_FALSE(d->PanelZd.Kolumny[2].FiltrAktywny);
+    EXPECT_EQ(d->PanelZd.Liczba, "Liczba zdarzeń: 5");
+    // A column without values (the time) opens nothing.
+    d->PokazFiltr(false, 0);
+    EXPECT_FALSE(d->Filtr.Otwarty);
+}
+
+TEST_F(EB300Ekran, AlarmsAreAcknowledgedDeletedAndAllAcknowledgedWithCtrl)
+{
+    ASSERT_GE(d->Alarmy.size(), 2u);  // the demo's signals without control
+    d->OdswiezAlarmy();
+    EXPECT_TRUE(d->AlarmyNiepotwierdzone);
+    ASSERT_GE(d->WierszeAl[1], 0);
+    const int32_t a = d->WierszeAl[1];
+    const std::string tekst = d->Alarmy[static_cast<std::size_t>(a)].Zdarzenie;
+
+    ASSERT_TRUE(d->AlarmyPrawyKlik(1));
+    EXPECT_FALSE(d->WyborUkryty);
+    EXPECT_TRUE(d->MenuAlarmow);
+    d->AlarmMenuKlik(1);  // not acknowledged: cannot be deleted
+    EXPECT_FALSE(d->Alarmy[static_cast<std::size_t>(a)].Skasowany);
+    EXPECT_EQ(LiczbaZdarzen("ALARM SKASOWANY - "), 0);
+
+    d->AlarmyPrawyKlik(1);
+    d->AlarmMenuKlik(0);
+    EXPECT_TRUE(d->Alarmy[static_cast<std::size_t>(a)].Potwierdzony);
+    EXPECT_TRUE(JestZdarzenie("ALARM POTWIERDZONY - " + tekst));
+    EXPECT_TRUE(d->WyborUkryty);
+    EXPECT_TRUE(d->AlarmyNiepotwierdzone);  // the others are not
+
+    // Ctrl + right click on the title acknowledges the rest; a plain right
+    // click does nothing.
+    d->AlarmyTytulMouseDown(2);
+    EXPECT_TRUE(d->AlarmyNiepotwierdzone);
+    SetKeyStateProvider([](int32_t k) -> int16_t { return k == VK_CONTROL ? int16_t(-32768) : int16_t(0); });
+    d->AlarmyTytulMouseDown(2);
+    EXPECT_FALSE(d->AlarmyNiepotwierdzone);
+    EXPECT_EQ(LiczbaZdarzen("ALARM POTWIERDZONY - "), static_cast<int32_t>(d->Alarmy.size()));
+}
+
+TEST_F(EB300Ekran, ThePeriodKeepsToAfterFromAndSilenceStopsTheSound)
+{
+    const double dzien = d->Dzien;
+    d->PanelZd.DataICzas = true;
+    d->Zakres(false, dzien + 0.5, dzien + 0.25);
+    EXPECT_EQ(d->PanelZd.Do, dzien + 0.5);
+    EXPECT_EQ(d->OdZd, 0.5);
+    EXPECT_EQ(d->DoZd, 0.5);
+
+    d->AlarmDzwiek = true;
+    d->WyciszZmiana(true);
+    EXPECT_TRUE(d->Wyciszony);
+    EXPECT_FALSE(d->AlarmDzwiek);
+    d->WyciszZmiana(false);
+    EXPECT_FALSE(d->Wyciszony);
+}
+
+}  // namespace eb300_listy_test
