@@ -293,6 +293,13 @@ public:
     // The period pickers of a list changed to Od, Do (as the pickers hold
     // them: day numbers with the time, or times of day).
     void Zakres(bool Alarmy, double Od, double Do);
+    // The list cell under the pointer ((-1, -1) outside); true when the
+    // list is to be repainted (not for a move between data rows).
+    bool UstawHover(bool Alarmy, int32_t Kolumna, int32_t Wiersz);
+    // The pointer left the list: a header hover ends (true: repaint).
+    bool KoniecHover(bool Alarmy);
+    // A header cell is highlighted: the pointer on it or its filter active.
+    bool NaglowekPodswietlony(bool Alarmy, int32_t Kolumna) const;
     // Resets the operator's interaction (KasujZaznaczenie(true)).
     void ResetujInterakcje() { KasujZaznaczenie(true); }
 
@@ -392,6 +399,8 @@ public:
 
     // Some alarm is not acknowledged ("ALARMY" red, the warning image).
     bool AlarmyNiepotwierdzone = false;
+    TPoint HoverZd{-1, -1};  // (column, row)
+    TPoint HoverAl{-1, -1};
     // The alarms list's selection (grid rows, -1 none), the previous one,
     // hidden, the alarm menu open.
     int32_t WyborGora = -1;

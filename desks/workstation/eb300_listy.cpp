@@ -294,3 +294,30 @@ void TMNEB300::Zakres(bool Al, double Od, double Do)
     PokazLiczniki(Al);
     if (FWidok) FWidok->Odswiez();
 }
+
+bool TMNEB300::UstawHover(bool Al, int32_t Kolumna, int32_t Wiersz)
+{
+    TPoint& h = Al ? HoverAl : HoverZd;
+    const TPoint n{Kolumna, Wiersz};
+    if (n == h) return false;
+    const bool dane = h.Y > 0 && n.Y > 0;
+    h = n;
+    return !dane;
+}
+
+bool TMNEB300::KoniecHover(bool Al)
+{
+    TPoint& h = Al ? HoverAl : HoverZd;
+    if (h.Y != 0) return false;
+    h = {-1, -1};
+    return true;
+}
+
+bool TMNEB300::NaglowekPodswietlony(bool Al, int32_t Kolumna) const
+{
+    const TPoint& h = Al ? HoverAl : HoverZd;
+    const TMNEB300PanelListy& P = Al ? PanelAl : PanelZd;
+    const bool aktywny = Kolumna >= 0 && static_cast<std::size_t>(Kolumna) < P.Kolumny.size() &&
+                         P.Kolumny[static_cast<std::size_t>(Kolumna)].FiltrAktywny;
+    return (h.Y == 0 && h.X == Kolumna) || aktywny;
+}

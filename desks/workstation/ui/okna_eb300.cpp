@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QDateTimeEdit>
 #include <QHeaderView>
+#include <QStyledItemDelegate>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
@@ -23,6 +24,7 @@
 #include "core/draw/canvas.h"
 #include "core/draw/watermark.h"
 #include "desks/diagram/draw/pkw_rysuj.h"
+#include "desks/workstation/draw/eb300_listy_rysunek.h"
 #include "desks/workstation/draw/eb300_rysunek.h"
 #include "desks/workstation/eb300.h"
 #include "desks/workstation/ui/ekran_stanowiska.h"
@@ -132,6 +134,80 @@ int32_t KlawiszEB300(const QKeyEvent* e)
     if (e->key() == Qt::Key_Escape) return 27;
     return e->key();
 }
+
+// Paints a cell through the canvas.
+template <class F>
+void MalujKomorkeEB300(QPainter* p, const QRect& r, const QFont& Czcionka, F Rysuj)
+{
+    if (r.width() <= 0 || r.height() <= 0) return;
+    TOUCanvas c(r.width(), r.height());
+    c.Font.Name = Czcionka.family().toStdString();
+    c.Font.SetSize(std::max(Czcionka.pointSize(), 1));
+    Rysuj(c, TRect{0, 0, r.width(), r.height()});
+    p->drawImage(r.topLeft(), c.Image());
+}
+
+// A list's header: the workstation's header cells, hover reported.
+class TNaglowekEB300 : public QHeaderView {
+public:
+    TNaglowekEB300(TMNEB300& s, bool Al, QWidget* Rodzic) : QHeaderView(Qt::Horizontal, Rodzic), S(s), FAl(Al)
+    {
+        setMouseTracking(true);
+    }
+
+protected:
+    void paintSection(QPainter* p, const QRect& r, int k) const override
+    {
+        const TMNEB300PanelListy& m = FAl ? S.PanelAl : S.PanelZd;
+        if (k < 0 || static_cast<std::size_t>(k) >= m.Kolumny.size()) return;
+        const TMNEB300Kolumna& kol = m.Kolumny[static_cast<std::size_t>(k)];
+        MalujKomorkeEB300(p, r, font(), [&](TOUCanvas& c, const TRect& R) {
+            RysujNaglowekEB300(c, R, kol.Tytul, kol.Filtr, S.NaglowekPodswietlony(FAl, k),
+                               k + 1 == static_cast<int>(m.Kolumny.size()));
+        });
+    }
+    void mouseMoveEvent(QMouseEvent* e) override
+    {
+        QHeaderView::mouseMoveEvent(e);
+        if (S.UstawHover(FAl, logicalIndexAt(e->position().toPoint()), 0)) viewport()->update();
+    }
+    void leaveEvent(QEvent* e) override
+    {
+        QHeaderView::leaveEvent(e);
+        if (S.KoniecHover(FAl)) viewport()->update();
+    }
+
+private:
+    TMNEB300& S;
+    bool FAl;
+};
+
+// A list's data cells: backgrounds, selection and the alarm icons.
+class TKomorkaEB300 : public QStyledItemDelegate {
+public:
+    TKomorkaEB300(TMNEB300& s, bool Al, QObject* Rodzic) : QStyledItemDelegate(Rodzic), S(s), FAl(Al) {}
+    void paint(QPainter* p, const QStyleOptionViewItem& o, const QModelIndex& i) const override
+    {
+        const int32_t w = i.row() + 1;
+        const int32_t k = i.column();
+        const TSiatkaTekstow& g = FAl ? S.ListaAlarmow : S.ListaZdarzen;
+        const int32_t a = FAl && w >= 0 && static_cast<std::size_t>(w) < S.WierszeAl.size()
+                              ? S.WierszeAl[static_cast<std::size_t>(w)]
+                              : -1;
+        const bool wybrana = a >= 0 && !S.WyborUkryty && w >= S.WyborGora && w <= S.WyborDol;
+        MalujKomorkeEB300(p, o.rect, o.font, [&](TOUCanvas& c, const TRect& R) {
+            RysujKomorkeListyEB300(c, R, w, g.Komorka(k, w), wybrana, S.MenuAlarmow);
+            if (a >= 0 && static_cast<std::size_t>(a) < S.Alarmy.size()) {
+                const TMNBazEBZdarzenie& z = S.Alarmy[static_cast<std::size_t>(a)];
+                RysujIkoneAlarmuEB300(c, R, k, z.Aktywny, z.Potwierdzony);
+            }
+        });
+    }
+
+private:
+    TMNEB300& S;
+    bool FAl;
+};
 
 class TOknaEB300;
 
@@ -446,6 +522,7 @@ private:
         przewijanie->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         przewijanie->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
         FPrzewijanie = przewijanie;
+        KolorTekstuEB300(przewijanie->viewport(), Qt::white, Qt::black);
         FWartosciPanel = new QWidget;
         KolorTekstuEB300(FWartosciPanel, Qt::white, Qt::black);
         przewijanie->setWidget(FWartosciPanel);
@@ -539,6 +616,9 @@ private:
         }
         const TSiatkaTekstow& s = Al ? S.ListaAlarmow : S.ListaZdarzen;
         p.Lista = new QTableWidget(s.LiczbaWierszy() - 1, s.LiczbaKolumn(), p.Panel);
+        p.Lista->setHorizontalHeader(new TNaglowekEB300(S, Al, p.Lista));
+        p.Lista->setItemDelegate(new TKomorkaEB300(S, Al, p.Lista));
+        p.Lista->viewport()->setMouseTracking(true);
         p.Lista->setGeometry(5, 35, 1908, m.Wysokosc - 40);
         p.Lista->verticalHeader()->hide();
         p.Lista->verticalHeader()->setDefaultSectionSize(18);
@@ -570,6 +650,13 @@ private:
             Odswiez();
         });
         p.Lista->viewport()->installEventFilter(new TFiltrEB300(p.Lista, [this, Al, &p](QObject*, QEvent* e) {
+            if (e->type() == QEvent::MouseMove) {
+                const QPoint q = static_cast<QMouseEvent*>(e)->position().toPoint();
+                const int w = p.Lista->rowAt(q.y());
+                const int k = p.Lista->columnAt(q.x());
+                if (S.UstawHover(Al, w < 0 ? -1 : k, w < 0 ? -1 : w + 1)) p.Lista->horizontalHeader()->viewport()->update();
+                return false;
+            }
             if (e->type() != QEvent::MouseButtonPress) return false;
             auto* mysz = static_cast<QMouseEvent*>(e);
             if (Al && mysz->button() == Qt::RightButton) {
@@ -620,7 +707,7 @@ private:
         const auto& w = S.Filtr.Wartosci;
         while (FWartosci.size() < w.size()) {
             auto* b = new QCheckBox(FWartosciPanel);
-            KolorTekstuEB300(b, Qt::white, Qt::black);
+            b->setStyleSheet(QStringLiteral("QCheckBox { color: white; background: black; }"));
             const std::size_t n = FWartosci.size();
             QObject::connect(b, &QCheckBox::toggled, b, [this, n](bool z) {
                 if (!FUstawianieFiltru && n < S.Filtr.Wartosci.size()) S.Filtr.Wartosci[n].second = z;
@@ -835,6 +922,8 @@ private:
         FUstawianieKolumn = false;
         for (int w = 1; w < s.LiczbaWierszy(); ++w)
             for (int k = 0; k < s.LiczbaKolumn(); ++k) FTekst(p.Lista, w - 1, k, s.Komorka(k, w));
+        p.Lista->viewport()->update();
+        p.Lista->horizontalHeader()->viewport()->update();
     }
 
     static void FTekst(QTableWidget* t, int w, int k, const std::string& Tekst)

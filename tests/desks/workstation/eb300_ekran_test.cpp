@@ -534,3 +534,25 @@ TEST_F(EB300Ekran, ThePeriodKeepsToAfterFromAndSilenceStopsTheSound)
 }
 
 }  // namespace eb300_listy_test
+
+namespace eb300_listy_hover_test {
+
+using eb300_ekran_test::EB300Ekran;
+
+TEST_F(EB300Ekran, HeaderHoverAndActiveFiltersHighlight)
+{
+    EXPECT_TRUE(d->UstawHover(false, 2, 0));  // onto a header
+    EXPECT_TRUE(d->NaglowekPodswietlony(false, 2));
+    EXPECT_FALSE(d->NaglowekPodswietlony(false, 3));
+    EXPECT_TRUE(d->UstawHover(false, 2, 3));   // header to data row: repaint
+    EXPECT_FALSE(d->UstawHover(false, 4, 5));  // data row to data row: none
+    EXPECT_FALSE(d->KoniecHover(false));       // leaving from a data row
+    d->UstawHover(false, 2, 0);
+    EXPECT_TRUE(d->KoniecHover(false));
+    EXPECT_EQ(d->HoverZd, (TPoint{-1, -1}));
+    d->PanelZd.Kolumny[3].FiltrAktywny = true;  // stays highlighted without the pointer
+    EXPECT_TRUE(d->NaglowekPodswietlony(false, 3));
+    EXPECT_FALSE(d->NaglowekPodswietlony(true, 3));
+}
+
+}  // namespace eb300_listy_hover_test
