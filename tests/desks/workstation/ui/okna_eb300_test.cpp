@@ -1,13 +1,16 @@
 // The EB300 workstation's windows offscreen: the default window with its
 // top bar and both panels docked, the command panel's place, the history
-// table moved by "H", the panels following "ZDARZENIA"/"ALARMY" and the
-// caption-label check box.
+// table moved by "H", the panels following "ZDARZENIA"/"ALARMY", the
+// caption-label check box, the menu buttons, "Wyślij", the entry box and a
+// warning plate's panel.
 
 #include "desks/workstation/ui/okna_eb300.h"
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QComboBox>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QTableWidget>
 #include <memory>
@@ -151,6 +154,69 @@ TEST_F(OknaEB300, ACaptionClickTogglesItsBox)
     EXPECT_TRUE(c->isChecked());
     Klik(c->Etykieta());
     EXPECT_FALSE(c->isChecked());
+}
+
+TEST_F(OknaEB300, MenuButtonsWyslijAndTheEntryBoxDriveTheModel)
+{
+    s->Pauza = false;
+    s->NazwaElem = "JR";
+    s->PokazMenu("SSS,ZSS*");
+    QWidget* okno = Okna().at(0);
+    TMNBazEBPanel* sss = Panel(okno, "SSS");
+    ASSERT_NE(sss, nullptr);
+    EXPECT_FALSE(sss->isHidden());
+    EXPECT_FALSE(Panel(okno, "ZSS")->isHidden());
+    EXPECT_EQ(Panel(okno, "ZSS")->Kolor, s->Przyciski[1].Kolor);
+    Klik(sss);
+    EXPECT_EQ(s->Okna[0].Tytul, "SSS JR");
+    TMNBazEBPanel* wyslij = Panel(okno, "Wyślij");
+    ASSERT_NE(wyslij, nullptr);
+    EXPECT_FALSE(wyslij->isHidden());
+    EXPECT_TRUE(sss->isHidden());
+    Klik(wyslij);
+    ASSERT_EQ(s->Opoznione.size(), 1u);
+    EXPECT_EQ(s->Opoznione[0].Polecenie, "SSS JR");
+    EXPECT_EQ(s->Okna[0].Tytul, "SSS JR - Odebrane");
+
+    // A typed command the post does not know turns the box red.
+    s->PoleWidoczne = true;
+    s->Widok()->Odswiez();
+    QComboBox* pole = nullptr;
+    for (QComboBox* c : okno->findChildren<QComboBox*>())
+        if (!c->isHidden() && c->isEditable() && c->count() == 1) pole = c;
+    ASSERT_NE(pole, nullptr);  // the entry box keeps the command sent
+    EXPECT_EQ(pole->itemText(0), QStringLiteral("SSS JR"));
+    pole->setEditText(QStringLiteral("zwm 99"));
+    EXPECT_EQ(s->PoleTekst, "ZWM 99");
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(pole, &enter);
+    EXPECT_EQ(s->PoleKolor, 0x0000FF);
+    EXPECT_EQ(pole->palette().color(QPalette::Base), QColor(255, 0, 0));
+}
+
+TEST_F(OknaEB300, APlateIsAPanelOnItsWindowAndADoubleClickFoldsIt)
+{
+    s->Znaczniki[ZnZwr].resize(1);
+    TMNEB300PmZaznElem& e = s->Znaczniki[ZnZwr][0];
+    e.Left = 10;
+    e.Top = 10;
+    e.Right = 30;
+    e.Bottom = 20;
+    s->UstawTabliczke(0, ZnZwr, 0, "Tor zajęty", 300, 200, false, false);
+    QWidget* okno = Okna().at(0);
+    TMNBazEBPanel* p = Panel(okno, "Tor zajęty");
+    ASSERT_NE(p, nullptr);
+    EXPECT_TRUE(p->Przesuwany);
+    EXPECT_EQ(p->y(), 200 - 10);
+    EXPECT_EQ(p->x() + p->width() / 2, 300);
+    QMouseEvent dwuklik(QEvent::MouseButtonDblClick, QPointF(5, 5), p->mapToGlobal(QPointF(5, 5)), Qt::LeftButton,
+                        Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(p, &dwuklik);
+    EXPECT_TRUE(s->Tabliczki[0].Zwinieta);
+    EXPECT_EQ(p->Podpis, "!");
+    EXPECT_EQ(p->width(), 20);
+    s->UstawTabliczke(0, ZnZwr, 0, "", -1, -1, false, false);
+    EXPECT_EQ(Panel(okno, "!"), nullptr);
 }
 
 }  // namespace
