@@ -129,9 +129,14 @@ void TMNEB300::Krok(int32_t dt, int32_t dtr, double CzasSym)
         if (p->Odliczanie == 1) {
             // A running count-down means off line (also after a state was
             // read, which keeps no off-line flag): back on line.
-            (p == &PanelZd ? TrzymajZd : TrzymajAl) = true;
+            bool& poza = p == &PanelZd ? TrzymajZd : TrzymajAl;
+            poza = true;
             PrzelaczOnline(p == &PanelZd ? 1 : 3);
+            // A list without entries cannot toggle: it simply ends off line.
+            poza = false;
             p->Odliczanie = 0;
+            p->OdliczanieWidoczne = false;
+            p->PodpisOnline = "Online";
         }
     }
 

@@ -556,3 +556,24 @@ TEST_F(EB300Ekran, HeaderHoverAndActiveFiltersHighlight)
 }
 
 }  // namespace eb300_listy_hover_test
+
+namespace eb300_listy_odliczanie_test {
+
+using eb300_ekran_test::EB300Ekran;
+
+TEST_F(EB300Ekran, ACountDownEndsOnLineAlsoForAListWithoutEntries)
+{
+    d->KasujZdarzenia();
+    d->Alarmy.clear();
+    d->PanelAl.Odliczanie = 1500;
+    d->PanelAl.OdliczanieWidoczne = true;
+    d->PanelAl.PodpisOnline = "Offline";
+    d->TrzymajAl = true;
+    Krok(2000);
+    EXPECT_FALSE(d->TrzymajAl);
+    EXPECT_EQ(d->PanelAl.Odliczanie, 0);
+    EXPECT_FALSE(d->PanelAl.OdliczanieWidoczne);
+    EXPECT_EQ(d->PanelAl.PodpisOnline, "Online");
+}
+
+}  // namespace eb300_listy_odliczanie_test
