@@ -129,8 +129,8 @@ void TMNBazEB::FGrupowe(TPolecenie& p)
                     if (zmieniaj) m.UstawSzSygn(i, false, false);
                     p.Wynik = 1;
                 }
-                const int32_t spec = m.FStanModulSpec(m.FModulSygn(i));
-                if (spec == 1 || spec == -1) {
+                const int32_t stanFunkcji = m.FStanModulSpec(m.FModulSygn(i));
+                if (stanFunkcji == 1 || stanFunkcji == -1) {
                     if (zmieniaj) FUzbroj(m.FModulSygn(i), 0);
                     p.Wynik = 1;
                 }
@@ -199,7 +199,7 @@ bool TMNBazEB::FZwrotnice(TPolecenie& p)
     p.Grupa = "Zwrotnica/Wk";
     p.Stacja = FObszar(m.FNazwaZW(n));
     const int32_t modul = m.FModulZW(n);
-    const int32_t spec = m.FStanModulSpec(modul);
+    const int32_t stanFunkcji = m.FStanModulSpec(modul);
     const TMZGStanZW s = m.FStanZW(n);
     const bool zgrupy =
         static_cast<std::size_t>(n) < GrupaStopZW.size() && GrupaStopZW[static_cast<std::size_t>(n)].ZGrupy;
@@ -235,7 +235,7 @@ bool TMNBazEB::FZwrotnice(TPolecenie& p)
     } else if (k == "ZBO") {
         if (EB300) return true;
         p.Kategoria = KategoriaPolecenSpecjalnych;
-        if (spec != 1 && spec != -1) {
+        if (stanFunkcji != 1 && stanFunkcji != -1) {
             p.Wynik = 2;
         } else {
             if (zmieniaj) FUzbroj(modul, 0);
@@ -244,9 +244,9 @@ bool TMNBazEB::FZwrotnice(TPolecenie& p)
     } else if (k == "ZBP" || k == "ZBM") {
         const bool plus = k == "ZBP";
         p.Kategoria = KategoriaPolecenSpecjalnych;
-        if (spec == -1) {
+        if (stanFunkcji == -1) {
             p.Wynik = 4;
-        } else if (!mozna(plus, true) || spec != 1 || bezSensu(plus)) {
+        } else if (!mozna(plus, true) || stanFunkcji != 1 || bezSensu(plus)) {
             p.Wynik = 3;
         } else {
             if (zmieniaj) {
@@ -265,9 +265,9 @@ bool TMNBazEB::FZwrotnice(TPolecenie& p)
         }
     } else if (k == "ZRK") {
         p.Kategoria = KategoriaPolecenSpecjalnych;
-        if (spec == -2) {
+        if (stanFunkcji == -2) {
             p.Wynik = 4;
-        } else if (!s.Alarm || s.Trzym || spec != 2) {
+        } else if (!s.Alarm || s.Trzym || stanFunkcji != 2) {
             p.Wynik = 2;
         } else {
             if (zmieniaj) {
@@ -278,7 +278,7 @@ bool TMNBazEB::FZwrotnice(TPolecenie& p)
         }
     } else {
         p.Kategoria = KategoriaPolecenSpecjalnych;
-        if (spec == 0) {
+        if (stanFunkcji == 0) {
             p.Wynik = 2;
         } else {
             if (zmieniaj) FUzbroj(modul, 0);
@@ -346,7 +346,7 @@ bool TMNBazEB::FSygnaly(TPolecenie& p)
     p.Grupa = "Sygnalizator";
     p.Stacja = FObszar(m.FNazwaSygn(i));
     const int32_t modul = m.FModulSygn(i);
-    const int32_t spec = m.FStanModulSpec(modul);
+    const int32_t stanFunkcji = m.FStanModulSpec(modul);
     const TMZGStanSygn s = m.FStanSygn(i);
     const bool zgrupy =
         static_cast<std::size_t>(i) < GrupaStopSygn.size() && GrupaStopSygn[static_cast<std::size_t>(i)].ZGrupy;
@@ -379,9 +379,9 @@ bool TMNBazEB::FSygnaly(TPolecenie& p)
                 if (zmieniaj) FUzbroj(modul, 1);
                 p.Wynik = 1;
             }
-        } else if (spec == -1) {
+        } else if (stanFunkcji == -1) {
             p.Wynik = 4;
-        } else if (spec != 1 || (k == "SZN" && !sygn.W24)) {
+        } else if (stanFunkcji != 1 || (k == "SZN" && !sygn.W24)) {
             p.Wynik = 2;
         } else {
             if (zmieniaj) {

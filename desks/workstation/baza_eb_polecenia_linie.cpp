@@ -88,13 +88,13 @@ bool TMNBazEB::FBlokady(TPolecenie& p)
     p.Grupa = "Blokada liniowa";
     p.Stacja = FObszar(m.FNazwaBLin(b));
     const int32_t modul = m.FModulBLin(b);
-    const int32_t spec = m.FStanModulSpec(modul);
+    const int32_t stanFunkcji = m.FStanModulSpec(modul);
     const std::string typ = m.FWlascBLin(b, "typ");
     const TWpisBL* w = typ == "BLC" ? Znajdz(BlokiBLC, k) : typ == "Eap" ? Znajdz(BlokiEap, k)
                        : typ == "Eac" ? Znajdz(BlokiEac, k) : nullptr;
     const bool zmieniaj = !p.Sprawdz;
     if (k == "OPS") {
-        if (spec == 0 || (typ != "BLC" && typ != "Eap" && typ != "Eac")) return true;
+        if (stanFunkcji == 0 || (typ != "BLC" && typ != "Eap" && typ != "Eac")) return true;
         p.Kategoria = KategoriaPolecenSpecjalnych;
         if (zmieniaj) FUzbroj(modul, 0);
         p.Wynik = 1;
@@ -106,9 +106,9 @@ bool TMNBazEB::FBlokady(TPolecenie& p)
     };
     if (w->Rola == TWpisBL::Zakonczenie) {
         // The EB3 arms no blocks: its completions need no initiation.
-        if (EB300 && spec != w->K && spec != -w->K) return true;
+        if (EB300 && stanFunkcji != w->K && stanFunkcji != -w->K) return true;
         p.Kategoria = KategoriaPolecenSpecjalnych;
-        if (spec == -w->K) {
+        if (stanFunkcji == -w->K) {
             p.Wynik = 4;
             return true;
         }
@@ -165,7 +165,7 @@ bool TMNBazEB::FPrzejazdy(TPolecenie& p)
     p.Grupa = "Przejazd kat. A";
     p.Stacja = FObszar(m.FNazwaPrzej(x));
     const int32_t modul = m.FModulPrzej(x);
-    const int32_t spec = m.FStanModulSpec(modul);
+    const int32_t stanFunkcji = m.FStanModulSpec(modul);
     const TMZGStanPrzej s = m.FStanPrzej(x);
     const bool zmieniaj = !p.Sprawdz;
     auto przyjete = [&p] {
@@ -194,7 +194,7 @@ bool TMNBazEB::FPrzejazdy(TPolecenie& p)
             przyjete();
         }
     } else if (k == "OPS") {
-        if (spec == 0) {
+        if (stanFunkcji == 0) {
             p.Wynik = 2;
         } else {
             if (zmieniaj) FUzbroj(modul, 0);
@@ -202,9 +202,9 @@ bool TMNBazEB::FPrzejazdy(TPolecenie& p)
         }
     } else {
         p.Kategoria = KategoriaPolecenSpecjalnych;
-        if (spec == -1) {
+        if (stanFunkcji == -1) {
             p.Wynik = 4;
-        } else if ((EB300 && spec != 1) || !s.Utw) {
+        } else if ((EB300 && stanFunkcji != 1) || !s.Utw) {
             p.Wynik = 2;
         } else {
             if (zmieniaj) {
