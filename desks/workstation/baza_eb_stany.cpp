@@ -122,7 +122,7 @@ void TMNBazEB::MZGZmianaZW(int32_t n, TMZGStanZW s)
     k.t = StanSkrToru(s.It);
     const bool stopEB300 = EB300 && s.Stop && !boczna && !s.Alarm;
     const bool awIt = EB300 && Awaria13(s.It.Aw);
-    const int32_t spec = FSpec(m.FModulZW(n));
+    const int32_t stanFunkcji = FSpec(m.FModulZW(n));
 
     if (typ == 1) {
         PKW.ZwrUstawStanSkr(d, k);
@@ -141,7 +141,7 @@ void TMNBazEB::MZGZmianaZW(int32_t n, TMZGStanZW s)
             for (TPKWParaKolorow* p : {&z.Kolor1, &z.Kolor2})
                 if (p->Kolor == KBialy) p->Drugi = KCzerwony;
         }
-        z.Nazwa.Kolor = spec == 1 ? KZielony : spec == 2 ? KBialy : -1;
+        z.Nazwa.Kolor = stanFunkcji == 1 ? KZielony : stanFunkcji == 2 ? KBialy : -1;
         if (EB300 && z.Nazwa.Kolor == -1 && static_cast<std::size_t>(n) < OfertaZW.size() &&
             OfertaZW[static_cast<std::size_t>(n)])
             z.Nazwa.Kolor = KJasnoniebieski;
@@ -169,7 +169,7 @@ void TMNBazEB::MZGZmianaZW(int32_t n, TMZGStanZW s)
                 }
             }
         }
-        UstawB(Czesc(st, PKW.SzSymbZnajdzPLinie(sz, "tlo")), spec == 1 ? KZielony : spec == 2 ? KBialy : KCzarny);
+        UstawB(Czesc(st, PKW.SzSymbZnajdzPLinie(sz, "tlo")), stanFunkcji == 1 ? KZielony : stanFunkcji == 2 ? KBialy : KCzarny);
         PKW.WkUstawStanSymb(d, st);
         if (awIt)
             for (const int32_t t : PKW.WkTory(d)) {
@@ -252,7 +252,7 @@ void TMNBazEB::MZGZmianaSygn(int32_t n, TMZGStanSygn s)
     TPKWStanPLinia* sygm = Czesc(st, PKW.SzSymbZnajdzPLinie(sz, "sygm"));
     TPKWStanPLinia* sygzmk = Czesc(st, PKW.SzSymbZnajdzPLinie(sz, "sygzmk"));
     TPKWStanPLinia* tloS = tlosem != nullptr ? tlosem : tlo;
-    const int32_t spec = FSpec(m.FModulSygn(n));
+    const int32_t stanFunkcji = FSpec(m.FModulSygn(n));
     UstawB(tlo, KCzarny);
     UstawB(tlosem, KCzarny);
     if (cechy.P || cechy.Sz) UstawB(sygsr, -1);
@@ -260,12 +260,12 @@ void TMNBazEB::MZGZmianaSygn(int32_t n, TMZGStanSygn s)
         for (TPKWStanPLinia* c : {syg, sygm})
             if (c != nullptr) c->Wypelnienie = {KBialy, KCzerwony};
     if (tloS != nullptr) {
-        if (spec == 1 && cechy.Sz && syg != nullptr) {
+        if (stanFunkcji == 1 && cechy.Sz && syg != nullptr) {
             UstawB(syg, KBialy);
             UstawB(tloS, KCzerwony);
             UstawB(sygm, EB300 ? KSzary : KJasnoszary);
             if (EB300 && sygsr != nullptr) sygsr->Wypelnienie = tloS->Wypelnienie;
-        } else if (EB300 && spec == 2) {
+        } else if (EB300 && stanFunkcji == 2) {
             UstawB(tloS, KPomaranczowy);
         }
     }

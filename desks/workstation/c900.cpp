@@ -485,7 +485,7 @@ struct TMNC900Stan {
     int32_t Dzien = -1;
     double Czas = 0.0;
     std::string Zegar;
-    bool Spec = false;
+    bool Specjalne = false;
     std::vector<bool> Zblizanie;
     std::vector<bool> Dzwonki;
     std::vector<TMNC900Komunikat> Rejestr;
@@ -500,7 +500,7 @@ void PolaStanu(V& v, TMNC900Stan& s)
     v.I32(s.Dzien);
     v.F64(s.Czas);
     v.Tekst(s.Zegar);
-    v.B(s.Spec);
+    v.B(s.Specjalne);
     for (size_t i = 0; i < s.Zblizanie.size(); ++i) {
         bool b = s.Zblizanie[i];
         v.B(b);
@@ -530,7 +530,7 @@ void TMNC900::ZapisStanu(TStream& Strumien)
     s.Dzien = FDzien;
     s.Czas = FCzas;
     s.Zegar = FZegar;
-    s.Spec = FSpecAktywne;
+    s.Specjalne = FSpecAktywne;
     for (const TMNC900WyswSygn& w : WyswSygn)
         s.Zblizanie.push_back(w.Zblizanie);
     s.Dzwonki = Dzwonki;
@@ -563,7 +563,7 @@ bool TMNC900::OdczytStanu(TStream& Strumien)
         FDzien = s.Dzien;
         FCzas = s.Czas;
         FZegar = s.Zegar;
-        FSpecAktywne = s.Spec;
+        FSpecAktywne = s.Specjalne;
         for (size_t i = 0; i < WyswSygn.size(); ++i)
             WyswSygn[i].Zblizanie = s.Zblizanie[i];
         Dzwonki = s.Dzwonki;

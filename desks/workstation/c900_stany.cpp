@@ -32,9 +32,9 @@ bool C900Awaria13(const TMZGStanyAw& a) { return (a.Aw0 || a.Aw2) && !a.Aw1; }
 
 // The "po" marker: orange for an armed special function, olive for a
 // selected element, else none.
-TColor KolorPo(int32_t Spec, bool Wybrany)
+TColor KolorPo(int32_t StanFunkcji, bool Wybrany)
 {
-    return Spec != 0 ? kPomaranczowy : (Wybrany ? kOliwkowy : -1);
+    return StanFunkcji != 0 ? kPomaranczowy : (Wybrany ? kOliwkowy : -1);
 }
 
 TColor KolorRo(TColor Po, bool Asystent) { return Po == -1 && Asystent ? kOliwkowy : -1; }
@@ -500,13 +500,13 @@ void TMNC900::FBlokada(int32_t nz, const std::array<bool, 29>& We, int32_t Typ)
                 return p[1];
         return -1;
     }();
-    int32_t Spec = m.FStanModulSpec(m.FModulBLin(nz));
-    if (Spec == 0 && Sygn >= 0)
-        Spec = m.FStanModulSpec(m.FModulSygn(Sygn));
+    int32_t StanFunkcji = m.FStanModulSpec(m.FModulBLin(nz));
+    if (StanFunkcji == 0 && Sygn >= 0)
+        StanFunkcji = m.FStanModulSpec(m.FModulSygn(Sygn));
     const TMNC900WyswBLin& w = WyswBLin[static_cast<size_t>(nz)];
     const bool Asystent = w.Koniec || (Sygn >= 0 && (WyswSygn[static_cast<size_t>(Sygn)].Koniec ||
                                                      WyswSygn[static_cast<size_t>(Sygn)].Szukany));
-    const TColor Po = KolorPo(Spec, w.Wybrany);
+    const TColor Po = KolorPo(StanFunkcji, w.Wybrany);
     std::array<bool, 17> s{};
     for (int k = 1; k <= 14; ++k)
         s[static_cast<size_t>(k)] = We[static_cast<size_t>(k)];

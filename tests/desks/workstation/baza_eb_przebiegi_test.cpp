@@ -79,7 +79,7 @@ protected:
         return w;
     }
     TMZGStanSygn Sygnal(const std::string& n) { return d->GetMZG().FStanSygn(d->GetMZG().FNrSygn(n)); }
-    int32_t Spec(const std::string& n)
+    int32_t StanFunkcjiModulu(const std::string& n)
     {
         const TMZG& m = d->GetMZG();
         return m.FStanModulSpec(m.FModulSygn(m.FNrSygn(n)));
@@ -141,11 +141,11 @@ TEST_F(PrzebiegiEB, TheEB300ReleaseNeedsItsInitiationOnBothSignals)
     // Initiated, then cancelled.
     EXPECT_EQ(P("PZAI A D1"), 1);
     Krok(100);
-    EXPECT_EQ(Spec("A"), -2);
-    EXPECT_EQ(Spec("D1"), -2);
+    EXPECT_EQ(StanFunkcjiModulu("A"), -2);
+    EXPECT_EQ(StanFunkcjiModulu("D1"), -2);
     EXPECT_EQ(P("PZAO A D1"), 1);
     Krok(100);
-    EXPECT_EQ(Spec("A"), 0);
+    EXPECT_EQ(StanFunkcjiModulu("A"), 0);
     // Initiated again: too early gives 4 and the refusal alarm of A.
     EXPECT_EQ(P("PZAI A D1"), 1);
     Krok(1000);
@@ -160,8 +160,8 @@ TEST_F(PrzebiegiEB, TheEB300ReleaseNeedsItsInitiationOnBothSignals)
     EXPECT_EQ(P("PZA A D1"), 1);
     Krok(3000);
     EXPECT_FALSE(Sygnal("A").UtwP);
-    EXPECT_EQ(Spec("A"), 0);
-    EXPECT_EQ(Spec("D1"), 0);
+    EXPECT_EQ(StanFunkcjiModulu("A"), 0);
+    EXPECT_EQ(StanFunkcjiModulu("D1"), 0);
 }
 
 }  // namespace
