@@ -40,9 +40,9 @@ void TMNBazEB::UtworzPIP()
         for (const int32_t kier : {1, 2}) {
             TOUArrayOfInteger k12, k21;
             m.FTorySasiedniePIP(p.Tor, kier, k12, k21);
-            // Fields a number is appended to (entered against 1-2) first.
+            // Fields whose end signals append the numbers (read 1 to 2) first.
             TOUArrayOfString& lista = strony[(kier == 1) != odwr ? 0 : 1];
-            for (const TOUArrayOfInteger* l : {&k21, &k12})
+            for (const TOUArrayOfInteger* l : {&k12, &k21})
                 for (const int32_t t : *l) lista.push_back(m.FNazwaTor(t));
         }
         const std::string nazwa = m.FNazwaTor(p.Tor);
@@ -76,13 +76,14 @@ void TMNBazEB::NumerPociaguSygn(const std::string& Numer, const std::string& Syg
     TMZG& m = GetMZG();
     const int32_t n = m.FNrSygn(Sygnal);
     if (n >= 0) {
-        // The number enters from the side the train comes: at the front of
-        // a field read 1 to 2, else at its end.
+        // The train stands at the signal, at the end of the field that the
+        // signal leaves by: the last number of a field read 1 to 2, else the
+        // first, the one that a route from this signal moves on.
         const TMZGSygn s = m.FSygn(n);
         if (s.TorPip >= 0)
-            m.DodajNumerPIP(s.TorPip, s.PipK12 ? 1 : -1, Numer);
+            m.DodajNumerPIP(s.TorPip, s.PipK12 ? -1 : 1, Numer);
         else if (s.TorPipm >= 0)
-            m.DodajNumerPIP(s.TorPipm, s.PipmK12 ? 1 : -1, Numer);
+            m.DodajNumerPIP(s.TorPipm, s.PipmK12 ? -1 : 1, Numer);
     }
     DodajPociagPIP(Numer, "");
 }

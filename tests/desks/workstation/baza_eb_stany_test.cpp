@@ -532,17 +532,56 @@ TEST_F(StanyEB, ANumberAtASignalEntersItsFieldAndIsOffered)
 {
     Zbuduj(false);
     TMZG& m = d->GetMZG();
-    const TMZGSygn a = m.FSygn(m.FNrSygn("A"));
-    ASSERT_GE(a.TorPip, 0);
-    m.DodajNumerPIP(a.TorPip, -1, "9");
-    d->NumerPociaguSygn("77", "A");
-    const TOUArrayOfString n = m.FNumeryPIP(a.TorPip);
-    ASSERT_EQ(n.size(), 2u);
-    EXPECT_EQ(a.PipK12 ? n.front() : n.back(), "77");
+    // The number stands at the signal: a route from that signal moves it
+    // on (the interlocking takes the last number of a field read 1 to 2,
+    // else the first), whichever way the field is read.
+    const struct {
+        const char* Sygnal;
+        bool K12;
+        const char* Cel;
+    } przypadki[] = {{"A", true, "t1"}, {"C1", false, "tOl"}, {"D1", true, "tBz"}};
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.Sygnal);
+        const TMZGSygn s = m.FSygn(m.FNrSygn(p.Sygnal));
+        ASSERT_GE(s.TorPip, 0);
+        ASSERT_EQ(s.PipK12, p.K12);
+        const int32_t cel = m.FNrTor(p.Cel);
+        m.WyczyscPIP(s.TorPip);
+        m.WyczyscPIP(cel);
+        m.DodajNumerPIP(s.TorPip, -1, "9");
+        m.DodajNumerPIP(s.TorPip, -1, "8");
+        d->NumerPociaguSygn("77", p.Sygnal);
+        EXPECT_EQ(m.FNumeryPIP(s.TorPip).size(), 3u);
+        ASSERT_TRUE(m.PrzesunNumerPIP(s.TorPip, cel, s.PipK12, true, false, true, false));
+        EXPECT_EQ(m.FNumeryPIP(cel), (TOUArrayOfString{"77"}));
+        EXPECT_EQ(m.FNumeryPIP(s.TorPip), (TOUArrayOfString{"9", "8"}));
+    }
     // A signal without a field, or no signal: still offered.
     d->NumerPociaguSygn("88", "nieznany");
     ASSERT_EQ(d->PIP.Pociagi.size(), 2u);
     EXPECT_EQ(d->PIP.Pociagi[1].Numer, "88");
+}
+
+TEST_F(StanyEB, NeighbourFieldsReadOneToTwoComeFirst)
+{
+    // The routes from tOl's field (signal A) end at D1 (field t1) and D2
+    // (field t2a); the fields whose end signal reads them 1 to 2 come first.
+    const struct {
+        bool D1K12, D2K12;
+        std::vector<std::string> Prawe;
+    } przypadki[] = {{true, false, {"t1", "t2a"}}, {false, true, {"t2a", "t1"}}};
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.D1K12);
+        Zbuduj(false);
+        TMZG& m = d->GetMZG();
+        m.TabSygn[static_cast<std::size_t>(m.FNrSygn("D1"))].PipK12 = p.D1K12;
+        m.TabSygn[static_cast<std::size_t>(m.FNrSygn("D2"))].PipK12 = p.D2K12;
+        d->UtworzPIP();
+        const auto tOl = std::find_if(d->PIP.Pola.begin(), d->PIP.Pola.end(),
+                                      [](const TEBPIPPole& f) { return f.Nazwa == "tOl"; });
+        ASSERT_NE(tOl, d->PIP.Pola.end());
+        EXPECT_EQ(tOl->Prawe, p.Prawe);
+    }
 }
 
 TEST_F(StanyEB, AKind104MessageOffersATrainAndABadOneIsDropped)

@@ -499,4 +499,35 @@ TEST(C900, StanyElementow)
     EXPECT_EQ(m.FNumeryPIP(T1), Przed);
 }
 
+// A number placed at a signal stands at that signal: a route from it moves
+// that number on (the interlocking takes the last number of a field read 1
+// to 2, else the first), whichever way the field is read.
+TEST(C900, NumerPrzySygnaleRuszaPrzebiegiemZTegoSygnalu)
+{
+    TStanowisko t;
+    TMNC900& s = t.s;
+    TMZG& m = s.GetMZG();
+    const struct {
+        const char* Sygnal;
+        bool K12;
+        const char* Cel;
+    } Przypadki[] = {{"A", true, "t1"}, {"C1", false, "tOl"}, {"D1", true, "tBz"}};
+    for (const auto& p : Przypadki) {
+        SCOPED_TRACE(p.Sygnal);
+        const TMZGSygn g = m.FSygn(m.FNrSygn(p.Sygnal));
+        ASSERT_GE(g.TorPip, 0);
+        ASSERT_EQ(g.PipK12, p.K12);
+        const int32_t Cel = m.FNrTor(p.Cel);
+        m.WyczyscPIP(g.TorPip);
+        m.WyczyscPIP(Cel);
+        m.DodajNumerPIP(g.TorPip, -1, "9");
+        m.DodajNumerPIP(g.TorPip, -1, "8");
+        s.NumerPociaguSygn("77", p.Sygnal);
+        EXPECT_EQ(m.FNumeryPIP(g.TorPip).size(), 3u);
+        ASSERT_TRUE(m.PrzesunNumerPIP(g.TorPip, Cel, g.PipK12, true, false, true, false));
+        EXPECT_EQ(m.FNumeryPIP(Cel), (TOUArrayOfString{"77"}));
+        EXPECT_EQ(m.FNumeryPIP(g.TorPip), (TOUArrayOfString{"9", "8"}));
+    }
+}
+
 }  // namespace c900_test
