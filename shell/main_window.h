@@ -292,6 +292,10 @@ public:
     // TLPost's questions to the user (the telephonogram confirmation, its
     // two dialogs, the input box) through the program's windows.
     virtual void UstawPytaniaLP(TLPost& LP) { (void)LP; }
+    // A session start failed and its modules are about to go: the windows
+    // made over them (the view's windows, the timetable windows, the extra
+    // windows) go first.
+    virtual void ZwolnijOknaSesji() {}
     // The window manager's view of the communications window.
     virtual TORVAForm* FormaRozmow(TFormLTR& Okno) {
         (void)Okno;
@@ -478,6 +482,15 @@ public:
     // manager takes the post (unless it initialised it from the command
     // line) and the timetable and initialises its modules.
     void ZarejestrujModuly();
+    // The session start of the two start panels: UruchomSymulacje, and when
+    // a loader fails, every module made so far goes with its windows, the
+    // values the post configuration set come back, and the error shows in a
+    // box; the panel may start again. True when the session runs.
+    bool UruchomSesje();
+    // Frees every module of the session in the reverse order of their
+    // fields, after the view's windows over them, and empties the lists of
+    // the post configuration and the session's arrays.
+    void ZwolnijSesje();
 
     // ---- Conversations and their switchboard (conversations.cpp) ----
 
@@ -942,6 +955,8 @@ public:
     std::unique_ptr<TORVASimManager> FMenedzerSym;
 
     // ---- Modules of the session (created by UruchomSymulacje) ----
+    // A new module field is also freed by ZwolnijSesje, in the reverse
+    // order of the fields.
     std::unique_ptr<TSRK> FSRK;
     std::unique_ptr<TSRKPojazdy> FPojazdy;
     // Declared after the station model, which must outlive it.

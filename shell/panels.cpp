@@ -128,8 +128,12 @@ void TOknoGlowne::btnUKonfigStartClick() {
     FKontrolki.pnlSymUKonfig = false;
     FKontrolki.pnlSymInd = true;
     Odswiez();
-    UruchomSymulacje();
-    FKontrolki.Caption += " - \"" + FPost + "\"";
+    if (UruchomSesje()) {
+        FKontrolki.Caption += " - \"" + FPost + "\"";
+    } else {
+        FKontrolki.pnlSymUKonfig = true;
+        FKontrolki.pnlSymInd = false;
+    }
     Odswiez();
 }
 

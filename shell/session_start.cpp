@@ -6,6 +6,7 @@
 
 #include "core/globals.h"
 #include "core/log.h"
+#include "core/messages.h"
 #include "core/resources.h"
 #include "core/text_pl.h"
 #include "desks/relay/linie_pulpitu.h"
@@ -169,6 +170,108 @@ void TOknoGlowne::UruchomSymulacje() {
     ZarejestrujModuly();
     PodlaczModulTel();
     UlozOknaOdlozone();
+}
+
+bool TOknoGlowne::UruchomSesje() {
+    // What the post configuration and the start itself change besides the
+    // modules.
+    const std::string postOpis = FPostOpis;
+    const std::string nazwaD = FNazwaD;
+    const std::string nazwaM = FNazwaM;
+    const bool wskW5 = FWskW5;
+    const bool odrzut = FOdrzut;
+    const TOUArrayOfString postySWDR = FPostySWDR;
+    const bool autoWRJ = AutoOknoWRJ;
+    const bool autoSWDR = AutoOknoSWDR;
+    const bool nadzor = NadzorPociagow;
+    const std::string rozklad = FRozklad;
+    const std::string znakWersji = GWatermarkText;
+    try {
+        UruchomSymulacje();
+        return true;
+    } catch (const std::exception& e) {
+        ZwolnijSesje();
+        FPostOpis = postOpis;
+        FNazwaD = nazwaD;
+        FNazwaM = nazwaM;
+        FWskW5 = wskW5;
+        FOdrzut = odrzut;
+        FPostySWDR = postySWDR;
+        AutoOknoWRJ = autoWRJ;
+        AutoOknoSWDR = autoSWDR;
+        NadzorPociagow = nadzor;
+        FRozklad = rozklad;
+        GWatermarkText = znakWersji;
+        Log("ORVA-KT", std::string("ERR! ") + e.what());
+        MsgBox("", e.what(), MB_ICONERROR);
+        return false;
+    }
+}
+
+void TOknoGlowne::ZwolnijSesje() {
+    // No step may reach a module that goes.
+    if (FSRK) FSRK->Zatrzymaj();
+    FWidok.ZwolnijOknaSesji();
+    FUsuwUst.reset();
+    FLUst.reset();
+    FUruchPoc.reset();
+    FUPLinie.reset();
+    FSWDR.reset();
+    FWRJ.reset();
+    FLPost.reset();
+    FModulTel = nullptr;
+    FRTEL.reset();
+    FMRoz.reset();
+    FCentralkaSLKSieci.reset();
+    FKSTel.reset();
+    FPJTelTimer.reset();
+    FPJTel.reset();
+    FMLTR.reset();
+    FCentralkaKTE.reset();
+    FCentralkaSLK.reset();
+    FKnTorSzl.reset();
+    FANP.reset();
+    FMRJDlaANP.reset();
+    FLBLDlaANP.reset();
+    FIntfUZ = nullptr;
+    FPKatA.reset();
+    FUZKRASP.reset();
+    FUZKERP6.reset();
+    FUZKERP.reset();
+    FStanowisko.reset();
+    FMNEG.reset();
+    FMNET.reset();
+    FLBL.reset();
+    FSymUZModul.reset();
+    FRejStat.reset();
+    FMRJ.reset();
+    FLSSP.reset();
+    FPSTeren.reset();
+    FPojazdy.reset();
+    FSRK.reset();
+    OUORSCloseKept();
+
+    FWpisyPost.clear();
+    FWpisyUruchom.clear();
+    FWpisyPunktZbl.clear();
+    FAliasy.clear();
+    FPrzejazdyOust.clear();
+    FObszaryLad.clear();
+    FOkna.clear();
+    FOknaOdlozone.clear();
+    FOsadzenia.clear();
+    FFormy.clear();
+    FPrzyciskiPM.clear();
+    FObszaryWidoku.clear();
+    FWpisyUrzadzen.clear();
+    for (TOUArrayOfInteger& t : FStanyElem) t.clear();
+    ZwrAlarm.clear();
+    ZwrPolozenie.clear();
+    SygnStan.clear();
+    ItStan.clear();
+    UrgPrzej.clear();
+    CzasZamknieciaPrzej.clear();
+    FNazwiska.clear();
 }
 
 void TOknoGlowne::OtworzArchiwumPosterunku() {

@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <exception>
+#include <memory>
 
 #include "core/globals.h"
 #include "core/colors.h"
@@ -75,6 +76,7 @@ void TOknoGlowne::btnPKonfigStartClick() {
         const std::string start = FPKonfig->Kontrolki().StartOd.Tekst();
         FCzasPocz = w.PrzesuniecieDni + (start.size() >= 5 ? ParseDayTime(start.substr(0, 5), 0.0) : 0.0);
 
+        const bool trybPliku = TrybPlikuStartowego;
         if (AreKeysDown({VK_CONTROL, VK_SHIFT, VK_MENU})) {
             std::string odp = "1 00:00";
             if (FWidok.ZapytajTekst("Uruchomienie w trybie tworzenia pliku startowego",
@@ -96,7 +98,9 @@ void TOknoGlowne::btnPKonfigStartClick() {
             }
         }
         const TKlepsydra klepsydra(FWidok);
-        FPKonfig.reset();
+        // The catalogue goes once the session runs; a start that fails
+        // leaves the panel with the choice for another try.
+        std::unique_ptr<TPKonfig> katalog = std::move(FPKonfig);
         int32_t rok = 0;
         int32_t miesiac = 0;
         int32_t dzien = 0;
@@ -107,17 +111,22 @@ void TOknoGlowne::btnPKonfigStartClick() {
         if (!FKontrolki.edtPKonfigDyzurny.empty()) FNazwaUz = FKontrolki.edtPKonfigDyzurny;
         if (FPUstaw) FPUstaw->Nazwisko = FNazwaUz;
         FStartZPanelu = true;
-        UruchomSymulacje();
-
-        FKontrolki.pnlSymPKonfig = false;
-        FKontrolki.pnlSymInd = true;
-        ZbudujMenu();
-        if (!FStanPocz.empty()) WczytajStanPoczatkowy();
-        sPUstawZmiana();
-        UstawPozycjeTempa(2);
-        sPUstawZmianaGlosn();
-        FKontrolki.Caption += " - " + FPostOpis;
-        WczytajUklad();
+        if (UruchomSesje()) {
+            katalog.reset();
+            FKontrolki.pnlSymPKonfig = false;
+            FKontrolki.pnlSymInd = true;
+            ZbudujMenu();
+            if (!FStanPocz.empty()) WczytajStanPoczatkowy();
+            sPUstawZmiana();
+            UstawPozycjeTempa(2);
+            sPUstawZmianaGlosn();
+            FKontrolki.Caption += " - " + FPostOpis;
+            WczytajUklad();
+        } else {
+            FStartZPanelu = false;
+            TrybPlikuStartowego = trybPliku;
+            FPKonfig = std::move(katalog);
+        }
         Odswiez();
     }
     WatchDogStart(true, false, 20, FPost);

@@ -103,6 +103,20 @@ void TfrmMain::PodlaczPSTeren(TPSTeren& Teren) {
     FOknaPST = std::make_unique<TPSTOknaEkranowe>(Teren);
 }
 
+void TfrmMain::ZwolnijOknaSesji() {
+    FOknaPST.reset();
+    FOknoWRJ.reset();
+    FOknoSWDR.reset();
+    FOknoRejStat.reset();
+    FOknoSymUZ.reset();
+    for (std::unique_ptr<QWidget>& w : FOknaForm) {
+        if (!w) continue;
+        w->hide();
+        w.release()->deleteLater();
+    }
+    FOknaForm.clear();
+}
+
 void TfrmMain::PodlaczRozkazy(TMRoz& Rozkazy) { UzyjOkienQt(Rozkazy); }
 
 // The module windows take the session's names ("WRJ", "SWDR") at the

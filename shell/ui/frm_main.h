@@ -117,6 +117,10 @@ public:
     bool Klepsydra() const override;
     void UstawKlepsydre(bool Wlacz) override;
     void PodlaczPSTeren(TPSTeren& Teren) override;
+    // The view's, the timetable's, the recorder's and the device test's
+    // windows go at once; the extra windows (which may hold a panel module's
+    // window) after the modules, when the event loop next runs.
+    void ZwolnijOknaSesji() override;
     void PodlaczRozkazy(TMRoz& Rozkazy) override;
     // The description labels' font.
     int32_t SzerokoscOpisu(const std::string& Tekst) const override;

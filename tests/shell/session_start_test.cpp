@@ -104,13 +104,25 @@ TEST_F(SessionStartTest, AMissingVehicleBaseEndsTheStart) {
     Posterunek(k, "POST/Test_E", false);
     TOknoGlowne& o = UruchomOffline(k.Path());
     o.Kontrolki().cbUKonfigPost = "Test_E";
+    okienka.Okienka.clear();
+    o.btnUKonfigStartClick();
+    // The panel shows the error; what the start made goes, so that another
+    // start begins from nothing.
+    ASSERT_EQ(okienka.Okienka.size(), 1u);
+    EXPECT_EQ(okienka.Okienka[0].Text, "Nie można wczytać bazy pojazdów z pliku tsrk.ors");
+    EXPECT_EQ(okienka.Okienka[0].Flags, MB_ICONERROR);
+    EXPECT_EQ(o.FSRK, nullptr);
+    EXPECT_TRUE(o.Kontrolki().pnlSymUKonfig);
+    EXPECT_EQ(GWatermarkText, "");
+    EXPECT_FALSE(GSimInitialised);
+    // The session start itself passes the exception on; the station model
+    // it made has no running timer.
     try {
-        o.btnUKonfigStartClick();
+        o.UruchomSymulacje();
         FAIL() << "no exception";
     } catch (const EORVAError& e) {
         EXPECT_STREQ(e.what(), "Nie można wczytać bazy pojazdów z pliku tsrk.ors");
     }
-    // The modules made so far stay; no timer runs, no work version.
     ASSERT_NE(o.FSRK, nullptr);
     EXPECT_FALSE(o.FSRK->FTimer->Enabled());
     EXPECT_EQ(GWatermarkText, "");

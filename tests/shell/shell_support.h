@@ -159,6 +159,12 @@ public:
             o.Ekran = EkranyPodgladu.back().get();
         };
     }
+    // The windows over a failed start's modules go: the view's screen
+    // windows with them.
+    void ZwolnijOknaSesji() override {
+        ++ZwolnieniaOkien;
+        EkranyPodgladu.clear();
+    }
     TORVAFormBounds EkranGlowny() const override { return Ekran; }
     TORVAFormBounds ObszarRoboczyEkranu() const override { return ObszarRoboczy; }
     TORVAForm* FormaOknaGlownego() override { return OknaNaEkranie ? &OknoGlowne : nullptr; }
@@ -287,6 +293,7 @@ public:
     TFormaTestowa OknoPodgladu;
     TFormaTestowa OknoRozmow;
     std::map<const void*, TFormaTestowa> OknaModulow;
+    int32_t ZwolnieniaOkien = 0;
     int32_t PytaniaCzyszczenia = 0;
     int32_t OdpowiedzCzyszczenia = -1;
     std::vector<std::unique_ptr<TEkranPodgladuTestowy>> EkranyPodgladu;
