@@ -57,6 +57,7 @@
 #include "shell/rej_stat.h"
 #include "shell/sym_uz.h"
 #include "shell/stanowisko_sesji.h"
+#include "shell/timetable_trains.h"
 #include "shell/start_catalogue.h"
 #include "shell/user_settings.h"
 #include "station/srk.h"
@@ -78,6 +79,8 @@
 #include "timetable/wrj.h"
 #include "view/situation_view.h"
 #include "view/view_window.h"
+
+class TMNBazEB;
 
 // The version of the program, its log banner and saved states.
 inline constexpr const char* kWersjaProgramu = "2024.09.30";
@@ -535,6 +538,66 @@ public:
     // catalogue) and the repair crew linked with it, the relay desk's desk
     // control and the category-A crossing panel.
     void UtworzListeUsterek();
+    // ---- Trains by the timetable (timetable_trains.cpp) ----
+
+    // Fits the timetable to the post by the layout's "pertor" attributes:
+    // tracks ("pertor"), stop kinds ("typpost" "ph"), lines from the
+    // neighbouring stations ("linia"), and the separators of "postzam" and
+    // "postobl".
+    void DostosujRozklad();
+    // The timetable train of the number for the day on the clock and its
+    // point at Post (FPost when empty): -1 none, -2 several for the point.
+    // Flaga also looks for the number the train had before the point (a
+    // train that changes its number there).
+    void ZnajdzPociagRJ(const std::string& Numer, const std::string& Post, bool Flaga, int32_t& Punkt,
+                        int32_t& Trasa);
+    // The point's attribute, replaced by its variant for today's weekday
+    // (Nazwa + ".d" + the weekday digits "1" Monday .. "7" Sunday).
+    void AtrybutDnia(int32_t Trasa, int32_t Punkt, std::string& Wartosc, const std::string& Nazwa) const;
+    // The point lies in loading area Obszar of FObszaryLad (a two-point area
+    // is its bounding box, edges included).
+    bool PunktWObszarze(int32_t Obszar, double x, double y) const;
+    // The whole day shown on the window (the clock's day before the first
+    // step).
+    int32_t DzienRozkladu() const;
+
+    // ---- Train supervision by the timetable (train_supervision.cpp) ----
+
+    // Step 10 of the step handler: every 10 s of simulated time a pass over
+    // the trains, every step the pending couplings and the stay reports.
+    void NadzorujPociagi(int32_t dt, double czas);
+    // The station area at the front of train n ("obszstc"); empty for the
+    // post's own area; W: the front lies inside one.
+    std::string ObszarStacjiPoc(int32_t n, bool* W = nullptr) const;
+
+    // ---- Train stops, train-end confirmation, loading (train_stops.cpp) ----
+
+    // The train's stop data at the station area (FPost when empty) from the
+    // timetable: W4 stop and exit signal, stops at a distance.
+    void UstawPostojPoc(int32_t n, const std::string& Post);
+    // The station model changed train n: its stop data at its area.
+    void sSRKPocZmiana(int32_t n);
+    // The "skp_<block>_<metres>" sensors and the sensor callback.
+    void PodlaczSKP();
+    void sSRKJazda(int32_t n, float v, const std::string& Numer);
+    void KrokSKP(int32_t ms);
+    // Once per simulated second: the loading operations.
+    void KrokOperacjiLad();
+    // A train record moved (na -1: removed): the operations follow it.
+    void sSRKZmianaNr(int32_t z, int32_t na);
+    // The EB workstation's train-queue lists: the special numbers, and once
+    // per session the timetable's whole numbers with their kinds.
+    void DodajNumerySpecjalne();
+    void DodajNumeryRozkladu();
+    // The EB workstation's base when its desk has train-number fields.
+    TMNBazEB* PulpitEBzPIP() const;
+
+    // ---- The shared timetable state (timetable_poll.cpp) ----
+
+    // Step 9 of the step handler (network mode): "stanroz.tmp" read into the
+    // timetable, the dispatcher support or the extract refreshed.
+    void OdczytStanuRozkladu(int32_t dt, int32_t dtr);
+
     // The crossing list on the station model, and its systems of the "ssp"
     // lines (crossings_session.cpp).
     void UtworzListePrzejazdow();
@@ -937,6 +1000,18 @@ public:
     bool Wyciszenie = false;
     // The settings file that was read.
     std::string FPlikUstawien;
+
+    // The train supervision's countdown (ms) and the shared timetable
+    // state's poll: its countdown, the first re-arming's random part, the
+    // stations' areas passed on after the first read.
+    int32_t OdliczanieNadzoru = 1000;
+    int32_t OdliczanieStanuRJ = 1000;
+    bool PierwszeLosowanie = true;
+    bool ObszaryWczytane = false;
+    // The EB workstation's list of the timetable's numbers was filled.
+    bool PIPWypelnione = false;
+    // The timetable's trains by number.
+    TIndeksRJ FIndeksRJ;
 
     // Timeout lists of the train supervision, in this order.
     TOUTimeoutItemList ListaObsluzonych;

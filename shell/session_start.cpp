@@ -149,7 +149,7 @@ void TOknoGlowne::UruchomSymulacje() {
     PodlaczRadio();
     UtworzLinieSasiednie();
     RejestrujPostyRozkladu();
-    // The timetable fitted to the post comes with the train supervision.
+    DostosujRozklad();
     SkonfigurujPodgladSytuacji();
     UtworzWyciag();
     UtworzSWDR();
