@@ -4,6 +4,9 @@
 
 #include <array>
 
+#include "core/colors.h"
+#include "core/draw/bitmap.h"
+
 void RysujNaglowekEB300(TOUCanvas& C, const TRect& R, const std::string& Tytul, bool Filtr, bool Podswietlony,
                         bool Ostatnia)
 {
@@ -89,5 +92,21 @@ void RysujIkoneAlarmuEB300(TOUCanvas& C, const TRect& R, int32_t Kolumna, bool A
         C.Pen.Color = 0x008000;  // (0, 128, 0)
         C.Polyline(haczyk);
         C.Pen.Width = 1;
+    }
+}
+
+void RysujKomorkePolecen(TOUCanvas& C, const TRect& R, int32_t Wiersz, const std::string& Tekst)
+{
+    C.Brush.Style = bsSolid;
+    C.Font.Color = clBlack;
+    if (Wiersz == 0) {
+        C.Brush.Color = clBtnFace;
+        C.FillRect(R);
+        C.TextOut((R.Left + R.Right) / 2 - C.TextWidth(Tekst) / 2, R.Top + 3, Tekst);
+        DrawFadingFrame(C, R, clBtnFace, 2, 0.667f, 1.0f);
+    } else {
+        C.Brush.Color = KolorHistoriiEB300;
+        C.FillRect(R);
+        C.TextOut(R.Left + 4, R.Top - 1, Tekst);
     }
 }

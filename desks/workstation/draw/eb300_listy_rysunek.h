@@ -3,7 +3,8 @@
 // filter is active or the pointer is on a filterable column, grey edges, the
 // title left with a funnel for a filterable column, centred otherwise), the
 // data cells' backgrounds and the alarm icons (the amber warning triangle of
-// an active alarm, the green tick of an acknowledged one).
+// an active alarm, the green tick of an acknowledged one); and the cells of
+// the command history table.
 
 #include <string>
 
@@ -22,3 +23,12 @@ void RysujKomorkeListyEB300(TOUCanvas& C, const TRect& R, int32_t Wiersz, const 
 // The alarm icons: column 0 the triangle when Aktywny, column 1 the tick
 // when Potwierdzony.
 void RysujIkoneAlarmuEB300(TOUCanvas& C, const TRect& R, int32_t Kolumna, bool Aktywny, bool Potwierdzony);
+
+// The command history table's background (255, 235, 205).
+constexpr TColor KolorHistoriiEB300 = 0xCDEBFF;
+
+// A cell R of the command history table: row 0 button face with the title
+// centred 3 pixels below the top and a raised frame of two rings fading
+// inwards; the other rows the table's background with the text 4 pixels
+// right of the left edge, one above the top.
+void RysujKomorkePolecen(TOUCanvas& C, const TRect& R, int32_t Wiersz, const std::string& Tekst);

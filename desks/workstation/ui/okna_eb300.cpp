@@ -209,6 +209,21 @@ private:
     bool FAl;
 };
 
+// The command history table's cells, drawn by the workstation.
+class TKomorkaPolecenEB300 : public QStyledItemDelegate {
+public:
+    TKomorkaPolecenEB300(const TMNEB300& s, QObject* Rodzic) : QStyledItemDelegate(Rodzic), S(s) {}
+    void paint(QPainter* p, const QStyleOptionViewItem& o, const QModelIndex& i) const override
+    {
+        MalujKomorkeEB300(p, o.rect, o.font, [&](TOUCanvas& c, const TRect& R) {
+            RysujKomorkePolecen(c, R, i.row(), S.Historia.Komorka(i.column(), i.row()));
+        });
+    }
+
+private:
+    const TMNEB300& S;
+};
+
 class TOknaEB300;
 
 // One screen window.
@@ -447,6 +462,7 @@ private:
         f.setPointSize(8);
         FTabela->setFont(f);
         KolorTekstuEB300(FTabela, Qt::black, QColor(255, 235, 205));
+        FTabela->setItemDelegate(new TKomorkaPolecenEB300(S, FTabela));
         FTabela->hide();
 
         FMenu = new QWidget;

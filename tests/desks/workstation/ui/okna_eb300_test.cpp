@@ -10,9 +10,12 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QImage>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPixmap>
 #include <QTableWidget>
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -138,6 +141,51 @@ TEST_F(OknaEB300, HistoryButtonsMoveTheSharedTable)
     EXPECT_FALSE(tabela->isHidden());
     Klik(Panel(drugie, "H"));
     EXPECT_TRUE(tabela->isHidden());
+}
+
+TEST_F(OknaEB300, TheHistoryTableDrawsItsHeaderAndRowsThroughTheWorkstation)
+{
+    QWidget* o = Okna().at(0);
+    s->Historia.UstawKomorke(1, 1, "POC A D1");
+    Klik(Panel(o, "H"));
+    QTableWidget* tabela = nullptr;
+    for (QTableWidget* t : o->findChildren<QTableWidget*>())
+        if (t->columnCount() == KolumnyHistorii) tabela = t;
+    ASSERT_NE(tabela, nullptr);
+    ASSERT_FALSE(tabela->isHidden());
+    const QImage obraz = tabela->viewport()->grab().toImage();
+    auto piksel = [&obraz](int x, int y) { return obraz.pixelColor(x, y); };
+    // The second header cell: the outer ring of the frame lighter than the
+    // inner one on top, darker at the bottom, the title's ink centred.
+    const QRect n = tabela->visualRect(tabela->model()->index(0, 1));
+    ASSERT_EQ(n.height(), 20);
+    const int xs = (n.left() + n.right() + 1) / 2;
+    const QColor twarz = piksel(n.left() + 3, n.top() + 5);
+    EXPECT_GT(piksel(xs, n.top()).red(), piksel(xs, n.top() + 1).red());
+    EXPECT_GT(piksel(xs, n.top() + 1).red(), twarz.red());
+    EXPECT_LT(piksel(xs, n.bottom()).red(), piksel(xs, n.bottom() - 1).red());
+    EXPECT_LT(piksel(xs, n.bottom() - 1).red(), twarz.red());
+    int lewy = -1, prawy = -1;
+    for (int x = n.left() + 2; x <= n.right() - 2; ++x)
+        for (int y = n.top() + 2; y <= n.bottom() - 2; ++y)
+            if (piksel(x, y) != twarz) {
+                if (lewy < 0) lewy = x;
+                prawy = x;
+            }
+    ASSERT_GE(lewy, 0);
+    EXPECT_LE(std::abs((lewy + prawy + 1) / 2 - xs), 2) << lewy << " " << prawy;
+    // A data cell on the table's background, the model's text from the left.
+    const QRect d = tabela->visualRect(tabela->model()->index(1, 1));
+    EXPECT_EQ(piksel(d.right(), d.bottom()), QColor(255, 235, 205));
+    int tekst = -1;
+    for (int x = d.left(); x <= d.right() && tekst < 0; ++x)
+        for (int y = d.top(); y <= d.bottom(); ++y)
+            if (piksel(x, y) != QColor(255, 235, 205)) {
+                tekst = x;
+                break;
+            }
+    EXPECT_GE(tekst, d.left() + 4);
+    EXPECT_LE(tekst, d.left() + 6);
 }
 
 TEST_F(OknaEB300, ACaptionClickTogglesItsBox)
