@@ -63,6 +63,8 @@ void PodlaczPulpit(TOknoGlowne& O, TPulpitPrz& Pulpit, TModel& m, const std::str
 // model and the line blocks, its windows shown unless the work window docks
 // them after the start panel; the field interface is the workstation's.
 void PodlaczStanowisko(TOknoGlowne& O, TStanowiskoSesji& S, const std::string& Sciezka) {
+    // The simulation's date is final by now: the workstation's base day.
+    S.UstawDzien(GSimDay);
     S.WczytajPost(Sciezka);
     TMZG& m = S.Baza().GetMZG();
     for (int32_t i = 0; i < m.FLiczbaBLin(); ++i) {
@@ -83,9 +85,8 @@ bool KonczySie(const std::string& Nazwa, const char* Rozszerzenie) {
 std::vector<TWierszStanowiska> RodzajeStanowisk() {
     // Each kind of workstation adds its row with its module.
     std::vector<TWierszStanowiska> Wiersze;
-    // C900: no operator (its base day comes once the start day is known); in
-    // the network mode the diagram's telegrams go out through the
-    // workstation's OnTxPowt.
+    // C900: no operator; in the network mode the diagram's telegrams go out
+    // through the workstation's OnTxPowt.
     Wiersze.push_back({"C900", [](TOknoGlowne& O) {
                            auto s = std::make_unique<TMNC900>(O.FKatalog + "app");
                            s->Ekran = EkranStanowiska();
@@ -93,17 +94,16 @@ std::vector<TWierszStanowiska> RodzajeStanowisk() {
                            return std::unique_ptr<TStanowiskoSesji>(
                                std::make_unique<TStanowiskoSesjiZ<TMNC900>>(std::move(s)));
                        }});
-    // EB3: the operator is the user, the base day the simulation's date.
+    // EB3: the operator is the user.
     Wiersze.push_back({"EB3", [](TOknoGlowne& O) -> std::unique_ptr<TStanowiskoSesji> {
                            auto s = std::make_unique<TMNEB3>();
                            s->Folder = O.FKatalog + "app";
                            if (O.TrybSieciowy) s->TrybSieciowy();
                            s->UstawOperatora(O.FNazwaUz);
-                           s->UstawDzien(static_cast<int32_t>(O.FCzasPocz));
                            return std::make_unique<TStanowiskoSesjiZ<TMNEB3>>(std::move(s));
                        }});
     // EB300: the network mode when the session runs in the network and the
-    // dispatcher's name (its base day comes once the start day is known).
+    // dispatcher's name.
     Wiersze.push_back({"EB300", [](TOknoGlowne& O) {
                            auto s = std::make_unique<TMNEB300>(O.FKatalog + "app");
                            if (O.TrybSieciowy) s->TrybSieciowy();
@@ -118,6 +118,9 @@ void TOknoGlowne::UruchomSymulacje() {
     OtworzArchiwumPosterunku();
     UstawZnakWersjiRoboczej();
     UstalRozklad();
+    // The module manager's post and timetable may set the date: it is final
+    // before the first dated module is made.
+    WybierzPosterunekWMenedzerze();
     UtworzModelStacji();
     WczytajBazePojazdow();
     PodajNazwiska();
@@ -509,7 +512,9 @@ void TOknoGlowne::ZarejestrujModuly() {
     if (FUZKERP6) zarejestruj(FWidok.FormaPaneli(*FUZKERP6), "ERP6");
     if (FUZKRASP) zarejestruj(FWidok.FormaRASP(*FUZKRASP), "RASP");
     if (FPKatA) zarejestruj(FWidok.FormaPaneli(*FPKatA), "PKatA");
-    WybierzPosterunekWMenedzerze();
+    // Started with the manager's own option "--post", the manager has
+    // selected and initialised the post already.
+    if (FMenedzerSym && !GSimInitialised) FMenedzerSym->InitSimulation();
 }
 
 void TOknoGlowne::WybierzPosterunekWMenedzerze() {
@@ -538,10 +543,7 @@ void TOknoGlowne::WybierzPosterunekWMenedzerze() {
         std::error_code ec;
         if (std::filesystem::is_regular_file(rozklad, ec)) FMenedzerSym->SelectTimetable(rozklad);
     }
-    FMenedzerSym->InitSimulation();
     // The manager sets the post's (or the timetable's) default date; the
     // date chosen on the start panel stays.
     if (FStartZPanelu) GSimDay = dzien;
-    // The day is final now: the workstation dates its register from it.
-    if (FStanowisko) FStanowisko->UstawDzien(GSimDay);
 }

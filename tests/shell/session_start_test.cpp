@@ -8,6 +8,7 @@
 #include <fstream>
 #include <string>
 
+#include "core/utils.h"
 #include "tests/shell/shell_support.h"
 
 namespace session_start_test {
@@ -90,6 +91,30 @@ TEST_F(SessionStartTest, OffLineStartBuildsTheSessionOfThePost) {
     EXPECT_TRUE(GSimInitialised);
     EXPECT_EQ(GPostID, "Test_E");
     EXPECT_EQ(GPostVer, "3");
+}
+
+TEST_F(SessionStartTest, ThePostsDateOfTheModuleManagerReachesEveryDatedModule) {
+    // A command-line start takes the post's default date (2024-10-07, a
+    // Monday) from the module manager, not the day the program started.
+    SetWallClock([] { return EncodeDate(2026, 12, 16) + 0.5; });
+    TempDir k;
+    KatalogDemo(k, "");
+    TOknoGlowne& o = Uruchom(k.Path(), {"-p", "Jarzebin_E"});
+    SetWallClock({});
+    ASSERT_NE(o.FSRK, nullptr);
+    const int32_t dzien = static_cast<int32_t>(EncodeDate(2024, 10, 7));
+    EXPECT_EQ(GSimDay, dzien);
+    EXPECT_EQ(o.FSRK->DataP, dzien);
+    ASSERT_NE(o.FMRJ, nullptr);
+    EXPECT_EQ(o.FMRJ->Data(), dzien);
+    ASSERT_NE(o.FLPost, nullptr);
+    EXPECT_EQ(o.FLPost->Data(), dzien);
+    ASSERT_NE(o.FCentralkaSLK, nullptr);
+    EXPECT_EQ(o.FCentralkaSLK->Data(), dzien);
+    ASSERT_NE(o.FUZKERP6, nullptr);
+    EXPECT_EQ(o.FUZKERP6->Dzien, dzien);
+    ASSERT_NE(o.FUZKRASP, nullptr);
+    EXPECT_EQ(o.FUZKRASP->DzienDaty, dzien);
 }
 
 TEST_F(SessionStartTest, PoolOfFortyDifferentSurnames) {

@@ -18,12 +18,14 @@
 
 namespace timetable_session_test {
 
-const int32_t kPoniedzialek = static_cast<int32_t>(EncodeDate(2024, 12, 23));
+// The demo timetable's start date ("ddatap"), a Monday of its validity; the
+// module manager makes it the date of an off-line start.
+const int32_t kDataRozkladu = static_cast<int32_t>(EncodeDate(2024, 10, 7));
 
 class TimetableSessionTest : public ShellTest {
 protected:
-    // The demo post with the demo timetable (or the one named) on a Monday
-    // of its validity, the automatic windows on.
+    // The demo post with the demo timetable (or the one named), the
+    // automatic windows on.
     TOknoGlowne& Sesja(const std::string& Rozklad = "Jarzebin.srj") {
         KatalogDemo(k, "");
         std::filesystem::create_directories(k / "roz");
@@ -35,7 +37,6 @@ protected:
         o.AutoOknoWRJ = true;
         o.AutoOknoSWDR = true;
         o.NadzorPociagow = true;
-        GSimDay = kPoniedzialek;
         o.btnUKonfigStartClick();
         o.FSRK->FOstatniTick = tick;
         o.UstawPozycjeTempa(2);
@@ -49,7 +50,8 @@ TEST_F(TimetableSessionTest, TheDemoTimetableKnowsThePostNeighboursAndAliases) {
     ASSERT_NE(o.FMRJ, nullptr);
     EXPECT_EQ(o.FRozklad, "Jarzebin.srj");
     EXPECT_GT(o.FMRJ->LiczbaTras(), 20);
-    EXPECT_EQ(o.FMRJ->Data(), kPoniedzialek);
+    EXPECT_EQ(GSimDay, kDataRozkladu);
+    EXPECT_EQ(o.FMRJ->Data(), kDataRozkladu);
     // Each pair of names is one post of the timetable.
     const std::pair<const char*, const char*> pary[] = {
         {"Jarzebin", "Jarzębin"}, {"Ol", "Olszanka"}, {"Bz", "Brzezie"}};
