@@ -12,6 +12,7 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLibraryInfo>
 #include <QMouseEvent>
 #include <QPalette>
 #include <QPixmap>
@@ -226,7 +227,17 @@ void TfrmMain::UtworzKontrolki() {
     tmTimerKom->start();
 }
 
+bool ZaladujTlumaczeniaQt(QTranslator& Tlumaczenie) {
+    return Tlumaczenie.load(QStringLiteral("qtbase_pl"), QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+}
+
 void TfrmMain::FormCreate() {
+    // The translator installed last is asked first: the program's button
+    // captions, then Qt's Polish texts.
+    static QTranslator tlumaczenieQt;
+    static const bool polskieQt =
+        ZaladujTlumaczeniaQt(tlumaczenieQt) && QCoreApplication::installTranslator(&tlumaczenieQt);
+    (void)polskieQt;
     static TTlumaczeniePrzyciskow tlumaczenie;
     static const bool zainstalowane = QCoreApplication::installTranslator(&tlumaczenie);
     (void)zainstalowane;

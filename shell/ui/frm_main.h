@@ -69,6 +69,11 @@ public:
     bool isEmpty() const override { return false; }
 };
 
+// Qt's own texts (the file and input dialogues, the standard buttons) in
+// Polish: Qt's translations "qtbase_pl" of the system's Qt translations
+// folder; false when they are not installed.
+bool ZaladujTlumaczeniaQt(QTranslator& Tlumaczenie);
+
 class TfrmMain : public QWidget, public TOknoGlowneWidok {
     Q_OBJECT
 public:

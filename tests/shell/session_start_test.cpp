@@ -9,6 +9,7 @@
 #include <string>
 
 #include "core/utils.h"
+#include "core/view.h"
 #include "tests/shell/shell_support.h"
 
 namespace session_start_test {
@@ -115,6 +116,34 @@ TEST_F(SessionStartTest, ThePostsDateOfTheModuleManagerReachesEveryDatedModule) 
     EXPECT_EQ(o.FUZKERP6->Dzien, dzien);
     ASSERT_NE(o.FUZKRASP, nullptr);
     EXPECT_EQ(o.FUZKRASP->DzienDaty, dzien);
+}
+
+TEST_F(SessionStartTest, TheDemoPostsDispatcherAreaFramesTheStation) {
+    TempDir k;
+    KatalogDemo(k, "");
+    TOknoGlowne& o = Uruchom(k.Path(), {"-p", "Jarzebin_E"});
+    ASSERT_NE(o.FPSTeren, nullptr);
+    const TPSTOkno* w = o.FPSTeren->Okno(0);
+    ASSERT_NE(w, nullptr);
+    TOUView widok = w->WidokAkt;
+    widok.Width = 800;
+    widok.Height = 600;
+    const auto ekranX = [&](const char* Odcinek, bool Koniec) {
+        for (const auto& odc : o.FSRK->FOdc) {
+            if (odc->Nazwa == Odcinek) return ViewWorldToScreen(Koniec ? odc->P3 : odc->P0, widok).x;
+        }
+        ADD_FAILURE() << Odcinek;
+        return 0.0;
+    };
+    // The station's pieces from the western to the eastern switch are in
+    // view and fill most of it; the line's far ends are not.
+    const double zachod = ekranX("z1a", false);
+    const double wschod = ekranX("z2a", true);
+    EXPECT_GT(zachod, 0.0);
+    EXPECT_LT(wschod, 800.0);
+    EXPECT_GT(wschod - zachod, 600.0);
+    EXPECT_LT(ekranX("Ol_gr", false), 0.0);
+    EXPECT_GT(ekranX("Bz_gr", true), 800.0);
 }
 
 TEST_F(SessionStartTest, PoolOfFortyDifferentSurnames) {

@@ -1,5 +1,7 @@
 #include "view/ui/dialog_windows.h"
 
+#include <algorithm>
+
 #include <QCloseEvent>
 #include <QDialogButtonBox>
 #include <QFormLayout>
@@ -383,17 +385,21 @@ TFormPSTUstawOkno::TFormPSTUstawOkno(TFormPSTUstaw& model) : QWidget(nullptr), m
     chkOtworzOknoKn->setGeometry(120, 236, 160, 17);
     cbUstawPost = new QComboBox(this);
     cbUstawPost->setGeometry(300, 234, 130, 22);
+    // The two radio buttons as wide as the longer text needs, what follows
+    // them after it: no text is cut or covered in any font.
     rbUstawSygn = new QRadioButton("przed sygnalizatorem:", this);
-    rbUstawSygn->setGeometry(8, 262, 150, 17);
-    edtUstawSygn = new QLineEdit(this);
-    edtUstawSygn->setGeometry(160, 260, 60, 21);
-    etykieta("w odległości [m]:", 230, 264, 100);
-    edtUstawOdl = new QLineEdit(this);
-    edtUstawOdl->setGeometry(330, 260, 50, 21);
     rbUstawWskaz = new QRadioButton("we wskazanym punkcie:", this);
-    rbUstawWskaz->setGeometry(8, 286, 150, 17);
+    const int szerRadia = std::max({150, rbUstawSygn->sizeHint().width(), rbUstawWskaz->sizeHint().width()});
+    const int zaRadiem = 8 + szerRadia + 4;
+    rbUstawSygn->setGeometry(8, 262, szerRadia, 17);
+    edtUstawSygn = new QLineEdit(this);
+    edtUstawSygn->setGeometry(zaRadiem, 260, 60, 21);
+    etykieta("w odległości [m]:", zaRadiem + 66, 264, 100);
+    edtUstawOdl = new QLineEdit(this);
+    edtUstawOdl->setGeometry(zaRadiem + 166, 260, 50, 21);
+    rbUstawWskaz->setGeometry(8, 286, szerRadia, 17);
     lblWskaz = new QLabel(this);
-    lblWskaz->setGeometry(160, 286, 150, 16);
+    lblWskaz->setGeometry(zaRadiem, 286, 306 - zaRadiem, 16);
     btnUstawWskaz = new QPushButton(QString::fromUtf8("Wskaż..."), this);
     btnUstawWskaz->setGeometry(310, 282, 70, 25);
     btnUstawOdwr = new QPushButton("Odwr.", this);

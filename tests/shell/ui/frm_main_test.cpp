@@ -11,6 +11,8 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
+#include <QDialogButtonBox>
+#include <QTranslator>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
@@ -237,6 +239,26 @@ TEST_F(FrmMainTest, MessageBoxButtonsSpeakPolish) {
     EXPECT_EQ(box.button(QMessageBox::Yes)->text(), QStringLiteral("&Tak"));
     EXPECT_EQ(box.button(QMessageBox::No)->text(), QStringLiteral("&Nie"));
     EXPECT_EQ(box.button(QMessageBox::Cancel)->text(), QStringLiteral("Anuluj"));
+}
+
+TEST_F(FrmMainTest, QtsOwnDialogsSpeakPolish) {
+    // Qt's Polish translations come with the system's Qt
+    // (qt6-translations-l10n, installed by scripts/setup-deps).
+    QTranslator t;
+    ASSERT_TRUE(ZaladujTlumaczeniaQt(t));
+    Okno({});
+    // The file dialogue's own labels and the standard buttons that the
+    // program does not name itself.
+    EXPECT_NE(QCoreApplication::translate("QFileDialog", "Look in:"), QStringLiteral("Look in:"));
+    EXPECT_NE(QCoreApplication::translate("QFileDialog", "File &name:"), QStringLiteral("File &name:"));
+    QDialogButtonBox przyciski(QDialogButtonBox::Open | QDialogButtonBox::Save | QDialogButtonBox::Close);
+    for (QAbstractButton* b : przyciski.buttons()) {
+        const QString tekst = b->text();
+        EXPECT_TRUE(tekst != QStringLiteral("&Open") && tekst != QStringLiteral("&Save") &&
+                    tekst != QStringLiteral("&Close") && tekst != QStringLiteral("Open") &&
+                    tekst != QStringLiteral("Save") && tekst != QStringLiteral("Close"))
+            << tekst.toStdString();
+    }
 }
 
 TEST_F(FrmMainTest, AStepThatFailsQueuesAnErrorBoxAndTheNextStepRuns) {

@@ -6,6 +6,10 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
 #include <QWheelEvent>
 
@@ -13,6 +17,7 @@
 #include "tests/support/qt_env.h"
 #include "tests/view/support/view_support.h"
 #include "view/situation_view.h"
+#include "view/ui/dialog_windows.h"
 #include "view/ui/situation_windows.h"
 
 namespace view_window_form_test {
@@ -171,6 +176,26 @@ TEST_F(ViewWindowForm, ClosingOnlyHides)
     EXPECT_EQ(v.LiczbaOkien(), 1);
     v.Okno(i)->Ekran->Pokaz();
     EXPECT_TRUE(f->isVisible());
+}
+
+TEST_F(ViewWindowForm, ThePlacingDialogShowsItsPointRowUncut)
+{
+    TFormPSTUstawOkno d(v.FormaUstaw());
+    d.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
+    // Each radio button holds its whole text; what follows starts after it.
+    for (QRadioButton* rb : {d.rbUstawSygn, d.rbUstawWskaz}) {
+        EXPECT_GE(rb->width(), rb->sizeHint().width()) << rb->text().toStdString();
+    }
+    EXPECT_GT(d.edtUstawSygn->x(), d.rbUstawSygn->geometry().right());
+    EXPECT_GT(d.lblWskaz->x(), d.rbUstawWskaz->geometry().right());
+    // Every state of the point label fits before the "Wskaż..." button.
+    EXPECT_LT(d.lblWskaz->geometry().right(), d.btnUstawWskaz->x());
+    EXPECT_LE(d.edtUstawOdl->geometry().right(), d.width());
+    for (const char* t : {"nie wskazano", "wskazywanie...", "wskazano"}) {
+        EXPECT_GE(d.lblWskaz->width(), d.lblWskaz->fontMetrics().horizontalAdvance(QString::fromUtf8(t))) << t;
+    }
+    EXPECT_EQ(d.lblWskaz->text(), QStringLiteral("nie wskazano"));
 }
 
 }  // namespace
