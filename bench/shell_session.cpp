@@ -1,0 +1,415 @@
+// The session as a whole: its step with every module, its start from the
+// start panel and the reading of its timetable.
+//
+// - BM_KrokSesji: the whole session step (TSRK::Krok with the step handler
+//   and every module's call) over the busiest hour of the demo timetable on
+//   "Jarzębin (przebiegowy)" at factor 100 with the automatic route setting
+//   on, started from a saved state (tests/shell/support/busy_hour.h, the
+//   steps of tests/shell/busy_hour_record_test.cpp). One iteration is the
+//   hour of 720 steps; the time is the CPU time of the steps alone, and the
+//   counters give the mean and the worst step.
+// - BM_KrokSesjiModel: the station model's share of the same steps (the
+//   step handler's call left out), the reference.
+// - BM_StartSesji: from the start panel's choice (post, timetable, start
+//   state) to the end of the first step, without a screen.
+// - BM_WczytanieRozkladu: reading a generated ".srj" of 200 or 2000 trains
+//   of 20 points from its file, as the session does.
+// - BM_ZnajdzPociagRJ, BM_AtrybutDnia: the session's lookups of a train and
+//   its point at a post, and of a point's weekday-dependent attribute, in
+//   generated timetables of 200 and 2000 trains of 20 points.
+//
+// ORVA_BENCH_ITERATIONS=n fixes the iterations (for runs under callgrind);
+// under callgrind only the measured parts are collected when it is started
+// with --collect-atstart=no.
+
+#include <benchmark/benchmark.h>
+
+#include <time.h>
+
+#include <atomic>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <new>
+#include <string>
+#include <vector>
+
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#define ORVA_ZBIERAJ() CALLGRIND_TOGGLE_COLLECT
+#else
+#define ORVA_ZBIERAJ()
+#endif
+
+#include "core/cmdline.h"
+#include "core/globals.h"
+#include "core/messages.h"
+#include "core/resources.h"
+#include "core/utils.h"
+#include "core/watchdog.h"
+#include "shell/main_window.h"
+#include "station/srk.h"
+#include "tests/shell/support/busy_hour.h"
+#include "tests/support/temp_dir.h"
+#include "tests/timetable/support/mrj_generated.h"
+#include "timetable/mrj.h"
+
+// ---- Allocations counted while a measured part runs ----
+
+namespace {
+std::atomic<int64_t> GAlokacjeSesji{0};
+std::atomic<bool> GLiczAlokacjeSesji{false};
+
+void* PrzydzielSesji(std::size_t n)
+{
+    if (GLiczAlokacjeSesji.load(std::memory_order_relaxed)) GAlokacjeSesji.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(n == 0 ? 1 : n)) return p;
+    throw std::bad_alloc();
+}
+}  // namespace
+
+void* operator new(std::size_t n) { return PrzydzielSesji(n); }
+void* operator new[](std::size_t n) { return PrzydzielSesji(n); }
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete[](void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+
+namespace {
+
+const int64_t GIteracjeSesji = [] {
+    const char* e = std::getenv("ORVA_BENCH_ITERATIONS");
+    return e != nullptr ? std::atoll(e) : int64_t{0};
+}();
+
+// CPU time of this thread, in seconds.
+double CzasCPU()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+// The window side without a screen: nothing is shown, every question is
+// cancelled.
+class TWidokPomiaru : public TOknoGlowneWidok {
+public:
+    TColor KolorPowierzchniPrzyciskow() const override { return 0xF0F0F0; }
+    std::unique_ptr<TSRKTimer> NowyTimerModelu() override { return std::make_unique<TSRKTimerReczny>(); }
+    std::unique_ptr<TORVAFormManager> NowyMenedzerOkien() override { return nullptr; }
+    void KontrolkiZmienione() override {}
+    void RysujZegar(int32_t, int32_t, bool) override {}
+    void PrzetworzKomunikaty() override {}
+    void ZakonczProgram() override {}
+    void UruchomTimerZamkniecia(int32_t) override {}
+    void ZatrzymajTimerZamkniecia() override {}
+    void ZamknijAktywneOkno() override {}
+    void PrzesunOkno(int32_t, int32_t) override {}
+    void PokazSymUZ(TSymUZ&) override {}
+    void PokazRejStat(TRejStat&) override {}
+    std::unique_ptr<TPUstawWidok> NoweOknoUstawien(TPUstaw&) override { return nullptr; }
+    bool Klepsydra() const override { return false; }
+    void UstawKlepsydre(bool) override {}
+    int32_t SzerokoscOpisu(const std::string& Tekst) const override { return 7 * static_cast<int32_t>(Tekst.size()); }
+    bool ZapytajTekst(const std::string&, const std::string&, std::string&) override { return false; }
+    std::string PlikDoOdczytu(const std::string&, const std::string&) override { return {}; }
+    std::string PlikDoZapisu(const std::string&, const std::string&, const std::string&) override { return {}; }
+    void Zamknij() override {}
+    void PokazOProgramie(const std::string&, bool) override {}
+    bool PobierzTekst(const std::string&, std::string&) override { return false; }
+    bool PobierzPlik(const std::string&, const std::string&) override { return false; }
+};
+
+// Message boxes are answered at once and never shown.
+class TPudelkaPomiaru : public TOUMsgBoxProvider {
+public:
+    int32_t Show(const std::string&, const std::string&, int32_t) override { return IDOK; }
+};
+
+// What every session of the benchmarks shares, made once: the program
+// folder with the demo data, the hour and its start state, the clocks.
+class TSrodowisko {
+public:
+    TSrodowisko()
+    {
+        SetMsgBoxProvider(&pudelka);
+        SetSRKTickSource([this] { return tick; });
+        SetWallClock([] { return EncodeDate(2024, 10, 7) + 0.5; });
+        WatchDogServices.KillProcess = [] {};
+        WatchDogServices.StartProcess = [](const TOUArrayOfString&) { return false; };
+        busy_hour::PrzygotujKatalog(ORVA_BUILD_DATA, katalog.Path());
+        AppCmdLine().SetArgs(katalog.Path() + "/ORVA-KT", {});
+        TOUArrayOfString linie;
+        if (!LoadResourceText(katalog.Path() + "/roz", "", busy_hour::kRozklad, false, 1, linie)) return;
+        TMRJ rj;
+        rj.WczytajPlik(linie);
+        godzina = busy_hour::NajruchliwszaGodzina(rj, busy_hour::kNazwaPostu);
+        RandSeed(108);
+        std::unique_ptr<TOknoGlowne> o = Nowe();
+        gotowe = busy_hour::ZapiszStanPrzed(*o, godzina, tick);
+        Zamknij(o);
+    }
+
+    // The program started: its start panel shown.
+    std::unique_ptr<TOknoGlowne> Nowe()
+    {
+        auto o = std::make_unique<TOknoGlowne>(widok);
+        o->FormCreate();
+        return o;
+    }
+    static void Zamknij(std::unique_ptr<TOknoGlowne>& O)
+    {
+        O.reset();
+        WatchDogStop();
+        OUORSCloseAll();
+    }
+    // The session of the hour, as the record test starts it; nullptr when
+    // the start failed.
+    std::unique_ptr<TOknoGlowne> SesjaGodziny()
+    {
+        RandSeed(108);
+        std::unique_ptr<TOknoGlowne> o = Nowe();
+        if (!busy_hour::StartZPanelu(*o, busy_hour::WpisStartu(godzina))) return nullptr;
+        o->FSRK->FOstatniTick = tick;
+        busy_hour::UstawPrace(*o);
+        return o;
+    }
+
+    TempDir katalog{"orva-sesja"};
+    TWidokPomiaru widok;
+    TPudelkaPomiaru pudelka;
+    uint64_t tick = 1000000;
+    double godzina = 0.0;
+    bool gotowe = false;
+};
+
+TSrodowisko& Srodowisko()
+{
+    static TSrodowisko s;
+    return s;
+}
+
+// The hour's steps; with TylkoModel the step handler's call is timed apart
+// and left out.
+void KrokiGodziny(benchmark::State& state, bool TylkoModel)
+{
+    TSrodowisko& S = Srodowisko();
+    if (!S.gotowe) {
+        state.SkipWithError("no start state for the hour");
+        return;
+    }
+    double suma = 0.0;
+    double najgorszy = 0.0;
+    double najgorszyO = 0.0;
+    int64_t kroki = 0;
+    int64_t alokacje = 0;
+    int64_t alokacjeObslugi = 0;
+    for (auto _ : state) {
+        std::unique_ptr<TOknoGlowne> o = S.SesjaGodziny();
+        if (!o) {
+            state.SkipWithError("the session did not start");
+            return;
+        }
+        const TSRKOnTimer obsluga = o->FSRK->OnTimer;
+        double wObsludze = 0.0;
+        o->FSRK->OnTimer = [&](TSRK* Sender, int32_t dt, int32_t dtr, double czas) {
+            if (TylkoModel) ORVA_ZBIERAJ();
+            const int64_t a0 = GAlokacjeSesji.load();
+            const double t0 = CzasCPU();
+            obsluga(Sender, dt, dtr, czas);
+            wObsludze += CzasCPU() - t0;
+            alokacjeObslugi += GAlokacjeSesji.load() - a0;
+            if (TylkoModel) ORVA_ZBIERAJ();
+        };
+        double godzina = 0.0;
+        for (int32_t i = 0; i < busy_hour::kKrokiGodziny; ++i) {
+            wObsludze = 0.0;
+            const int64_t a0 = GAlokacjeSesji.load();
+            GLiczAlokacjeSesji.store(true);
+            ORVA_ZBIERAJ();
+            const double t0 = CzasCPU();
+            busy_hour::Krok(*o, S.tick);
+            double t = CzasCPU() - t0;
+            ORVA_ZBIERAJ();
+            GLiczAlokacjeSesji.store(false);
+            alokacje += GAlokacjeSesji.load() - a0;
+            if (TylkoModel) t -= wObsludze;
+            godzina += t;
+            if (t > najgorszy) {
+                najgorszy = t;
+                najgorszyO = std::fmod(o->FSRK->Czas(), 1.0) * 86400.0;
+            }
+            ++kroki;
+            busy_hour::Dyzurny(*o);
+        }
+        state.SetIterationTime(godzina);
+        suma += godzina;
+        TSrodowisko::Zamknij(o);
+    }
+    if (kroki == 0) return;
+    state.counters["ms_per_step"] = suma / static_cast<double>(kroki) * 1e3;
+    state.counters["worst_step_ms"] = najgorszy * 1e3;
+    state.counters["worst_step_at_s"] = najgorszyO;
+    state.counters["allocs_per_step"] = static_cast<double>(alokacje) / static_cast<double>(kroki);
+    state.counters["handler_allocs_per_step"] = static_cast<double>(alokacjeObslugi) / static_cast<double>(kroki);
+}
+
+void Iteracje(benchmark::internal::Benchmark* b)
+{
+    b->Iterations(GIteracjeSesji > 0 ? GIteracjeSesji : 3);
+}
+
+void BM_KrokSesji(benchmark::State& state) { KrokiGodziny(state, false); }
+BENCHMARK(BM_KrokSesji)->UseManualTime()->Unit(benchmark::kMillisecond)->Apply(Iteracje);
+
+void BM_KrokSesjiModel(benchmark::State& state) { KrokiGodziny(state, true); }
+BENCHMARK(BM_KrokSesjiModel)->UseManualTime()->Unit(benchmark::kMillisecond)->Apply(Iteracje);
+
+// From the start panel's choice to the end of the first step.
+void BM_StartSesji(benchmark::State& state)
+{
+    TSrodowisko& S = Srodowisko();
+    if (!S.gotowe) {
+        state.SkipWithError("no start state for the hour");
+        return;
+    }
+    for (auto _ : state) {
+        state.PauseTiming();
+        RandSeed(108);
+        std::unique_ptr<TOknoGlowne> o = S.Nowe();
+        state.ResumeTiming();
+        ORVA_ZBIERAJ();
+        const bool start = busy_hour::StartZPanelu(*o, busy_hour::WpisStartu(S.godzina));
+        if (start) {
+            o->FSRK->FOstatniTick = S.tick;
+            busy_hour::Krok(*o, S.tick);
+        }
+        ORVA_ZBIERAJ();
+        state.PauseTiming();
+        if (!start) state.SkipWithError("the session did not start");
+        TSrodowisko::Zamknij(o);
+        state.ResumeTiming();
+        if (!start) return;
+    }
+}
+BENCHMARK(BM_StartSesji)->Unit(benchmark::kMillisecond)->Apply(Iteracje);
+
+// A generated timetable of Pociagi trains of 20 points written as a ".srj"
+// into the program folder's "roz/"; its file name.
+std::string PlikRozkladu(int32_t Pociagi)
+{
+    const std::string nazwa = "wygenerowany" + std::to_string(Pociagi) + ".srj";
+    const std::filesystem::path plik = std::filesystem::path(Srodowisko().katalog.Path()) / "roz" / nazwa;
+    if (std::filesystem::is_regular_file(plik)) return nazwa;
+    TMRJ m;
+    MRJGenerujRozklad(m, Pociagi, 20);
+    TOUArrayOfString linie;
+    m.EdZapiszPlik(linie, '\t', {}, false, false, false, false, false);
+    std::ofstream f(plik, std::ios::binary);
+    for (const std::string& l : linie) f << l << "\r\n";
+    return nazwa;
+}
+
+// Reading the file as the session does: its lines, then the timetable.
+void BM_WczytanieRozkladu(benchmark::State& state)
+{
+    const std::string nazwa = PlikRozkladu(static_cast<int32_t>(state.range(0)));
+    const std::string folder = Srodowisko().katalog.Path() + "/roz";
+    for (auto _ : state) {
+        ORVA_ZBIERAJ();
+        TOUArrayOfString linie;
+        const bool wczytany = LoadResourceText(folder, "", nazwa, false, 1, linie);
+        TMRJ m;
+        m.WczytajPlik(linie);
+        ORVA_ZBIERAJ();
+        if (!wczytany || m.LiczbaTras() != state.range(0)) {
+            state.SkipWithError("the generated timetable was not read whole");
+            return;
+        }
+    }
+}
+void IteracjeKrotkie(benchmark::internal::Benchmark* b)
+{
+    if (GIteracjeSesji > 0) b->Iterations(GIteracjeSesji);
+}
+BENCHMARK(BM_WczytanieRozkladu)->Arg(200)->Arg(2000)->Unit(benchmark::kMillisecond)->Apply(IteracjeKrotkie);
+
+// ---- The timetable lookups of the session ----
+
+// A main window without a session holding a generated timetable of
+// range(0) trains of 20 points; the own post is "Posterunek 1". Every
+// train's point 10 has "postzam" with a weekend variant "postzam.d67".
+class TOknoZRozkladem {
+public:
+    explicit TOknoZRozkladem(int32_t Pociagi)
+    {
+        Srodowisko();
+        o.FMRJ = std::make_unique<TMRJ>();
+        MRJGenerujRozklad(*o.FMRJ, Pociagi, 20);
+        for (int32_t n = 0; n < Pociagi; ++n) {
+            o.FMRJ->UstawAtrPunktu(n, 10, "postzam", "5");
+            o.FMRJ->UstawAtrPunktu(n, 10, "postzam.d67", "8");
+        }
+        o.FPost = "Posterunek 1";
+    }
+    TOknoGlowne o{Srodowisko().widok};
+};
+
+// ZnajdzPociagRJ at post "Posterunek 7" for every train's number in turn
+// (range(1) = 0), or for numbers of no train, which go on to the search by
+// the numbers in force at the post (range(1) = 1).
+void BM_ZnajdzPociagRJ(benchmark::State& state)
+{
+    const auto pociagi = static_cast<int32_t>(state.range(0));
+    TOknoZRozkladem z(pociagi);
+    const bool brak = state.range(1) != 0;
+    std::vector<std::string> numery;
+    for (int32_t n = 0; n < pociagi; ++n) numery.push_back((brak ? "9" : "") + std::to_string(10001 + n));
+    const std::string post = "Posterunek 7";
+    int32_t punkt = 0;
+    int32_t trasa = 0;
+    // The first lookup builds the index.
+    z.o.ZnajdzPociagRJ(numery[0], post, false, punkt, trasa);
+    std::size_t i = 0;
+    int64_t znalezione = 0;
+    for (auto _ : state) {
+        ORVA_ZBIERAJ();
+        z.o.ZnajdzPociagRJ(numery[i], post, false, punkt, trasa);
+        ORVA_ZBIERAJ();
+        znalezione += trasa >= 0 ? 1 : 0;
+        if (++i == numery.size()) i = 0;
+    }
+    state.counters["found"] = benchmark::Counter(static_cast<double>(znalezione), benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_ZnajdzPociagRJ)
+    ->ArgNames({"trains", "absent"})
+    ->Args({200, 0})
+    ->Args({2000, 0})
+    ->Args({200, 1})
+    ->Args({2000, 1})
+    ->Apply(IteracjeKrotkie);
+
+// AtrybutDnia of "postzam" at point 10 (with its weekday variant) and at
+// point 11 (without), of every train in turn.
+void BM_AtrybutDnia(benchmark::State& state)
+{
+    const auto pociagi = static_cast<int32_t>(state.range(0));
+    TOknoZRozkladem z(pociagi);
+    std::string wartosc;
+    int32_t n = 0;
+    int32_t k = 10;
+    for (auto _ : state) {
+        ORVA_ZBIERAJ();
+        z.o.AtrybutDnia(n, k, wartosc, "postzam");
+        ORVA_ZBIERAJ();
+        benchmark::DoNotOptimize(wartosc.data());
+        k = k == 10 ? 11 : 10;
+        if (k == 10 && ++n == pociagi) n = 0;
+    }
+}
+BENCHMARK(BM_AtrybutDnia)->ArgNames({"trains"})->Arg(200)->Arg(2000)->Apply(IteracjeKrotkie);
+
+}  // namespace
