@@ -82,16 +82,7 @@ void TOknoGlowne::PolecenieAPP(const std::string& Tekst) {
         };
         for (const auto& [polecenie, opis] : kPomoc) Log("APP", std::string("\"") + polecenie + "\" - " + opis);
     } else if (Tekst == "odbl") {
-        FKontrolki.BezRamki = false;
-        Odswiez();
-        // The windows of the view, the switchboard, the desks, the timetable
-        // windows and the panels are among the window manager's as their
-        // modules register them.
-        if (FMenedzerOkien) {
-            for (const TIFMNamedForm& f : FMenedzerOkien->FormMap) {
-                if (f.Form != nullptr && f.Form->IsAlive()) f.Form->SetBorder(true);
-            }
-        }
+        OdblokujRamki();
     } else if (Tekst == "zpst" || Tekst == "mpst") {
         // The situation view's windows: made small (640 x 480, 100 pixels
         // further right and down) when wider than 640, or minimised.
@@ -110,15 +101,14 @@ void TOknoGlowne::PolecenieAPP(const std::string& Tekst) {
             if (szer > 640) e->UstawGranice(lewo + 100, gora + 100, 640, 480);
         }
     } else if (Tekst == "zprzej") {
-        // Presses the close buttons of the route desk (the category-A
-        // crossing panel's with its module); the step handler releases them
-        // when this runs out.
+        // Presses the close buttons of the category-A crossing panel and of
+        // the route desk; the step handler releases them when this runs out.
         PrzyciskiZamknieciaPrzejazdow(1);
         OdliczanieZrg = 32000;
     } else if (ZaczynaSie(Tekst, "pstn=")) {
         if (FPSTeren) FPSTeren->UstawOpcjeOkna(0, false, true, Tekst == "pstn=1", true, true, true, true, false);
     } else if (ZaczynaSie(Tekst, "swdrn=")) {
-        // Colours of dispatcher support.
+        if (FSWDR) FSWDR->UstawKolory(Tekst == "swdrn=1");
     } else if (ZaczynaSie(Tekst, "czas=")) {
         const double t = ParseDayTime(Tekst.substr(5), -1);
         if (t != -1 && FSRK) FSRK->UstawCzas(t);

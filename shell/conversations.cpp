@@ -72,10 +72,9 @@ void TOknoGlowne::UtworzTelefonieSieci() {
 
     // The switchboard of the network mode, of this configuration or of the
     // post, kept apart from the conversations' one: the server's line
-    // states and the detector's hook reach this one. Its connection and
-    // ringing events are bound with the main window's switchboard handlers
-    // (kind 81 to the server, the voice link's hang-up), which are not here
-    // yet.
+    // states and the detector's hook reach this one, and its connections
+    // and rings go to the server (kind 81), a release hanging the voice
+    // link up.
     const std::string archiwum = FKatalog + "post/" + FPostId + ".ors";
     if (!OUIsPlainName(FPostId)) return;
     std::string nazwa = FPostId + "_" + FKonf + ".slk";
@@ -87,6 +86,12 @@ void TOknoGlowne::UtworzTelefonieSieci() {
     FCentralkaSLKSieci = std::make_unique<TCentralkaSLK>();
     FCentralkaSLKSieci->UtworzOkno("app", GSimDay, false, true, true, true, true);
     FCentralkaSLKSieci->WczytajKonfig(linie);
+    FCentralkaSLKSieci->OnPolaczenie = [this](TCentralkaLacza*, int32_t n, bool pol) {
+        sCentralkaSLKPolaczenie(n, pol);
+    };
+    FCentralkaSLKSieci->OnWywolanie = [this](TCentralkaLacza*, int32_t n, bool wyw) {
+        sCentralkaSLKWywolanie(n, wyw);
+    };
     if (!FStartZPanelu) {
         if (TCentralkaSLKWidok* okno = FCentralkaSLKSieci->Okno()) okno->Pokaz();
     }

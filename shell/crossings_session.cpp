@@ -58,12 +58,17 @@ void TOknoGlowne::UtworzPanelePrzejazdow() {
             FUZKRASP->DodajLinie(r);
         } else if (slowo == "pkata") {
             if (!FPKatA) {
-                // The field interface's crossing controls are bound with the
-                // crossing supervision.
                 FPKatA = std::make_unique<TPKatA>();
                 FPKatA->UstawFolder("app", 2.0f);
                 FPKatA->Kolor = kolor;
                 FPKatA->UstawUklad(16, 16, 16, 16, 0, -1);
+                // Its commands work the field interface's crossings.
+                if (FIntfUZ != nullptr) {
+                    FPKatA->OnSterSD = [this](TPKatA*, int32_t n, bool on) { sPKatASterSD(n, on); };
+                    FPKatA->OnSterRg = [this](TPKatA*, int32_t n, bool zmk, bool otw, bool rgl, bool rgp) {
+                        sPKatASterRg(n, zmk, otw, rgl, rgp);
+                    };
+                }
             }
             FPKatA->DodajLinie(r);
         }

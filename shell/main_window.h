@@ -227,6 +227,35 @@ public:
         (void)nb;
         (void)Bmp;
     }
+    // Draws crossing system i of the crossing list (-1: every one) on the
+    // console's state view; Wazne: the view asked for the important part.
+    virtual void RysujSSP(const TLSSP& LSSP, int32_t i, TOUCanvas& Bmp, bool Wazne) {
+        (void)LSSP;
+        (void)i;
+        (void)Bmp;
+        (void)Wazne;
+    }
+    // Draws a workstation's route-interlocking schema on the console's state
+    // view, as RysujMZG does for the route relay desk.
+    virtual void RysujMZGStanowiska(const TMNBazG& Pulpit, TOUCanvas& Bmp, int32_t X0, int32_t Y0, int32_t Komorka,
+                                    bool Miganie) {
+        (void)Pulpit;
+        (void)Bmp;
+        (void)X0;
+        (void)Y0;
+        (void)Komorka;
+        (void)Miganie;
+    }
+    // The window manager's view of a switchboard's window and of every
+    // window of a workstation; nullptr or none when there is none.
+    virtual TORVAForm* FormaCentralki(TCentralkaSLK& Centralka) {
+        (void)Centralka;
+        return nullptr;
+    }
+    virtual std::vector<TORVAForm*> FormyStanowiska(TStanowiskoSesji& Stanowisko) {
+        (void)Stanowisko;
+        return {};
+    }
     // Draws the hook-switch detector's state view on the console's.
     virtual void RysujKST(TKSTel& KST, TOUCanvas& Bmp) {
         (void)KST;
@@ -804,9 +833,12 @@ public:
 
     // The last state given for element i of kind k (0 points, 1 derailers,
     // 2 light signals, 3 sections, 4 line blocks, 5 crossings) is kept in
-    // FStanyElem; a state v that differs replaces it. (In the network mode
-    // the change goes to the server as kind 35 with the network
-    // integration.) Kinds and indexes outside the table do nothing.
+    // FStanyElem (for a section the state plus the bytes of its train list
+    // after the first ":"); a value that differs, or for a section a
+    // different set of trains (the ";"-separated numbers after the first
+    // ":", in any order), replaces it and, in the network mode, goes to the
+    // server as kind 35 (k, t, s). Kinds and indexes outside the table do
+    // nothing.
     void PowtSRK(int32_t k, int32_t i, int32_t s, const std::string& t);
     // The line blocks' direction (k: 1 departure, -1 arrival, 0 none) and
     // first-section occupancy: the block's state code (0 neutral, 1
@@ -815,7 +847,8 @@ public:
     // CiszaRejestratora has run out, the same line in the recorder.
     void sLBLLogKier(int32_t nb, int8_t k);
     void sLBLLogZaj1(int32_t nb, int32_t ns, bool z);
-    // The road signals of crossing n came on or went off: its closure time
+    // The road signals of crossing n came on or went off: the category-A
+    // panel's crossing of the same name shows them, and the closure time
     // starts at 1 (when it was 0) or goes back to 0.
     void sIntfUZPrzejKnSD(int32_t n, bool ok, bool on);
     // The barriers of crossing n as a whole: state 1 closed, 0 open, 2
@@ -855,8 +888,9 @@ public:
     // The view's local control of points n (a derailer with wk) reaches the
     // route desk's points of the same name; nothing without them.
     void sPSTerenZWSterLn(int32_t n, bool wk, bool pl, bool mi);
-    // Every button of the route desk whose name holds "_zrg" forced into
-    // Pozycja (1 pressed, 0 released).
+    // Every button of the category-A crossing panel whose name begins with
+    // "zrg" and every one of the route desk whose name holds "_zrg" forced
+    // into Pozycja (1 pressed, 0 released).
     void PrzyciskiZamknieciaPrzejazdow(int8_t Pozycja);
     // The console's state views: a line block by its name, "BLin" for all
     // of them, otherwise the module manager's module of that name.
@@ -864,6 +898,54 @@ public:
     // The console's error sound: "err.wav" of the working folder, when it
     // is there.
     void sDebugConsoleERRSound();
+
+    // ---- Field elements and train-number fields over the network (network_fields.cpp) ----
+
+    // The station model's points, derailers, light signals and sections
+    // reported with PowtSRK (network mode).
+    void sSRKKnZwF(int32_t n, bool pl, bool mi);
+    void sSRKKnWkF(int32_t n, bool pl, bool mi);
+    void sSRKKnSygnSw(int32_t n, const TSRKStanSygSw& syg);
+    void sSRKZmianaItPoc(int32_t n, const TOUArrayOfInteger& poc);
+    // A time the dispatcher entered in the dispatcher support goes to the
+    // server (kind 70) and the shared timetable state is read a second
+    // later. Always true.
+    bool sSWDRWprCzas(const std::string& post, const std::string& numer, int32_t dzien, float opprz, float opodj,
+                      bool stoj);
+    // Network mode: the tracks of the route interlocking whose train-number
+    // field is mirrored ("pippow"; a boundary track that is not this
+    // instance's gets "a"), and the field changes sent as kind 100.
+    void PodlaczListyPIP(TMZG& Mzg);
+    void WyslijListeMZG(TMZG* Sender, int32_t n);
+    // A field's numbers from the server ("|" between them, "&vb;" for a "|"
+    // in a number); Cicho: taken as sent, else reported on as a change.
+    void OdbierzListeMZG(const std::string& Tor, const std::string& Lista, bool Cicho);
+    // The answer to a request for a field's numbers (kind 102).
+    void WyslijNumeryPola(const std::string& Tor);
+    // The train-number field contents kinds (100 to 104) of the dispatcher.
+    void OdbierzKomunikatPIP(uint8_t Rodzaj, const TOUArrayOfByte& Komunikat);
+
+    // ---- Device relays, crossing supervision and the switchboard (device_relays.cpp) ----
+
+    // The network switchboard's line connected or released (kind 81 states
+    // 0 and 1, only for a line 0 or above; a release hangs the voice link
+    // up), and started or stopped ringing (states 2 and 3).
+    void sCentralkaSLKPolaczenie(int32_t n, bool pol);
+    void sCentralkaSLKWywolanie(int32_t n, bool wyw);
+    // The category-A crossing panel's commands to the field interface's
+    // crossing of the same name.
+    void sPKatASterSD(int32_t n, bool on);
+    void sPKatASterRg(int32_t n, bool zmk, bool otw, bool rgl, bool rgp);
+    // The field interface's barrier detection shown on the panel.
+    void sIntfUZPrzejKnRg(int32_t n, bool zl, bool zp, bool ol, bool op);
+    // A consist placed on the view: a whole-number name goes into the
+    // workstation's train-number field at the signal, else at the track.
+    void sPSTerenUstawiono(const std::string& nazwa, const std::string& sygn, const std::string& tor);
+    // Each step: the "urg" state of every crossing of the desk's
+    // interlocking to the category-A panel, when it changed.
+    void WejsciaPKatA();
+    // "APP odbl": every window of the session gets a sizeable frame.
+    void OdblokujRamki();
 
     // ---- Indicator and off-line start panels (panels.cpp) ----
 
@@ -1101,6 +1183,15 @@ public:
     // The last state given per element, by kind (PowtSRK): points,
     // derailers, light signals, sections, line blocks, crossings.
     std::array<TOUArrayOfInteger, 6> FStanyElem;
+    // The sections' trains last given (PowtSRK), sorted, by section.
+    std::vector<TOUArrayOfString> FPociagiOdcinkow;
+    // The train-number fields of the route interlocking mirrored to the
+    // network: the track and the numbers last sent or received for it.
+    struct TListaPIP {
+        int32_t Tor = -1;
+        TOUArrayOfString Numery;
+    };
+    std::vector<TListaPIP> ListyPIP;
     // What the recorder last recorded: points and derailers in alarm and
     // their positions (by the route interlocking's switch), signal aspects
     // (by its signal) and section occupancy (1 occupied, by the station

@@ -36,6 +36,10 @@ enum : uint8_t {
     kPolecenie = 7,
     kZdarzeniePociagu = 8,
     kPociagNaStyku = 20,
+    kZdarzenieCT = 30,
+    kZdarzenieEON = 31,
+    kKodBlokady = 40,
+    kPolecenieBlokady = 43,
     kStanLinii = 81,
     kAdresSIP = 82,
     kPodglad = 21,
@@ -152,6 +156,30 @@ void TOknoGlowne::OdbierzKomunikat(const TOUArrayOfByte& Komunikat) {
         case kPodglad:
             if (FPSTeren) FPSTeren->OdbierzKomunikat(TOUArrayOfByte(Komunikat.begin() + 1, Komunikat.end()), "");
             break;
+        case kZdarzenieCT: {
+            BufReadStr(Komunikat, poz);  // the server's
+            const std::string czujnik = BufReadStr(Komunikat, poz);
+            const float wartosc = BufReadSingle(Komunikat, poz);
+            if (FLSSP) FLSSP->ZdarzenieCT(FLSSP->CTZnajdz(czujnik), wartosc);
+            break;
+        }
+        case kZdarzenieEON: {
+            BufReadStr(Komunikat, poz);  // the server's
+            const std::string czujnik = BufReadStr(Komunikat, poz);
+            const bool a = BufReadBool(Komunikat, poz);
+            const bool b = BufReadBool(Komunikat, poz);
+            if (FLSSP) FLSSP->ZdarzenieEON(FLSSP->EONZnajdz(czujnik), a, b);
+            break;
+        }
+        case kKodBlokady:
+            // Into end 1 of the named block; the line blocks refuse a
+            // damaged message or an unknown block.
+            if (FLBL) FLBL->OdbierzKomunikatKodu(Komunikat);
+            break;
+        case kPolecenieBlokady:
+            // For the automaton of end 1 of the numbered block.
+            if (FLBL) FLBL->OdbierzKomunikatPolecenia(Komunikat);
+            break;
         case kStanLinii: {
             const int32_t linia = BufReadInt(Komunikat, poz);
             const uint8_t kod = BufReadByte(Komunikat, poz);
@@ -180,6 +208,12 @@ void TOknoGlowne::OdbierzKomunikat(const TOUArrayOfByte& Komunikat) {
             if (FRTEL) FRTEL->UstawDzwSieci(wl != 0);
             break;
         }
+        case 100:
+        case 101:
+        case 103:
+        case 104:
+            OdbierzKomunikatPIP(rodzaj, Komunikat);
+            break;
         default:
             // The kinds of the modules this build does not have are ignored.
             break;

@@ -11,7 +11,10 @@
 #include "core/console.h"
 #include "core/log.h"
 #include "core/sound.h"
+#include "core/state_stream.h"
 #include "core/stream.h"
+#include "core/text_pl.h"
+#include "core/utils.h"
 #include "shell/main_window.h"
 
 namespace {
@@ -62,19 +65,41 @@ constexpr int32_t kZamkniety10Min = 600000;
 void TOknoGlowne::PowtSRK(int32_t k, int32_t i, int32_t s, const std::string& t) {
     if (k < 0 || k >= static_cast<int32_t>(FStanyElem.size()) || i < 0) return;
     TOUArrayOfInteger& stany = FStanyElem[static_cast<std::size_t>(k)];
-    if (static_cast<std::size_t>(i) >= stany.size()) return;
+    const auto n = static_cast<std::size_t>(i);
+    if (n >= stany.size()) return;
     int32_t v = s;
-    // A section's value also sums the bytes of its train list, so that a
-    // change of the trains in it counts as a change.
+    bool innePociagi = false;
     if (k == 3) {
+        // A section's value also sums the bytes of its train list (after
+        // the first ":", the ":" themselves left out). The sum alone misses
+        // a train replaced by one whose number has the same bytes ("12" by
+        // "21"), so the set of trains is compared as well; trains that only
+        // swap places change neither.
+        TOUArrayOfString pociagi;
         const std::size_t p = t.find(':');
         if (p != std::string::npos) {
             for (std::size_t j = p + 1; j < t.size(); ++j) {
                 if (t[j] != ':') v += static_cast<uint8_t>(t[j]);
             }
+            for (const std::string& poc : SplitStr(t.substr(p + 1), ";", false)) {
+                if (!poc.empty()) pociagi.push_back(poc);
+            }
         }
+        std::sort(pociagi.begin(), pociagi.end());
+        if (FPociagiOdcinkow.size() < stany.size()) FPociagiOdcinkow.resize(stany.size());
+        innePociagi = FPociagiOdcinkow[n] != pociagi;
+        if (innePociagi) FPociagiOdcinkow[n] = std::move(pociagi);
     }
-    stany[static_cast<std::size_t>(i)] = v;
+    if (v == stany[n] && !innePociagi) return;
+    stany[n] = v;
+    if (!TrybSieciowy) return;
+    TOUArrayOfByte b;
+    int32_t poz = 0;
+    BufWriteByte(b, 35, poz);
+    BufWriteByte(b, static_cast<uint8_t>(k), poz);
+    BufWriteStr(b, t, poz);
+    BufWriteByte(b, static_cast<uint8_t>(s), poz);
+    WyslijKomunikat(b);
 }
 
 void TOknoGlowne::sLBLLogKier(int32_t nb, int8_t k) {
@@ -103,8 +128,9 @@ void TOknoGlowne::ZapiszStanBlokady(int32_t nb, int32_t Kod) {
 }
 
 void TOknoGlowne::sIntfUZPrzejKnSD(int32_t n, bool /*ok*/, bool on) {
-    // The category-A crossing panel shows the road signals with its module.
-    if (FIntfUZ == nullptr || n < 0 || static_cast<std::size_t>(n) >= CzasZamknieciaPrzej.size()) return;
+    if (FIntfUZ == nullptr) return;
+    if (FPKatA) FPKatA->PokazSD(FPKatA->PrzejZnajdz(FIntfUZ->PrzejNazwa(n)), on, -1);
+    if (n < 0 || static_cast<std::size_t>(n) >= CzasZamknieciaPrzej.size()) return;
     int32_t& czas = CzasZamknieciaPrzej[static_cast<std::size_t>(n)];
     if (!on) {
         czas = 0;
@@ -172,7 +198,15 @@ void TOknoGlowne::sPSTerenZWSterLn(int32_t n, bool wk, bool pl, bool mi) {
 }
 
 void TOknoGlowne::PrzyciskiZamknieciaPrzejazdow(int8_t Pozycja) {
-    // The category-A crossing panel's "zrg" buttons come with its module.
+    if (FPKatA) {
+        for (int32_t i = 0; i < FPKatA->PrzejLiczba(); ++i) {
+            TPulpit* p = FPKatA->PrzejPulpit(i);
+            if (p == nullptr) continue;
+            for (int32_t b = 0; b < p->LiczbaPrz(); ++b) {
+                if (StartsWith(p->NazwaPrz(b), "zrg")) p->WymusPrz(b, Pozycja);
+            }
+        }
+    }
     if (!FMNEG) return;
     TPulpit& p = FMNEG->PulpitNast();
     for (int32_t b = 0; b < p.LiczbaPrz(); ++b) {
@@ -243,8 +277,10 @@ void TOknoGlowne::sKnTorSzlBLin(const TKTSTor& tor, const std::string& pol) {
 
 void TOknoGlowne::sDebugConsoleDrawRequest(const std::string& Nazwa, TOUCanvas& Bmp, int32_t cx, int32_t cy,
                                            bool imp) {
-    // The neighbour lines, the crossing list, the workstations' schemas and
-    // the hook-switch detector draw theirs with their modules.
+    // In this order, the first that knows the name draws: a line block, a
+    // neighbouring station or block post, a crossing system, the desk's
+    // interlocking schema, all line blocks, all crossing systems, the
+    // hook-switch detector, else the module manager's module.
     if (FLBL) {
         const int32_t nb = FLBL->BlokZnajdz(Nazwa);
         if (nb >= 0) {
@@ -256,18 +292,33 @@ void TOknoGlowne::sDebugConsoleDrawRequest(const std::string& Nazwa, TOUCanvas& 
         FWidok.RysujPostSasiedni(*FLPost, Nazwa, Bmp);
         return;
     }
+    if (FLSSP) {
+        const int32_t i = FLSSP->SSPZnajdz(Nazwa);
+        if (i >= 0) {
+            FWidok.RysujSSP(*FLSSP, i, Bmp, imp);
+            return;
+        }
+    }
     // The schema on a grid of 24 pixels, moved with the view.
+    constexpr int32_t kKomorka = 24;
     if (Nazwa == "MZG" && FMNEG) {
-        constexpr int32_t kKomorka = 24;
         FWidok.RysujMZG(*FMNEG, Bmp, cx / kKomorka, cy / kKomorka, kKomorka, imp);
         return;
     }
-    if (Nazwa == "KST" && FKSTel) {
-        FWidok.RysujKST(*FKSTel, Bmp);
+    if (Nazwa == "MZG" && FStanowisko) {
+        FWidok.RysujMZGStanowiska(FStanowisko->Baza(), Bmp, cx / kKomorka, cy / kKomorka, kKomorka, imp);
         return;
     }
     if (FLBL && Nazwa == "BLin") {
         FWidok.RysujBlokade(*FLBL, -1, Bmp);
+        return;
+    }
+    if (FLSSP && Nazwa == "SSP") {
+        FWidok.RysujSSP(*FLSSP, -1, Bmp, imp);
+        return;
+    }
+    if (Nazwa == "KST" && FKSTel) {
+        FWidok.RysujKST(*FKSTel, Bmp);
         return;
     }
     if (FMenedzerSym) FMenedzerSym->DrawModuleState(Nazwa, Bmp, cx, cy, imp);

@@ -138,6 +138,8 @@ void TOknoGlowne::UruchomSymulacje() {
     // The desk of the interlocking kind FUsrk and its field interface.
     UtworzPulpit();
     // The workstations' train-insertion lists and the "skp_" sensors.
+    // The route interlocking's train-number fields mirrored to the network.
+    if (TMZG* m = MZGPulpitu()) PodlaczListyPIP(*m);
     PodlaczSluchaczyPrzejazdow();
     UtworzTabliceStanow();
     WczytajKonfiguracjePosterunku();
@@ -156,6 +158,10 @@ void TOknoGlowne::UruchomSymulacje() {
     SkonfigurujPodgladSytuacji();
     UtworzWyciag();
     UtworzSWDR();
+    FSWDR->OnWprCzas = [this](TFormSWDR*, const std::string& post, const std::string& numer, int32_t dzien,
+                              float opprz, float opodj, bool stoj) {
+        return sSWDRWprCzas(post, numer, dzien, opprz, opodj, stoj);
+    };
     UtworzUruchPoc();
     UtworzRejestrator();
     ZerujStanyRejestratora();
@@ -333,6 +339,11 @@ void TOknoGlowne::PodlaczZdarzeniaSieci() {
     FSRK->OnItLOStykTxCmd = [this](TSRK*, int32_t nStyk, uint8_t cmd, uint16_t arg) {
         sSRKItLOStykTxCmd(nStyk, cmd, arg);
     };
+    // The field elements' states the neighbours see.
+    FSRK->DodajOnKnZwF([this](TSRK*, int32_t n, bool pl, bool mi) { sSRKKnZwF(n, pl, mi); });
+    FSRK->DodajOnKnWkF([this](TSRK*, int32_t n, bool pl, bool mi) { sSRKKnWkF(n, pl, mi); });
+    FSRK->DodajOnKnSygnSw([this](TSRK*, int32_t n, const TSRKStanSygSw& syg) { sSRKKnSygnSw(n, syg); });
+    FSRK->DodajOnZmianaItPoc([this](TSRK*, int32_t n, const TOUArrayOfInteger& poc) { sSRKZmianaItPoc(n, poc); });
 }
 
 void TOknoGlowne::WczytajUkladStacji() {
@@ -355,7 +366,8 @@ void TOknoGlowne::UtworzPodgladSytuacji() {
     FPSTeren->PodlaczSRK(FSRK.get());
     FPSTeren->DodajObszar("Nastawnia dysp.", TOUWidok());
     FWidok.PodlaczPSTeren(*FPSTeren);
-    // OnUstawiono comes with the workstations.
+    FPSTeren->OnUstawiono = [this](TPSTeren*, const std::string& nazwa, const std::string& sygn,
+                                   const std::string& tor) { sPSTerenUstawiono(nazwa, sygn, tor); };
     FPSTeren->OnZWSterLn = [this](TPSTeren*, int32_t n, bool wk, bool pl, bool mi) { sPSTerenZWSterLn(n, wk, pl, mi); };
 }
 
@@ -391,9 +403,10 @@ void TOknoGlowne::UtworzPulpit() {
 
 void TOknoGlowne::PodlaczSluchaczyPrzejazdow() {
     if (FIntfUZ == nullptr) return;
-    // The barrier detection goes to the category-A crossing panel, which
-    // comes with its module.
     FIntfUZ->DodajOdbiorcePrzejKnSD([this](TIntfUZ*, int32_t n, bool ok, bool on) { sIntfUZPrzejKnSD(n, ok, on); });
+    FIntfUZ->DodajOdbiorcePrzejKnRg([this](TIntfUZ*, int32_t n, bool zl, bool zp, bool ol, bool op) {
+        sIntfUZPrzejKnRg(n, zl, zp, ol, op);
+    });
     FIntfUZ->DodajOdbiorcePrzejKnWRg([this](TIntfUZ*, int32_t n, bool zmk, bool otw) { sIntfUZPrzejKn(n, zmk, otw); });
 }
 
@@ -405,6 +418,7 @@ void TOknoGlowne::UtworzTabliceStanow() {
                   zera(FSRK->LiczbaIt()),
                   zera(FLBL->BlokLiczba()),
                   zera(FIntfUZ != nullptr ? FIntfUZ->PrzejLiczba() : 0)};
+    FPociagiOdcinkow.assign(FStanyElem[3].size(), {});
     // One "urg" state per crossing of the desk's interlocking.
     UrgPrzej.clear();
     int32_t przejazdy = 0;

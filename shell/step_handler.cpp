@@ -46,12 +46,13 @@ void TOknoGlowne::sSRKTimer(TSRK* /*Sender*/, int32_t dt, int32_t dtr, double cz
     KrokiModulow(dt, dtr, czas);
     PrzekazBledy();
     // Then, in this order: the workstations' train-insertion lists; the
-    // crossing supervision (the category-A panel's inputs with its module);
+    // crossing supervision;
+    WejsciaPKatA();
     CzasyZamknieciaPrzejazdow(dt);
     // the timetable-state poll; the train supervision (NadzorPociagow);
     PoleceniaAutomatyczne(dt);
     // The close buttons pressed by "APP zprzej" are released when this runs
-    // out (the category-A crossing panel's with its module).
+    // out.
     if (CountdownTick(OdliczanieZrg, dt, 0)) PrzyciskiZamknieciaPrzejazdow(0);
     AutomatycznyZapis();
     if (TrybSieciowy) LaczeSerwera(dtr, czas);

@@ -25,7 +25,9 @@
 #include "core/draw/canvas.h"
 #include "core/messages.h"
 #include "core/ui/form_manager_qt.h"
+#include "crossings/draw/ssp_draw.h"
 #include "desks/relay/draw/baza_pulpitu_g_rysunek.h"
+#include "desks/workstation/draw/baza_g_rysunek.h"
 #include "field/draw/tlbl_draw.h"
 #include "field/ui/adjacent_tracks_window.h"
 #include "neighbours/lines/draw/lpost_draw.h"
@@ -373,6 +375,14 @@ void TfrmMain::UstawPytaniaLP(TLPost& LP) { UstawPytaniaOkien(LP); }
 void TfrmMain::RysujMZG(TMNBazPG& Pulpit, TOUCanvas& Bmp, int32_t X0, int32_t Y0, int32_t Komorka, bool Miganie) {
     ::RysujMZG(Pulpit, Bmp, X0, Y0, Komorka, Miganie);
 }
+
+void TfrmMain::RysujMZGStanowiska(const TMNBazG& Pulpit, TOUCanvas& Bmp, int32_t X0, int32_t Y0, int32_t Komorka,
+                                  bool Miganie) {
+    ::RysujMZG(Pulpit, Bmp, X0, Y0, Komorka, Miganie);
+}
+
+// The console's "important" request draws the blinking phase lit.
+void TfrmMain::RysujSSP(const TLSSP& LSSP, int32_t i, TOUCanvas& Bmp, bool Wazne) { RysujLSSP(LSSP, i, Bmp, Wazne); }
 
 std::unique_ptr<TPUstawWidok> TfrmMain::NoweOknoUstawien(TPUstaw& Ustawienia) {
     return std::make_unique<TfrmUstawienia>(Ustawienia, this);

@@ -116,6 +116,9 @@ public:
     void UstawPytaniaLP(TLPost& LP) override;
     void RysujKST(TKSTel& KST, TOUCanvas& Bmp) override;
     void RysujMZG(TMNBazPG& Pulpit, TOUCanvas& Bmp, int32_t X0, int32_t Y0, int32_t Komorka, bool Miganie) override;
+    void RysujMZGStanowiska(const TMNBazG& Pulpit, TOUCanvas& Bmp, int32_t X0, int32_t Y0, int32_t Komorka,
+                            bool Miganie) override;
+    void RysujSSP(const TLSSP& LSSP, int32_t i, TOUCanvas& Bmp, bool Wazne) override;
     // The window "Ustawienia", a tool window over this one.
     std::unique_ptr<TPUstawWidok> NoweOknoUstawien(TPUstaw& Ustawienia) override;
     // The application's wait cursor.
@@ -148,6 +151,7 @@ public:
     TORVAForm* FormaPodgladu(TPSTEkranOkna& Okno) override;
     TORVAForm* FormaDodatkowa(int32_t Indeks) override;
     TORVAForm* FormaRozmow(TFormLTR& Okno) override;
+    TORVAForm* FormaCentralki(TCentralkaSLK& Centralka) override;
     // The dialogue "Wyczyść okno rozmów...", modal.
     int32_t PytanieCzyszczenia() override;
 

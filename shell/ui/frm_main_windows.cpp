@@ -35,6 +35,10 @@ TORVAForm* TfrmMain::FormaDodatkowa(int32_t Indeks) { return QtForm(OknoFormy(In
 
 TORVAForm* TfrmMain::FormaRozmow(TFormLTR& Okno) { return QtForm(dynamic_cast<QWidget*>(Okno.Okno())); }
 
+TORVAForm* TfrmMain::FormaCentralki(TCentralkaSLK& Centralka) {
+    return QtForm(dynamic_cast<QWidget*>(Centralka.Okno()));
+}
+
 TORVAForm* TfrmMain::FormaWRJ(TWRJ& /*WRJ*/) { return QtForm(FOknoWRJ.get()); }
 
 TORVAForm* TfrmMain::FormaSWDR(TSWDR& /*SWDR*/) { return QtForm(FOknoSWDR.get()); }

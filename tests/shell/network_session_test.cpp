@@ -393,7 +393,10 @@ TEST_F(NetworkSessionTest, ErrorLinesAndModuleExceptionsGoToTheServer) {
     o.UstawTempo(1.0f);
     o.Odliczanie1000 = 300;
     Krok(100);
-    EXPECT_EQ(Odbierz(), TOUArrayOfByte(TKom(9).T("awaria listy HelpContext=0 WDExecAddr=8")));
+    // The line blocks' states (kind 35) that the step reports come first.
+    TOUArrayOfByte wyjatek = Odbierz();
+    while (!wyjatek.empty() && wyjatek[0] == 35) wyjatek = Odbierz();
+    EXPECT_EQ(wyjatek, TOUArrayOfByte(TKom(9).T("awaria listy HelpContext=0 WDExecAddr=8")));
     EXPECT_EQ(o.Odliczanie1000, 200) << "the step went on";
     EXPECT_TRUE(std::filesystem::exists(katalog / "log/exception_Jarzebin_2024-10-07_06-00-00.txt"));
     EXPECT_TRUE(OUDebugLog().NewErrors().empty());

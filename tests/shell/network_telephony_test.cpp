@@ -6,7 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
 #include <fstream>
 #include <numbers>
 #include <memory>
@@ -168,6 +170,49 @@ TEST_F(NetworkTelephonyTest, TheServersVoiceLinkMessages) {
     }
     o.OdbierzKomunikat(Komunikat82(std::string(256, 'a')));
     EXPECT_EQ(Wpisy("PJTel").back(), "Polacz " + std::string(256, 'a'));
+}
+
+TEST_F(NetworkTelephonyTest, TheNetworkSwitchboardReportsItsLinesAndAReleaseHangsUp) {
+    TOknoGlowne& o = Siec("", {"-t", "v"});
+    agent->Wyjscie = "Ready: Success\r\n";
+    Tik(o);
+    ASSERT_NE(o.FCentralkaSLKSieci, nullptr);
+    TCentralkaSLK& c = *o.FCentralkaSLKSieci;
+    // Connected and registered: what comes next is the switchboard's.
+    Krok(50);
+    Krok(50);
+    const auto nastepny = [&] {
+        TOUArrayOfByte m;
+        while (serwer.CzytajRamke(m)) {
+            if (m[0] != 0 && m[0] != 1 && m[0] != 2) return m;
+        }
+        ADD_FAILURE() << "no message";
+        return TOUArrayOfByte{};
+    };
+    const auto rozlaczenia = [&] {
+        const auto w = Wpisy("PJTel");
+        return std::count(w.begin(), w.end(), std::string("WRozl"));
+    };
+    struct TPrzypadek {
+        std::function<void()> Akcja;
+        TOUArrayOfByte Komunikat;  // empty: none
+        long Rozlaczenia;          // the voice link's hang-ups so far
+        const char* Uwaga;
+    };
+    const TPrzypadek przypadki[] = {
+        {[&] { c.Wywolaj(1, true); c.PrzyciskLacza(1); }, KomunikatStanuLinii(1, 0), 0, "an answered ring connects"},
+        {[&] { c.PrzyciskLacza(1); }, KomunikatStanuLinii(1, 1), 1, "a release hangs up"},
+        {[&] { c.PrzyciskPaska(1); }, {}, 2, "releasing all with none connected: line -1, no message"},
+        {[&] { c.OnWywolanie(&c, 2, true); }, KomunikatStanuLinii(2, 2), 2, "ringing"},
+        {[&] { c.OnWywolanie(&c, -3, false); }, KomunikatStanuLinii(-3, 3), 2, "a negative line still rings"},
+    };
+    for (const TPrzypadek& p : przypadki) {
+        p.Akcja();
+        if (!p.Komunikat.empty()) {
+            EXPECT_EQ(nastepny(), p.Komunikat) << p.Uwaga;
+        }
+        EXPECT_EQ(rozlaczenia(), p.Rozlaczenia) << p.Uwaga;
+    }
 }
 
 TEST_F(NetworkTelephonyTest, NoVoiceModeNoNetworkTelephony) {

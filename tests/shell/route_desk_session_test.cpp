@@ -39,31 +39,9 @@ protected:
     // A program folder with the common archives, "zapis/" and the route
     // variant's archive, its schema lines passed through Zmien.
     void Katalog(const std::function<void(TOUArrayOfString&)>& Zmien = nullptr) {
-        std::filesystem::create_directories(k / "app");
-        std::filesystem::create_directories(k / "post");
-        std::filesystem::create_directories(k / "zapis");
-        for (const char* a : {"app/tsrk.ors", "app/ac20.ors", "app/slk.ors", "app/rtel.ors"}) std::filesystem::copy_file(DaneDemo() + a, k / a);
-        ArchiwaPrzejazdow(k.Path());
-        const std::string zrodlo = DaneDemo() + "post/" + kPost + ".ors";
-        TOUArrayOfString nazwy;
-        ASSERT_TRUE(OUORSGetFileListFrom(zrodlo, nazwy));
-        std::vector<TOUORSMember> czlonki;
-        for (const std::string& n : nazwy) {
-            if (Zmien && n == std::string(kPost) + ".mzg") {
-                TOUArrayOfString linie;
-                ASSERT_TRUE(LoadResourceText(DaneDemo() + "post", std::string(kPost) + ".ors", n, false, 0, linie));
-                Zmien(linie);
-                czlonki.push_back(Czlonek(n, linie));
-                continue;
-            }
-            TMemoryStream m;
-            ASSERT_TRUE(OUORSLoadBinFileFrom(zrodlo, n, m));
-            TOUORSMember c;
-            c.Name = n;
-            c.Data = m.Bytes();
-            czlonki.push_back(std::move(c));
-        }
-        TMemoryStream(OUORSBuild(czlonki, OUORSReadSigFrom(zrodlo))).SaveToFile(k / ("post/" + std::string(kPost) + ".ors"));
+        KatalogWariantu(k.Path(), kPost, [&](const std::string& Nazwa, TOUArrayOfString& Linie) {
+            if (Zmien && Nazwa == std::string(kPost) + ".mzg") Zmien(Linie);
+        });
     }
 
     // Button Nazwa of the desk held in Pozycja (1 pressed, -1 pulled) for

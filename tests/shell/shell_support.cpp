@@ -1,5 +1,6 @@
 #include "tests/shell/shell_support.h"
 
+#include <algorithm>
 #include <fstream>
 #include <memory>
 #include <system_error>
@@ -156,6 +157,37 @@ void ShellTest::PrzygotujPosterunek(const TempDir& Katalog, const std::string& N
 void ShellTest::ArchiwaPrzejazdow(const std::filesystem::path& Katalog) {
     for (const char* a : {"erp.ors", "erp6.ors", "rasp.ors", "pkata.ors"})
         std::filesystem::copy_file(DaneDemo() + "app/" + a, Katalog / "app" / a);
+}
+
+void ShellTest::KatalogWariantu(const std::filesystem::path& Katalog, const std::string& Post,
+                                const std::function<void(const std::string& Nazwa, TOUArrayOfString& Linie)>& Zmien) {
+    std::filesystem::create_directories(Katalog / "app");
+    std::filesystem::create_directories(Katalog / "post");
+    std::filesystem::create_directories(Katalog / "zapis");
+    for (const char* a : {"app/tsrk.ors", "app/ac20.ors", "app/slk.ors", "app/rtel.ors"})
+        std::filesystem::copy_file(DaneDemo() + a, Katalog / a);
+    ArchiwaPrzejazdow(Katalog);
+    const std::string zrodlo = DaneDemo() + "post/" + Post + ".ors";
+    TOUArrayOfString nazwy;
+    ASSERT_TRUE(OUORSGetFileListFrom(zrodlo, nazwy));
+    std::vector<TOUORSMember> czlonki;
+    for (const std::string& n : nazwy) {
+        TMemoryStream m;
+        ASSERT_TRUE(OUORSLoadBinFileFrom(zrodlo, n, m));
+        TOUORSMember c;
+        c.Name = n;
+        c.Data = m.Bytes();
+        const bool tekst = std::none_of(c.Data.begin(), c.Data.end(), [](uint8_t b) { return b == 0; });
+        if (Zmien && tekst) {
+            TOUArrayOfString linie;
+            ASSERT_TRUE(LoadResourceText(DaneDemo() + "post", Post + ".ors", n, false, 0, linie));
+            const TOUArrayOfString przed = linie;
+            Zmien(n, linie);
+            if (linie != przed) c = Czlonek(n, linie);
+        }
+        czlonki.push_back(std::move(c));
+    }
+    TMemoryStream(OUORSBuild(czlonki, OUORSReadSigFrom(zrodlo))).SaveToFile((Katalog / ("post/" + Post + ".ors")).string());
 }
 
 void ShellTest::KatalogDemo(const TempDir& Katalog, const std::string& Ustawienia) {

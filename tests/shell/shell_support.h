@@ -150,6 +150,18 @@ public:
     void RysujMZG(TMNBazPG& Pulpit, TOUCanvas& /*Bmp*/, int32_t X0, int32_t Y0, int32_t Komorka, bool Miganie) override {
         RysowaneMZG.push_back({&Pulpit, X0, Y0, Komorka, Miganie});
     }
+    void RysujSSP(const TLSSP& /*LSSP*/, int32_t i, TOUCanvas& /*Bmp*/, bool /*Wazne*/) override {
+        RysowaneSSP.push_back(i);
+    }
+    void RysujMZGStanowiska(const TMNBazG& Pulpit, TOUCanvas& /*Bmp*/, int32_t /*X0*/, int32_t /*Y0*/,
+                            int32_t /*Komorka*/, bool /*Miganie*/) override {
+        RysowaneMZGStanowisk.push_back(&Pulpit);
+    }
+    TORVAForm* FormaCentralki(TCentralkaSLK& C) override { return OknoModulu(&C); }
+    std::vector<TORVAForm*> FormyStanowiska(TStanowiskoSesji& S) override {
+        if (!OknaNaEkranie) return {};
+        return {&OknaModulow[&S], &OknaModulow[&S.Baza()]};
+    }
     // With OknaNaEkranie, every view window gets a screen window of its own
     // (EkranyPodgladu, in order) and the view's first one is OknoPodgladu.
     void PodlaczPSTeren(TPSTeren& Teren) override {
@@ -269,6 +281,9 @@ public:
         bool operator==(const TRysunekMZG&) const = default;
     };
     std::vector<TRysunekMZG> RysowaneMZG;
+    // The crossing systems (-1: all) and workstation schemas drawn there.
+    std::vector<int32_t> RysowaneSSP;
+    std::vector<const TMNBazG*> RysowaneMZGStanowisk;
     std::vector<std::string> Pytania;
     std::optional<std::string> OdpowiedzTekst;
     std::vector<std::string> Dialogi;
@@ -381,6 +396,12 @@ protected:
     static void KatalogDemo(const TempDir& Katalog, const std::string& Ustawienia);
     // The crossing devices' archives of the demo in the folder's "app/".
     static void ArchiwaPrzejazdow(const std::filesystem::path& Katalog);
+    // A program folder with the demo's common and device archives, "zapis/"
+    // and the demo post Post's archive (Post without ".ors"), each text
+    // member passed through Zmien (its name and lines) when given.
+    static void KatalogWariantu(
+        const std::filesystem::path& Katalog, const std::string& Post,
+        const std::function<void(const std::string& Nazwa, TOUArrayOfString& Linie)>& Zmien = nullptr);
     // The demo post's members, read from the packed archive.
     static TOUArrayOfString CzlonekDemo(const std::string& Nazwa);
     static TOUORSMember Czlonek(const std::string& Nazwa, const TOUArrayOfString& Linie);
