@@ -7,6 +7,7 @@
 #include "core/text_pl.h"
 #include "core/utils.h"
 #include "station/srk.h"
+#include "timetable/mrj.h"
 
 namespace {
 
@@ -75,8 +76,10 @@ TRSObszar ObszarZAtrybutu(const std::string& Nazwa, const std::string& Wartosc) 
 
 TRejStat::TRejStat() { Reset(); }
 
-void TRejStat::Inicjuj(const TSRK* SRK, const std::string& Post, int32_t DataStartu, double CzasStartu) {
+void TRejStat::Inicjuj(const TSRK* SRK, const TMRJ* Rozklad, const std::string& Post, int32_t DataStartu,
+                       double CzasStartu) {
     FSRK = SRK;
+    FRozklad = Rozklad;
     FPost = Post;
     FDataStartu = DataStartu;
     FTeraz = CzasStartu;
@@ -163,13 +166,103 @@ void TRejStat::FPrzejazdy1s() {
 
 void TRejStat::FRuchPociagow() {
     // The trains moving now; a train that was moving and stands now has
-    // just stopped. Where it stopped counts against the timetable, which
-    // this session does not have yet, so only the list is kept.
+    // just stopped.
     TOUArrayOfString wRuchu;
     for (int32_t n = 0; n < FSRK->LiczbaPoc(); ++n) {
-        if (FSRK->PocWskmMinus(n) && FSRK->PredkoscPoc(n) != 0.0f) wRuchu.push_back(FSRK->NazwaPoc(n));
+        if (!FSRK->PocWskmMinus(n)) continue;
+        const std::string numer = FSRK->NazwaPoc(n);
+        if (FSRK->PredkoscPoc(n) != 0.0f) {
+            wRuchu.push_back(numer);
+            continue;
+        }
+        if (FRozklad != nullptr && std::count(FWRuchu.begin(), FWRuchu.end(), numer) == 1) FZatrzymal(n, numer);
     }
     FWRuchu = std::move(wRuchu);
+}
+
+int32_t TRejStat::FRodzajPoc(int32_t tt, const std::string& Post) const {
+    const int32_t pt = FRozklad->IndeksPunktu(tt, Post);
+    std::string rodz = pt >= 0 ? FRozklad->AtrPunktu(tt, pt, "rodz", true) : std::string();
+    if (rodz.empty()) rodz = FRozklad->AtrTrasy(tt, "rodz");
+    if (rodz.empty()) return 0;
+    if (rodz[0] == 'A' || rodz[0] == 'E' || rodz[0] == 'M' || rodz[0] == 'R') return 1;
+    return rodz[0] == 'T' ? 2 : 0;
+}
+
+void TRejStat::FZatrzymal(int32_t n, const std::string& Numer) {
+    const int32_t tt = FRozklad->ZnajdzTrase(Numer, static_cast<int32_t>(std::floor(FTeraz)), true, false, "", "",
+                                             true);
+    if (tt < 0) return;
+    double x = 0.0, y = 0.0;
+    FSRK->PolozeniePoc(x, y, n, 2);
+    const auto wObszarze = [x, y](const TRSObszar& o) {
+        return x >= std::min(o.X1, o.X2) && x <= std::max(o.X1, o.X2) && y >= std::min(o.Y1, o.Y2) &&
+               y <= std::max(o.Y1, o.Y2);
+    };
+    std::string nazwa;
+    bool wStacji = false, wWjezdzie = false;
+    for (const TRSObszar& o : FObszaryStc) {
+        if (!wObszarze(o)) continue;
+        wStacji = true;
+        nazwa = o.Nazwa;
+    }
+    for (const TRSObszar& o : FObszaryWj) {
+        if (!wObszarze(o)) continue;
+        wWjezdzie = true;
+        nazwa = o.Nazwa;
+    }
+    if (nazwa.empty()) nazwa = FPost;
+    const int32_t rodzaj = FRodzajPoc(tt, nazwa);
+    if (wWjezdzie && !wStacji) {
+        if (rodzaj == 1) ++FPostojeSemPas;
+        if (rodzaj == 2) ++FPostojeSemTow;
+        return;
+    }
+    if (!wStacji) return;
+    const int32_t pt = FRozklad->IndeksPunktu(tt, nazwa);
+    if (pt < 0 || FRozklad->AtrPunktu(tt, pt, "odj", false) != FRozklad->AtrPunktu(tt, pt, "prz", false)) return;
+    if (rodzaj == 1) ++FPostojeNieplPas;
+    if (rodzaj == 2) ++FPostojeNieplTow;
+}
+
+void TRejStat::FDodajOpoznienie(TRSOpoznienia& Blok, int32_t Rodzaj, int32_t Minuty) {
+    if (Minuty <= 0 || Rodzaj == 0) return;
+    if (Rodzaj == 1) {
+        ++Blok.LiczbaPas;
+        Blok.SumaPas += Minuty;
+        Blok.MaxPas = std::max(Blok.MaxPas, Minuty);
+    } else {
+        ++Blok.LiczbaTow;
+        Blok.SumaTow += Minuty;
+        Blok.MaxTow = std::max(Blok.MaxTow, Minuty);
+    }
+}
+
+void TRejStat::OpoznPoc(int32_t npoc, int32_t npt, int32_t op, bool /*prz*/, bool /*odj*/) {
+    if (FRozklad == nullptr) return;
+    const int32_t tt = FRozklad->TrasaPociagu(npoc);
+    if (tt < 0) return;
+    const int32_t pt = FRozklad->IndeksPunktu(tt, FPost);
+    if (pt < 0) return;
+    auto p = std::find_if(FPmOpozn.begin(), FPmOpozn.end(), [npoc](const TRSPmOpoznPoc& P) { return P.Nr == npoc; });
+    if (p == FPmOpozn.end()) {
+        FPmOpozn.push_back({npoc, 0, false, false});
+        p = FPmOpozn.end() - 1;
+    }
+    const int32_t d = std::max(0, op);
+    const int32_t rodzaj = FRodzajPoc(tt, FPost);
+    if (npt < pt && !p->Wjechal) {
+        p->Wjechal = true;
+        if (pt == FRozklad->LiczbaPunktow(tt) - 1)
+            FDodajOpoznienie(FOgolem, rodzaj, d);
+        else
+            p->OpoznWej = d;
+    } else if (npt > pt && !p->Wyjechal) {
+        p->Wyjechal = true;
+        FDodajOpoznienie(FOgolem, rodzaj, d);
+        if (d > p->OpoznWej) FDodajOpoznienie(FPowstale, rodzaj, d - p->OpoznWej);
+        if (d < p->OpoznWej) FDodajOpoznienie(FZredukowane, rodzaj, p->OpoznWej - d);
+    }
 }
 
 void TRejStat::FDopisz(std::string Linia) {

@@ -23,6 +23,7 @@
 #include "core/types.h"
 
 class TSRK;
+class TMRJ;
 
 // One level crossing of the catalogue.
 struct TRSPrzej {
@@ -97,7 +98,9 @@ public:
 
     // Binds the model and builds the crossing catalogue and the areas; now
     // and the statistics start become the start time.
-    void Inicjuj(const TSRK* SRK, const std::string& Post, int32_t DataStartu, double CzasStartu);
+    // The timetable (none: no stops and delays are counted) is not owned.
+    void Inicjuj(const TSRK* SRK, const TMRJ* Rozklad, const std::string& Post, int32_t DataStartu,
+                 double CzasStartu);
     // Every simulation step; the statistics are collected once per
     // simulated second.
     void Krok(int32_t dt, int32_t dtr, double czas);
@@ -110,6 +113,20 @@ public:
     // Switching to a new value appends the line of the recorder switched on
     // or off (also when switching off).
     void UstawWRejZdarz(bool Wartosc);
+    // The neighbour lines' delay of run-time train npoc at its point npt
+    // (minutes): before the post it is the delay brought in, after the post
+    // the delay it left with (caused or made up here). The flags are not
+    // used.
+    void OpoznPoc(int32_t npoc, int32_t npt, int32_t op, bool prz, bool odj);
+    // The counters of stops at the home signals and of unplanned stops,
+    // passenger and freight, and the three delay blocks.
+    int32_t PostojeSemPas() const { return FPostojeSemPas; }
+    int32_t PostojeSemTow() const { return FPostojeSemTow; }
+    int32_t PostojeNieplPas() const { return FPostojeNieplPas; }
+    int32_t PostojeNieplTow() const { return FPostojeNieplTow; }
+    const TRSOpoznienia& Ogolem() const { return FOgolem; }
+    const TRSOpoznienia& Powstale() const { return FPowstale; }
+    const TRSOpoznienia& Zredukowane() const { return FZredukowane; }
     // The conversation model's totals: calls made and their seconds.
     void StatRozmow(int32_t Rozmowy, int32_t Sekundy);
 
@@ -153,8 +170,14 @@ private:
     void FPrzejazdy1s();
     void FRuchPociagow();
     void FDopisz(std::string Linia);
+    void FZatrzymal(int32_t n, const std::string& Numer);
+    // 1 passenger, 2 freight, 0 neither: by the kind of timetable train tt at
+    // its point at the post named Post.
+    int32_t FRodzajPoc(int32_t tt, const std::string& Post) const;
+    void FDodajOpoznienie(TRSOpoznienia& Blok, int32_t Rodzaj, int32_t Minuty);
 
     const TSRK* FSRK = nullptr;
+    const TMRJ* FRozklad = nullptr;
     std::string FPost;
     int32_t FDataStartu = 0;
     double FTeraz = 0.0;

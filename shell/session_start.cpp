@@ -126,8 +126,10 @@ void TOknoGlowne::UruchomSymulacje() {
     PodajNazwiska();
     PodlaczZdarzeniaSieci();
     // The element listeners of the network mode come with the states they
-    // report; OnPocZmiana, OnRuchZw, OnPrzejZw and the renumbering listener
-    // with the event handlers and the fault list.
+    // report; OnRuchZw and OnPrzejZw with the event handlers and the fault
+    // list.
+    FSRK->OnPocZmiana = [this](TSRK*, int32_t n) { sSRKPocZmiana(n); };
+    FSRK->DodajOnZmianaNrSk([this](TSRK*, int32_t z, int32_t na) { sSRKZmianaNr(z, na); });
     FSRK->OnRozruch = [this](TSRK*, int32_t n, int32_t itn, bool e, float f, float m, bool& wygas, bool& defekt) {
         sSRKRozruch(n, itn, e, f, m, wygas, defekt);
     };
@@ -137,9 +139,11 @@ void TOknoGlowne::UruchomSymulacje() {
     UtworzListePrzejazdow();
     // The desk of the interlocking kind FUsrk and its field interface.
     UtworzPulpit();
-    // The workstations' train-insertion lists and the "skp_" sensors.
     // The route interlocking's train-number fields mirrored to the network.
     if (TMZG* m = MZGPulpitu()) PodlaczListyPIP(*m);
+    // The EB workstation's train-queue list and the "skp_" sensors.
+    DodajNumerySpecjalne();
+    PodlaczSKP();
     PodlaczSluchaczyPrzejazdow();
     UtworzTabliceStanow();
     WczytajKonfiguracjePosterunku();
@@ -477,9 +481,13 @@ void TOknoGlowne::SkonfigurujPodgladSytuacji() {
 
 void TOknoGlowne::UtworzRejestrator() {
     FRejStat = std::make_unique<TRejStat>();
-    FRejStat->Inicjuj(FSRK.get(), FPost, GSimDay, FCzasPocz);
+    FRejStat->Inicjuj(FSRK.get(), FMRJ.get(), FPost, GSimDay, FCzasPocz);
     if (FMLTR) FMLTR->OnStatRozmow = [this](TMLTR*, int32_t l, int32_t c) { FRejStat->StatRozmow(l, c); };
-    // The neighbour lines' statistics event comes with their module.
+    if (FLPost) {
+        FLPost->OnOpoznPoc = [this](TLPost*, int32_t npoc, int32_t npt, int32_t op, bool prz, bool odj) {
+            FRejStat->OpoznPoc(npoc, npt, op, prz, odj);
+        };
+    }
 }
 
 void TOknoGlowne::ZerujStanyRejestratora() {

@@ -136,7 +136,7 @@ void TOknoGlowne::btnPKonfigStartClick() {
 
 void TOknoGlowne::UstawCzasStartu(double Czas) {
     if (FSRK) FSRK->UstawCzas(Czas);
-    if (FRejStat) FRejStat->Inicjuj(FSRK.get(), FPost, GSimDay, Czas);
+    if (FRejStat) FRejStat->Inicjuj(FSRK.get(), FMRJ.get(), FPost, GSimDay, Czas);
 }
 
 void TOknoGlowne::WczytajStanPoczatkowy() {

@@ -18,6 +18,7 @@
 #include "core/stream.h"
 #include "core/utils.h"
 #include "core/watchdog.h"
+#include "desks/workstation/baza_eb.h"
 #include "shell/main_window.h"
 
 namespace {
@@ -45,11 +46,18 @@ void TOknoGlowne::sSRKTimer(TSRK* /*Sender*/, int32_t dt, int32_t dtr, double cz
     PokazZegar(czas);
     KrokiModulow(dt, dtr, czas);
     PrzekazBledy();
-    // Then, in this order: the workstations' train-insertion lists; the
-    // crossing supervision;
+    // Then, in this order: the workstations' train-queue lists; the
+    // crossing supervision; the shared timetable state; the train
+    // supervision.
+    if (FMRJ && !PIPWypelnione && FMRJ->LiczbaTras() > 0) {
+        if (TMNBazEB* eb = PulpitEBzPIP()) eb->KasujPociagiPIP();
+        DodajNumerySpecjalne();
+        DodajNumeryRozkladu();
+    }
     WejsciaPKatA();
     CzasyZamknieciaPrzejazdow(dt);
-    // the timetable-state poll; the train supervision (NadzorPociagow);
+    OdczytStanuRozkladu(dt, dtr);
+    NadzorujPociagi(dt, czas);
     PoleceniaAutomatyczne(dt);
     // The close buttons pressed by "APP zprzej" are released when this runs
     // out.
@@ -151,7 +159,7 @@ void TOknoGlowne::KrokiModulow(int32_t dt, int32_t dtr, double czas) {
         ListaPodSemaforem.Tick(dt);
         ListaRuchuWStacji.Tick(dt);
         ListaPolaczen.Tick(dt);
-        // The train-check records of the "skp_" sensors.
+        KrokSKP(dt);
     } catch (const std::exception& e) {
         ZapiszWyjatek(e.what());
     } catch (...) {
@@ -190,9 +198,12 @@ void TOknoGlowne::Odliczania(int32_t dt, int32_t dtr) {
     Odliczanie1000 = std::max(0, Odliczanie1000 - dtr);
     if (Odliczanie1000 == 0) Odliczanie1000 = 1000;
     // One period per simulated second: the loading operations of standing
-    // trains come here.
+    // trains.
     OdliczanieSekundy -= dt;
-    while (OdliczanieSekundy < 1) OdliczanieSekundy += 1000;
+    while (OdliczanieSekundy < 1) {
+        OdliczanieSekundy += 1000;
+        KrokOperacjiLad();
+    }
 }
 
 void TOknoGlowne::PompaKomunikatow() {

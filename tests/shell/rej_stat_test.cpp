@@ -79,7 +79,7 @@ protected:
         Dodaj(M.FSygnDr, "Z1");
         Dodaj(M.FRg, "x_km27059_R1");
         M.FAtrybuty = {{"obszstc.ABC12", "10,5,2,20"}, {"Obszstc.X", "1,1,2,2"}, {"obszwj.W1", "0,0,1,1"}};
-        R.Inicjuj(&M, "Jn", 45000, kStart);
+        R.Inicjuj(&M, nullptr, "Jn", 45000, kStart);
     }
     // Steps by whole simulated seconds, the clock at kStart + s seconds.
     void Sekunda(int32_t s) { R.Krok(1000, 1000, kStart + s * kSekunda); }
@@ -213,7 +213,7 @@ TEST_F(RejStatTest, TheSavedRecordReadsBackWholeOrNotAtAll) {
     const std::vector<uint8_t> bajty = s.Bytes();
 
     TRejStat r;
-    r.Inicjuj(&M, "Jn", 45000, kStart);
+    r.Inicjuj(&M, nullptr, "Jn", 45000, kStart);
     TMemoryStream wejscie(bajty);
     r.OdczytStanu(wejscie);
     EXPECT_EQ(wejscie.Remaining(), 0);
@@ -229,7 +229,7 @@ TEST_F(RejStatTest, TheSavedRecordReadsBackWholeOrNotAtAll) {
 
     // Cut anywhere, the record is refused and nothing changes.
     TRejStat pusty;
-    pusty.Inicjuj(&M, "Jn", 45000, kStart);
+    pusty.Inicjuj(&M, nullptr, "Jn", 45000, kStart);
     pusty.Dodaj("stary");
     for (std::size_t n = 0; n < bajty.size(); ++n) {
         TMemoryStream krotki(std::vector<uint8_t>(bajty.begin(), bajty.begin() + static_cast<std::ptrdiff_t>(n)));

@@ -178,7 +178,7 @@ TEST_F(DemoLayout, ReadsWithoutProblemsAndWithTheDocumentedElements)
         {&TSRKUTRBaz::LsSygnSw, {"OA", "A", "C1", "C2", "Tm4", "B", "TOPL1", "TOPL2"}},
         {&TSRKUTRBaz::LsSygnKs, {"D1", "D2", "OB"}},
         {&TSRKUTRBaz::LsWsk, {"W4_1p", "W4_1n", "W4_2p", "W4_2n", "W5_Ol", "W5_Bz"}},
-        {&TSRKUTRBaz::LsCT, {"lA", "lB", "przW", "przE", "czL1", "czL2", "czL3"}},
+        {&TSRKUTRBaz::LsCT, {"lA", "lB", "przW", "przE", "czL1", "czL2", "czL3", "skp_Ol_100"}},
         {&TSRKUTRBaz::LsTorPoj, {"shpA", "shpB"}},
         {&TSRKUTRBaz::LsRg, {"rg1", "rg2", "Db_P1_rgP", "Db_P1_rgL", "rg3", "rg4"}},
         {&TSRKUTRBaz::LsSygnDr, {"sd1", "sd2", "Db_P1_sd", "sd3", "sd4"}},

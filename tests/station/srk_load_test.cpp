@@ -300,7 +300,7 @@ TEST_F(SRKLoad, LoadsTheDemoPost)
     EXPECT_EQ(srk_.FWk.size(), 1u);
     EXPECT_EQ(srk_.FSygnSw.size(), 8u);  // with the TOPs of the crossing Lipowa
     EXPECT_EQ(srk_.FSygnKs.size(), 3u);
-    EXPECT_EQ(srk_.FCT.size(), 7u);
+    EXPECT_EQ(srk_.FCT.size(), 8u);  // with the train-end confirmation sensor skp_Ol_100
     EXPECT_EQ(srk_.FTorPoj.size(), 2u);
     EXPECT_EQ(srk_.FRg.size(), 6u);
     EXPECT_EQ(srk_.FSygnDr.size(), 5u);

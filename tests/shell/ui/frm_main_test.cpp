@@ -464,7 +464,7 @@ TEST_F(FrmMainTest, TheRecorderWindowGetsOneRowPerCrossingOnItsFirstShowing) {
         o.FSRK->FSygnDr.push_back(std::make_unique<TSRKSygnDr>());
         o.FSRK->FSygnDr.back()->Nazwa = "km" + std::to_string(i) + "000_S1";
     }
-    o.FRejStat->Inicjuj(o.FSRK.get(), o.FPost, 45000, 0.5);
+    o.FRejStat->Inicjuj(o.FSRK.get(), o.FMRJ.get(), o.FPost, 45000, 0.5);
     o.PokazRejestrator();
     TRejStatOkno& w = *f.FOknoRejStat;
     EXPECT_FALSE(w.gbPrzejazdy->isHidden());
