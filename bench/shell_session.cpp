@@ -11,7 +11,8 @@
 // - BM_KrokSesjiModel: the station model's share of the same steps (the
 //   step handler's call left out), the reference.
 // - BM_StartSesji: from the start panel's choice (post, timetable, start
-//   state) to the end of the first step, without a screen.
+//   state) to the end of the first step, without windows;
+//   BM_StartSesjiOkna: the same with the program's windows, offscreen.
 // - BM_WczytanieRozkladu: reading a generated ".srj" of 200 or 2000 trains
 //   of 20 points from its file, as the session does.
 // - BM_ZnajdzPociagRJ, BM_AtrybutDnia: the session's lookups of a train and
@@ -44,7 +45,20 @@
 #define ORVA_ZBIERAJ()
 #endif
 
+#include <QApplication>
+
 #include "core/cmdline.h"
+#include "core/ui/test_module_forms.h"
+#include "crossings/panels/ui/okno_pm.h"
+#include "desks/relay/ui/okno_pulpitu.h"
+#include "desks/workstation/ui/c900_okna.h"
+#include "desks/workstation/ui/ebpip_okna.h"
+#include "desks/workstation/ui/ekran_stanowiska.h"
+#include "desks/workstation/ui/okna_eb3.h"
+#include "desks/workstation/ui/okna_eb300.h"
+#include "shell/ui/frm_main.h"
+#include "telephony/tel_dgte.h"
+#include "telephony/ui/okna_telefonii.h"
 #include "core/globals.h"
 #include "core/messages.h"
 #include "core/resources.h"
@@ -411,5 +425,62 @@ void BM_AtrybutDnia(benchmark::State& state)
     }
 }
 BENCHMARK(BM_AtrybutDnia)->ArgNames({"trains"})->Arg(200)->Arg(2000)->Apply(IteracjeKrotkie);
+
+// ---- The start with the program's windows ----
+
+// BM_StartSesji with the windows of the program (offscreen): the main
+// window, the desk, the view, the panels and the telephones made and shown,
+// the first step with its message pump painting them. It installs the
+// windows' factories for good, so it comes last.
+void BM_StartSesjiOkna(benchmark::State& state)
+{
+    TSrodowisko& S = Srodowisko();
+    if (!S.gotowe) {
+        state.SkipWithError("no start state for the hour");
+        return;
+    }
+    static QApplication* aplikacja = [] {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        static int argc = 1;
+        static char nazwa[] = "shell_bench";
+        static char* argv[] = {nazwa, nullptr};
+        return new QApplication(argc, argv);
+    }();
+    (void)aplikacja;
+    InstallTestModuleForms();
+    InstallRelayDeskWindows();
+    InstallWorkstationScreen();
+    InstallC900Windows();
+    InstallEBPIPWindows();
+    InstallPanelWindows();
+    InstallEB3Windows();
+    InstallEB300Windows();
+    InstallTelephonyWindows();
+    RejestrujTelDGTE();
+    for (auto _ : state) {
+        state.PauseTiming();
+        RandSeed(108);
+        auto f = std::make_unique<TfrmMain>();
+        f->FormCreate();
+        f->show();
+        state.ResumeTiming();
+        ORVA_ZBIERAJ();
+        TOknoGlowne& o = f->Logika();
+        const bool start = busy_hour::StartZPanelu(o, busy_hour::WpisStartu(S.godzina));
+        if (start) {
+            o.FSRK->FOstatniTick = S.tick;
+            busy_hour::Krok(o, S.tick);
+        }
+        ORVA_ZBIERAJ();
+        state.PauseTiming();
+        if (!start) state.SkipWithError("the session did not start");
+        f.reset();
+        WatchDogStop();
+        OUORSCloseAll();
+        state.ResumeTiming();
+        if (!start) return;
+    }
+}
+BENCHMARK(BM_StartSesjiOkna)->Unit(benchmark::kMillisecond)->Apply(Iteracje);
 
 }  // namespace
