@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstddef>
+#include <cstring>
 #include <filesystem>
 #include <limits>
 #include <random>
@@ -560,39 +561,74 @@ constexpr uint64_t kCheckPosModulus = 251;
 constexpr uint64_t kCheckPosFactor = 3;
 constexpr uint64_t kCheckModulus = 2147483647;
 
-// The check value after the byte B at position Pos.
-inline uint64_t CheckStep(uint64_t Check, uint8_t B, uint64_t Pos) {
-    return (Check * kCheckMultiplier + (static_cast<uint64_t>(B) + 1) * kCheckByteFactor +
-            (Pos % kCheckPosModulus) * kCheckPosFactor) %
-           kCheckModulus;
+// X modulo kCheckModulus (2^31 - 1) for X below 2^63: the bits above the
+// 31st fold onto the low ones, as 2^31 leaves 1 modulo the modulus.
+inline uint64_t CheckMod(uint64_t X) {
+    X = (X & kCheckModulus) + (X >> 31);
+    X = (X & kCheckModulus) + (X >> 31);
+    return X >= kCheckModulus ? X - kCheckModulus : X;
+}
+
+// The multiplier's powers modulo the modulus: four bytes b0..b3 at the
+// positions p0..p3 (modulo kCheckPosModulus) are taken in one step,
+// check * m^4 + t0 * m^3 + t1 * m^2 + t2 * m + t3 with t = (b + 1) * 17 +
+// p * 3, which stays below 2^61 before its reduction.
+constexpr uint64_t kCheckM2 = kCheckMultiplier * kCheckMultiplier % kCheckModulus;
+constexpr uint64_t kCheckM3 = kCheckM2 * kCheckMultiplier % kCheckModulus;
+constexpr uint64_t kCheckM4 = kCheckM3 * kCheckMultiplier % kCheckModulus;
+// The bytes' "+ 1" of the four terms.
+constexpr uint64_t kCheckJedynki4 = kCheckByteFactor * (kCheckM3 + kCheckM2 + kCheckMultiplier + 1);
+// The positions' part of four terms whose first position is the index.
+constexpr std::array<uint64_t, kCheckPosModulus> kCheckPozycje4 = [] {
+    std::array<uint64_t, kCheckPosModulus> t{};
+    for (uint64_t p = 0; p < kCheckPosModulus; ++p) {
+        const auto q = [p](uint64_t i) { return (p + i) % kCheckPosModulus; };
+        t[p] = kCheckPosFactor * (q(0) * kCheckM3 + q(1) * kCheckM2 + q(2) * kCheckMultiplier + q(3));
+    }
+    return t;
+}();
+
+// The check value over Bytes[0, N), the first of them at a position that
+// is PosMod modulo kCheckPosModulus; PosMod moves on past them.
+uint64_t CheckBytes(uint64_t Check, const uint8_t* Bytes, std::size_t N, uint64_t& PosMod) {
+    std::size_t i = 0;
+    for (; i + 4 <= N; i += 4) {
+        const uint64_t bajty = Bytes[i] * kCheckM3 + Bytes[i + 1] * kCheckM2 + Bytes[i + 2] * kCheckMultiplier +
+                               Bytes[i + 3];
+        Check = CheckMod(Check * kCheckM4 + bajty * kCheckByteFactor + kCheckJedynki4 + kCheckPozycje4[PosMod]);
+        PosMod += 4;
+        if (PosMod >= kCheckPosModulus) PosMod -= kCheckPosModulus;
+    }
+    for (; i < N; ++i) {
+        Check = CheckMod(Check * kCheckMultiplier + (Bytes[i] + uint64_t{1}) * kCheckByteFactor +
+                         PosMod * kCheckPosFactor);
+        if (++PosMod == kCheckPosModulus) PosMod = 0;
+    }
+    return Check;
 }
 
 }  // namespace
 
 void StreamChecksum(TStream& Stream, int32_t& Size, int32_t& Check) {
     Stream.Seek(0, TSeekOrigin::Beginning);
-    // The last four bytes read stay pending until more bytes follow them, so
-    // they never enter the check.
-    std::array<uint8_t, 4> pending{};
-    std::size_t pendingCount = 0;
-    std::size_t pendingHead = 0;
+    // The last four bytes read stay at the front of the buffer until more
+    // bytes follow them, so they never enter the check.
+    constexpr std::size_t kTail = 4;
+    constexpr std::size_t kChunk = 65536;
+    std::vector<uint8_t> buf(kTail + kChunk);
+    std::size_t tail = 0;
     uint64_t check = 0;
+    uint64_t posMod = 0;
     uint64_t count = 0;
-    std::vector<uint8_t> buf(65536);
     for (;;) {
-        const int64_t got = Stream.Read(buf.data(), static_cast<int64_t>(buf.size()));
+        const int64_t got = Stream.Read(buf.data() + tail, static_cast<int64_t>(kChunk));
         if (got <= 0) break;
-        for (int64_t k = 0; k < got; ++k) {
-            const uint8_t b = buf[static_cast<std::size_t>(k)];
-            if (pendingCount < pending.size()) {
-                pending[pendingCount++] = b;
-            } else {
-                check = CheckStep(check, pending[pendingHead], count - pending.size());
-                pending[pendingHead] = b;
-                pendingHead = (pendingHead + 1) % pending.size();
-            }
-            ++count;
-        }
+        count += static_cast<uint64_t>(got);
+        const std::size_t have = tail + static_cast<std::size_t>(got);
+        const std::size_t enter = have > kTail ? have - kTail : 0;
+        check = CheckBytes(check, buf.data(), enter, posMod);
+        std::memmove(buf.data(), buf.data() + enter, have - enter);
+        tail = have - enter;
     }
     Size = static_cast<int32_t>(std::min<uint64_t>(count, std::numeric_limits<int32_t>::max()));
     Check = static_cast<int32_t>(check);

@@ -596,6 +596,38 @@ TEST(Utils, StreamChecksumCountsEveryByteAndChecksAllButTheLastFour)
     }
 }
 
+// A memory stream that hands out its bytes in pieces of the given sizes,
+// one after another and then round again, as a file or a socket may.
+class TStrumienKawalkami : public TMemoryStream {
+public:
+    TStrumienKawalkami(std::vector<uint8_t> Bytes, std::vector<int64_t> Kawalki)
+        : TMemoryStream(std::move(Bytes)), kawalki_(std::move(Kawalki)) {}
+    int64_t Read(void* buffer, int64_t count) override
+    {
+        const int64_t k = kawalki_[nastepny_++ % kawalki_.size()];
+        return TMemoryStream::Read(buffer, std::min(count, k));
+    }
+
+private:
+    std::vector<int64_t> kawalki_;
+    std::size_t nastepny_ = 0;
+};
+
+TEST(Utils, StreamChecksumIsTheSameWhateverPiecesTheStreamIsReadIn)
+{
+    const std::vector<std::vector<int64_t>> kawalki = {{1}, {3}, {2, 7, 1}, {5, 4, 4093}, {65535}};
+    for (const std::size_t n : {0u, 3u, 4u, 5u, 6u, 8u, 9u, 13u, 1000u, 70001u}) {
+        const auto bytes = SampleBytes(n);
+        for (const auto& k : kawalki) {
+            TStrumienKawalkami s(bytes, k);
+            int32_t size = -1, check = -1;
+            StreamChecksum(s, size, check);
+            EXPECT_EQ(size, static_cast<int32_t>(n)) << n << " in pieces of " << k[0];
+            EXPECT_EQ(check, ReferenceCheck(bytes)) << n << " in pieces of " << k[0];
+        }
+    }
+}
+
 TEST(Utils, StreamChecksumDetectsChanges)
 {
     const auto bytes = SampleBytes(300);
