@@ -115,7 +115,9 @@ void TOknoGlowne::OdbierzKomunikat(const TOUArrayOfByte& Komunikat) {
             UstawTempo(tempo);
             // A time that is no number would stop the clock for good.
             if (std::isfinite(czas)) UstawCzas(czas);
-            // The crossing panels learn here whether the tempo is above 1.
+            // The crossing panels keep quiet about fast time.
+            if (FUZKERP) FUZKERP->UstawPrzyspieszenie(tempo > 1.0f);
+            if (FUZKRASP) FUZKRASP->UstawPrzyspieszenie(tempo > 1.0f);
             WyslijKomunikat(Komunikat);
             break;
         }

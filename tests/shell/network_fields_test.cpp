@@ -198,6 +198,21 @@ TEST_F(NetworkFieldsTest, CrossingSensorsAndLineBlocksTakeTheServersMessages) {
     EXPECT_GT(o.FLBL->Blokada(ol)->Automat1.Czas, 0);
 }
 
+TEST_F(NetworkFieldsTest, TheServersTempoTellsTheCrossingPanelsWhetherTimeRunsFast) {
+    TOknoGlowne& o = Siec();
+    ASSERT_NE(o.FUZKERP, nullptr);
+    ASSERT_NE(o.FUZKRASP, nullptr);
+    for (const auto& [tempo, szybko] : {std::pair{1.5f, true}, {1.0f, false}, {2.0f, true}, {0.0f, false}}) {
+        TOUArrayOfByte k = TKomPola(3).S(tempo);
+        const double czas = 0.25;
+        const auto* b = reinterpret_cast<const uint8_t*>(&czas);
+        k.insert(k.end(), b, b + sizeof czas);
+        Nadaj(k);
+        EXPECT_EQ(o.FUZKERP->Przyspieszenie, szybko) << tempo;
+        EXPECT_EQ(o.FUZKRASP->Przyspieszenie, szybko) << tempo;
+    }
+}
+
 TEST_F(NetworkFieldsTest, ADispatchersEnteredTimeGoesToTheServerAndRearmsTheTimetablePoll) {
     TOknoGlowne& o = Siec();
     ASSERT_NE(o.FSWDR, nullptr);
