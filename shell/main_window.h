@@ -30,6 +30,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -626,6 +627,18 @@ public:
     // Step 9 of the step handler (network mode): "stanroz.tmp" read into the
     // timetable, the dispatcher support or the extract refreshed.
     void OdczytStanuRozkladu(int32_t dt, int32_t dtr);
+    // "stanroz.tmp" is in the working folder.
+    bool StanRozkladuIstnieje() const;
+    // The session start in the network mode: with "stanroz.tmp" there, the
+    // window of the timetable state shown (unless the work window docks
+    // it) and the first read in 1000 ms.
+    void PokazRozkladSieci();
+    // Shows (when hidden) or hides (when shown) the window of the shared
+    // timetable state: the dispatcher support's, else the extract's.
+    void PokazOknoRozkladu(bool Pokaz);
+    // The wait between two attempts at reading the file (ms); unset: the
+    // thread sleeps.
+    std::function<void(int32_t Ms)> FCzekanie;
 
     // The crossing list on the station model, and its systems of the "ssp"
     // lines (crossings_session.cpp).

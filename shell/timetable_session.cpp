@@ -110,7 +110,11 @@ void TOknoGlowne::UtworzWyciag() {
     FWRJ = std::make_unique<TWRJ>();
     FWidok.PodlaczWRJ(*FWRJ);
     // The network mode shows it with the shared timetable state.
-    if (TrybSieciowy || !AutoOknoWRJ) return;
+    if (TrybSieciowy) {
+        PokazRozkladSieci();
+        return;
+    }
+    if (!AutoOknoWRJ) return;
     OdswiezWyciag();
     if (!FStartZPanelu) FWRJ->Pokaz(-1, -1);
 }
@@ -135,7 +139,11 @@ void TOknoGlowne::UtworzSWDR() {
     // with the network messages of the timetable state.
     FSWDR->Okno().Caption = "VIVA - SWDR";
     if (FPUstaw) FSWDR->UstawKolory(FPUstaw->CiemneTlo);
-    if (TrybSieciowy || !AutoOknoSWDR) return;
+    if (TrybSieciowy) {
+        PokazRozkladSieci();
+        return;
+    }
+    if (!AutoOknoSWDR) return;
     if (!FStartZPanelu) FSWDR->Pokaz(-1, -1);
 }
 

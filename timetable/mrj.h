@@ -572,6 +572,11 @@ public:
     // other kind, does not fit the loaded timetable (without WithTimetable),
     // or cannot be read. Never raises. Sets Zmiana.
     bool OdczytStanu(TStream& Stream, bool WithTimetable);
+    // The same record as text lines (a header, then the record's bytes as
+    // hexadecimal digits), as a state shared through a text file carries it;
+    // reading takes the whole text or, when any of it does not fit, nothing.
+    void ZapiszStanTekst(TOUArrayOfString& Lines, bool WithTimetable) const;
+    bool OdczytStanu(const TOUArrayOfString& Lines, bool WithTimetable);
 
     // Read-only access for the lists and windows built on the model.
     const std::vector<TMRJPost>& Posty() const { return FPosty; }
