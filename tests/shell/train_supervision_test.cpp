@@ -82,22 +82,22 @@ TEST_F(TrainSupervisionTest, ATrainLeavingWithoutStoppingIsRenumberedAtItsLastPo
         EXPECT_FALSE(o.ListaRuchuWStacji.ActiveStr(c.Numer));
     }
     // "o" before the last point and a number a train already has: nothing.
-    const auto [t, p] = Punkt(o, "31101");
+    const auto [t, p] = Punkt(o, "31103");
     o.FMRJ->UstawAtrPunktu(t, p, "autozn", "o");
-    const int32_t n = Pociag(o, "31101", "t1", 30, true);
+    const int32_t n = Pociag(o, "31103", "t1", 30, true);
     Przebieg(o);
-    EXPECT_EQ(o.FSRK->NazwaPoc(n), "31101");
+    EXPECT_EQ(o.FSRK->NazwaPoc(n), "31103");
     o.FMRJ->UstawAtrPunktu(t, p, "autozn", "31201");
     o.ListaObsluzonych.Clear();
     Przebieg(o);
-    EXPECT_EQ(o.FSRK->NazwaPoc(n), "31101");
+    EXPECT_EQ(o.FSRK->NazwaPoc(n), "31103");
     EXPECT_TRUE(Okienka().empty());
 }
 
 TEST_F(TrainSupervisionTest, AnUncouplingWithoutAValidCountIsTriedAgainAndAValidOneArmsTheCoupling) {
     TOknoGlowne& o = Sesja();
-    const auto [t, p] = Punkt(o, "31101");
-    const int32_t n = Pociag(o, "31101", "t1", 30, true, "EN57,12,2,EN57,12,2");
+    const auto [t, p] = Punkt(o, "31103");
+    const int32_t n = Pociag(o, "31103", "t1", 30, true, "EN57,12,2,EN57,12,2");
     ASSERT_EQ(o.FSRK->LiczbaGrupPoc(n), 2);
     for (const char* zla : {"0;A;B", "x;A;B", "1;A", "200;A;B"}) {
         o.FMRJ->UstawAtrPunktu(t, p, "autorozl", zla);
@@ -106,22 +106,22 @@ TEST_F(TrainSupervisionTest, AnUncouplingWithoutAValidCountIsTriedAgainAndAValid
         // Out of the model's range (200) the train is not divided, the
         // case is done all the same.
         const bool zakres = std::string(zla) == "200;A;B";
-        EXPECT_EQ(o.ListaObsluzonych.ActiveStr("31101"), zakres) << zla;
+        EXPECT_EQ(o.ListaObsluzonych.ActiveStr("31103"), zakres) << zla;
         EXPECT_EQ(o.FSRK->LiczbaPoc(), 1) << zla;
     }
-    o.FMRJ->UstawAtrPunktu(t, p, "autorozl", "1;31101A;31101B;-1;31101B;31101");
+    o.FMRJ->UstawAtrPunktu(t, p, "autorozl", "1;31103A;31103B;-1;31103B;31103");
     o.ListaObsluzonych.Clear();
     Przebieg(o);
-    EXPECT_TRUE(o.ListaObsluzonych.ActiveStr("31101"));
-    EXPECT_TRUE(o.ListaPolaczen.ActiveStr("31101"));
+    EXPECT_TRUE(o.ListaObsluzonych.ActiveStr("31103"));
+    EXPECT_TRUE(o.ListaPolaczen.ActiveStr("31103"));
     ASSERT_EQ(o.PolaczeniaOczekujace.size(), 1u);
     const TPolaczenieOczekujace c = o.PolaczeniaOczekujace[0];
     // Armed with 40000 ms and counted with the pass's own step.
     EXPECT_EQ(c.Odliczanie, 39999);
     EXPECT_EQ(c.Strona, 0);
-    EXPECT_EQ(c.Nazwa, "31101A");
-    EXPECT_EQ(c.NazwaPartnera, "31101B");
-    EXPECT_EQ(c.NazwaSkladu, "31101");
+    EXPECT_EQ(c.Nazwa, "31103A");
+    EXPECT_EQ(c.NazwaPartnera, "31103B");
+    EXPECT_EQ(c.NazwaSkladu, "31103");
 }
 
 TEST_F(TrainSupervisionTest, AnArmedCouplingWaitsFortySecondsThenTellsTheDispatcher) {
