@@ -15,6 +15,8 @@
 //   BM_StartSesjiOkna: the same with the program's windows, offscreen.
 // - BM_WczytanieRozkladu: reading a generated ".srj" of 200 or 2000 trains
 //   of 20 points from its file, as the session does.
+// - BM_NadzorPociagow: one pass of the train supervision by the timetable
+//   with 50 trains against a generated timetable of 2000 trains.
 // - BM_ZnajdzPociagRJ, BM_AtrybutDnia: the session's lookups of a train and
 //   its point at a post, and of a point's weekday-dependent attribute, in
 //   generated timetables of 200 and 2000 trains of 20 points.
@@ -67,6 +69,7 @@
 #include "shell/main_window.h"
 #include "station/srk.h"
 #include "tests/shell/support/busy_hour.h"
+#include "tests/trains/support/generated_post.h"
 #include "tests/support/temp_dir.h"
 #include "tests/timetable/support/mrj_generated.h"
 #include "timetable/mrj.h"
@@ -425,6 +428,45 @@ void BM_AtrybutDnia(benchmark::State& state)
     }
 }
 BENCHMARK(BM_AtrybutDnia)->ArgNames({"trains"})->Arg(200)->Arg(2000)->Apply(IteracjeKrotkie);
+
+// One supervision pass of the trains by the timetable: range(0) trains of
+// the generated post (tests/trains/support/generated_post.h, 600 pieces of
+// track), renamed to numbers of a generated timetable of 2000 trains of 20
+// points whose posts the own post "Posterunek 1" is one of, spread over it.
+// The first pass, which takes every train's stop data, runs before the
+// measured ones.
+void BM_NadzorPociagow(benchmark::State& state)
+{
+    const auto pociagi = static_cast<int32_t>(state.range(0));
+    TOknoZRozkladem z(2000);
+    TOknoGlowne& o = z.o;
+    o.FSRK = std::make_unique<TSRK>();
+    const gen_post::TUklad u = gen_post::Generuj(600, pociagi);
+    o.FSRK->WczytajUklad(u.Linie);
+    o.FSRK->UstawCzas(0.5);
+    gen_post::UtworzPociagi(*o.FSRK, u);
+    for (int32_t i = 0; i < o.FSRK->LiczbaPoc(); ++i)
+        o.FSRK->UstawNazwePoc(i, std::to_string(10001 + (i * 37) % 2000));
+    o.NadzorPociagow = true;
+    const double czas = o.FSRK->Czas();
+    o.OdliczanieNadzoru = 1;
+    o.NadzorujPociagi(1, czas);
+    int64_t przebiegi = 0;
+    const int64_t a0 = GAlokacjeSesji.load();
+    for (auto _ : state) {
+        o.OdliczanieNadzoru = 1;
+        GLiczAlokacjeSesji.store(true);
+        ORVA_ZBIERAJ();
+        o.NadzorujPociagi(1, czas);
+        ORVA_ZBIERAJ();
+        GLiczAlokacjeSesji.store(false);
+        ++przebiegi;
+    }
+    state.counters["trains"] = o.FSRK->LiczbaPoc();
+    state.counters["allocs_per_pass"] =
+        przebiegi > 0 ? static_cast<double>(GAlokacjeSesji.load() - a0) / static_cast<double>(przebiegi) : 0.0;
+}
+BENCHMARK(BM_NadzorPociagow)->ArgNames({"trains"})->Arg(50)->Unit(benchmark::kMicrosecond)->Apply(IteracjeKrotkie);
 
 // ---- The start with the program's windows ----
 
