@@ -468,6 +468,56 @@ struct TPolecenieAuto {
     std::vector<std::pair<std::string, std::string>> Warunki;  // element name, expected state
 };
 
+// The slots of TOknoGlowne::FTypyUst: the fault list's numbers of the fault
+// catalogue's categories, of the sub-kinds the session gives its objects and
+// of the fault kinds (each kind's number within its category). A slot whose
+// kind the catalogue does not register stays -1, which matches no number of
+// the fault list.
+enum TSlotUst : int32_t {
+    suKatZwrotnice = 0,
+    suKatSygnalizatory = 1,
+    suKatObwody = 2,
+    suKatBlokady = 3,
+    suKatPrzejazdy = 4,
+    suKatOgolne = 5,
+    suPodZwrotnice = 6,
+    suPodWykolejnice = 7,
+    suPodNapedyRg = 8,
+    suPodSygnDr = 9,
+    suPodSSP = 10,
+    suChwBrakKontr = 11,
+    suChwBrakKontrOdw = 12,
+    suBrakKontrPlus = 13,
+    suBrakKontrMinus = 14,
+    suBrakPracyNapedu = 15,
+    suZablokowanieIglic = 16,
+    suUszkMech = 17,
+    suRozprucie = 18,
+    suRozprucieKasuj = 19,
+    suPowiadomORozpruciu = 20,
+    suLampaPierwsza = 21,  // the lamp kinds "z" .. "w", slots 21 to 29
+    suLampaOstatnia = 29,
+    suBzp = 30,
+    suWykazZaj = 31,
+    suZajPozost = 32,
+    suMiganie = 33,
+    suUsterkaLicznika = 34,
+    suZerowanie = 35,
+    suSymZaj = 36,
+    suKabel = 37,
+    suZastawkaKo = 38,
+    suResetBlokady = 39,
+    suBrakKontrOtwRg = 40,
+    suBrakKontrZamkRg = 41,
+    suPrzepalenieSygnDr = 42,
+    suUsterkaSSP = 43,
+    suResetSSP = 44,
+    suPlomby = 45,
+    suPrzepalLosowo = 46,
+    suWymianaZarowek = 47,
+    suLiczbaSlotow = 48
+};
+
 class TOknoGlowne {
 public:
     // Interval of the main timer tmTimerKom, ms.
@@ -564,10 +614,6 @@ public:
     // The extra trains linked with the neighbour lines and the timetable and
     // given the "przyslij" and "uruchom" lines.
     void UtworzUruchPoc();
-    // The fault list (its categories and kinds come with the fault
-    // catalogue) and the repair crew linked with it, the relay desk's desk
-    // control and the category-A crossing panel.
-    void UtworzListeUsterek();
     // ---- Trains by the timetable (timetable_trains.cpp) ----
 
     // Fits the timetable to the post by the layout's "pertor" attributes:
@@ -810,6 +856,81 @@ public:
     // The three flags of the supervision and the automatic windows.
     void ZapiszFlagi(TStream& Strumien);
     void OdczytFlag(TStream& Strumien);
+
+    // ---- Faults and repairs (faults_catalogue.cpp, fault_commands.cpp) ----
+
+    // The fault list with its catalogue: the categories, the fault kinds with
+    // their codes and flags (their numbers kept in FTypyUst, the codes in
+    // FKodyUst), the assignments to sub-kinds, the object field, the random
+    // rates; the repair crew linked with the list, the relay desk's desk
+    // control and the category-A crossing panel; the recorder's listeners
+    // of the route interlocking and the station model. The rate and the
+    // crew's immediate repairs come from the user settings.
+    void UtworzKatalogUsterek();
+    // The post's objects, in a fixed order: into the fault list in the
+    // individual mode (when it exists), to the server as kind 60 in the
+    // network mode.
+    void RejestrujObiekty();
+    // One object: category and sub-kind are FTypyUst slots (-1 none), the
+    // kinds a list of slots (slots that are -1 are left out).
+    void RejestrujObiekt(int32_t SlotKat, int32_t SlotPod, const std::vector<int32_t>& SlotyUst,
+                         const std::string& Odcinek, const std::string& NazwaSieci, const std::string& Opis,
+                         int32_t Indeks);
+    // The object's name for the server: a section named "<block's track or
+    // name>_it..." becomes "<block>_pit..." by the desk's line blocks; any
+    // other takes the interlocking's "post" property in front; an empty one
+    // is the display text.
+    std::string NazwaSieciowaObiektu(int32_t Kategoria, const std::string& NazwaSieci, const std::string& Opis) const;
+    // Network mode: kind 80 for each line of the switchboard (its configured
+    // lines), else for each line the telephone module reports.
+    void RejestrujLinieSLK();
+    // The slot holds a number and it is Wartosc.
+    bool SlotUst(int32_t Slot, int32_t Wartosc) const;
+    // Applies a fault (on) or its removal to the object of the category
+    // (numbers of the fault list) and writes the recorder's line: the
+    // element Elem of the station model's class, of the line blocks or of
+    // the crossing list; Obiekt is the fault list's row of the object (for
+    // the recorder's text; -1 from the network). A combination no rule takes
+    // changes nothing but the recorder.
+    void UstawUsterke(int32_t Typ, int32_t Obiekt, int32_t PodRodzaj, int32_t Elem, int32_t Usterka, bool on);
+    // The fault list's change: the forced-open report to the crew, a fault
+    // applied at once, or a manual clearing handed to the crew (ustawionoUst
+    // then true: the fault stays until the crew clears it).
+    void sLUstUsterka(int32_t nt, int32_t nobj, int32_t nust, bool u, bool Auto, bool& ustawionoUst);
+    // The crew sets or clears a fault: applied and entered into the list.
+    void sUsuwUstUstawUst(int32_t nt, int32_t no, int32_t nu, bool u);
+    // The crew reports: a speed above 1x drops to 1x.
+    void sUsuwUstZwolnTempo();
+    // A train runs over points n: the run-through signalling may start or
+    // end at random.
+    void sSRKPrzejZw(int32_t n, float v);
+    // Points n move; when run through they are marked and recorded once.
+    void sSRKRuchZw(int32_t n, float pol, bool rz);
+    // The fault-list object of points n marked run through and recorded
+    // "Zwr./Wk <text> Rozpruta", when it is not marked yet.
+    void OznaczRozprucie(int32_t n);
+
+    // ---- Event handlers of the station model and the modules (model_events.cpp) ----
+    // (A train's change, sSRKPocZmiana, is with the train stops.)
+
+    // A train set to come from the neighbouring station kier on its line
+    // track tor: at once at the joint (bezzap), else into the station's
+    // departure queue.
+    void sPSTerenPrzyjazd(const std::string& kier, const std::string& tor, const std::string& nazwa,
+                          const std::string& zest, float vp, float zwloka, bool manewr, bool nazmk, bool bezzap,
+                          const std::string& opis);
+    // Network senders: a "PCT_" sensor's value (kind 30), a "PEON_" object's
+    // two outputs (kind 31), a line block's line signal (kind 40), a desk's
+    // repetition telegram (kind 50).
+    void sSRKPCT(int32_t n, float v);
+    void sSRKPEON(int32_t n, bool w1, bool w2);
+    void sLBLTxLinia1(int32_t nb, uint16_t s);
+    void sTxPowt(const TOUArrayOfByte& dane);
+    // A name that begins with the prefix: the rest split at its first "_"
+    // (without one the first part is empty and the second the whole rest);
+    // false for another name.
+    static bool PodzielNazwe(const std::string& Nazwa, const std::string& Prefiks, std::string& Pierwsza,
+                             std::string& Druga);
 
     // ---- Recorder feeders (recorder_feeders.cpp) ----
 
@@ -1082,7 +1203,10 @@ public:
     float FKSTProg = 0.1f;
     bool FCiemnyMotyw = false;
     int32_t FNrPolaczenia = -1;
-    std::vector<int32_t> FTypyUst = std::vector<int32_t>(48, -1);
+    std::vector<int32_t> FTypyUst = std::vector<int32_t>(suLiczbaSlotow, -1);
+    // The code of each slot's fault kind (the lamp codes "z" .. "w"), kept
+    // beside the fault list, which has no codes.
+    std::vector<std::string> FKodyUst = std::vector<std::string>(suLiczbaSlotow);
     bool TrybPlikuStartowego = false;
     // Settings of the settings file without a field of their own elsewhere.
     std::string FIP;

@@ -20,6 +20,7 @@
 #include "core/state_stream.h"
 #include "core/watchdog.h"
 #include "field/tlbl_network.h"
+#include "shell/komunikat.h"
 #include "shell/main_window.h"
 
 namespace {
@@ -53,38 +54,6 @@ enum : uint8_t {
 constexpr int32_t kCiszaOstrzezenie = 5000;
 constexpr int32_t kCiszaAwaria = 15000;
 constexpr int32_t kCiszaAwariaPrzedStartem = 25000;
-
-// Composes a message field by field.
-class TKomunikat {
-public:
-    explicit TKomunikat(uint8_t Rodzaj) { BufWriteByte(bajty_, Rodzaj, poz_); }
-    TKomunikat& Tekst(const std::string& Wartosc) {
-        BufWriteStr(bajty_, Wartosc, poz_);
-        return *this;
-    }
-    TKomunikat& Bajt(uint8_t Wartosc) {
-        BufWriteByte(bajty_, Wartosc, poz_);
-        return *this;
-    }
-    TKomunikat& Liczba(int32_t Wartosc) {
-        BufWriteInt(bajty_, Wartosc, poz_);
-        return *this;
-    }
-    TKomunikat& Slowo(uint16_t Wartosc) {
-        BufWriteWord(bajty_, Wartosc, poz_);
-        return *this;
-    }
-    TKomunikat& Bajty(const TOUArrayOfByte& Wartosc) {
-        bajty_.insert(bajty_.end(), Wartosc.begin(), Wartosc.end());
-        poz_ = static_cast<int32_t>(bajty_.size());
-        return *this;
-    }
-    const TOUArrayOfByte& Dane() const { return bajty_; }
-
-private:
-    TOUArrayOfByte bajty_;
-    int32_t poz_ = 0;
-};
 
 }  // namespace
 
@@ -367,9 +336,8 @@ void TOknoGlowne::LaczeSerwera(int32_t dtr, double czas) {
 void TOknoGlowne::Zarejestruj() {
     Zarejestrowano = true;
     WyslijTekst(kRejestracja, FPost);
-    // The objects of the post (kind 60) come with the fault catalogue, whose
-    // category and kind numbers they carry; the switchboard lines (kind 80)
-    // with the switchboard.
+    RejestrujObiekty();
+    if (FCentralkaSLK || FCentralkaSLKSieci || FModulTel != nullptr) RejestrujLinieSLK();
     RejestrujBlokady();
     WyslijKomunikat(TKomunikat(kKoniecRejestracji).Dane());
 }

@@ -1,15 +1,17 @@
 // The main window's listeners that feed the event recorder and its
 // statistics, and the random faults drawn on the station model's events.
 
+#include <algorithm>
+
 #include "core/utils.h"
 #include "shell/main_window.h"
 
 void TOknoGlowne::sSRKZmianaIt(int32_t n, bool wolny, bool poWyzer) {
     if (FRejStat && n >= 0 && static_cast<std::size_t>(n) < ItStan.size()) {
         const int32_t zajety = wolny ? 0 : 1;
-        // Shunting sections ("pm...") are not recorded; the sections that a
-        // neighbour station's track uses are left out with the neighbour lines.
-        if (ItStan[n] != zajety && FSRK->NazwaIt(n).rfind("pm", 0) != 0) {
+        // Shunting sections ("pm...") and the sections that a neighbour
+        // station's track uses are not recorded.
+        if (ItStan[n] != zajety && FSRK->NazwaIt(n).rfind("pm", 0) != 0 && !(FLPost && FLPost->ElementUzytyTor(n))) {
             ItStan[n] = zajety;
             FRejStat->Dodaj("Odc. " + FSRK->Nazwa2It(n) + " " + (wolny ? "w" : "z"));
         }
@@ -47,8 +49,18 @@ void TOknoGlowne::sPulpitStatPl() {
 }
 
 void TOknoGlowne::sMZGZmianaZW(TMZG* Sender, int32_t n, const TMZGStanZW& stan) {
-    // Points in alarm are marked run through in the fault list, which comes
-    // with its module (ZwrAlarm with it).
+    // Points that go into alarm are marked run through in the fault list,
+    // once per alarm.
+    if (FIntfUZ != nullptr) {
+        const int32_t e = FIntfUZ->ObjElemModelu(1, n);
+        const auto a = std::find(ZwrAlarm.begin(), ZwrAlarm.end(), n);
+        if (e >= 0 && stan.Alarm && a == ZwrAlarm.end()) {
+            OznaczRozprucie(e);
+            ZwrAlarm.push_back(n);
+        } else if (e >= 0 && !stan.Alarm && a != ZwrAlarm.end()) {
+            ZwrAlarm.erase(a);
+        }
+    }
     if (!FRejStat || Sender == nullptr || stan.KnP == stan.KnM) return;
     if (n < 0 || static_cast<std::size_t>(n) >= ZwrPolozenie.size()) return;
     const int32_t polozenie = stan.KnP ? 1 : 0;

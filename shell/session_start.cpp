@@ -45,6 +45,12 @@ void FiltrujUklad(TOUArrayOfString& Linie, bool Sieciowy) {
 // the field interface is the desk's. m is the desk's interlocking.
 template <class TPulpitPrz, class TModel>
 void PodlaczPulpit(TOknoGlowne& O, TPulpitPrz& Pulpit, TModel& m, const std::string& Sciezka) {
+    // The other instances of the line see the desk through its repetition
+    // telegrams.
+    if (O.TrybSieciowy) {
+        Pulpit.PulpitNast().UstawPowt(true);
+        Pulpit.PulpitNast().OnTxPowt = [&O](TPulpit*, const TOUArrayOfByte& dane) { O.sTxPowt(dane); };
+    }
     Pulpit.SetUprPrzShift(true);
     Pulpit.SetUprPrzCtrl(true);
     Pulpit.WczytajPost(Sciezka);
@@ -65,6 +71,7 @@ void PodlaczPulpit(TOknoGlowne& O, TPulpitPrz& Pulpit, TModel& m, const std::str
 void PodlaczStanowisko(TOknoGlowne& O, TStanowiskoSesji& S, const std::string& Sciezka) {
     // The simulation's date is final by now: the workstation's base day.
     S.UstawDzien(GSimDay);
+    if (O.TrybSieciowy) S.PodlaczTxPowt([&O](const TOUArrayOfByte& dane) { O.sTxPowt(dane); });
     S.WczytajPost(Sciezka);
     TMZG& m = S.Baza().GetMZG();
     for (int32_t i = 0; i < m.FLiczbaBLin(); ++i) {
@@ -126,10 +133,11 @@ void TOknoGlowne::UruchomSymulacje() {
     PodajNazwiska();
     PodlaczZdarzeniaSieci();
     // The element listeners of the network mode come with the states they
-    // report; OnRuchZw and OnPrzejZw with the event handlers and the fault
-    // list.
+    // report.
     FSRK->OnPocZmiana = [this](TSRK*, int32_t n) { sSRKPocZmiana(n); };
     FSRK->DodajOnZmianaNrSk([this](TSRK*, int32_t z, int32_t na) { sSRKZmianaNr(z, na); });
+    FSRK->OnRuchZw = [this](TSRK*, int32_t n, float pol, bool rz) { sSRKRuchZw(n, pol, rz); };
+    FSRK->OnPrzejZw = [this](TSRK*, int32_t n, float v) { sSRKPrzejZw(n, v); };
     FSRK->OnRozruch = [this](TSRK*, int32_t n, int32_t itn, bool e, float f, float m, bool& wygas, bool& defekt) {
         sSRKRozruch(n, itn, e, f, m, wygas, defekt);
     };
@@ -169,12 +177,17 @@ void TOknoGlowne::UruchomSymulacje() {
     UtworzUruchPoc();
     UtworzRejestrator();
     ZerujStanyRejestratora();
-    UtworzListeUsterek();
-    // The fault catalogue's categories and kinds with the recorder's
+    // The fault list with its catalogue, the repair crew and the recorder's
     // listeners.
-    PodlaczSluchaczyRejestratora();
+    UtworzKatalogUsterek();
     UtworzANP();
-    // The objects registered with the fault list.
+    // Individual mode: the post's objects in the fault list, each category
+    // sorted by the objects' texts (the network mode announces them to the
+    // server when it registers).
+    if (!TrybSieciowy) {
+        RejestrujObiekty();
+        for (int32_t t = 0; t < FLUst->LiczbaTypow(); ++t) FLUst->SortujObiekty(t);
+    }
     UtworzKontroleTorowSzl();
     UlozOknaPosterunku();
     // The crossing panels of the "osadz" lines (FOsadzenia) come into their
@@ -348,6 +361,8 @@ void TOknoGlowne::PodlaczZdarzeniaSieci() {
     FSRK->DodajOnKnWkF([this](TSRK*, int32_t n, bool pl, bool mi) { sSRKKnWkF(n, pl, mi); });
     FSRK->DodajOnKnSygnSw([this](TSRK*, int32_t n, const TSRKStanSygSw& syg) { sSRKKnSygnSw(n, syg); });
     FSRK->DodajOnZmianaItPoc([this](TSRK*, int32_t n, const TOUArrayOfInteger& poc) { sSRKZmianaItPoc(n, poc); });
+    FSRK->DodajOnCzujnik([this](TSRK*, int32_t n, float v) { sSRKPCT(n, v); });
+    FSRK->DodajOnZmianaEON([this](TSRK*, int32_t n, bool, bool, bool w1, bool w2) { sSRKPEON(n, w1, w2); });
 }
 
 void TOknoGlowne::WczytajUkladStacji() {
@@ -362,7 +377,7 @@ void TOknoGlowne::UtworzBlokady() {
     FLBL = std::make_unique<TLBL>();
     FLBL->OnLogKier = [this](TLBL*, int32_t nb, int8_t k) { sLBLLogKier(nb, k); };
     FLBL->OnLogZaj1 = [this](TLBL*, int32_t nb, int32_t ns, bool z) { sLBLLogZaj1(nb, ns, z); };
-    // OnTxLinia1 comes with the network integration.
+    if (TrybSieciowy) FLBL->OnTxLinia1 = [this](TLBL*, int32_t nb, int32_t, uint16_t s) { sLBLTxLinia1(nb, s); };
 }
 
 void TOknoGlowne::UtworzPodgladSytuacji() {
@@ -373,6 +388,11 @@ void TOknoGlowne::UtworzPodgladSytuacji() {
     FPSTeren->OnUstawiono = [this](TPSTeren*, const std::string& nazwa, const std::string& sygn,
                                    const std::string& tor) { sPSTerenUstawiono(nazwa, sygn, tor); };
     FPSTeren->OnZWSterLn = [this](TPSTeren*, int32_t n, bool wk, bool pl, bool mi) { sPSTerenZWSterLn(n, wk, pl, mi); };
+    FPSTeren->OnPrzyjazd = [this](TPSTeren*, const std::string& kier, const std::string& tor, const std::string& nazwa,
+                                  const std::string& zest, const TOUArrayOfString&, float vp, float zwloka,
+                                  bool manewr, bool nazmk, bool bezzap, const std::string& opis) {
+        sPSTerenPrzyjazd(kier, tor, nazwa, zest, vp, zwloka, manewr, nazmk, bezzap, opis);
+    };
 }
 
 void TOknoGlowne::UtworzPulpit() {

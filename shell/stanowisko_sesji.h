@@ -38,6 +38,9 @@ public:
     // The simulation's start day, for the dates the workstation shows; a
     // workstation without dates ignores it.
     virtual void UstawDzien(int32_t Dzien) = 0;
+    // Where the workstation's repetition telegrams go (network mode); a
+    // workstation without them ignores it.
+    virtual void PodlaczTxPowt(std::function<void(const TOUArrayOfByte& Dane)> Odbiorca) = 0;
 };
 
 // The session's operations of a workstation class T that has them under
@@ -56,6 +59,11 @@ public:
     {
         if constexpr (requires(T& t) { t.UstawDzien(Dzien); })
             FS->UstawDzien(Dzien);
+    }
+    void PodlaczTxPowt(std::function<void(const TOUArrayOfByte& Dane)> Odbiorca) override
+    {
+        if constexpr (requires(T& t) { t.OnTxPowt; })
+            FS->OnTxPowt = [Odbiorca](auto*, const TOUArrayOfByte& Dane) { Odbiorca(Dane); };
     }
 
 private:

@@ -147,19 +147,6 @@ void TOknoGlowne::UtworzSWDR() {
     if (!FStartZPanelu) FSWDR->Pokaz(-1, -1);
 }
 
-void TOknoGlowne::UtworzListeUsterek() {
-    FLUst = std::make_unique<TLUst>();
-    FLUst->WersjaP = true;
-    FWidok.PodlaczLUst(*FLUst);
-    FUsuwUst = std::make_unique<TUsuwUst>();
-    TMNBazP* pulpit = ModulPulpitu();
-    FUsuwUst->Polacz(FLUst.get(), pulpit != nullptr ? &pulpit->PulpitNast() : nullptr, nullptr);
-    if (FPUstaw) {
-        FLUst->UstawCzestosc(TrybPlikuStartowego ? 0.0 : FPUstaw->Usterki);
-        FUsuwUst->UsuwBezzwl = FPUstaw->BezZwUU;
-    }
-}
-
 void TOknoGlowne::UtworzUruchPoc() {
     FUruchPoc = std::make_unique<TUruchPoc>();
     if (FLPost) FUPLinie = std::make_unique<TUPLinieSesji>(*FLPost);

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <stdexcept>
@@ -80,13 +81,32 @@ protected:
         Krok(50);
         Krok(50);
         EXPECT_EQ(Odbierz()[0], 1);
-        EXPECT_EQ(Odbierz(), TOUArrayOfByte{2});
+        Listy();
         return o;
     }
-    // The next message the server got, keep-alives skipped.
+    // The element lists of the registration up to its end (kind 2), which
+    // is read; each of them of kind 60 (objects), 80 (switchboard lines) or
+    // 41 (line blocks), in this order of kinds.
+    std::vector<TOUArrayOfByte> Listy() {
+        std::vector<TOUArrayOfByte> listy;
+        for (TOUArrayOfByte m = Odbierz(); !m.empty() && m != TOUArrayOfByte{2}; m = Odbierz()) {
+            const int32_t kolejnosc[] = {60, 80, 41};
+            const auto pozycja = [&](uint8_t r) { return std::find(std::begin(kolejnosc), std::end(kolejnosc), r); };
+            EXPECT_NE(pozycja(m[0]), std::end(kolejnosc)) << int(m[0]);
+            if (!listy.empty()) {
+                EXPECT_GE(pozycja(m[0]), pozycja(listy.back()[0]));
+            }
+            listy.push_back(m);
+        }
+        return listy;
+    }
+    // The next message the server got, keep-alives skipped, and the line
+    // blocks' line signals (kind 40) and the desk's telegrams (kind 50),
+    // which the post sends as its devices run.
     TOUArrayOfByte Odbierz() {
         TOUArrayOfByte m;
         while (serwer.CzytajRamke(m)) {
+            if (!m.empty() && (m[0] == 40 || m[0] == 50)) continue;
             if (m != TOUArrayOfByte{0}) return m;
             ++keepAlive;
         }
@@ -164,7 +184,7 @@ TEST_F(NetworkSessionTest, RegistersOnceAfterTheFirstConnectedStepAndKeepsTheLin
     };
     const TKrok kroki[] = {
         {50, {{0}}, "the countdown starts at 1000: a keep-alive; the link is seen up"},
-        {50, {{1, 8, 0, 0, 0, 'J', 'a', 'r', 'z', 'e', 'b', 'i', 'n'}, {2}}, "registration"},
+        {50, {{1, 8, 0, 0, 0, 'J', 'a', 'r', 'z', 'e', 'b', 'i', 'n'}}, "registration, its lists and end"},
         {900, {}, "the countdown reaches 0 and is reloaded"},
         {0, {{0}}, "the keep-alive of the reload"},
         {1000, {}, ""},
@@ -176,6 +196,9 @@ TEST_F(NetworkSessionTest, RegistersOnceAfterTheFirstConnectedStepAndKeepsTheLin
             TOUArrayOfByte m;
             ASSERT_TRUE(serwer.CzytajRamke(m)) << k.Uwaga;
             EXPECT_EQ(m, w) << k.Uwaga;
+            if (w[0] == 1) {
+                EXPECT_FALSE(Listy().empty());
+            }
         }
     }
     EXPECT_TRUE(okno->Polaczono);
@@ -196,8 +219,10 @@ TEST_F(NetworkSessionTest, RegistrationReportsThisInstancesOwnLineBlocks) {
     Krok(50);
     Krok(50);
     EXPECT_EQ(Odbierz()[0], 1);
-    EXPECT_EQ(Odbierz(), TOUArrayOfByte(TKom(41).T("Ol").I(ol).I(o.FLBL->BlokTyp(ol)).T(o.FLBL->BlokWersja(ol))));
-    EXPECT_EQ(Odbierz(), TOUArrayOfByte{2});
+    std::vector<TOUArrayOfByte> listy = Listy();
+    std::erase_if(listy, [](const TOUArrayOfByte& m) { return m[0] != 41; });
+    EXPECT_EQ(listy, std::vector<TOUArrayOfByte>{
+                         TKom(41).T("Ol").I(ol).I(o.FLBL->BlokTyp(ol)).T(o.FLBL->BlokWersja(ol))});
     // Once per run: the next frame is the keep-alive of the reload.
     Krok(900);
     Krok(0);
