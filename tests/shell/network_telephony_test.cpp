@@ -184,7 +184,9 @@ TEST_F(NetworkTelephonyTest, TheNetworkSwitchboardReportsItsLinesAndAReleaseHang
     const auto nastepny = [&] {
         TOUArrayOfByte m;
         while (serwer.CzytajRamke(m)) {
-            if (m[0] != 0 && m[0] != 1 && m[0] != 2) return m;
+            // Keep-alives and the registration with its element lists
+            // (objects 60, switchboard lines 80, line blocks 41) are skipped.
+            if (m[0] != 0 && m[0] != 1 && m[0] != 2 && m[0] != 60 && m[0] != 80 && m[0] != 41) return m;
         }
         ADD_FAILURE() << "no message";
         return TOUArrayOfByte{};
