@@ -68,7 +68,7 @@ void Dyspozytor(TOknoGlowne& O, const char* Kategoria, const std::string& Tekst)
         O.KomunikatInfo(Tekst);
 }
 
-bool Komunikat(TOknoGlowne& O, const TNadzorPoc& P) {
+bool KomunikatNadzoru(TOknoGlowne& O, const TNadzorPoc& P) {
     std::string v;
     O.AtrybutDnia(P.Trasa, P.Punkt, v, "komunikat");
     if (v.empty()) return false;
@@ -130,7 +130,7 @@ bool ObsluzPostoj(TOknoGlowne& O, const TNadzorPoc& P, double czas) {
         const double c = CzescUlamkowa(czas);
         if (f + 1.0 / 2880 < c && c < f + 0.5) spozniony = true;
     }
-    bool zrobiono = Komunikat(O, P);
+    bool zrobiono = KomunikatNadzoru(O, P);
     bool nowa = false;
     if (AutomatycznaZmianaNumeru(O, P, false, nowa)) return zrobiono;
     TSRK& S = *O.FSRK;
@@ -252,7 +252,7 @@ void SledzPostoj(TOknoGlowne& O, const TNadzorPoc& P, double czas) {
 
 // A delay in whole minutes as the report gives it: the time rounded to the
 // minute (kept), below 2 minutes either way none.
-float Opoznienie(double& Czas, double Dzien, double Planowy) {
+float OpoznienieRaportu(double& Czas, double Dzien, double Planowy) {
     Czas = std::nearbyint(Czas * 1440) / 1440;
     const auto op = static_cast<float>((Czas - Dzien - Planowy) * 1440);
     return std::fabs(op) < 2.0f ? 0.0f : op;
@@ -268,8 +268,8 @@ void RaportujPostoj(TOknoGlowne& O, TPostojPoc& R, double czas) {
     }
     const TMRJTrPunkt punkt = O.FMRJ->Punkt(R.Trasa, R.Punkt);
     const bool ostatni = R.Punkt == O.FMRJ->LiczbaPunktow(R.Trasa) - 1;
-    const float opPrz = R.Punkt == 0 ? 0.0f : Opoznienie(R.Przyjazd, dzien, punkt.Prz);
-    const float opOdj = ostatni ? 0.0f : Opoznienie(R.Odjazd, dzien, punkt.Odj);
+    const float opPrz = R.Punkt == 0 ? 0.0f : OpoznienieRaportu(R.Przyjazd, dzien, punkt.Prz);
+    const float opOdj = ostatni ? 0.0f : OpoznienieRaportu(R.Odjazd, dzien, punkt.Odj);
     if (!O.TrybSieciowy) return;
     TOUArrayOfByte k;
     int32_t poz = 0;
@@ -329,7 +329,7 @@ void TOknoGlowne::NadzorujPociagi(int32_t dt, double czas) {
                 // Left the station area without stopping.
                 ListaRuchuWStacji.CancelStr(P.Nazwa);
                 if (P.Punkt >= 0) {
-                    const bool tekst = Komunikat(*this, P);
+                    const bool tekst = KomunikatNadzoru(*this, P);
                     AutomatycznaZmianaNumeru(*this, P, true, nowaNazwa);
                     if (tekst) ListaObsluzonych.StartStr(P.Nazwa, kDobaPolowa);
                 }

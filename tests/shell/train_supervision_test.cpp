@@ -204,6 +204,32 @@ TEST_F(TrainSupervisionTest, ATrainGetsItsStopDataInItsStationArea) {
     EXPECT_EQ(odj, -1.0f);
 }
 
+TEST_F(TrainSupervisionTest, APassingTrainsStayIsTheMiddleOfItsPassageReportedAfterFiveMinutes) {
+    TOknoGlowne& o = Sesja();
+    const auto [t, p] = Punkt(o, "31103");
+    int32_t n = Pociag(o, "31103", "t1", 30, false);
+    ASSERT_TRUE(o.FSRK->PocWskmMinus(n));
+    o.OdliczanieNadzoru = 1;
+    o.NadzorujPociagi(1, 0.35);
+    ASSERT_EQ(o.PostojePoc.size(), 1u);
+    EXPECT_EQ(o.PostojePoc[0].Trasa, t);
+    EXPECT_EQ(o.PostojePoc[0].Punkt, p);
+    EXPECT_DOUBLE_EQ(o.PostojePoc[0].Przyjazd, 0.35);
+    EXPECT_FALSE(o.PostojePoc[0].Zatrzymal);
+    EXPECT_EQ(o.PostojePoc[0].OdliczanieRaportu, 0);
+    // Out of the station area, still running.
+    o.FSRK->UsunPoc(n);
+    n = Pociag(o, "31103", "Bz_szl", 200, false);
+    ASSERT_TRUE(o.FSRK->PocWskmMinus(n));
+    o.OdliczanieNadzoru = 1;
+    o.NadzorujPociagi(1, 0.36);
+    ASSERT_EQ(o.PostojePoc.size(), 1u);
+    EXPECT_DOUBLE_EQ(o.PostojePoc[0].Przyjazd, 0.355);
+    EXPECT_DOUBLE_EQ(o.PostojePoc[0].Odjazd, 0.355);
+    // Armed with 300000 ms and counted with the pass's own step.
+    EXPECT_EQ(o.PostojePoc[0].OdliczanieRaportu, 299999);
+}
+
 // The statistics of the recorder with the timetable: stops where the train
 // has no planned stop, stops at the home signals, and delays reported by
 // the neighbour lines.
