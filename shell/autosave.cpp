@@ -75,8 +75,11 @@ void TOknoGlowne::ZatrzymanieNaPlikStartowy(double& czas) {
         FRejStat->Krok(0, 0, czas);
         FRejStat->Wyczysc();
     }
-    // Here the remote crossing panel and the workstations clear their
-    // events and registers; the conversation window's texts are emptied.
+    // What happened before the start file's time goes: the remote crossing
+    // panel's and the workstation's events, the conversation window's texts.
+    if (FUZKRASP) FUZKRASP->Resetuj();
+    if (FStanowisko) FStanowisko->KasujZdarzenia();
+    if (FMLTR) FMLTR->Okno().WyczyscPola();
     LogClear();
     QueueMsgBox("Zatrzymanie czasu",
                 "Czas został zatrzymany. Przywrócono domyślne ustawienia, zresetowano rejestrator i statystyki. Po "

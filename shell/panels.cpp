@@ -23,7 +23,9 @@ void TOknoGlowne::tbrSymTempoChange() {
     const int32_t p = FKontrolki.tbrSymTempo;
     if (p >= 0 && p <= 8) UstawTempo(kTempa[p]);
     FKontrolki.lblSymTempo = FloatToStrPt(-1, GSimTempo) + "x";
-    // The crossing panels learn here whether the time runs faster than real.
+    // The crossing panels learn whether the time runs faster than real.
+    if (FUZKERP) FUZKERP->UstawPrzyspieszenie(GSimTempo > 1.0f);
+    if (FUZKRASP) FUZKRASP->UstawPrzyspieszenie(GSimTempo > 1.0f);
     sPUstawZmianaGlosn();
     Odswiez();
 }
@@ -82,7 +84,8 @@ void TOknoGlowne::sPUstawZmiana() {
     // the relay desks' sealed buttons want Ctrl unless PrzCtrl;
     if (FMNET) FMNET->SetUprPrzCtrl(!u.PrzCtrl);
     if (FMNEG) FMNEG->SetUprPrzCtrl(!u.PrzCtrl);
-    // the workstations' operator;
+    // the workstations' operator (the C900 shows none);
+    if (FStanowisko) FStanowisko->UstawOperatora(FNazwaUz);
     if (FPSTeren) FPSTeren->UstawCiemneTlo(u.CiemneTlo);
 }
 
@@ -93,8 +96,8 @@ void TOknoGlowne::btnPodgladClick() {
 }
 
 void TOknoGlowne::btnPulpitClick() {
-    // The workstations come with their modules.
     if (TMNBazP* pulpit = ModulPulpitu(); pulpit != nullptr && pulpit->Okno() != nullptr) pulpit->Okno()->Pokaz();
+    if (FStanowisko) FStanowisko->PokazOkna();
 }
 
 void TOknoGlowne::btnUsterkiClick() {

@@ -88,10 +88,11 @@ void ZastosujUstawienia(TOknoGlowne& O) { O.sPUstawZmiana(); }
 // keeps its place as a comment.
 const TRekordStanu kRekordy[] = {
     TModulStanu<&TOknoGlowne::FSRK>::Rekord("TSRK"),
-    // The desk: the table or the route relay desk, or else (with their
-    // modules) the EB3, EB300 or C900 workstation, the one that exists.
+    // The desk: the table or the route relay desk, or else the EB3, EB300 or
+    // C900 workstation, the one that exists.
     TModulStanu<&TOknoGlowne::FMNET>::Rekord("TMNET"),
     TModulStanu<&TOknoGlowne::FMNEG>::Rekord("TMNEG"),
+    TModulStanu<&TOknoGlowne::FStanowisko>::Rekord("TStanowisko"),
     TModulStanu<&TOknoGlowne::FLBL>::Rekord("TLBL"),
     TModulStanu<&TOknoGlowne::FLSSP>::Rekord("TLSSP"),
     TModulStanu<&TOknoGlowne::FUZKERP>::Rekord("TUZKERP"),
@@ -317,6 +318,7 @@ bool TOknoGlowne::WczytajPlikStanu(const std::string& Plik, bool Data, bool Cich
         GSimTime = FSRK->Czas();
         GSimTimePrev = GSimTime;
     }
+    if (FStanowisko) FStanowisko->UstawDzien(GSimDay);
     if (FCentralkaSLK) FCentralkaSLK->UstawDzien(GSimDay);
     if (FLPost) FLPost->UstawDate(GSimDay);
     if (FMLTR) FMLTR->UstawDate(GSimDay);

@@ -15,6 +15,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/stream.h"
 #include "desks/workstation/baza_g.h"
 
 class TOknoGlowne;
@@ -41,6 +42,15 @@ public:
     // Where the workstation's repetition telegrams go (network mode); a
     // workstation without them ignores it.
     virtual void PodlaczTxPowt(std::function<void(const TOUArrayOfByte& Dane)> Odbiorca) = 0;
+    // The logged-in operator after a change of the dispatcher's name; a
+    // workstation that shows no operator is not told.
+    virtual void UstawOperatora(const std::string& Nazwa) = 0;
+    // Clears the workstation's event and alarm lists, or its event register.
+    virtual void KasujZdarzenia() = 0;
+    // The workstation's record of the saved state; the reader raises for a
+    // record of another post and answers false for one that does not fit.
+    virtual void ZapisStanu(TStream& Strumien) = 0;
+    virtual bool OdczytStanu(TStream& Strumien) = 0;
 };
 
 // The session's operations of a workstation class T that has them under
@@ -64,6 +74,30 @@ public:
     {
         if constexpr (requires(T& t) { t.OnTxPowt; })
             FS->OnTxPowt = [Odbiorca](auto*, const TOUArrayOfByte& Dane) { Odbiorca(Dane); };
+    }
+    void UstawOperatora(const std::string& Nazwa) override
+    {
+        if constexpr (requires(T& t) { t.UstawOperatora(Nazwa); })
+            FS->UstawOperatora(Nazwa);
+    }
+    void KasujZdarzenia() override
+    {
+        if constexpr (requires(T& t) { t.KasujZdarzenia(); })
+            FS->KasujZdarzenia();
+        else if constexpr (requires(T& t) { t.KasujRejestr(); })
+            FS->KasujRejestr();
+    }
+    void ZapisStanu(TStream& Strumien) override
+    {
+        if constexpr (requires(T& t) { t.ZapisStanu(Strumien); })
+            FS->ZapisStanu(Strumien);
+    }
+    bool OdczytStanu(TStream& Strumien) override
+    {
+        if constexpr (requires(T& t) { t.OdczytStanu(Strumien); })
+            return FS->OdczytStanu(Strumien);
+        else
+            return true;
     }
 
 private:

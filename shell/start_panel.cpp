@@ -155,9 +155,10 @@ void TOknoGlowne::WczytajStanPoczatkowy() {
     }
     if (wczytany) {
         // The state may carry another dispatcher; the neighbour posts draw
-        // new operators once they exist.
+        // new operators.
         FNazwaUz = nazwisko;
         if (FPUstaw) FPUstaw->Nazwisko = nazwisko;
+        if (FLPost) FLPost->ZmianaDyzurnych();
         return;
     }
     if (FStanPocz.size() <= 10 || FStanPocz.compare(FStanPocz.size() - 4, 4, ".sav") != 0) return;

@@ -100,6 +100,15 @@ void TFormLTR::Zmieniono() {
     if (FOkno) FOkno->Odswiez();
 }
 
+void TFormLTR::WyczyscPola() {
+    for (TPoleKombi* p : {&cbTelNumer, &cbTelOpis, &cbRTNumer}) {
+        p->Tekst.clear();
+        p->Indeks = -1;
+    }
+    for (TPoleEdycji* p : {&edtTelGodz, &edtTelPowod, &edtTelTor}) p->Tekst.clear();
+    Zmieniono();
+}
+
 void TFormLTR::Wywolaj(const std::function<void()>& Zdarzenie) {
     if (Zdarzenie) {
         const std::function<void()> h = Zdarzenie;

@@ -248,6 +248,9 @@ public:
     void UstawGodz(const std::string& Tekst);
     // The fields changed in code: the window mirrors them.
     void Zmieniono();
+    // Empties the text fields of both sides (numbers, description, hour,
+    // reason, track); the lists keep their items.
+    void WyczyscPola();
 
     TPoleKombi cbTelNumer;
     TPoleKombi cbTelOpis;

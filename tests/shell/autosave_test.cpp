@@ -88,6 +88,17 @@ TEST_F(AutosaveTest, TheStopResetsWhatAStartFileMustNotCarryAndNamesIt) {
     o.FPUstaw->Nazwisko = "Zając";
     o.FPUstaw->Usterki = 0.0f;
     o.sPUstawZmiana();
+    // The remote crossing panel's events and the conversation window's
+    // fields, which a start file must not carry.
+    ASSERT_NE(o.FUZKRASP, nullptr);
+    o.FUZKRASP->DodajWpis(1, 'A', "próba");
+    ASSERT_FALSE(o.FUZKRASP->Dzienniki[1].empty());
+    TFormLTR& rozmowy = o.FMLTR->Okno();
+    rozmowy.cbTelNumer.Tekst = "LO";
+    rozmowy.edtTelGodz.Tekst = "10:25";
+    rozmowy.edtTelPowod.Tekst = "opóźnienie";
+    rozmowy.edtTelTor.Tekst = "1";
+    rozmowy.cbRTNumer.Tekst = "441101";
     o.ZatrzymanieCzasu = true;
     // Wednesday 10:29:59.8, then a step into 10:30:00.9.
     const double przed = 2 + 10 * kGodzina + 29 * kMinuta + 59.8 * kSekunda;
@@ -109,6 +120,10 @@ TEST_F(AutosaveTest, TheStopResetsWhatAStartFileMustNotCarryAndNamesIt) {
     EXPECT_EQ(o.FPUstaw->Nazwisko, "");
     EXPECT_EQ(o.FNazwaUz, "");
     EXPECT_TRUE(Wpisy("TEST").empty()) << "the log is emptied";
+    for (const TOUArrayOfString& d : o.FUZKRASP->Dzienniki) EXPECT_TRUE(d.empty());
+    for (const std::string* t : {&rozmowy.cbTelNumer.Tekst, &rozmowy.cbTelOpis.Tekst, &rozmowy.edtTelGodz.Tekst,
+                                 &rozmowy.edtTelPowod.Tekst, &rozmowy.edtTelTor.Tekst, &rozmowy.cbRTNumer.Tekst})
+        EXPECT_EQ(*t, "");
     EXPECT_EQ(o.NazwaPlikuStanu, "Rj1_start_Jarzebin_sr1030.sav");
     ShowQueuedMsgBoxes();
     ASSERT_EQ(okienka.Okienka.size(), 1u);

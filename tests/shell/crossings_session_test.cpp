@@ -49,6 +49,14 @@ TEST_F(CrossingsSessionTest, TheDemoPostsCrossingAndItsPanelsAreMadeOnTheList) {
     EXPECT_EQ(o.FUZKERP6->Dzien, o.FMRJ->Data());
     EXPECT_EQ(o.FUZKRASP->DzienDaty, o.FMRJ->Data());
     EXPECT_EQ(o.FUZKERP->Przejazdy[0].NrSSP, 0) << "found on the list";
+    // The speed bar tells the ERP panels and the remote panel whether the
+    // time runs faster than real.
+    const std::pair<int32_t, bool> tempa[] = {{3, true}, {1, false}, {6, true}, {2, false}};
+    for (const auto& [pozycja, szybciej] : tempa) {
+        o.UstawPozycjeTempa(pozycja);
+        EXPECT_EQ(o.FUZKERP->Przyspieszenie, szybciej) << pozycja;
+        EXPECT_EQ(o.FUZKRASP->Przyspieszenie, szybciej) << pozycja;
+    }
     // The step drives the panels: the remote panel's clock text comes.
     EXPECT_EQ(o.FUZKRASP->CzasTekst, "0000-00-00 00:00:00");
     Krok(1000);

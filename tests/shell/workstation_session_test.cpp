@@ -85,6 +85,40 @@ protected:
         return o;
     }
 
+    // A demo workstation post started off-line: the window's logic and the
+    // workstation as an EB base or as a C900 (nullptr O when it did not
+    // start).
+    struct TDemo {
+        TOknoGlowne* O = nullptr;
+        TMNBazEB* EB = nullptr;
+        TMNC900* C900 = nullptr;
+    };
+    TDemo StartDemo(const char* Post)
+    {
+        TOknoGlowne& o = UruchomOffline(DaneDemo());
+        o.Kontrolki().cbUKonfigPost = Post;
+        o.btnUKonfigStartClick();
+        if (!o.FStanowisko) return {};
+        TDemo d{&o, dynamic_cast<TMNBazEB*>(&o.FStanowisko->Baza()),
+                dynamic_cast<TMNC900*>(&o.FStanowisko->Baza())};
+        if (d.EB == nullptr && d.C900 == nullptr) d.O = nullptr;
+        return d;
+    }
+    // One entry into the workstation's register; the register's entries.
+    static void DodajWpis(const TDemo& D)
+    {
+        if (D.EB != nullptr) {
+            D.EB->DodajZdarzenie("Zdarzenia", "", "JR", "", "A", "próba", "", "", "");
+        } else {
+            D.C900->DodajKomunikat("", "", "A", "próba", "JR", 0);
+        }
+    }
+    static std::size_t Wpisy(const TDemo& D)
+    {
+        return D.EB != nullptr ? D.EB->Zdarzenia.size() : D.C900->Komunikaty().size();
+    }
+    static constexpr const char* kPostyDemo[] = {"JarzebinK_EB3", "JarzebinK_EB300", "JarzebinK_C900"};
+
     TStanowiskoProbne* stanowisko = nullptr;
 };
 
@@ -100,6 +134,9 @@ TEST_F(WorkstationSessionTest, AWorkstationIsMadeLinkedSteppedAndGivenTheSection
     EXPECT_EQ(o.FIntfUZ, &s.GetIntfUZ());
     EXPECT_EQ(s.Sciezki, (std::vector<std::string>{o.FKatalog + "post/Test_TEST"}));
     EXPECT_EQ(s.Pokazania, 1);
+    // "Pulpit nast." shows every window of the workstation.
+    o.btnPulpitClick();
+    EXPECT_EQ(s.Pokazania, 2);
     // Linked: the objects are the station model's elements, the line blocks
     // the manager's, this instance's blocks without post sections.
     TIntfUZ& u = s.GetIntfUZ();
@@ -185,6 +222,54 @@ TEST_F(WorkstationSessionTest, TheDemoPostsEB300WorkstationShowsTheDispatcherAnd
         Krok(100);
     // After the full state push the register lists the elements' states.
     EXPECT_FALSE(s.Zdarzenia.empty());
+}
+
+TEST_F(WorkstationSessionTest, TheSettingsNameTheOperatorAndTheStartFileStopClearsTheEvents)
+{
+    const double godzina = 1.0 / 24;
+    for (const char* post : kPostyDemo) {
+        const TDemo d = StartDemo(post);
+        ASSERT_NE(d.O, nullptr) << post;
+        // A changed dispatcher's name reaches the EB workstations' operator;
+        // the C900 shows none.
+        d.O->FPUstaw->Nazwisko = "Zając";
+        d.O->sPUstawZmiana();
+        if (d.EB != nullptr) {
+            EXPECT_EQ(d.EB->Operator, "Zając") << post;
+        }
+        // An entry in the register, then the start-file stop at 10:30.
+        DodajWpis(d);
+        ASSERT_GT(Wpisy(d), 0u) << post;
+        d.O->ZatrzymanieCzasu = true;
+        d.O->UstawCzas(2 + 10 * godzina + (29 + 59.8 / 60) / 1440);
+        d.O->FSRK->FOstatniTick = tick;
+        d.O->UstawPozycjeTempa(2);
+        Krok(1100);
+        EXPECT_FALSE(d.O->ZatrzymanieCzasu) << post;
+        EXPECT_EQ(Wpisy(d), 0u) << post;
+        if (d.EB != nullptr) {
+            EXPECT_TRUE(d.EB->Alarmy.empty()) << post;
+        }
+        okno.reset();
+    }
+}
+
+TEST_F(WorkstationSessionTest, TheWorkstationsRecordIsInTheSavedState)
+{
+    for (const char* post : kPostyDemo) {
+        const TDemo d = StartDemo(post);
+        ASSERT_NE(d.O, nullptr) << post;
+        DodajWpis(d);
+        const std::size_t zapisane = Wpisy(d);
+        const std::string plik = d.O->FKatalog + "zapis/stanowisko.sav";
+        d.O->ZapiszPlikStanu(plik);
+        DodajWpis(d);
+        DodajWpis(d);
+        ASSERT_EQ(Wpisy(d), zapisane + 2) << post;
+        ASSERT_TRUE(d.O->WczytajPlikStanu(plik, true, false)) << post;
+        EXPECT_EQ(Wpisy(d), zapisane) << post << ": the register as it was saved";
+        okno.reset();
+    }
 }
 
 // The EB3 demo post worked as a user would: linked by its own kind's
