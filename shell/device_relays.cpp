@@ -5,23 +5,16 @@
 // situation view to the workstation's train-number fields, and the
 // console's command that frees every window's frame.
 
-#include "core/state_stream.h"
 #include "core/utils.h"
 #include "desks/workstation/baza_eb.h"
 #include "desks/workstation/c900.h"
+#include "shell/komunikat.h"
 #include "shell/main_window.h"
 
 namespace {
 
 // A line state as the server takes it (kind 81): the line and the state.
-TOUArrayOfByte KomunikatLinii(int32_t n, uint8_t Stan) {
-    TOUArrayOfByte b;
-    int32_t poz = 0;
-    BufWriteByte(b, 81, poz);
-    BufWriteInt(b, n, poz);
-    BufWriteByte(b, Stan, poz);
-    return b;
-}
+TOUArrayOfByte KomunikatLinii(int32_t n, uint8_t Stan) { return TKomunikat(81).Liczba(n).Bajt(Stan).Dane(); }
 
 }  // namespace
 

@@ -13,6 +13,7 @@
 #include "core/state_stream.h"
 #include "core/text_pl.h"
 #include "desks/workstation/baza_eb.h"
+#include "shell/komunikat.h"
 #include "shell/main_window.h"
 
 namespace {
@@ -101,18 +102,17 @@ void TOknoGlowne::sSRKZmianaItPoc(int32_t n, const TOUArrayOfInteger& poc) {
 bool TOknoGlowne::sSWDRWprCzas(const std::string& post, const std::string& numer, int32_t dzien, float opprz,
                                float opodj, bool stoj) {
     if (!TrybSieciowy) return true;
-    TOUArrayOfByte b;
-    int32_t poz = 0;
-    BufWriteByte(b, kCzasWprowadzony, poz);
-    BufWriteStr(b, post, poz);
-    BufWriteStr(b, numer, poz);
-    BufWriteInt(b, dzien, poz);
-    BufWriteSingle(b, opprz, poz);
-    BufWriteSingle(b, opodj, poz);
-    BufWriteBool(b, stoj, poz);
-    // Entered by the dispatcher, not a timetable point of the step.
-    BufWriteBool(b, false, poz);
-    WyslijKomunikat(b);
+    // The last flag: entered by the dispatcher, not a timetable point of
+    // the step.
+    WyslijKomunikat(TKomunikat(kCzasWprowadzony)
+                        .Tekst(post)
+                        .Tekst(numer)
+                        .Liczba(dzien)
+                        .Pojedyncza(opprz)
+                        .Pojedyncza(opodj)
+                        .Logiczna(stoj)
+                        .Logiczna(false)
+                        .Dane());
     // The server's shared timetable state has the time a second later.
     OdliczanieStanuRJ = 1000;
     return true;
@@ -153,13 +153,8 @@ void TOknoGlowne::WyslijListeMZG(TMZG* Sender, int32_t n) {
     const TOUArrayOfString czesci = CzesciPippow(pippow, ",");
     if (czesci.size() >= 2) {
         const bool odwrotnie = czesci.size() > 2 && czesci[2] == "o";
-        TOUArrayOfByte b;
-        int32_t poz = 0;
-        BufWriteByte(b, kNumeryPola, poz);
-        BufWriteStr(b, czesci[0], poz);
-        BufWriteStr(b, czesci[1], poz);
-        BufWriteStr(b, TekstNumerow(numery, odwrotnie), poz);
-        WyslijKomunikat(b);
+        WyslijKomunikat(
+            TKomunikat(kNumeryPola).Tekst(czesci[0]).Tekst(czesci[1]).Tekst(TekstNumerow(numery, odwrotnie)).Dane());
     }
     lista->Numery = numery;
 }
@@ -187,12 +182,7 @@ void TOknoGlowne::WyslijNumeryPola(const std::string& Tor) {
         const int32_t n = m->FNrTor(Tor);
         if (n >= 0) lista = TekstNumerow(m->FNumeryPIP(n), false);
     }
-    TOUArrayOfByte b;
-    int32_t poz = 0;
-    BufWriteByte(b, kOdpowiedzPola, poz);
-    BufWriteStr(b, Tor, poz);
-    BufWriteStr(b, lista, poz);
-    WyslijKomunikat(b);
+    WyslijKomunikat(TKomunikat(kOdpowiedzPola).Tekst(Tor).Tekst(lista).Dane());
 }
 
 void TOknoGlowne::OdbierzKomunikatPIP(uint8_t Rodzaj, const TOUArrayOfByte& Komunikat) {

@@ -41,6 +41,7 @@ enum : uint8_t {
     kZdarzenieEON = 31,
     kKodBlokady = 40,
     kPolecenieBlokady = 43,
+    kUsterka = 61,
     kStanLinii = 81,
     kAdresSIP = 82,
     kPodglad = 21,
@@ -151,6 +152,17 @@ void TOknoGlowne::OdbierzKomunikat(const TOUArrayOfByte& Komunikat) {
             // For the automaton of end 1 of the numbered block.
             if (FLBL) FLBL->OdbierzKomunikatPolecenia(Komunikat);
             break;
+        case kUsterka: {
+            // Numbers of the fault list; a combination no rule takes, or an
+            // element the model does not have, changes nothing.
+            const int32_t typ = BufReadInt(Komunikat, poz);
+            const int32_t podRodzaj = BufReadInt(Komunikat, poz);
+            const int32_t elem = BufReadInt(Komunikat, poz);
+            const int32_t usterka = BufReadInt(Komunikat, poz);
+            const bool on = BufReadBool(Komunikat, poz);
+            UstawUsterke(typ, -1, podRodzaj, elem, usterka, on);
+            break;
+        }
         case kStanLinii: {
             const int32_t linia = BufReadInt(Komunikat, poz);
             const uint8_t kod = BufReadByte(Komunikat, poz);

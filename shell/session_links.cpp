@@ -11,10 +11,10 @@
 #include "core/console.h"
 #include "core/log.h"
 #include "core/sound.h"
-#include "core/state_stream.h"
 #include "core/stream.h"
 #include "core/text_pl.h"
 #include "core/utils.h"
+#include "shell/komunikat.h"
 #include "shell/main_window.h"
 
 namespace {
@@ -93,13 +93,7 @@ void TOknoGlowne::PowtSRK(int32_t k, int32_t i, int32_t s, const std::string& t)
     if (v == stany[n] && !innePociagi) return;
     stany[n] = v;
     if (!TrybSieciowy) return;
-    TOUArrayOfByte b;
-    int32_t poz = 0;
-    BufWriteByte(b, 35, poz);
-    BufWriteByte(b, static_cast<uint8_t>(k), poz);
-    BufWriteStr(b, t, poz);
-    BufWriteByte(b, static_cast<uint8_t>(s), poz);
-    WyslijKomunikat(b);
+    WyslijKomunikat(TKomunikat(35).Bajt(static_cast<uint8_t>(k)).Tekst(t).Bajt(static_cast<uint8_t>(s)).Dane());
 }
 
 void TOknoGlowne::sLBLLogKier(int32_t nb, int8_t k) {

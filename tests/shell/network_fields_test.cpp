@@ -213,6 +213,28 @@ TEST_F(NetworkFieldsTest, TheServersTempoTellsTheCrossingPanelsWhetherTimeRunsFa
     }
 }
 
+TEST_F(NetworkFieldsTest, AFaultFromTheServerActsOnItsObject) {
+    TOknoGlowne& o = Siec();
+    const auto nr = [&](TSlotUst s) { return o.FTypyUst[static_cast<std::size_t>(s)]; };
+    const auto usterka = [&](int32_t Elem, bool On) {
+        return TKomPola(61).I(nr(suKatZwrotnice)).I(nr(suPodZwrotnice)).I(Elem).I(nr(suBrakPracyNapedu)).L(On);
+    };
+    ASSERT_GE(nr(suBrakPracyNapedu), 0);
+    TSRK& m = *o.FSRK;
+    Nadaj(usterka(0, true));
+    EXPECT_TRUE(m.FZwr[0]->UszBrakPracy);
+    Nadaj(usterka(0, false));
+    EXPECT_FALSE(m.FZwr[0]->UszBrakPracy);
+    // An element the model does not have, or a message cut short, changes
+    // nothing.
+    TOUArrayOfByte uciety = usterka(0, true);
+    uciety.pop_back();
+    for (const TOUArrayOfByte& k : {TOUArrayOfByte(usterka(m.LiczbaZwr(), true)), TOUArrayOfByte(usterka(-1, true)), uciety}) {
+        o.OdbierzKomunikat(k);
+        for (int32_t z = 0; z < m.LiczbaZwr(); ++z) EXPECT_FALSE(m.FZwr[static_cast<std::size_t>(z)]->UszBrakPracy);
+    }
+}
+
 TEST_F(NetworkFieldsTest, ADispatchersEnteredTimeGoesToTheServerAndRearmsTheTimetablePoll) {
     TOknoGlowne& o = Siec();
     ASSERT_NE(o.FSWDR, nullptr);
