@@ -12,7 +12,8 @@
 #include "core/console.h"
 #include "core/draw/canvas.h"
 #include "crossings/panels/draw/pm_obraz.h"
-#include "desks/workstation/mneb3.h"
+#include "desks/workstation/baza_eb.h"
+#include "shell/komunikat.h"
 #include "tests/shell/shell_support.h"
 #include "tests/support/qt_env.h"
 
@@ -190,6 +191,18 @@ TEST_F(DeviceRelaysTest, AConsistPlacedWithAWholeNumberGoesIntoTheWorkstationsFi
         EXPECT_EQ(m.FNumeryPIP(c1), p.PoleC1) << p.Nazwa;
         EXPECT_EQ(m.FNumeryPIP(t2), p.PoleT2) << p.Nazwa;
     }
+    // A train for the workstation's train queue from the server (kind 104);
+    // a message cut short offers nothing.
+    auto* eb = dynamic_cast<TMNBazEB*>(&o.FStanowisko->Baza());
+    ASSERT_NE(eb, nullptr);
+    const std::size_t oferowane = eb->PIP.Pociagi.size();
+    TOUArrayOfByte uciety = TKomunikat(104).Tekst("778").Tekst("ucięty").Dane();
+    uciety.pop_back();
+    o.OdbierzKomunikat(uciety);
+    o.OdbierzKomunikat(TKomunikat(104).Tekst("777").Tekst("Os Olszanka").Dane());
+    ASSERT_EQ(eb->PIP.Pociagi.size(), oferowane + 1);
+    EXPECT_EQ(eb->PIP.Pociagi.back(), (TEBPIPNumer{"777", "Os Olszanka"}));
+
     // The console's "MZG" view is the workstation's schema.
     TOUCanvas bmp(48, 48);
     o.FKonsola->OnDebugViewDrawRequest(o.FKonsola.get(), "MZG", bmp, 0, 0, false);

@@ -279,6 +279,18 @@ TEST_F(NetworkFieldsTest, TrainNumberFieldsAreMirroredBetweenThePosts) {
     m->DodajNumerPIP(t1, -1, "a|b");
     Krok(100);
     EXPECT_TRUE(Wyslane(100).empty());
+    // "a,o" and "ao": the track of the same name, read the other way.
+    for (const char* pippow : {"a,o", "ao"}) {
+        m->UstawWlascTor(tbz, "pippow", pippow);
+        o.PodlaczListyPIP(*m);
+        m->WyczyscPIP(tbz);
+        m->DodajNumerPIP(tbz, -1, "1");
+        m->DodajNumerPIP(tbz, -1, std::string("2") + pippow);
+        Krok(100);
+        EXPECT_EQ(Wyslane(100), std::vector<TOUArrayOfByte>{TKomPola(100).T("auto").T("tBz").T(std::string("2") +
+                                                                                                  pippow + "|1")})
+            << pippow;
+    }
 
     // Kind 100 is taken quietly; repeated separators count for nothing.
     Nadaj(TKomPola(100).T("cel").T("t1").T("5|x&vb;y||6"));
