@@ -219,6 +219,15 @@ public:
         (void)RASP;
         return nullptr;
     }
+    // The window manager's view of a switchboard's window; nullptr for none.
+    virtual TORVAForm* FormaSLK(TCentralkaSLK& Centralka) {
+        (void)Centralka;
+        return nullptr;
+    }
+    virtual TORVAForm* FormaKTE(TCentralkaKTE& Centralka) {
+        (void)Centralka;
+        return nullptr;
+    }
     // The extra trains' two dialogs and input box.
     virtual void PodlaczUruchPoc(TUruchPoc& UruchPoc) { (void)UruchPoc; }
     // Draws line block nb (out of range: every block) on the console's
@@ -1500,9 +1509,10 @@ private:
     // The window of the "okno" name "rozklad": the dispatcher support's
     // with AutoOknoSWDR, else the timetable extract's with AutoOknoWRJ.
     TORVAForm* FormaRozkladu();
-    // The window of a crossing panel module of the "okno" names "uzkerp",
-    // "uzkerp6", "uzkrasp" and "pkata", when the module exists.
-    TORVAForm* FormaPaneluPrzejazdow(const std::string& Nazwa);
+    // The window of a module of the "okno" names "slk", "kte" (the
+    // switchboards), "uzkerp", "uzkerp6", "uzkrasp", "pkata" (the crossing
+    // panels) and "rtel" (the train radio), when the module exists.
+    TORVAForm* FormaModulu(const std::string& Nazwa);
     // The view's first window on the screen; nullptr when there is none.
     TPSTEkranOkna* PierwszeOknoPodgladu() const;
 

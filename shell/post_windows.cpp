@@ -16,7 +16,12 @@ TORVAForm* TOknoGlowne::FormaRozkladu() {
     return nullptr;
 }
 
-TORVAForm* TOknoGlowne::FormaPaneluPrzejazdow(const std::string& Nazwa) {
+TORVAForm* TOknoGlowne::FormaModulu(const std::string& Nazwa) {
+    // The conversations' switchboard, else the network mode's own.
+    if (Nazwa == "slk" && FCentralkaSLK) return FWidok.FormaSLK(*FCentralkaSLK);
+    if (Nazwa == "slk" && FCentralkaSLKSieci) return FWidok.FormaSLK(*FCentralkaSLKSieci);
+    if (Nazwa == "kte" && FCentralkaKTE) return FWidok.FormaKTE(*FCentralkaKTE);
+    if (Nazwa == "rtel" && FRTEL) return FWidok.FormaPaneli(*FRTEL);
     if (Nazwa == "uzkerp" && FUZKERP) return FWidok.FormaPaneli(*FUZKERP);
     if (Nazwa == "uzkerp6" && FUZKERP6) return FWidok.FormaPaneli(*FUZKERP6);
     if (Nazwa == "pkata" && FPKatA) return FWidok.FormaPaneli(*FPKatA);
@@ -55,7 +60,7 @@ void TOknoGlowne::UlozOknaPosterunku() {
                     UstawOkno(*f, o.X, o.Y, o.Szer, o.Wys, o.Tryb);
                 continue;
             }
-            if (TORVAForm* f = o.Nazwa == "rozklad" ? FormaRozkladu() : FormaPaneluPrzejazdow(o.Nazwa)) {
+            if (TORVAForm* f = o.Nazwa == "rozklad" ? FormaRozkladu() : FormaModulu(o.Nazwa)) {
                 UstawOkno(*f, o.X, o.Y, o.Szer, o.Wys, o.Tryb);
                 continue;
             }

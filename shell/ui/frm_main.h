@@ -110,6 +110,8 @@ public:
     void PodlaczLUst(TLUst& LUst) override;
     TORVAForm* FormaPaneli(TPMBaz& Panele) override;
     TORVAForm* FormaRASP(TUZKRASP& RASP) override;
+    TORVAForm* FormaSLK(TCentralkaSLK& Centralka) override;
+    TORVAForm* FormaKTE(TCentralkaKTE& Centralka) override;
     void OknaRozkladuZmienione() override;
     void RysujBlokade(const TLBL& LBL, int32_t nb, TOUCanvas& Bmp) override;
     void RysujPostSasiedni(const TLPost& LP, const std::string& Nazwa, TOUCanvas& Bmp) override;

@@ -46,3 +46,7 @@ TORVAForm* TfrmMain::FormaSWDR(TSWDR& /*SWDR*/) { return QtForm(FOknoSWDR.get())
 TORVAForm* TfrmMain::FormaPaneli(TPMBaz& Panele) { return QtForm(dynamic_cast<QWidget*>(Panele.Okno())); }
 
 TORVAForm* TfrmMain::FormaRASP(TUZKRASP& RASP) { return QtForm(dynamic_cast<QWidget*>(RASP.Okno())); }
+
+TORVAForm* TfrmMain::FormaSLK(TCentralkaSLK& Centralka) { return QtForm(dynamic_cast<QWidget*>(Centralka.Okno())); }
+
+TORVAForm* TfrmMain::FormaKTE(TCentralkaKTE& Centralka) { return QtForm(dynamic_cast<QWidget*>(Centralka.Okno())); }

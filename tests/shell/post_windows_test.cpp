@@ -94,7 +94,7 @@ TEST_F(PostWindowsTest, EachLineFindsItsWindowOrWaitsForTheDeferredPass) {
         "okno pst -1 -1 640 480 F",
         "okno czas 1500 900 -1 -1 F",
         "okno panel 10 10 200 100 F",
-        "okno slk 5 5 100 100",
+        "okno kte 5 5 100 100",
         "okno Ext.MNET 30 40 500 400",
         "okno Pulpit 1 1 10 10",
     });
@@ -107,10 +107,11 @@ TEST_F(PostWindowsTest, EachLineFindsItsWindowOrWaitsForTheDeferredPass) {
     EXPECT_FALSE(o.Kontrolki().BezRamki);
     EXPECT_EQ(panel.Bounds, (TORVAFormBounds{10, 10, 200, 100}));
     EXPECT_FALSE(panel.Sizeable);
-    // Names are exact: "Pulpit" is not the desk.
+    // Names are exact: "Pulpit" is not the desk; the post has no desk
+    // switchboard.
     std::vector<std::string> odlozone;
     for (const TUstawienieOkna& u : o.FOknaOdlozone) odlozone.push_back(u.Nazwa);
-    EXPECT_EQ(odlozone, (std::vector<std::string>{"slk", "Ext.MNET", "Pulpit"}));
+    EXPECT_EQ(odlozone, (std::vector<std::string>{"kte", "Ext.MNET", "Pulpit"}));
     const TORVAFormBounds pulpit = widok.OknoPulpitu.Bounds;
 
     // The deferred pass places what the window manager knows after the
@@ -224,6 +225,21 @@ TEST_F(PostWindowsTest, TheTimetableAndPanelLinesPlaceTheirModulesWindows) {
     }
     EXPECT_EQ(widok.OknoModulu(o.FUZKERP.get())->GetBounds(), (TORVAFormBounds{30, 40, 300, 400}));
     EXPECT_EQ(widok.OknoModulu(o.FUZKRASP.get())->GetBounds(), (TORVAFormBounds{50, 60, 500, 300}));
+}
+
+TEST_F(PostWindowsTest, TheSwitchboardAndRadioLinesPlaceTheirModulesWindows) {
+    // The demo post has the switchboard window and the train radio, no desk
+    // switchboard: "kte" waits for the deferred pass.
+    TOknoGlowne& o = Sesja(true);
+    ASSERT_NE(o.FCentralkaSLK, nullptr);
+    ASSERT_EQ(o.FCentralkaKTE, nullptr);
+    ASSERT_NE(o.FRTEL, nullptr);
+    o.CzytajKonfiguracjePosterunku({"okno slk 5 6 300 200", "okno kte 1 2 100 100", "okno rtel 7 8 250 150"});
+    o.UlozOknaPosterunku();
+    EXPECT_EQ(widok.OknoModulu(o.FCentralkaSLK.get())->GetBounds(), (TORVAFormBounds{5, 6, 300, 200}));
+    EXPECT_EQ(widok.OknoModulu(static_cast<TPMBaz*>(o.FRTEL.get()))->GetBounds(), (TORVAFormBounds{7, 8, 250, 150}));
+    ASSERT_EQ(o.FOknaOdlozone.size(), 1u);
+    EXPECT_EQ(o.FOknaOdlozone[0].Nazwa, "kte");
 }
 
 }  // namespace

@@ -190,6 +190,8 @@ public:
     TORVAForm* FormaSWDR(TSWDR& M) override { return OknoModulu(&M); }
     TORVAForm* FormaPaneli(TPMBaz& M) override { return OknoModulu(&M); }
     TORVAForm* FormaRASP(TUZKRASP& M) override { return OknoModulu(&M); }
+    TORVAForm* FormaSLK(TCentralkaSLK& M) override { return OknoModulu(&M); }
+    TORVAForm* FormaKTE(TCentralkaKTE& M) override { return OknoModulu(&M); }
     TORVAForm* OknoModulu(const void* Modul) { return OknaNaEkranie ? &OknaModulow[Modul] : nullptr; }
     // Counts the questions and answers OdpowiedzCzyszczenia.
     int32_t PytanieCzyszczenia() override {
