@@ -219,6 +219,14 @@ public:
         (void)RASP;
         return nullptr;
     }
+    // Moves a panel module's window into the scroll box of the extra window
+    // of FFormy entry Forma, at Granice (in the scroll box), without its
+    // border, and shows it.
+    virtual void OsadzPanel(TPMBaz& Panel, int32_t Forma, const TORVAFormBounds& Granice) {
+        (void)Panel;
+        (void)Forma;
+        (void)Granice;
+    }
     // The window manager's view of a switchboard's window; nullptr for none.
     virtual TORVAForm* FormaSLK(TCentralkaSLK& Centralka) {
         (void)Centralka;
@@ -760,6 +768,12 @@ public:
     void UlozOknaPosterunku();
     // The waiting lines whose names the window manager knows.
     void UlozOknaOdlozone();
+    // The "osadz" lines (in every mode): a crossing panel module of the kind
+    // ("uzkerp", "uzkerp6", "pkata") that exists goes into the first extra
+    // window of the line's name, as large as its panels in rows of the
+    // line's number, at (0, 0), or right of ("P") or below ("D") the
+    // neighbour kind's window when that module exists.
+    void OsadzPanele();
 
     // ---- Post configuration (post_config.cpp) ----
 
@@ -1513,6 +1527,9 @@ private:
     // switchboards), "uzkerp", "uzkerp6", "uzkrasp", "pkata" (the crossing
     // panels) and "rtel" (the train radio), when the module exists.
     TORVAForm* FormaModulu(const std::string& Nazwa);
+    // The crossing panel module of an "osadz" kind; nullptr for another
+    // kind or a module not made.
+    TPMBaz* PanelOsadzany(const std::string& Rodzaj) const;
     // The view's first window on the screen; nullptr when there is none.
     TPSTEkranOkna* PierwszeOknoPodgladu() const;
 

@@ -81,6 +81,32 @@ void TOknoGlowne::UlozOknaPosterunku() {
         }
     }
     if (TMNBazP* pulpit = ModulPulpitu(); FStartZPanelu && pulpit != nullptr) pulpit->UstawSkale(1.5f);
+    OsadzPanele();
+}
+
+TPMBaz* TOknoGlowne::PanelOsadzany(const std::string& Rodzaj) const {
+    if (Rodzaj == "uzkerp") return FUZKERP.get();
+    if (Rodzaj == "uzkerp6") return FUZKERP6.get();
+    if (Rodzaj == "pkata") return FPKatA.get();
+    return nullptr;
+}
+
+void TOknoGlowne::OsadzPanele() {
+    for (const TOsadzenie& e : FOsadzenia) {
+        TPMBaz* panel = PanelOsadzany(e.Rodzaj);
+        std::size_t i = 0;
+        while (i < FFormy.size() && FFormy[i].Nazwa != e.Okno) ++i;
+        if (panel == nullptr || i == FFormy.size()) continue;
+        TORVAFormBounds g;
+        panel->ObliczRozmiar(e.Indeks, g.Width, g.Height);
+        TPMBaz* sasiad = PanelOsadzany(e.Sasiad);
+        if (TORVAForm* f = sasiad != nullptr ? FWidok.FormaPaneli(*sasiad) : nullptr) {
+            const TORVAFormBounds s = f->GetBounds();
+            if (e.Pozycja == "P") g.Left = s.Left + s.Width;
+            if (e.Pozycja == "D") g.Top = s.Top + s.Height;
+        }
+        FWidok.OsadzPanel(*panel, static_cast<int32_t>(i), g);
+    }
 }
 
 void TOknoGlowne::UlozOknaOdlozone() {

@@ -189,9 +189,8 @@ void TOknoGlowne::UruchomSymulacje() {
         for (int32_t t = 0; t < FLUst->LiczbaTypow(); ++t) FLUst->SortujObiekty(t);
     }
     UtworzKontroleTorowSzl();
+    // With the crossing panels of the "osadz" lines in their extra windows.
     UlozOknaPosterunku();
-    // The crossing panels of the "osadz" lines (FOsadzenia) come into their
-    // extra windows with the panel modules.
     UruchomModelStacji();
     ZarejestrujModuly();
     PodlaczModulTel();

@@ -110,6 +110,9 @@ public:
     void PodlaczLUst(TLUst& LUst) override;
     TORVAForm* FormaPaneli(TPMBaz& Panele) override;
     TORVAForm* FormaRASP(TUZKRASP& RASP) override;
+    // The panel's window becomes a child of the extra window's scroll box
+    // (frm_main_views.cpp).
+    void OsadzPanel(TPMBaz& Panel, int32_t Forma, const TORVAFormBounds& Granice) override;
     TORVAForm* FormaSLK(TCentralkaSLK& Centralka) override;
     TORVAForm* FormaKTE(TCentralkaKTE& Centralka) override;
     void OknaRozkladuZmienione() override;

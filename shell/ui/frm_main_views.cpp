@@ -88,6 +88,24 @@ QWidget* TfrmMain::OknoFormy(int32_t I) {
     return FOknaForm[i].get();
 }
 
+void TfrmMain::OsadzPanel(TPMBaz& Panel, int32_t Forma, const TORVAFormBounds& Granice) {
+    QWidget* okno = OknoFormy(Forma);
+    auto* panel = dynamic_cast<QWidget*>(Panel.Okno());
+    auto* przewijanie = okno != nullptr ? okno->findChild<QScrollArea*>() : nullptr;
+    if (panel == nullptr || przewijanie == nullptr) return;
+    QWidget* zawartosc = przewijanie->widget();
+    if (zawartosc == nullptr) {
+        przewijanie->setWidget(new QWidget);
+        zawartosc = przewijanie->widget();
+    }
+    // A new parent leaves the window flags of a child: no border.
+    panel->setParent(zawartosc);
+    panel->setGeometry(Granice.Left, Granice.Top, Granice.Width, Granice.Height);
+    panel->show();
+    const QRect zajete = zawartosc->childrenRect();
+    zawartosc->resize(zajete.right() + 1, zajete.bottom() + 1);
+}
+
 void TfrmMain::ZadokujOknaSesji() {
     // The view's first window, the desk windows, the communications window,
     // the timetable windows, the crossing panel windows, then the extra

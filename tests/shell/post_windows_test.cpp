@@ -227,6 +227,41 @@ TEST_F(PostWindowsTest, TheTimetableAndPanelLinesPlaceTheirModulesWindows) {
     EXPECT_EQ(widok.OknoModulu(o.FUZKRASP.get())->GetBounds(), (TORVAFormBounds{50, 60, 500, 300}));
 }
 
+TEST_F(PostWindowsTest, OsadzLinesEmbedThePanelsInTheirExtraWindowBesideOrBelowTheNeighbour) {
+    TOknoGlowne& o = Sesja(false);
+    ASSERT_NE(o.FUZKERP, nullptr);
+    ASSERT_NE(o.FUZKERP6, nullptr);
+    o.FFormy = {{"Inne", "Inne"}, {"Przejazdy", "Przejazdy"}};
+    o.FOsadzenia.clear();
+    o.CzytajKonfiguracjePosterunku({
+        "osadz uzkerp Przejazdy 1 P",           // no neighbour: at (0, 0)
+        "osadz uzkerp6 Przejazdy 2 P uzkerp",   // right of the ERP panels
+        "osadz uzkerp6 Przejazdy 1 D uzkerp",   // below them
+        "osadz pkata Przejazdy 1 P",            // no category-A panel here
+        "osadz uzkerp Brak 1 P",                // no such extra window
+        "osadz uzkrasp Przejazdy 1 P",          // not a kind that embeds
+    });
+    widok.Osadzenia.clear();
+    o.OsadzPanele();
+    int32_t w5 = 0;
+    int32_t h5 = 0;
+    int32_t w6 = 0;
+    int32_t h6 = 0;
+    int32_t w61 = 0;
+    int32_t h61 = 0;
+    o.FUZKERP->ObliczRozmiar(1, w5, h5);
+    o.FUZKERP6->ObliczRozmiar(2, w6, h6);
+    o.FUZKERP6->ObliczRozmiar(1, w61, h61);
+    const std::vector<TWidokTestowy::TOsadzenieOkna> oczekiwane = {
+        {o.FUZKERP.get(), 1, {0, 0, w5, h5}},
+        {o.FUZKERP6.get(), 1, {w5, 0, w6, h6}},
+        {o.FUZKERP6.get(), 1, {0, h5, w61, h61}},
+    };
+    EXPECT_EQ(widok.Osadzenia, oczekiwane);
+    EXPECT_GT(w5, 0);
+    EXPECT_GT(h5, 0);
+}
+
 TEST_F(PostWindowsTest, TheSwitchboardAndRadioLinesPlaceTheirModulesWindows) {
     // The demo post has the switchboard window and the train radio, no desk
     // switchboard: "kte" waits for the deferred pass.

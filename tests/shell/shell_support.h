@@ -190,6 +190,11 @@ public:
     TORVAForm* FormaSWDR(TSWDR& M) override { return OknoModulu(&M); }
     TORVAForm* FormaPaneli(TPMBaz& M) override { return OknoModulu(&M); }
     TORVAForm* FormaRASP(TUZKRASP& M) override { return OknoModulu(&M); }
+    // Records the embedding and puts the panel's window where it goes.
+    void OsadzPanel(TPMBaz& Panel, int32_t Forma, const TORVAFormBounds& Granice) override {
+        Osadzenia.push_back({&Panel, Forma, Granice});
+        if (TORVAForm* f = OknoModulu(&Panel)) f->SetBounds(Granice);
+    }
     TORVAForm* FormaSLK(TCentralkaSLK& M) override { return OknoModulu(&M); }
     TORVAForm* FormaKTE(TCentralkaKTE& M) override { return OknoModulu(&M); }
     TORVAForm* OknoModulu(const void* Modul) { return OknaNaEkranie ? &OknaModulow[Modul] : nullptr; }
@@ -311,6 +316,13 @@ public:
     TFormaTestowa OknoRozmow;
     std::map<const void*, TFormaTestowa> OknaModulow;
     int32_t ZwolnieniaOkien = 0;
+    struct TOsadzenieOkna {
+        const TPMBaz* Panel;
+        int32_t Forma;
+        TORVAFormBounds Granice;
+        bool operator==(const TOsadzenieOkna&) const = default;
+    };
+    std::vector<TOsadzenieOkna> Osadzenia;
     int32_t PytaniaCzyszczenia = 0;
     int32_t OdpowiedzCzyszczenia = -1;
     std::vector<std::unique_ptr<TEkranPodgladuTestowy>> EkranyPodgladu;
