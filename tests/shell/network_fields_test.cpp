@@ -136,6 +136,33 @@ TEST_F(NetworkFieldsTest, ASectionsTrainsAreReportedOncePerChangeOfTheirSet) {
     }
 }
 
+TEST_F(NetworkFieldsTest, ATrainFromTheNeighbourIsReportedSectionBySection) {
+    TOknoGlowne& o = Siec();
+    TSRK& m = *o.FSRK;
+    TMZG& z = o.FMNEG->GetMZG();
+    // The entry route from A into track 1, then a train at the joint.
+    Krok(1000);
+    ASSERT_TRUE(z.NastawPrzebSygn(z.FNrModulu("A", MZGTypSygn), z.FNrModulu("D1", MZGTypSygn), {}, -1, false, false,
+                                  false));
+    for (int32_t i = 0; i < 30; ++i) Krok(100);
+    Wyslane();
+    ASSERT_EQ(m.DodajPoc("IR 1", "EU07,4,2", "", "", "", false, false, false, false, m.NrStyk("OL_JR"), 40, 40, -1), 0);
+    for (int32_t i = 0; i < 900; ++i) Krok(100);
+    std::vector<std::string> odcinki;
+    for (const TOUArrayOfByte& k : Wyslane(35)) {
+        if (k[1] != 3) continue;
+        int32_t poz = 2;
+        const std::string t = BufReadStr(k, poz);
+        odcinki.push_back(t + " " + std::to_string(BufReadByte(k, poz)));
+    }
+    const std::string a = m.NazwaIt(m.NrIt("itA"));
+    const std::string t1 = m.NazwaIt(m.NrIt("it1"));
+    // Each section once as the train enters, once as it leaves.
+    for (const std::string& s : {a + ":IR 1 1", a + ": 0", t1 + ":IR 1 1"})
+        EXPECT_EQ(std::count(odcinki.begin(), odcinki.end(), s), 1) << s;
+    for (std::size_t i = 1; i < odcinki.size(); ++i) EXPECT_NE(odcinki[i], odcinki[i - 1]);
+}
+
 TEST_F(NetworkFieldsTest, PointsAndSignalsAreReportedWithTheirStateCodes) {
     TOknoGlowne& o = Siec();
     TSRK& m = *o.FSRK;
@@ -165,11 +192,11 @@ TEST_F(NetworkFieldsTest, PointsAndSignalsAreReportedWithTheirStateCodes) {
     samoOstrz.SamoOstrz = true;
     inny.W24 = true;
     const TAspekt aspekty[] = {{bialyMig, 3}, {zezwala, 1}, {bialy, 2}, {inny, 4}, {samoOstrz, 0}, {inny, 4}, {stoj, 0}};
-    // (The station model holds its lamp-change reports back while its
-    // recount flag is set, and nothing in this build clears that flag; the
-    // handler is called as the model would call it.)
+    // The model reports lamps once its first step has recounted them.
+    Krok(100);
+    Wyslane();
     for (const TAspekt& a : aspekty) {
-        o.sSRKKnSygnSw(0, a.Stan);
+        m.FWywolajOnKnSygnSw(0, a.Stan);
         EXPECT_EQ(Wyslane(35), std::vector<TOUArrayOfByte>{TKomPola(35).B(2).T(sygn).B(a.Kod)}) << int(a.Kod);
     }
 }
