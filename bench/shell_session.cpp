@@ -7,7 +7,9 @@
 //   on, started from a saved state (tests/shell/support/busy_hour.h, the
 //   steps of tests/shell/busy_hour_record_test.cpp). One iteration is the
 //   hour of 720 steps; the time is the CPU time of the steps alone, and the
-//   counters give the mean and the worst step.
+//   counters give the mean and the worst step. Every hour must give the
+//   record tests/data/shell/busy_hour_record.txt, else the benchmark stops
+//   with an error: it measures the steps the tests keep.
 // - BM_KrokSesjiModel: the station model's share of the same steps (the
 //   step handler's call left out), the reference.
 // - BM_StartSesji: from the start panel's choice (post, timetable, start
@@ -35,6 +37,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <memory>
 #include <new>
 #include <string>
@@ -61,7 +64,9 @@
 #include "shell/ui/frm_main.h"
 #include "telephony/tel_dgte.h"
 #include "telephony/ui/okna_telefonii.h"
+#include "core/console.h"
 #include "core/globals.h"
+#include "core/log.h"
 #include "core/messages.h"
 #include "core/resources.h"
 #include "core/utils.h"
@@ -164,10 +169,12 @@ public:
         TMRJ rj;
         rj.WczytajPlik(linie);
         godzina = busy_hour::NajruchliwszaGodzina(rj, busy_hour::kNazwaPostu);
-        RandSeed(108);
+        tick = busy_hour::kTickPierwszej;
         std::unique_ptr<TOknoGlowne> o = Nowe();
         gotowe = busy_hour::ZapiszStanPrzed(*o, godzina, tick);
         Zamknij(o);
+        std::ifstream f(std::string(ORVA_SOURCE_DIR) + "/tests/data/shell/busy_hour_record.txt", std::ios::binary);
+        zapis.assign(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
     }
 
     // The program started: its start panel shown.
@@ -177,17 +184,36 @@ public:
         o->FormCreate();
         return o;
     }
+    // The session closed and what it leaves in the program put back, so
+    // that the next session runs the same steps.
     static void Zamknij(std::unique_ptr<TOknoGlowne>& O)
     {
         O.reset();
         WatchDogStop();
         OUORSCloseAll();
+        ShowQueuedMsgBoxes();
+        LogClear();
+        std::string zalegle;
+        for (const char* prefiks : {"APP", "AUTO", "TSRK", "ANP"}) {
+            while (ConsolePopCommand(prefiks, zalegle)) {
+            }
+        }
+        GSimTime = 0.0;
+        GSimTimePrev = 0.0;
+        GSimTempo = 0.0f;
+        GWatermarkText.clear();
+        GTimetableFile.clear();
+        GTimetableLines.clear();
+        GScenarioFile.clear();
+        GScenarioLines.clear();
+        GTimetableInfo.clear();
+        GScenarioInfo.clear();
     }
     // The session of the hour, as the record test starts it; nullptr when
     // the start failed.
     std::unique_ptr<TOknoGlowne> SesjaGodziny()
     {
-        RandSeed(108);
+        tick = busy_hour::kTickGodziny;
         std::unique_ptr<TOknoGlowne> o = Nowe();
         if (!busy_hour::StartZPanelu(*o, busy_hour::WpisStartu(godzina))) return nullptr;
         o->FSRK->FOstatniTick = tick;
@@ -195,12 +221,14 @@ public:
         return o;
     }
 
-    TempDir katalog{"orva-sesja"};
+    TempDir katalog{"godzina"};
     TWidokPomiaru widok;
     TPudelkaPomiaru pudelka;
     uint64_t tick = 1000000;
     double godzina = 0.0;
     bool gotowe = false;
+    // The hour's record the tests keep: the benchmark's steps must give it.
+    std::string zapis;
 };
 
 TSrodowisko& Srodowisko()
@@ -242,6 +270,7 @@ void KrokiGodziny(benchmark::State& state, bool TylkoModel)
             if (TylkoModel) ORVA_ZBIERAJ();
         };
         double godzina = 0.0;
+        busy_hour::TZapisGodziny zapis;
         for (int32_t i = 0; i < busy_hour::kKrokiGodziny; ++i) {
             wObsludze = 0.0;
             const int64_t a0 = GAlokacjeSesji.load();
@@ -261,8 +290,15 @@ void KrokiGodziny(benchmark::State& state, bool TylkoModel)
             }
             ++kroki;
             busy_hour::Dyzurny(*o);
+            zapis.Po(*o);
         }
+        zapis.Koniec(*o);
         state.SetIterationTime(godzina);
+        if (zapis.Tekst != S.zapis) {
+            state.SkipWithError("the hour's steps differ from tests/data/shell/busy_hour_record.txt");
+            TSrodowisko::Zamknij(o);
+            return;
+        }
         suma += godzina;
         TSrodowisko::Zamknij(o);
     }
@@ -295,7 +331,7 @@ void BM_StartSesji(benchmark::State& state)
     }
     for (auto _ : state) {
         state.PauseTiming();
-        RandSeed(108);
+        S.tick = busy_hour::kTickGodziny;
         std::unique_ptr<TOknoGlowne> o = S.Nowe();
         state.ResumeTiming();
         ORVA_ZBIERAJ();
@@ -501,7 +537,7 @@ void BM_StartSesjiOkna(benchmark::State& state)
     RejestrujTelDGTE();
     for (auto _ : state) {
         state.PauseTiming();
-        RandSeed(108);
+        S.tick = busy_hour::kTickGodziny;
         auto f = std::make_unique<TfrmMain>();
         f->FormCreate();
         f->show();

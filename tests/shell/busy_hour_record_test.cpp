@@ -103,12 +103,12 @@ TEST_F(BusyHourRecordTest, TheBusiestHourOfTheDemoTimetableKeepsItsRecordAndEndS
     rj.WczytajPlik(linie);
     const double godzina = busy_hour::NajruchliwszaGodzina(rj, busy_hour::kNazwaPostu);
 
-    RandSeed(108);
+    tick = busy_hour::kTickPierwszej;
     ASSERT_TRUE(busy_hour::ZapiszStanPrzed(Uruchom(k.Path(), {}), godzina, tick));
     okno.reset();
     OUORSCloseAll();
 
-    RandSeed(108);
+    tick = busy_hour::kTickGodziny;
     TOknoGlowne& o = Uruchom(k.Path(), {});
     ASSERT_TRUE(busy_hour::StartZPanelu(o, busy_hour::WpisStartu(godzina)));
     ASSERT_EQ(o.FStanPocz, busy_hour::PlikStanu(godzina)) << "the start state offered for the hour";

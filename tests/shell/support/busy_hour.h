@@ -47,6 +47,11 @@ inline constexpr uint64_t kMsKroku = 50;
 inline constexpr int32_t kKrokiGodziny = 720;
 inline constexpr int32_t kKrokiPrzed = 240;
 inline constexpr int32_t kPozycjaTempa100 = 8;
+// The step clock's readings when the program of each session starts: the
+// program seeds its random numbers from it, so both must be these for the
+// steps to repeat.
+inline constexpr uint64_t kTickPierwszej = 1000000;
+inline constexpr uint64_t kTickGodziny = kTickPierwszej + kKrokiPrzed * kMsKroku;
 
 // A program folder in Katalog from the data root Dane: the common archives,
 // the post, the demo timetable, the route-setting definitions, a settings
