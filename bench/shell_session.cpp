@@ -31,7 +31,9 @@
 
 #include <time.h>
 
+#include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -249,6 +251,8 @@ void KrokiGodziny(benchmark::State& state, bool TylkoModel)
     double suma = 0.0;
     double najgorszy = 0.0;
     double najgorszyO = 0.0;
+    // The dearest step by the wall clock (waits for the disk included).
+    double najgorszyZegar = 0.0;
     int64_t kroki = 0;
     int64_t alokacje = 0;
     int64_t alokacjeObslugi = 0;
@@ -276,9 +280,11 @@ void KrokiGodziny(benchmark::State& state, bool TylkoModel)
             const int64_t a0 = GAlokacjeSesji.load();
             GLiczAlokacjeSesji.store(true);
             ORVA_ZBIERAJ();
+            const auto w0 = std::chrono::steady_clock::now();
             const double t0 = CzasCPU();
             busy_hour::Krok(*o, S.tick);
             double t = CzasCPU() - t0;
+            najgorszyZegar = std::max(najgorszyZegar, std::chrono::duration<double>(std::chrono::steady_clock::now() - w0).count());
             ORVA_ZBIERAJ();
             GLiczAlokacjeSesji.store(false);
             alokacje += GAlokacjeSesji.load() - a0;
@@ -306,6 +312,7 @@ void KrokiGodziny(benchmark::State& state, bool TylkoModel)
     state.counters["ms_per_step"] = suma / static_cast<double>(kroki) * 1e3;
     state.counters["worst_step_ms"] = najgorszy * 1e3;
     state.counters["worst_step_at_s"] = najgorszyO;
+    state.counters["worst_step_wall_ms"] = najgorszyZegar * 1e3;
     state.counters["allocs_per_step"] = static_cast<double>(alokacje) / static_cast<double>(kroki);
     state.counters["handler_allocs_per_step"] = static_cast<double>(alokacjeObslugi) / static_cast<double>(kroki);
 }
