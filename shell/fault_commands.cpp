@@ -5,12 +5,6 @@
 #include "core/messages.h"
 #include "shell/main_window.h"
 
-namespace {
-
-bool SygnalDwuczesciowy(int32_t Typ) { return Typ == 61 || Typ == 62 || Typ == 71 || Typ == 72; }
-
-}  // namespace
-
 void TOknoGlowne::UstawUsterke(int32_t Typ, int32_t Obiekt, int32_t PodRodzaj, int32_t Elem, int32_t Usterka,
                                bool on) {
     const auto jest = [&](int32_t Slot) { return SlotUst(Slot, Usterka); };
@@ -62,7 +56,7 @@ void TOknoGlowne::UstawUsterke(int32_t Typ, int32_t Obiekt, int32_t PodRodzaj, i
             for (int32_t s = suLampaPierwsza; s <= suLampaOstatnia; ++s) {
                 if (jest(s)) kod = FKodyUst[static_cast<std::size_t>(s)];
             }
-            if (!kod.empty() && SygnalDwuczesciowy(m.TypSygnSw(Elem))) {
+            if (!kod.empty() && SygnalTOP(m.TypSygnSw(Elem))) {
                 // The white lamps are the lower half of the light, every other
                 // code burns the upper half.
                 const int32_t pierwsza = kod == "b" ? 0 : 2;

@@ -115,9 +115,6 @@ constexpr TCzestoscKatalogu kCzestosci[] = {
     {suUsterkaSSP, suKatPrzejazdy, 1.0 / 120, 1.0 / 10, 0, 0},
 };
 
-// The light-signal types whose lamps form the two halves of a TOP light.
-bool SygnalTOP(int32_t Typ) { return Typ == 61 || Typ == 62 || Typ == 71 || Typ == 72; }
-
 // A second name that names a plain running signal (not a repeater, a
 // distant signal or a number).
 bool SygnalZPrzebiegiem(const std::string& Nazwa2) {

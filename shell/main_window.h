@@ -535,6 +535,10 @@ enum TSlotUst : int32_t {
     suLiczbaSlotow = 48
 };
 
+// The light-signal types whose lamps form the two halves of a level-crossing
+// light (lamps 0 and 1 the white half, 2 and 3 the other).
+inline bool SygnalTOP(int32_t Typ) { return Typ == 61 || Typ == 62 || Typ == 71 || Typ == 72; }
+
 class TOknoGlowne {
 public:
     // Interval of the main timer tmTimerKom, ms.

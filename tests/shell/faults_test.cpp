@@ -558,4 +558,50 @@ TEST_F(FaultsTest, ANeighbourStationsTrackIsNoFaultObjectAndNotRecorded) {
     EXPECT_EQ(o.FRejStat->Linie().size(), linie);
 }
 
+TEST_F(FaultsTest, APointsFaultFromTheListStopsTheDriveUntilTheCrewRepairsIt) {
+    // As the dispatcher works it: the fault chosen in the window "Lista
+    // usterek", the points thrown from the route desk, the fault cleared in
+    // the window and repaired by the crew.
+    TOknoGlowne& o = Sesja("JarzebinG_E");
+    o.UstawPozycjeTempa(2);  // real time
+    TLUst& l = *o.FLUst;
+    TMZG& m = o.FMNEG->GetMZG();
+    const int32_t t = S(suKatZwrotnice);
+    const int32_t ob = Obiekt(suKatZwrotnice, "1");
+    const int32_t e1 = l.ElemObiektu(t, ob);
+    const int32_t e2 = l.ElemObiektu(t, Obiekt(suKatZwrotnice, "2"));
+    const int32_t znacznik = t * kLUTagMnoznik + S(suBrakPracyNapedu);
+    const auto zapisano = [&](const std::string& Tekst) {
+        const std::vector<std::string> z = Zapisy();
+        return std::count(z.begin(), z.end(), Tekst);
+    };
+    const auto kroki = [&](int32_t Sekundy) {
+        for (int32_t i = 0; i < 10 * Sekundy; ++i) Krok(100);
+    };
+    kroki(2);
+    l.Pokaz(-1, -1, t, ob);
+    l.OknoKlik(znacznik, true);
+    EXPECT_EQ(zapisano("Usterka 1"), 1);
+    o.FMNEG->PrzestawZwr(m.FNrZW("1"), false, true, true, false, false);
+    o.FMNEG->PrzestawZwr(m.FNrZW("2"), false, true, true, false, false);
+    kroki(15);
+    EXPECT_TRUE(o.FSRK->FZwrPlus(e1)) << "the faulty drive does not work";
+    EXPECT_TRUE(o.FSRK->FZwrMinus(e2));
+    EXPECT_EQ(zapisano("Zwr./Wk 1 -"), 0);
+    EXPECT_EQ(zapisano("Zwr./Wk 2 -"), 1);
+    // Cleared in the window: the crew is called and the fault stays.
+    l.OknoKlik(znacznik, false);
+    EXPECT_TRUE(l.StanUsterki(t, ob, S(suBrakPracyNapedu)));
+    ASSERT_EQ(o.FUsuwUst->Kolejka.size(), 1u);
+    EXPECT_GE(o.FUsuwUst->Przyjazd, 3600000) << "an hour or more away";
+    o.FUsuwUst->Przyjazd = 3000;
+    kroki(5);
+    EXPECT_EQ(zapisano("Usunięto usterkę 1"), 1);
+    EXPECT_FALSE(l.StanUsterki(t, ob, S(suBrakPracyNapedu)));
+    o.FMNEG->PrzestawZwr(m.FNrZW("1"), false, true, true, false, false);
+    kroki(15);
+    EXPECT_TRUE(o.FSRK->FZwrMinus(e1));
+    EXPECT_EQ(zapisano("Zwr./Wk 1 -"), 1);
+}
+
 }  // namespace faults_test
