@@ -15,13 +15,7 @@
 #include <memory>
 #include <string>
 
-#if __has_include(<valgrind/callgrind.h>)
-#include <valgrind/callgrind.h>
-#define ORVA_ZBIERAJ() CALLGRIND_TOGGLE_COLLECT
-#else
-#define ORVA_ZBIERAJ()
-#endif
-
+#include "bench/support/pomiar.h"
 #include "core/draw/canvas.h"
 #include "core/resources.h"
 #include "core/types.h"
@@ -31,16 +25,7 @@
 
 namespace {
 
-const int64_t GIteracje = [] {
-    const char* e = std::getenv("ORVA_BENCH_ITERATIONS");
-    return e != nullptr ? std::atoll(e) : int64_t{0};
-}();
-
-void Iteracje(benchmark::internal::Benchmark* b)
-{
-    if (GIteracje > 0)
-        b->Iterations(GIteracje);
-}
+using orva_bench::Iteracje;
 
 void Aplikacja()
 {

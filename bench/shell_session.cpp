@@ -41,21 +41,22 @@
 #include <fstream>
 #include <iterator>
 #include <memory>
-#include <new>
 #include <string>
 #include <vector>
 
-#if __has_include(<valgrind/callgrind.h>)
-#include <valgrind/callgrind.h>
-#define ORVA_ZBIERAJ() CALLGRIND_TOGGLE_COLLECT
-#else
-#define ORVA_ZBIERAJ()
-#endif
-
 #include <QApplication>
 
+#include "bench/support/alokacje.h"
+#include "bench/support/pomiar.h"
 #include "core/cmdline.h"
+#include "core/console.h"
+#include "core/globals.h"
+#include "core/log.h"
+#include "core/messages.h"
+#include "core/resources.h"
 #include "core/ui/test_module_forms.h"
+#include "core/utils.h"
+#include "core/watchdog.h"
 #include "crossings/panels/ui/okno_pm.h"
 #include "desks/relay/ui/okno_pulpitu.h"
 #include "desks/workstation/ui/c900_okna.h"
@@ -63,51 +64,19 @@
 #include "desks/workstation/ui/ekran_stanowiska.h"
 #include "desks/workstation/ui/okna_eb3.h"
 #include "desks/workstation/ui/okna_eb300.h"
+#include "fuzz/fuzz_window_side.h"
+#include "shell/main_window.h"
 #include "shell/ui/frm_main.h"
+#include "station/srk.h"
 #include "telephony/tel_dgte.h"
 #include "telephony/ui/okna_telefonii.h"
-#include "core/console.h"
-#include "core/globals.h"
-#include "core/log.h"
-#include "core/messages.h"
-#include "core/resources.h"
-#include "core/utils.h"
-#include "core/watchdog.h"
-#include "shell/main_window.h"
-#include "station/srk.h"
 #include "tests/shell/support/busy_hour.h"
-#include "tests/trains/support/generated_post.h"
 #include "tests/support/temp_dir.h"
 #include "tests/timetable/support/mrj_generated.h"
+#include "tests/trains/support/generated_post.h"
 #include "timetable/mrj.h"
 
-// ---- Allocations counted while a measured part runs ----
-
 namespace {
-std::atomic<int64_t> GAlokacjeSesji{0};
-std::atomic<bool> GLiczAlokacjeSesji{false};
-
-void* PrzydzielSesji(std::size_t n)
-{
-    if (GLiczAlokacjeSesji.load(std::memory_order_relaxed)) GAlokacjeSesji.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(n == 0 ? 1 : n)) return p;
-    throw std::bad_alloc();
-}
-}  // namespace
-
-void* operator new(std::size_t n) { return PrzydzielSesji(n); }
-void* operator new[](std::size_t n) { return PrzydzielSesji(n); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
-
-namespace {
-
-const int64_t GIteracjeSesji = [] {
-    const char* e = std::getenv("ORVA_BENCH_ITERATIONS");
-    return e != nullptr ? std::atoll(e) : int64_t{0};
-}();
 
 // CPU time of this thread, in seconds.
 double CzasCPU()
@@ -116,36 +85,6 @@ double CzasCPU()
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
     return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
 }
-
-// The window side without a screen: nothing is shown, every question is
-// cancelled.
-class TWidokPomiaru : public TOknoGlowneWidok {
-public:
-    TColor KolorPowierzchniPrzyciskow() const override { return 0xF0F0F0; }
-    std::unique_ptr<TSRKTimer> NowyTimerModelu() override { return std::make_unique<TSRKTimerReczny>(); }
-    std::unique_ptr<TORVAFormManager> NowyMenedzerOkien() override { return nullptr; }
-    void KontrolkiZmienione() override {}
-    void RysujZegar(int32_t, int32_t, bool) override {}
-    void PrzetworzKomunikaty() override {}
-    void ZakonczProgram() override {}
-    void UruchomTimerZamkniecia(int32_t) override {}
-    void ZatrzymajTimerZamkniecia() override {}
-    void ZamknijAktywneOkno() override {}
-    void PrzesunOkno(int32_t, int32_t) override {}
-    void PokazSymUZ(TSymUZ&) override {}
-    void PokazRejStat(TRejStat&) override {}
-    std::unique_ptr<TPUstawWidok> NoweOknoUstawien(TPUstaw&) override { return nullptr; }
-    bool Klepsydra() const override { return false; }
-    void UstawKlepsydre(bool) override {}
-    int32_t SzerokoscOpisu(const std::string& Tekst) const override { return 7 * static_cast<int32_t>(Tekst.size()); }
-    bool ZapytajTekst(const std::string&, const std::string&, std::string&) override { return false; }
-    std::string PlikDoOdczytu(const std::string&, const std::string&) override { return {}; }
-    std::string PlikDoZapisu(const std::string&, const std::string&, const std::string&) override { return {}; }
-    void Zamknij() override {}
-    void PokazOProgramie(const std::string&, bool) override {}
-    bool PobierzTekst(const std::string&, std::string&) override { return false; }
-    bool PobierzPlik(const std::string&, const std::string&) override { return false; }
-};
 
 // Message boxes are answered at once and never shown.
 class TPudelkaPomiaru : public TOUMsgBoxProvider {
@@ -224,7 +163,7 @@ public:
     }
 
     TempDir katalog{"godzina"};
-    TWidokPomiaru widok;
+    TWidokBezOkien widok;
     TPudelkaPomiaru pudelka;
     uint64_t tick = 1000000;
     double godzina = 0.0;
@@ -266,19 +205,19 @@ void KrokiGodziny(benchmark::State& state, bool TylkoModel)
         double wObsludze = 0.0;
         o->FSRK->OnTimer = [&](TSRK* Sender, int32_t dt, int32_t dtr, double czas) {
             if (TylkoModel) ORVA_ZBIERAJ();
-            const int64_t a0 = GAlokacjeSesji.load();
+            const int64_t a0 = orva_bench::Alokacje().load();
             const double t0 = CzasCPU();
             obsluga(Sender, dt, dtr, czas);
             wObsludze += CzasCPU() - t0;
-            alokacjeObslugi += GAlokacjeSesji.load() - a0;
+            alokacjeObslugi += orva_bench::Alokacje().load() - a0;
             if (TylkoModel) ORVA_ZBIERAJ();
         };
         double godzina = 0.0;
         busy_hour::TZapisGodziny zapis;
         for (int32_t i = 0; i < busy_hour::kKrokiGodziny; ++i) {
             wObsludze = 0.0;
-            const int64_t a0 = GAlokacjeSesji.load();
-            GLiczAlokacjeSesji.store(true);
+            const int64_t a0 = orva_bench::Alokacje().load();
+            orva_bench::Liczenie().store(true);
             ORVA_ZBIERAJ();
             const auto w0 = std::chrono::steady_clock::now();
             const double t0 = CzasCPU();
@@ -286,8 +225,8 @@ void KrokiGodziny(benchmark::State& state, bool TylkoModel)
             double t = CzasCPU() - t0;
             najgorszyZegar = std::max(najgorszyZegar, std::chrono::duration<double>(std::chrono::steady_clock::now() - w0).count());
             ORVA_ZBIERAJ();
-            GLiczAlokacjeSesji.store(false);
-            alokacje += GAlokacjeSesji.load() - a0;
+            orva_bench::Liczenie().store(false);
+            alokacje += orva_bench::Alokacje().load() - a0;
             if (TylkoModel) t -= wObsludze;
             godzina += t;
             if (t > najgorszy) {
@@ -317,9 +256,10 @@ void KrokiGodziny(benchmark::State& state, bool TylkoModel)
     state.counters["handler_allocs_per_step"] = static_cast<double>(alokacjeObslugi) / static_cast<double>(kroki);
 }
 
+// The hour and the start: three iterations unless fixed.
 void Iteracje(benchmark::internal::Benchmark* b)
 {
-    b->Iterations(GIteracjeSesji > 0 ? GIteracjeSesji : 3);
+    b->Iterations(orva_bench::IteracjeZadane() > 0 ? orva_bench::IteracjeZadane() : 3);
 }
 
 void BM_KrokSesji(benchmark::State& state) { KrokiGodziny(state, false); }
@@ -391,11 +331,7 @@ void BM_WczytanieRozkladu(benchmark::State& state)
         }
     }
 }
-void IteracjeKrotkie(benchmark::internal::Benchmark* b)
-{
-    if (GIteracjeSesji > 0) b->Iterations(GIteracjeSesji);
-}
-BENCHMARK(BM_WczytanieRozkladu)->Arg(200)->Arg(2000)->Unit(benchmark::kMillisecond)->Apply(IteracjeKrotkie);
+BENCHMARK(BM_WczytanieRozkladu)->Arg(200)->Arg(2000)->Unit(benchmark::kMillisecond)->Apply(orva_bench::Iteracje);
 
 // ---- The timetable lookups of the session ----
 
@@ -450,7 +386,7 @@ BENCHMARK(BM_ZnajdzPociagRJ)
     ->Args({2000, 0})
     ->Args({200, 1})
     ->Args({2000, 1})
-    ->Apply(IteracjeKrotkie);
+    ->Apply(orva_bench::Iteracje);
 
 // AtrybutDnia of "postzam" at point 10 (with its weekday variant) and at
 // point 11 (without), of every train in turn.
@@ -470,7 +406,7 @@ void BM_AtrybutDnia(benchmark::State& state)
         if (k == 10 && ++n == pociagi) n = 0;
     }
 }
-BENCHMARK(BM_AtrybutDnia)->ArgNames({"trains"})->Arg(200)->Arg(2000)->Apply(IteracjeKrotkie);
+BENCHMARK(BM_AtrybutDnia)->ArgNames({"trains"})->Arg(200)->Arg(2000)->Apply(orva_bench::Iteracje);
 
 // One supervision pass of the trains by the timetable: range(0) trains of
 // the generated post (tests/trains/support/generated_post.h, 600 pieces of
@@ -495,21 +431,21 @@ void BM_NadzorPociagow(benchmark::State& state)
     o.OdliczanieNadzoru = 1;
     o.NadzorujPociagi(1, czas);
     int64_t przebiegi = 0;
-    const int64_t a0 = GAlokacjeSesji.load();
+    const int64_t a0 = orva_bench::Alokacje().load();
     for (auto _ : state) {
         o.OdliczanieNadzoru = 1;
-        GLiczAlokacjeSesji.store(true);
+        orva_bench::Liczenie().store(true);
         ORVA_ZBIERAJ();
         o.NadzorujPociagi(1, czas);
         ORVA_ZBIERAJ();
-        GLiczAlokacjeSesji.store(false);
+        orva_bench::Liczenie().store(false);
         ++przebiegi;
     }
     state.counters["trains"] = o.FSRK->LiczbaPoc();
     state.counters["allocs_per_pass"] =
-        przebiegi > 0 ? static_cast<double>(GAlokacjeSesji.load() - a0) / static_cast<double>(przebiegi) : 0.0;
+        przebiegi > 0 ? static_cast<double>(orva_bench::Alokacje().load() - a0) / static_cast<double>(przebiegi) : 0.0;
 }
-BENCHMARK(BM_NadzorPociagow)->ArgNames({"trains"})->Arg(50)->Unit(benchmark::kMicrosecond)->Apply(IteracjeKrotkie);
+BENCHMARK(BM_NadzorPociagow)->ArgNames({"trains"})->Arg(50)->Unit(benchmark::kMicrosecond)->Apply(orva_bench::Iteracje);
 
 // ---- The start with the program's windows ----
 

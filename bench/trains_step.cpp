@@ -28,13 +28,8 @@
 #include <string>
 #include <vector>
 
-#if __has_include(<valgrind/callgrind.h>)
-#include <valgrind/callgrind.h>
-#define ORVA_ZBIERAJ() CALLGRIND_TOGGLE_COLLECT
-#else
-#define ORVA_ZBIERAJ()
-#endif
-
+#include "bench/support/alokacje.h"
+#include "bench/support/pomiar.h"
 #include "core/globals.h"
 #include "core/messages.h"
 #include "core/resources.h"
@@ -42,27 +37,6 @@
 #include "core/utils.h"
 #include "station/srk.h"
 #include "tests/trains/support/generated_post.h"
-
-// ---- Allocations counted while a step runs ----
-
-namespace {
-std::atomic<int64_t> GAlokacje{0};
-std::atomic<bool> GLiczAlokacje{false};
-
-void* Przydziel(std::size_t n)
-{
-    if (GLiczAlokacje.load(std::memory_order_relaxed)) GAlokacje.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(n == 0 ? 1 : n)) return p;
-    throw std::bad_alloc();
-}
-}  // namespace
-
-void* operator new(std::size_t n) { return Przydziel(n); }
-void* operator new[](std::size_t n) { return Przydziel(n); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -75,15 +49,7 @@ constexpr uint64_t MsNaKrok = 50;
 // Steps run before measuring on the generated post: the trains get going.
 constexpr int32_t KrokiRozruchu = 60;
 
-const int64_t GIteracje = [] {
-    const char* e = std::getenv("ORVA_BENCH_ITERATIONS");
-    return e != nullptr ? std::atoll(e) : int64_t{0};
-}();
-
-void Iteracje(benchmark::internal::Benchmark* b)
-{
-    if (GIteracje > 0) b->Iterations(GIteracje);
-}
+using orva_bench::Iteracje;
 
 // Message boxes of the layout reader are counted, never shown.
 class CichePudelka : public TOUMsgBoxProvider {
@@ -190,9 +156,9 @@ public:
     void Krok()
     {
         tick += MsNaKrok;
-        GLiczAlokacje.store(true, std::memory_order_relaxed);
+        orva_bench::Liczenie().store(true, std::memory_order_relaxed);
         m.Krok();
-        GLiczAlokacje.store(false, std::memory_order_relaxed);
+        orva_bench::Liczenie().store(false, std::memory_order_relaxed);
     }
 
     int32_t Jadace() const
@@ -226,7 +192,7 @@ void Mierz(benchmark::State& state, Model& M, F Przed)
 {
     int64_t kroki = 0;
     int64_t pociagoPodkroki = 0;
-    const int64_t alokacje = GAlokacje.load();
+    const int64_t alokacje = orva_bench::Alokacje().load();
     for (auto _ : state) {
         state.PauseTiming();
         Przed(kroki);
@@ -237,7 +203,7 @@ void Mierz(benchmark::State& state, Model& M, F Przed)
         pociagoPodkroki += static_cast<int64_t>(M.m.FSklady.size()) * PodkrokiKroku;
         ++kroki;
     }
-    Raport(state, M, kroki, pociagoPodkroki, GAlokacje.load() - alokacje);
+    Raport(state, M, kroki, pociagoPodkroki, orva_bench::Alokacje().load() - alokacje);
 }
 
 // The generated post: range(0) track pieces, range(1) running trains.
