@@ -163,6 +163,38 @@ TEST_F(DeviceRelaysTest, ThePanelsUrgFollowsARouteLockedOverTheCrossing) {
     EXPECT_EQ(o.UrgPrzej[static_cast<std::size_t>(przej)], 1);
 }
 
+TEST_F(DeviceRelaysTest, ThePanelsUrgFollowsTheTableInterlockingsCrossingOutput) {
+    TOknoGlowne& o = ZPanelem("Jarzebin_E");
+    ASSERT_NE(o.FMNET, nullptr);
+    TMZT& t = o.FMNET->GetMZT();
+    ASSERT_EQ(o.UrgPrzej.size(), static_cast<std::size_t>(t.FLiczbaPrzej()));
+    int32_t x = -1;
+    for (int32_t i = 0; i < t.FLiczbaPrzej(); ++i) {
+        if (t.FNazwaPrzej(i) == "X") x = i;
+    }
+    ASSERT_GE(x, 0);
+    const TPKAPrzejazd& p = o.FPKatA->Przejazdy[0];
+    // A route of the table held over the crossing sets its output.
+    int32_t przeb = -1;
+    for (int32_t n = 0; n < static_cast<int32_t>(t.Przeb.size()) && przeb < 0; ++n) {
+        t.UstawUtwPrzeb(n, true);
+        if (t.FWyjPrzej(x)) {
+            przeb = n;
+        } else {
+            t.UstawUtwPrzeb(n, false);
+        }
+    }
+    ASSERT_GE(przeb, 0);
+    Krok(100);
+    EXPECT_TRUE(p.Urg);
+    EXPECT_EQ(o.UrgPrzej[static_cast<std::size_t>(x)], 1);
+    t.UstawUtwPrzeb(przeb, false);
+    Krok(100);
+    EXPECT_FALSE(t.FWyjPrzej(x));
+    EXPECT_FALSE(p.Urg);
+    EXPECT_EQ(o.UrgPrzej[static_cast<std::size_t>(x)], 0);
+}
+
 TEST_F(DeviceRelaysTest, AConsistPlacedWithAWholeNumberGoesIntoTheWorkstationsField) {
     TOknoGlowne& o = UruchomOffline(DaneDemo());
     o.Kontrolki().cbUKonfigPost = "JarzebinK_EB3";
