@@ -1298,6 +1298,9 @@ public:
     std::unique_ptr<TMNET> FMNET;
     std::unique_ptr<TMNEG> FMNEG;
     std::unique_ptr<TStanowiskoSesji> FStanowisko;
+    // The workstation's kind ("EB3", "EB300", "C900"): its windows'
+    // registered names are "MN" + kind + "_" + their index.
+    std::string FRodzajStanowiska;
     // The crossing panels of the post configuration: ERP panels, ERP-6
     // terminals, the remote crossing panel, the category-A crossing panel.
     std::unique_ptr<TUZKERP> FUZKERP;

@@ -264,6 +264,7 @@ void TOknoGlowne::ZwolnijSesje() {
     FUZKERP6.reset();
     FUZKERP.reset();
     FStanowisko.reset();
+    FRodzajStanowiska.clear();
     FMNEG.reset();
     FMNET.reset();
     FLBL.reset();
@@ -404,6 +405,7 @@ void TOknoGlowne::UtworzPulpit() {
         for (const TWierszStanowiska& r : FRodzajeStanowisk) {
             if (r.Rodzaj != rodzaj) continue;
             FStanowisko = r.Utworz(*this);
+            FRodzajStanowiska = r.Rodzaj;
             PodlaczStanowisko(*this, *FStanowisko, sciezka);
             return;
         }
@@ -537,14 +539,17 @@ void TOknoGlowne::UruchomModelStacji() {
 }
 
 void TOknoGlowne::ZarejestrujModuly() {
-    // The windows of the workstations and the crossing panels come with
-    // their modules.
-    const auto zarejestruj = [this](TORVAForm* Okno, const char* Nazwa) {
+    const auto zarejestruj = [this](TORVAForm* Okno, const std::string& Nazwa) {
         if (Okno == nullptr || !FMenedzerOkien) return;
         if (Okno->GetName().empty()) Okno->SetName(Nazwa);
         FMenedzerOkien->RegisterForm(Okno);
     };
     if (TMNBazP* pulpit = ModulPulpitu()) zarejestruj(FWidok.FormaPulpitu(*pulpit), FMNET ? "MNET" : "MNEG");
+    if (FStanowisko) {
+        const std::vector<TORVAForm*> okna = FStanowisko->Formy();
+        for (std::size_t i = 0; i < okna.size(); ++i)
+            zarejestruj(okna[i], "MN" + FRodzajStanowiska + "_" + std::to_string(i));
+    }
     if (TPSTEkranOkna* podglad = PierwszeOknoPodgladu()) zarejestruj(FWidok.FormaPodgladu(*podglad), "PST");
     if (FMLTR) zarejestruj(FWidok.FormaRozmow(FMLTR->Okno()), "MLTR");
     if (FWRJ) zarejestruj(FWidok.FormaWRJ(*FWRJ), "WRJ");

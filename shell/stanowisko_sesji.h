@@ -18,6 +18,8 @@
 #include "core/stream.h"
 #include "desks/workstation/baza_g.h"
 
+class TORVAForm;
+
 class TOknoGlowne;
 
 class TStanowiskoSesji {
@@ -51,6 +53,9 @@ public:
     // record of another post and answers false for one that does not fit.
     virtual void ZapisStanu(TStream& Strumien) = 0;
     virtual bool OdczytStanu(TStream& Strumien) = 0;
+    // The workstation's windows as the window manager sees them, in order;
+    // none without the windows layer.
+    virtual std::vector<TORVAForm*> Formy() = 0;
 };
 
 // The session's operations of a workstation class T that has them under
@@ -98,6 +103,13 @@ public:
             return FS->OdczytStanu(Strumien);
         else
             return true;
+    }
+    std::vector<TORVAForm*> Formy() override
+    {
+        if constexpr (requires(T& t) { t.Widok(); }) {
+            if (auto* w = FS->Widok()) return w->Formy();
+        }
+        return {};
     }
 
 private:

@@ -32,6 +32,8 @@
 #include "field/block_code.h"
 #include "field/eacs.h"
 
+class TORVAForm;
+
 class TMNC900;
 
 using TMNC900OnTxPowt = std::function<void(TMNC900* Sender, const TOUArrayOfByte& Dane)>;
@@ -156,6 +158,9 @@ class TMNC900Widok {
 public:
     virtual ~TMNC900Widok() = default;
     virtual void Pokaz() = 0;
+    // The workstation's windows as the window manager sees them, in their
+    // order; none by default.
+    virtual std::vector<TORVAForm*> Formy() { return {}; }
 };
 
 // Makes the windows of a workstation: installed by the program (the
@@ -208,6 +213,8 @@ public:
     void UstawOkno(const TLiniaOknaMon& Linia);
     void UstawObraz(int32_t Nr, const std::string& Nazwa, float X, float Y, float Zoom);
     const std::vector<TMNC900FormElem>& Okna() const { return FOkna; }
+    // The windows made by the windows layer; nullptr without them.
+    TMNC900Widok* Widok() const { return FWidok.get(); }
     const std::vector<TObrazMon>& Obrazy() const { return FObrazy; }
     // The screen the windows are laid out on (the platform's desktop).
     TEkranMon Ekran;

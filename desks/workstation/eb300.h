@@ -31,6 +31,8 @@
 #include "desks/workstation/baza_eb.h"
 #include "desks/workstation/uklad_mon.h"
 
+class TORVAForm;
+
 class TMNEB300;
 
 // One picture of the diagram: its centre and its zoom factor on the base
@@ -218,6 +220,9 @@ public:
     virtual bool PunktPrzycisku(int32_t /*i*/, TPoint& /*P*/) const { return false; }
     // The text width of a plate's caption in its font (pixels); -1 unknown.
     virtual int32_t SzerokoscTekstu(const std::string& /*Tekst*/, int32_t /*Rozmiar*/) const { return -1; }
+    // The workstation's windows as the window manager sees them, in their
+    // order; none by default.
+    virtual std::vector<TORVAForm*> Formy() { return {}; }
 };
 
 struct TMNEB300Platforma {

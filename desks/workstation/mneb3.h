@@ -32,6 +32,8 @@
 #include "desks/workstation/baza_eb.h"
 #include "desks/workstation/uklad_mon.h"
 
+class TORVAForm;
+
 class TMNEB3;
 
 // A station button: "Wyłącz" (tag 0), "System" and one per station (tag 1).
@@ -104,6 +106,9 @@ public:
     // "Wykonaj": the focus goes to the command panel.
     virtual void FokusPanelu() = 0;
     virtual void PokazOkna() = 0;
+    // The workstation's windows as the window manager sees them, in their
+    // order; none by default.
+    virtual std::vector<TORVAForm*> Formy() { return {}; }
 };
 using TMNEB3Fabryka = std::function<std::unique_ptr<TMNEB3Widok>(TMNEB3& Stanowisko)>;
 // The platform's windows; empty (no windows) until the program installs

@@ -176,8 +176,8 @@ public:
     const std::string& Zakladka() const { return FZakladka; }
 
     // ---- The session's windows in the work window (frm_main_views.cpp) ----
-    // The desk windows in their order: the relay desk's window; empty
-    // without a desk.
+    // The desk windows in their order: the relay desk's window, else the
+    // workstation's windows; empty without a desk.
     std::vector<QWidget*> OknaPulpitu() const;
     // The communications window; nullptr without the conversations.
     QWidget* OknoRozmow() const;

@@ -12,6 +12,7 @@
 #include "core/ini_file.h"
 #include "core/draw/qt_text.h"
 #include "core/messages.h"
+#include "core/ui/form_manager_qt.h"
 #include "shell/ui/frm_main.h"
 #include "shell/window_layout.h"
 
@@ -25,6 +26,10 @@ std::vector<QWidget*> TfrmMain::OknaPulpitu() const {
     std::vector<QWidget*> okna;
     if (TMNBazP* pulpit = FLogika ? FLogika->ModulPulpitu() : nullptr) {
         if (auto* w = dynamic_cast<QWidget*>(pulpit->Okno())) okna.push_back(w);
+    } else if (FLogika && FLogika->FStanowisko) {
+        for (TORVAForm* f : FLogika->FStanowisko->Formy()) {
+            if (QWidget* w = QtWidget(f)) okna.push_back(w);
+        }
     }
     return okna;
 }

@@ -46,6 +46,13 @@ public:
         GetMZG().WczytajPlik(linie);
     }
     void PokazOkna() { ++Pokazania; }
+    // Its windows as the window manager sees them.
+    struct TOkna {
+        std::vector<TORVAForm*> Lista;
+        std::vector<TORVAForm*> Formy() { return Lista; }
+    };
+    TOkna* Widok() { return &Okna; }
+    TOkna Okna;
     void Krok(int32_t dt, int32_t /*dtr*/, double /*Czas*/)
     {
         ++Kroki;
@@ -77,6 +84,7 @@ protected:
         TOknoGlowne& o = UruchomOffline(k.Path());
         o.FRodzajeStanowisk.push_back({"TEST", [this](TOknoGlowne&) {
                                            auto s = std::make_unique<TStanowiskoProbne>();
+                                           s->Okna.Lista = oknaStanowiska;
                                            stanowisko = s.get();
                                            return std::make_unique<TStanowiskoSesjiZ<TStanowiskoProbne>>(std::move(s));
                                        }});
@@ -120,6 +128,8 @@ protected:
     static constexpr const char* kPostyDemo[] = {"JarzebinK_EB3", "JarzebinK_EB300", "JarzebinK_C900"};
 
     TStanowiskoProbne* stanowisko = nullptr;
+    // The windows the test's workstation has.
+    std::vector<TORVAForm*> oknaStanowiska;
 };
 
 TEST_F(WorkstationSessionTest, AWorkstationIsMadeLinkedSteppedAndGivenTheSectionsOnce)
@@ -160,6 +170,27 @@ TEST_F(WorkstationSessionTest, AWorkstationIsMadeLinkedSteppedAndGivenTheSection
     Krok(100);
     EXPECT_EQ(s.Kroki, 2);
     EXPECT_EQ(s.Odcinki, zElementem);
+}
+
+TEST_F(WorkstationSessionTest, TheWorkstationsWindowsAreRegisteredByTheirKindAndIndex)
+{
+    // A window that has a name keeps it.
+    TFormaTestowa okna[3] = {TFormaTestowa(), TFormaTestowa("Wlasna"), TFormaTestowa()};
+    oknaStanowiska = {&okna[0], &okna[1], &okna[2]};
+    widok.ZMenedzeremOkien = true;
+    TempDir k;
+    Posterunek(k, "Test_TEST");
+    TOknoGlowne& o = Start(k, "Test_TEST");
+    ASSERT_NE(stanowisko, nullptr);
+    EXPECT_EQ(o.FRodzajStanowiska, "TEST");
+    EXPECT_EQ(okna[0].Name, "MNTEST_0");
+    EXPECT_EQ(okna[1].Name, "Wlasna");
+    EXPECT_EQ(okna[2].Name, "MNTEST_2");
+    // The window manager knows them after the registration.
+    ASSERT_NE(o.FMenedzerOkien, nullptr);
+    TORVAForm* f = nullptr;
+    EXPECT_TRUE(o.FMenedzerOkien->FindForm("Ext.MNTEST_2", f));
+    EXPECT_EQ(f, &okna[2]);
 }
 
 TEST_F(WorkstationSessionTest, AKindWithoutARowMakesNoDesk)

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "core/draw/canvas.h"
+#include "core/ui/form_manager_qt.h"
 #include "desks/workstation/c900.h"
 #include "desks/workstation/draw/c900_rysunek.h"
 #include "desks/workstation/ui/ekran_stanowiska.h"
@@ -294,6 +295,14 @@ public:
         Odswiez();
         for (auto& w : FOkna)
             w->show();
+    }
+
+    std::vector<TORVAForm*> Formy() override
+    {
+        std::vector<TORVAForm*> formy;
+        for (const auto& w : FOkna)
+            formy.push_back(QtForm(w.get()));
+        return formy;
     }
 
     void Odswiez()

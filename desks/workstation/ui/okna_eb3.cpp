@@ -20,6 +20,7 @@
 
 #include "core/draw/canvas.h"
 #include "core/draw/resource_picture.h"
+#include "core/ui/form_manager_qt.h"
 #include "desks/workstation/draw/mneb3_rysunek.h"
 #include "desks/workstation/ui/ekran_stanowiska.h"
 #include "desks/workstation/ui/panel_eb.h"
@@ -500,4 +501,11 @@ void TWidokEB3Qt::FokusPanelu()
 void TWidokEB3Qt::PokazOkna()
 {
     for (const auto& o : Okna) o->show();
+}
+
+std::vector<TORVAForm*> TWidokEB3Qt::Formy()
+{
+    std::vector<TORVAForm*> formy;
+    for (const auto& o : Okna) formy.push_back(QtForm(o.get()));
+    return formy;
 }

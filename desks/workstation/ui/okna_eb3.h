@@ -93,6 +93,7 @@ public:
     void FokusLinii() override;
     void FokusPanelu() override;
     void PokazOkna() override;
+    std::vector<TORVAForm*> Formy() override;
 
     // The register panel laid out for its size.
     void UlozRejestr();

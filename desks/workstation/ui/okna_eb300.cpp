@@ -23,6 +23,7 @@
 
 #include "core/draw/canvas.h"
 #include "core/draw/watermark.h"
+#include "core/ui/form_manager_qt.h"
 #include "desks/diagram/draw/pkw_rysuj.h"
 #include "desks/workstation/draw/eb300_listy_rysunek.h"
 #include "desks/workstation/draw/eb300_rysunek.h"
@@ -274,6 +275,13 @@ public:
         // The shared controls and the panels go with their current parents.
         for (auto& o : FOkna) o.reset();
         delete FFiltr;
+    }
+
+    std::vector<TORVAForm*> Formy() override
+    {
+        std::vector<TORVAForm*> formy;
+        for (const auto& o : FOkna) formy.push_back(QtForm(o.get()));
+        return formy;
     }
 
     void UstawOkno(int32_t Nr, bool Nowe) override
