@@ -77,6 +77,7 @@ void TOknoGlowne::btnPKonfigStartClick() {
         FCzasPocz = w.PrzesuniecieDni + (start.size() >= 5 ? ParseDayTime(start.substr(0, 5), 0.0) : 0.0);
 
         const bool trybPliku = TrybPlikuStartowego;
+        bool zapowiedzTrybu = false;
         if (AreKeysDown({VK_CONTROL, VK_SHIFT, VK_MENU})) {
             std::string odp = "1 00:00";
             if (FWidok.ZapytajTekst("Uruchomienie w trybie tworzenia pliku startowego",
@@ -90,11 +91,7 @@ void TOknoGlowne::btnPKonfigStartClick() {
                 FStanPocz.clear();
                 FCzasPocz = ParseDayTime(odp.substr(2, 5), -1.0) + std::max(0, dzien - 1);
                 TrybPlikuStartowego = true;
-                QueueMsgBox("Tworzenie pliku startowego",
-                            "Uruchomiono w trybie tworzenia pliku startowego. Wyłączono usterki, opóźnienia i ruch "
-                            "pociągów dodatkowych. Należy użyć kombinacji Ctrl + Shift + Alt + T aby symulacja "
-                            "została automatycznie zatrzymana o najbliższej pełnej godzinie lub w połowie godziny.",
-                            MB_ICONINFORMATION);
+                zapowiedzTrybu = true;
             }
         }
         const TKlepsydra klepsydra(FWidok);
@@ -113,6 +110,14 @@ void TOknoGlowne::btnPKonfigStartClick() {
         FStartZPanelu = true;
         if (UruchomSesje()) {
             katalog.reset();
+            // The mode is announced once the session runs in it.
+            if (zapowiedzTrybu) {
+                QueueMsgBox("Tworzenie pliku startowego",
+                            "Uruchomiono w trybie tworzenia pliku startowego. Wyłączono usterki, opóźnienia i ruch "
+                            "pociągów dodatkowych. Należy użyć kombinacji Ctrl + Shift + Alt + T aby symulacja "
+                            "została automatycznie zatrzymana o najbliższej pełnej godzinie lub w połowie godziny.",
+                            MB_ICONINFORMATION);
+            }
             FKontrolki.pnlSymPKonfig = false;
             FKontrolki.pnlSymInd = true;
             ZbudujMenu();

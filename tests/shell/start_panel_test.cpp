@@ -354,6 +354,24 @@ TEST_F(StartPanelTest, AFailedStartFreesItsModulesAndThePanelStartsAgain) {
     EXPECT_GT(o.FSRK->Czas(), 6 * kGodzina);
 }
 
+TEST_F(StartPanelTest, AFailedStartInTheStartFileModeAnnouncesNoMode) {
+    Demo();
+    Zapisz(k / "roz/rj.srj", "info\tpost=Jarzebin\ttytul=Rozkład\n");
+    ZmienCzlonekDemo("Jarzebin_E.slk", {"lacze LO"});
+    SetKeyStateProvider([](int32_t Klawisz) -> int16_t {
+        return Klawisz == VK_CONTROL || Klawisz == VK_SHIFT || Klawisz == VK_MENU ? -128 : 0;
+    });
+    TOknoGlowne& o = Uruchom(k.Path(), {});
+    widok.OdpowiedzTekst = "3 06:30";
+    o.btnPKonfigStartClick();
+    SetKeyStateProvider({});
+    ShowQueuedMsgBoxes();
+    EXPECT_EQ(o.FSRK, nullptr);
+    EXPECT_FALSE(o.TrybPlikuStartowego);
+    ASSERT_EQ(okienka.Okienka.size(), 1u);
+    EXPECT_EQ(okienka.Okienka[0].Flags, MB_ICONERROR);
+}
+
 TEST_F(StartPanelTest, AFailedStartOfACommandLinePostKeepsTheOfflinePanel) {
     Demo();
     ZmienCzlonekDemo("Jarzebin_E.slk", {"lacze LO"});
