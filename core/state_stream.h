@@ -22,6 +22,32 @@
 #include "core/stream.h"
 #include "core/types.h"
 
+// ---- State stream: a record read whole or not at all ----
+
+// Reads a model's record through Czytaj (a model's own reader that may stop
+// part way: answering false or raising). Before it the model's record is
+// written to memory; when Czytaj refuses or raises, that record is read back
+// through Czytaj first, so that the model is left as it was, and the answer
+// or the exception passes on.
+template <typename TModel, typename TCzytaj>
+bool StreamReadWholeOrNothing(TModel& Model, TStream& Stream, TCzytaj&& Czytaj)
+{
+    TMemoryStream kept;
+    Model.ZapisStanu(kept);
+    const auto restore = [&] {
+        kept.SetPosition(0);
+        Czytaj(kept);
+    };
+    try {
+        if (Czytaj(Stream)) return true;
+    } catch (...) {
+        restore();
+        throw;
+    }
+    restore();
+    return false;
+}
+
 // ---- State stream: writing ----
 
 void StreamWriteBool(TStream& stream, bool value);

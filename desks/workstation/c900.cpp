@@ -13,6 +13,7 @@
 #include "core/log.h"
 #include "core/resources.h"
 #include "core/state_fields.h"
+#include "core/state_stream.h"
 #include "core/text_pl.h"
 #include "core/utils.h"
 #include "desks/workstation/zestawy_symboli.h"
@@ -541,7 +542,13 @@ void TMNC900::ZapisStanu(TStream& Strumien)
     PolaStanu(v, s);
 }
 
+// A record refused or broken part way leaves the workstation as it was.
 bool TMNC900::OdczytStanu(TStream& Strumien)
+{
+    return StreamReadWholeOrNothing(*this, Strumien, [this](TStream& S) { return FOdczytStanu(S); });
+}
+
+bool TMNC900::FOdczytStanu(TStream& Strumien)
 {
     std::string Sciezka;
     try {

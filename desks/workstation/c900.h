@@ -204,7 +204,7 @@ public:
     // False when the base or the diagram refuses its state, or the end mark
     // is not false; raises "TMNC900.OdczytStanu: niezgodny plik posterunku"
     // for another post and "TMNC900.OdczytStanu: błąd odczytu stanu" for a
-    // broken rest.
+    // broken rest. Either leaves the workstation's record as it was.
     bool OdczytStanu(TStream& Strumien);
 
     // ---- Windows and pictures ----
@@ -434,6 +434,8 @@ public:
     std::string TytulKolumny0() const { return FSiatka.Komorka(0, 0); }
 
 private:
+    // The record read into the workstation as it comes.
+    bool FOdczytStanu(TStream& Strumien);
     TPKW FPKW;
     float FSzerPaska = 177.5f;
     float FWysPaska = 133.0f;

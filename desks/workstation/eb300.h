@@ -266,6 +266,10 @@ public:
 
     // ---- Step and saved state ----
     void ZapisStanu(TStream& Strumien);
+    // EORVAError "TMNEB300.OdczytStanu: niezgodny plik posterunku" for
+    // another post's state, "TMNEB300.OdczytStanu: błąd odczytu stanu" for a
+    // damaged one; false when a part refuses it. Either leaves the
+    // workstation's record as it was.
     bool OdczytStanu(TStream& Strumien);
     void KasujZdarzenia();
     bool AnimujKontr();
@@ -423,6 +427,8 @@ public:
     } Filtr;
 
 private:
+    // The record read into the workstation as it comes.
+    bool FOdczytStanu(TStream& Strumien);
     // One command interpreted as a real one and fed back.
     void FWykonaj(const std::string& Polecenie);
     // Hosting windows of both panels from the windows' flags.

@@ -288,10 +288,20 @@ void TMNEB300::ZapisStanu(TStream& Strumien)
     StreamWriteBool(Strumien, false);
 }
 
+// A record refused or broken part way leaves the workstation as it was.
 bool TMNEB300::OdczytStanu(TStream& Strumien)
 {
+    return StreamReadWholeOrNothing(*this, Strumien, [this](TStream& S) { return FOdczytStanu(S); });
+}
+
+bool TMNEB300::FOdczytStanu(TStream& Strumien)
+{
     std::string sciezka;
-    StreamReadStrNew(Strumien, sciezka);
+    try {
+        StreamReadStrNew(Strumien, sciezka);
+    } catch (const EStreamError&) {
+        throw EORVAError("TMNEB300.OdczytStanu: błąd odczytu stanu");
+    }
     if (sciezka != SciezkaPost) throw EORVAError("TMNEB300.OdczytStanu: niezgodny plik posterunku");
     bool wynik = false;
     try {

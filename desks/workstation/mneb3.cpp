@@ -392,10 +392,20 @@ void TMNEB3::ZapisStanu(TStream& s)
     StreamWriteBool(s, false);
 }
 
+// A record refused or broken part way leaves the workstation as it was.
 bool TMNEB3::OdczytStanu(TStream& s)
 {
+    return StreamReadWholeOrNothing(*this, s, [this](TStream& S) { return FOdczytStanu(S); });
+}
+
+bool TMNEB3::FOdczytStanu(TStream& s)
+{
     std::string plik;
-    StreamReadStr(s, plik);
+    try {
+        StreamReadStr(s, plik);
+    } catch (const EStreamError&) {
+        throw EORVAError("TMNEB3.OdczytStanu: błąd odczytu stanu");
+    }
     if (plik != PlikPostu) throw EORVAError("TMNEB3.OdczytStanu: niezgodny plik posterunku");
     bool wynik = false;
     try {

@@ -133,7 +133,8 @@ public:
     void ZapisStanu(TStream& Strumien);
     // EORVAError "TMNEB3.OdczytStanu: niezgodny plik posterunku" for another
     // post's state, "TMNEB3.OdczytStanu: błąd odczytu stanu" for a damaged
-    // one; false when a part's counts refuse it.
+    // one; false when a part's counts refuse it. Either leaves the
+    // workstation's record as it was.
     bool OdczytStanu(TStream& Strumien);
     void Krok(int32_t dt, int32_t dtr, double Czas) override;
     void PokazOkna();
@@ -225,6 +226,8 @@ public:
     TMNEB3Widok* Widok() { return FWidok.get(); }
 
 private:
+    // The record read into the workstation as it comes.
+    bool FOdczytStanu(TStream& Strumien);
     void FOdswiezWidok();
     void FWypelnijFiltry(int32_t Strona);
     // Runs a command now (console, delayed).

@@ -391,6 +391,10 @@ TEST(C900, ZapisIOdczytStanu)
     }
     const std::vector<uint8_t> Cale = m.Bytes();
     const size_t Sciezka = 4 + a.s.SciezkaPosterunku().size();
+    // b had stepped on before: a cut state leaves it as it was then.
+    b.Kroki(1000, 500);
+    TMemoryStream Przed;
+    b.s.ZapisStanu(Przed);
     for (size_t n : {Sciezka + 1, Cale.size() / 2, Cale.size() - 30, Cale.size() - 1}) {
         SCOPED_TRACE(n);
         TMemoryStream k(std::vector<uint8_t>(Cale.begin(), Cale.begin() + static_cast<std::ptrdiff_t>(n)));
@@ -399,10 +403,12 @@ TEST(C900, ZapisIOdczytStanu)
             Odczytany = b.s.OdczytStanu(k);
         } catch (const EORVAError& e) {
             EXPECT_STREQ(e.what(), "TMNC900.OdczytStanu: błąd odczytu stanu");
-            continue;
         }
         // The base or the diagram may refuse a cut state with false.
         EXPECT_FALSE(Odczytany);
+        TMemoryStream Po;
+        b.s.ZapisStanu(Po);
+        EXPECT_EQ(Po.Bytes(), Przed.Bytes());
     }
 }
 

@@ -563,6 +563,10 @@ TEST_F(EB300, AForeignOrDamagedStateRaises)
     TMemoryStream s;
     d->ZapisStanu(s);
     std::vector<uint8_t> pelny = s.Bytes();
+    // Every refused state below leaves the workstation as it was then.
+    Krok(1000);
+    TMemoryStream przed;
+    d->ZapisStanu(przed);
 
     TMemoryStream obcy;
     StreamWriteStr(obcy, "post/Inny");
@@ -573,14 +577,19 @@ TEST_F(EB300, AForeignOrDamagedStateRaises)
     } catch (const EORVAError& e) {
         EXPECT_STREQ(e.what(), "TMNEB300.OdczytStanu: niezgodny plik posterunku");
     }
-    // Cut short after the parts of the models, or with a huge plate count.
-    pelny.resize(pelny.size() - 40);
-    TMemoryStream krotki(pelny);
-    try {
-        d->OdczytStanu(krotki);
-        ADD_FAILURE();
-    } catch (const EORVAError& e) {
-        EXPECT_STREQ(e.what(), "TMNEB300.OdczytStanu: błąd odczytu stanu");
+    // Cut within the post's name or before it, cut short after the parts of
+    // the models, or with a huge plate count.
+    for (const std::size_t dlugosc : {std::size_t{1}, std::size_t{6}, pelny.size() - 40}) {
+        TMemoryStream krotki(std::vector<uint8_t>(pelny.begin(), pelny.begin() + static_cast<std::ptrdiff_t>(dlugosc)));
+        try {
+            d->OdczytStanu(krotki);
+            ADD_FAILURE() << dlugosc;
+        } catch (const EORVAError& e) {
+            EXPECT_STREQ(e.what(), "TMNEB300.OdczytStanu: błąd odczytu stanu") << dlugosc;
+        }
+        TMemoryStream po;
+        d->ZapisStanu(po);
+        EXPECT_EQ(po.Bytes(), przed.Bytes()) << dlugosc;
     }
 }
 

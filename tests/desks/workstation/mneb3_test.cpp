@@ -449,7 +449,9 @@ TEST_F(MNEB3, StateRoundTrip)
     EXPECT_EQ(e->CzasTekst, d->CzasTekst);
     EXPECT_FALSE(e->Zaznaczenie);
 
-    // Another post's state, and a cut one.
+    // Another post's state, and a cut one: either leaves e as it was.
+    TMemoryStream przed;
+    e->ZapisStanu(przed);
     TMemoryStream obcy;
     StreamWriteStr(obcy, "post/Inny");
     obcy.SetPosition(0);
@@ -469,6 +471,19 @@ TEST_F(MNEB3, StateRoundTrip)
     } catch (const EORVAError& x) {
         EXPECT_STREQ(x.what(), "TMNEB3.OdczytStanu: błąd odczytu stanu");
     }
+    // Cut within the post's name, or before it: the module's error too.
+    for (const int64_t dlugosc : {int64_t{1}, int64_t{6}}) {
+        TMemoryStream nazwa(std::vector<uint8_t>(s.Bytes().begin(), s.Bytes().begin() + dlugosc));
+        try {
+            e->OdczytStanu(nazwa);
+            ADD_FAILURE() << dlugosc;
+        } catch (const EORVAError& x) {
+            EXPECT_STREQ(x.what(), "TMNEB3.OdczytStanu: błąd odczytu stanu") << dlugosc;
+        }
+    }
+    TMemoryStream po;
+    e->ZapisStanu(po);
+    EXPECT_EQ(po.Bytes(), przed.Bytes());
 }
 
 TEST_F(MNEB3, AlarmsAcknowledgeClearAndStationButtons)
