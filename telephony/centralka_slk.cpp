@@ -4,7 +4,9 @@
 
 #include "telephony/centralka_slk.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <filesystem>
 #include <system_error>
 
@@ -418,7 +420,9 @@ void TCentralkaSLK::Krok(int32_t dt, int32_t dtr, double czas) {
         }
         if (FCzasy) {
             if (l.Polaczone) {
-                l.CzasRozmowy += std::max(dt, 0);
+                // Saturating: a call of more than 24 days keeps its count.
+                l.CzasRozmowy = static_cast<int32_t>(
+                    std::min<int64_t>(int64_t{l.CzasRozmowy} + std::max(dt, 0), INT32_MAX));
                 const std::string t = TekstCzasu(l.CzasRozmowy);
                 if (t != l.TekstCzasu) {
                     const bool dlugosc = t.size() != l.TekstCzasu.size();

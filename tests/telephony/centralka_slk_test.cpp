@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 #include <fstream>
 #include <string>
 #include <utility>
@@ -251,6 +253,32 @@ TEST_F(CentralkaSLKTest, TheTimerCountsMinutesAndSecondsAndKeepsTheLastCall) {
     c.PrzyciskLacza(0);
     Krok(1000);
     EXPECT_EQ(c.Lacza()[0].TekstCzasu, "0:01 s");
+}
+
+// A call's time read from a state at the largest count stays there while
+// the call goes on, and its text follows it.
+TEST(CentralkaSLKCzas, ACallTimeAtTheLargestCountStaysThereWhileTheCallGoesOn) {
+    TCentralkaSLK c;
+    c.UtworzOkno("", 0, true, false, true, false, false);
+    c.WczytajKonfig({"lacze A a 0 0"});
+    // The simulation runs: the key connects the line.
+    c.Krok(10, 10, 0.5);
+    c.StanZdalny(0, true);
+    c.PrzyciskLacza(0);
+    c.Krok(1000, 1000, 0.5);
+    ASSERT_TRUE(c.Lacza()[0].Polaczone);
+    TMemoryStream s;
+    c.ZapisStanu(s);
+    // The line's time is the integer before its time text, the record's last.
+    std::vector<uint8_t> b = s.Bytes();
+    const std::size_t poz = b.size() - 4 - c.Lacza()[0].TekstCzasu.size() - 4;
+    for (std::size_t k = 0; k < 4; ++k) b[poz + k] = k == 3 ? 0x7F : 0xFF;
+    TMemoryStream duzy(b);
+    ASSERT_TRUE(c.OdczytStanu(duzy));
+    ASSERT_EQ(c.Lacza()[0].CzasRozmowy, INT32_MAX);
+    c.Krok(500, 500, 0.5);
+    EXPECT_EQ(c.Lacza()[0].CzasRozmowy, INT32_MAX);
+    EXPECT_EQ(c.Lacza()[0].TekstCzasu, "35791:23 s");
 }
 
 TEST_F(CentralkaSLKTest, ATagIsARedFrameRoundTheStateColourAndTheSameChoiceRemovesIt) {
