@@ -259,7 +259,8 @@ void TLPost::UstawToryPostR(TLPPostR& s) {
 }
 
 void TLPost::DodajTorPostR(const std::string& nazwa, const std::string& element, const TAtrybuty& a) {
-    if (FPostyR.empty()) return;
+    // The station's track text separates tracks by ";" and fields by ",".
+    if (FPostyR.empty() || nazwa.find_first_of(",;") != std::string::npos) return;
     TLPPostR& s = FPostyR.back();
     TLPTorR t;
     t.Nazwa = nazwa;

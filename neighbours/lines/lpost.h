@@ -263,7 +263,8 @@ public:
                 int32_t data, int32_t wyprzedzenie, int32_t czasDoStacji, TSRK* srk, TLBL* lbl, TMLTR* mltr,
                 TMRJ* mrj, TLSSP* lssp, TSRKPojazdy* pojazdy);
     // One post-file line of the kinds "postr", "postrtor", "postd",
-    // "postdtor", "postdprzej"; other lines are ignored.
+    // "postdtor", "postdprzej"; other lines are ignored, and so is a station
+    // track whose name holds "," or ";".
     void WczytajWpis(const std::string& linia);
     void UstawNazwiskoDR(const std::string& nazwa) { FNazwiskoDR = nazwa; }
     void UstawDate(int32_t dzien);

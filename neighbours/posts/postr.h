@@ -424,7 +424,8 @@ public:
     // ---- Saved state (postr_state.cpp) ----
     void ZapisStanu(TStream& Strumien) const;
     // False when the record is for another station (its slot count), is
-    // cut short or breaks a limit; the station is then unchanged.
+    // cut short or breaks a limit (a time outside the week among them); the
+    // station is then unchanged.
     bool OdczytStanu(TStream& Strumien);
 
     // What changes while the station runs.

@@ -149,6 +149,8 @@ bool TPostR::OdczytStanu(TStream& Strumien)
     } catch (const EStreamError&) {
         return false;
     }
+    // The time within the week: stepping from any other would run for ever.
+    if (!(nowy.Czas >= 0.0 && nowy.Czas < 7.0)) return false;
     // Taken over only when whole: a broken record leaves the station as it was.
     S = std::move(nowy);
     PrOp = op;

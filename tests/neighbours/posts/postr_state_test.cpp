@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -142,6 +143,25 @@ protected:
     TPostR P;
     Bajty Rekord;
 };
+
+// The station's time (bytes 16 to 23) must lie within the week.
+TEST_F(PostRStanPolaTest, ATimeOutsideTheWeekIsRefused)
+{
+    const auto zCzasem = [this](double Czas) {
+        Bajty b = Rekord;
+        std::memcpy(b.data() + 16, &Czas, sizeof Czas);
+        return b;
+    };
+    const Bajty przed = Zapisz(P);
+    for (const double czas : {-1e144, -0.5, 7.0, 1e300, std::numeric_limits<double>::quiet_NaN(),
+                              std::numeric_limits<double>::infinity()}) {
+        SCOPED_TRACE(czas);
+        EXPECT_FALSE(Wczytaj(P, zCzasem(czas)));
+        EXPECT_EQ(Zapisz(P), przed);
+    }
+    ASSERT_TRUE(Wczytaj(P, zCzasem(3.5)));
+    EXPECT_EQ(P.Stan().Czas, 3.5);
+}
 
 TEST_F(PostRStanPolaTest, ShortTextsAndCountsAreChecked)
 {
