@@ -8,11 +8,13 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
 #include "core/console.h"
 #include "core/log.h"
+#include "core/messages.h"
 #include "core/stream.h"
 #include "core/types.h"
 
@@ -85,6 +87,50 @@ bool FuzzReadBack(TModel& Model, const std::vector<uint8_t>& Wejscie, TCzytaj&& 
     return true;
 }
 
+// A state target's round for a model that holds its first record Pierwszy
+// between inputs: the input through FuzzReadBack, Po run on the model after
+// a record taken, then Pierwszy read back, which must give it byte for byte.
+template <typename TModel, typename TCzytaj, typename TPo>
+void FuzzStateRound(TModel& Model, const uint8_t* Data, std::size_t Size, const std::vector<uint8_t>& Pierwszy,
+                    TCzytaj&& Czytaj, TPo&& Po)
+{
+    if (FuzzReadBack(Model, std::vector<uint8_t>(Data, Data + Size), Czytaj)) {
+        Po();
+        FUZZ_CHECK(Czytaj(Model, Pierwszy));
+    }
+    FUZZ_CHECK(FuzzStateRecord(Model) == Pierwszy);
+}
+
+// Reads Rekord through Model.OdczytStanu: its answer, or false when it
+// raises one of the reader's own messages (any other stops the run).
+template <typename TModel>
+bool FuzzReadState(TModel& Model, const std::vector<uint8_t>& Rekord, std::initializer_list<const char*> Bledy)
+{
+    TMemoryStream in(Rekord);
+    try {
+        return Model.OdczytStanu(in);
+    } catch (const EORVAError& e) {
+        bool znany = false;
+        for (const char* b : Bledy) znany = znany || std::string(e.what()) == b;
+        if (!znany) std::fprintf(stderr, "unexpected error: %s\n", e.what());
+        FUZZ_CHECK(znany);
+        return false;
+    }
+}
+
+// As FuzzReadBack for a reader whose contract keeps what it read before the
+// failure of a refused record (the session's load puts every record back
+// then): only a taken record is checked. Whether it was taken.
+template <typename TModel, typename TCzytaj>
+bool FuzzReadBackKeeping(TModel& Model, const std::vector<uint8_t>& Wejscie, TCzytaj&& Czytaj)
+{
+    if (!Czytaj(Model, Wejscie)) return false;
+    const std::vector<uint8_t> zapis = FuzzStateRecord(Model);
+    FUZZ_CHECK(Czytaj(Model, zapis));
+    FUZZ_CHECK(FuzzStateRecord(Model) == zapis);
+    return true;
+}
+
 // A folder for the files a target writes per input: in memory where the
 // system has one (a saved file is flushed to its disk, which would slow the
 // run a hundredfold), else the temporary folder.
@@ -111,3 +157,13 @@ inline void FuzzResetLog()
 // command for a prefix no module takes stays queued for good, and no module
 // takes commands between inputs.
 inline void FuzzResetConsole() { ConsoleCmdQueue() = TOUDebugCmdQueue{}; }
+
+// Message boxes answered at once with Odpowiedz and never shown.
+class TFuzzBezOkienek : public TOUMsgBoxProvider {
+public:
+    explicit TFuzzBezOkienek(int32_t Odpowiedz_ = IDOK) : Odpowiedz(Odpowiedz_) {}
+    int32_t Show(const std::string&, const std::string&, int32_t) override { return Odpowiedz; }
+    bool IsModalOpen() override { return false; }
+    bool AreShiftAltHeld() override { return false; }
+    int32_t Odpowiedz;
+};

@@ -1,14 +1,23 @@
 // The session shell's dispatcher of the server's messages (a frame's
 // payload: the kind byte and its fields), given to a main window that runs
-// no session: tempo and time, closing, remote console commands, trains at
-// boundary joints, the situation view's messages and axle-counter commands.
+// no session and to the running session of the demo post with every device:
+// tempo and time, closing, remote console commands, trains at boundary
+// joints, the situation view's messages, crossing sensors, line-block codes
+// and commands, the switchboard's line states and the voice link's
+// address, axle-counter commands, the train radio's channel signals and
+// sound, and the train-number fields' kinds. Nothing may crash; after each
+// input the session's records are put back, so that every input meets the
+// same session.
 
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "core/cmdline.h"
+#include "core/stream.h"
 #include "core/types.h"
+#include "fuzz/demo_session.h"
 #include "fuzz/fuzz_common.h"
 #include "fuzz/fuzz_window_side.h"
 #include "shell/main_window.h"
@@ -17,20 +26,30 @@
 namespace {
 
 TWidokBezOkien* gWidok = nullptr;
+TOknoGlowne* gSesja = nullptr;
+std::vector<uint8_t> gStan;
 
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
-    AppCmdLine().SetArgs("/nonexistent/ORVA-KT", {});
+    gSesja = FuzzSesjaDemo();
+    gStan = FuzzRekordySesji(*gSesja);
     gWidok = new TWidokBezOkien;
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, std::size_t Size)
 {
-    TOknoGlowne okno(*gWidok);
-    okno.OdbierzKomunikat(TOUArrayOfByte(Data, Data + Size));
+    const TOUArrayOfByte komunikat(Data, Data + Size);
+    {
+        TOknoGlowne okno(*gWidok);
+        okno.OdbierzKomunikat(komunikat);
+    }
+    gSesja->OdbierzKomunikat(komunikat);
+    ShowQueuedMsgBoxes();
+    TMemoryStream s(gStan);
+    gSesja->CzytajRekordyStanu(s, -1);
     FuzzResetConsole();
     FuzzResetLog();
     return 0;

@@ -4,6 +4,7 @@
 
 #include <initializer_list>
 
+#include "core/globals.h"
 #include "core/text_file.h"
 #include "core/text_pl.h"
 #include "shell/main_window.h"
