@@ -233,13 +233,15 @@ public:
     // False when the record's crossing count differs; EORVAError
     // "TPKatA.OdczytStanu: błąd odczytu stanu" when it is short or a
     // panel's or the fault list's record does not fit; else whether the end
-    // mark is 0.
+    // mark is 0. Whatever is refused leaves the panels as they were.
     bool OdczytStanu(TStream& Strumien);
 
 protected:
     void BudujPulpit(int32_t i) override;
 
 private:
+    // The record read into the device as it comes.
+    bool FOdczytStanu(TStream& Strumien);
     std::vector<std::unique_ptr<TPKALica>> FLica;
     int64_t FOstatniZegar = -1;
 

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "core/state_fields.h"
+#include "core/state_stream.h"
 #include "core/utils.h"
 #include "crossings/panels/pkata.h"
 
@@ -226,7 +227,13 @@ void TPKatA::ZapisStanu(TStream& Strumien)
     v.I32(koniec);
 }
 
+// A record refused or broken part way leaves the device as it was.
 bool TPKatA::OdczytStanu(TStream& Strumien)
+{
+    return StreamReadWholeOrNothing(*this, Strumien, [this](TStream& S) { return FOdczytStanu(S); });
+}
+
+bool TPKatA::FOdczytStanu(TStream& Strumien)
 {
     try {
         TOdczytPol v(Strumien);

@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "core/resources.h"
+#include "core/state_stream.h"
 #include "core/state_fields.h"
 #include "core/text_file.h"
 #include "core/text_pl.h"
@@ -292,7 +293,13 @@ void TUZKERP::ZapisStanu(TStream& Strumien)
     }
 }
 
+// A record refused or broken part way leaves the device as it was.
 bool TUZKERP::OdczytStanu(TStream& Strumien)
+{
+    return StreamReadWholeOrNothing(*this, Strumien, [this](TStream& S) { return FOdczytStanu(S); });
+}
+
+bool TUZKERP::FOdczytStanu(TStream& Strumien)
 {
     try {
         TOdczytPol v(Strumien);

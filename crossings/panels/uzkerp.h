@@ -90,7 +90,8 @@ public:
 
     void ZapisStanu(TStream& Strumien);
     // EORVAError "TUZKERP.OdczytStanu: błąd odczytu stanu" when the stream
-    // ends early or a panel's record does not fit its panel.
+    // ends early or a panel's record does not fit its panel; the panels are
+    // then left as they were.
     bool OdczytStanu(TStream& Strumien);
 
 protected:
@@ -99,6 +100,8 @@ protected:
     void BudujPulpit(int32_t i) override;
 
 private:
+    // The record read into the device as it comes.
+    bool FOdczytStanu(TStream& Strumien);
     void Zeruj(const TERPPrzejazd& P);
     int32_t Indeks(const TPulpit* Sender) const;
 };

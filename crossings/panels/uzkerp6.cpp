@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "core/resources.h"
+#include "core/state_stream.h"
 #include "core/state_fields.h"
 #include "core/text_file.h"
 #include "core/text_pl.h"
@@ -503,7 +504,13 @@ void TUZKERP6::ZapisStanu(TStream& Strumien)
     }
 }
 
+// A record refused or broken part way leaves the device as it was.
 bool TUZKERP6::OdczytStanu(TStream& Strumien)
+{
+    return StreamReadWholeOrNothing(*this, Strumien, [this](TStream& S) { return FOdczytStanu(S); });
+}
+
+bool TUZKERP6::FOdczytStanu(TStream& Strumien)
 {
     try {
         TOdczytPol v(Strumien);

@@ -107,7 +107,8 @@ public:
     bool PolecenieDostepne(const TERP6Przejazd& c, int32_t Kod) const;
 
     void ZapisStanu(TStream& Strumien);
-    // EORVAError "TUZKERP6.OdczytStanu: błąd odczytu stanu" on a failure.
+    // EORVAError "TUZKERP6.OdczytStanu: błąd odczytu stanu" on a failure,
+    // the terminals then left as they were.
     bool OdczytStanu(TStream& Strumien);
 
 protected:
@@ -116,6 +117,8 @@ protected:
     void BudujPulpit(int32_t t) override;
 
 private:
+    // The record read into the device as it comes.
+    bool FOdczytStanu(TStream& Strumien);
     void RysujTablice(int32_t t);
     void RysujEkran(int32_t t, const TERP6LCDTxt& Linie, int32_t Kolumna, int32_t Wiersz);
     void UstawLampki(int32_t t);

@@ -200,7 +200,8 @@ public:
     void ZmianaStanuSSP(int32_t ns, const TSSPStanUZK& Stan);
     void Resetuj();
     void ZapisStanu(TStream& Strumien);
-    // EORVAError "TUZKRASP.OdczytStanu: błąd odczytu stanu" on a failure.
+    // EORVAError "TUZKRASP.OdczytStanu: błąd odczytu stanu" on a failure,
+    // the device then left as it was.
     bool OdczytStanu(TStream& Strumien);
 
     // ---- Painting ----
@@ -209,6 +210,8 @@ public:
     void Rysuj();
 
 private:
+    // The record read into the device as it comes.
+    bool FOdczytStanu(TStream& Strumien);
     std::unique_ptr<TRASPWidok> FOkno;
     int32_t FSzerObrazu = 945;
     int32_t FWysObrazu = 617;

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "core/state_fields.h"
+#include "core/state_stream.h"
 #include "core/utils.h"
 #include "crossings/panels/uzkrasp.h"
 
@@ -194,7 +195,13 @@ void TUZKRASP::ZapisStanu(TStream& Strumien)
     }
 }
 
+// A record refused or broken part way leaves the device as it was.
 bool TUZKRASP::OdczytStanu(TStream& Strumien)
+{
+    return StreamReadWholeOrNothing(*this, Strumien, [this](TStream& S) { return FOdczytStanu(S); });
+}
+
+bool TUZKRASP::FOdczytStanu(TStream& Strumien)
 {
     try {
         TOdczytPol v(Strumien);

@@ -215,6 +215,23 @@ TEST(PKatAEkran, TheSavedStateReadsBackAndABadOneIsRefused)
     c[licznik + 3] = 0x7F;
     TMemoryStream duzo(c);
     EXPECT_THROW(e.m.OdczytStanu(duzo), EORVAError);
+
+    // Each of them leaves panels of another state as they were.
+    TPKA g;
+    g.Dodaj(pkaDef);
+    g.Dodaj(pkaEab7, "", true, 0, 2, "Y");
+    TMemoryStream przed;
+    g.m.ZapisStanu(przed);
+    for (const std::vector<uint8_t>& r : {b, std::vector<uint8_t>(zapis.Bytes().begin(), zapis.Bytes().end() - 1), c}) {
+        TMemoryStream s(r);
+        try {
+            EXPECT_FALSE(g.m.OdczytStanu(s));
+        } catch (const EORVAError&) {
+        }
+        TMemoryStream po;
+        g.m.ZapisStanu(po);
+        EXPECT_EQ(po.Bytes(), przed.Bytes());
+    }
 }
 
 }  // namespace pkata_ekran_test

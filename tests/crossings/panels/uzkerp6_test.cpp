@@ -209,7 +209,13 @@ TEST(UZKERP6, TheStateReadsBackAndAShortOrWrongOneRaises)
         TMemoryStream s(b);
         TERP6 g;
         g.m.DodajPrzejazd("P", 2, 2, 0, "P", -1, -1, "");
+        TMemoryStream przed;
+        g.m.ZapisStanu(przed);
         EXPECT_THROW(g.m.OdczytStanu(s), EORVAError);
+        // What was read before the failure is not kept.
+        TMemoryStream po;
+        g.m.ZapisStanu(po);
+        EXPECT_EQ(po.Bytes(), przed.Bytes()) << zly;
     }
 }
 

@@ -265,12 +265,18 @@ TEST(UZKERP, TheStateReadsBackAndAShortOneRaises)
 
     TMemoryStream krotki(std::vector<uint8_t>(zapis.Bytes().begin(), zapis.Bytes().end() - 3));
     TERP g;
+    TMemoryStream przed;
+    g.m.ZapisStanu(przed);
     try {
         g.m.OdczytStanu(krotki);
         FAIL() << "no exception";
     } catch (const EORVAError& ex) {
         EXPECT_EQ(std::string(ex.what()), "TUZKERP.OdczytStanu: błąd odczytu stanu");
     }
+    // What was read before the end is not kept.
+    TMemoryStream po;
+    g.m.ZapisStanu(po);
+    EXPECT_EQ(po.Bytes(), przed.Bytes());
 }
 
 TEST(UZKERP, TheConfigurationLineGivesNameInscriptionAndRate)

@@ -407,7 +407,13 @@ TEST(UZKRASP, TheSavedStateReadsBackWithTheLogs)
         TMemoryStream s(b);
         TRASP f;
         f.Slot(4, 2);
+        TMemoryStream przed;
+        f.r->ZapisStanu(przed);
         EXPECT_THROW(f.r->OdczytStanu(s), EORVAError);
+        // What was read before the failure is not kept.
+        TMemoryStream po;
+        f.r->ZapisStanu(po);
+        EXPECT_EQ(po.Bytes(), przed.Bytes()) << zly;
     }
     // Resetuj empties the logs.
     e.r->Resetuj();
