@@ -5,9 +5,9 @@
 // joints, the situation view's messages, crossing sensors, line-block codes
 // and commands, the switchboard's line states and the voice link's
 // address, axle-counter commands, the train radio's channel signals and
-// sound, and the train-number fields' kinds. Nothing may crash; after each
-// input the session's records are put back, so that every input meets the
-// same session.
+// sound, faults set or repaired, and the train-number fields' kinds.
+// Nothing may crash; after each input the session's records are put back,
+// so that every input meets the same session.
 
 #include <cstddef>
 #include <cstdint>

@@ -531,6 +531,10 @@ void Sesja()
     b.push_back(1);
     komunikat("radio_signal", b);
     komunikat("radio_sound", {91, 1});
+    b = {61};
+    for (const int32_t v : {0, 0, 1, 1}) liczba(b, v);
+    b.push_back(1);
+    komunikat("fault", b);
     for (const uint8_t k : {uint8_t{100}, uint8_t{101}, uint8_t{103}, uint8_t{104}}) {
         b = {k};
         tekst(b, "JR_t1_pip");
