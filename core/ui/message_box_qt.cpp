@@ -5,6 +5,7 @@
 #include <QDockWidget>
 #include <QGroupBox>
 #include <QLabel>
+#include <QPointer>
 #include <QTabWidget>
 #include <QWidget>
 
@@ -64,7 +65,16 @@ int32_t MsgBoxAnswer(QMessageBox::StandardButton Button) {
 
 int32_t TOUQtMsgBoxProvider::Show(const std::string& Caption, const std::string& Text, int32_t Flags) {
     std::unique_ptr<QMessageBox> box = CreateMsgBox(Caption, Text, Flags, QApplication::activeWindow());
+    // The box belongs to the active window, which may go while the box is
+    // open (the simulation steps on in the box's message loop and may free
+    // a window, its children with it): such a box gives no answer, and it
+    // is not freed a second time.
+    const QPointer<QMessageBox> open(box.get());
     box->exec();
+    if (open.isNull()) {
+        (void)box.release();
+        return 0;
+    }
     return MsgBoxAnswer(box->standardButton(box->clickedButton()));
 }
 

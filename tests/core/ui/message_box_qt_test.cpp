@@ -7,9 +7,12 @@
 #include <QDialog>
 #include <QGroupBox>
 #include <QLabel>
+#include <QPointer>
+#include <QTimer>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
+#include <QWidget>
 
 #include <memory>
 #include <string>
@@ -75,6 +78,28 @@ TEST(QtMsgBox, NoModalWindowAndNoKeysHeld) {
     TOUQtMsgBoxProvider provider;
     EXPECT_FALSE(provider.IsModalOpen());
     EXPECT_FALSE(provider.AreShiftAltHeld());
+}
+
+// A box belongs to the active window; the simulation steps on in the box's
+// message loop and may free that window meanwhile (a consist's window goes
+// with its train). The box goes with its window and answers nothing, and
+// the program goes on.
+TEST(QtMsgBox, ActiveWindowFreedWhileItsBoxIsOpen) {
+    ASSERT_TRUE(App());
+    auto* okno = new QWidget(nullptr, Qt::Window);
+    okno->show();
+    okno->activateWindow();
+    QApplication::processEvents();
+    ASSERT_EQ(QApplication::activeWindow(), okno);
+    QPointer<QMessageBox> pudelko;
+    QTimer::singleShot(0, qApp, [&] {
+        pudelko = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        okno->deleteLater();
+    });
+    TOUQtMsgBoxProvider provider;
+    EXPECT_EQ(provider.Show("Informacja", "Treść", MB_OKCANCEL), 0);
+    EXPECT_TRUE(pudelko.isNull()) << "the box was to go with its window";
+    EXPECT_FALSE(provider.IsModalOpen());
 }
 
 TEST(TranslateControls, WholeTree) {
