@@ -1,6 +1,7 @@
 #include "telephony/ui/okna_telefonii.h"
 
 #include <exception>
+#include <memory>
 
 #include <QApplication>
 #include <QComboBox>
@@ -17,6 +18,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPalette>
+#include <QPointer>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSignalBlocker>
@@ -74,8 +76,16 @@ void InstallTelephonyWindows() {
     };
     LTRPlatforma().Okno = [](TFormLTR& F) -> std::unique_ptr<TFormLTRWidok> { return std::make_unique<TOknoLTR>(F); };
     LTRDialogOpisu() = [](TDialogOpisuLTR& D) {
-        TDialogOpisuQt dialog(D, QApplication::activeWindow());
-        dialog.exec();
+        // The dialog belongs to the active window, which may be freed while
+        // the dialog is open (the simulation steps on in its message loop),
+        // the dialog with it: then it is cancelled and not freed again.
+        auto dialog = std::make_unique<TDialogOpisuQt>(D, QApplication::activeWindow());
+        const QPointer<TDialogOpisuQt> otwarty(dialog.get());
+        dialog->exec();
+        if (otwarty.isNull()) {
+            (void)dialog.release();
+            D.OK = false;
+        }
     };
     TPytaniaLTR& p = LTRPytania();
     p.Tekst = [](const std::string& Podpis, const std::string& Pytanie, const std::string& Domyslny,

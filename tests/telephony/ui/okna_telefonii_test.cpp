@@ -5,13 +5,18 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QComboBox>
+#include <QDialog>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextEdit>
+#include <QTimer>
+#include <QWidget>
 
 #include "telephony/centralka_slk.h"
 #include "telephony/mltr.h"
@@ -61,6 +66,30 @@ protected:
     TOknoLTR* okno = nullptr;
     TOknoSLK* slk = nullptr;
 };
+
+// The description dialog belongs to the active window; when that window is
+// freed while the dialog is open (the simulation steps on in the dialog's
+// message loop), the dialog goes with it as cancelled and the program goes on.
+TEST_F(OknaTelefoniiTest, TheDescriptionDialogGoesCancelledWithItsWindowFreedWhileItIsOpen) {
+    auto* aktywne = new QWidget(nullptr, Qt::Window);
+    aktywne->show();
+    aktywne->activateWindow();
+    QApplication::processEvents();
+    ASSERT_EQ(QApplication::activeWindow(), aktywne);
+    QPointer<QDialog> dialog;
+    QTimer::singleShot(0, qApp, [&] {
+        dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        aktywne->deleteLater();
+    });
+    TDialogOpisuLTR d;
+    d.Edycja = "opis";
+    d.OK = true;
+    ASSERT_TRUE(LTRDialogOpisu());
+    LTRDialogOpisu()(d);
+    EXPECT_TRUE(dialog.isNull()) << "the dialog was to go with its window";
+    EXPECT_FALSE(d.OK);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
 
 TEST_F(OknaTelefoniiTest, TheSwitchboardFillsTheTelephoneGroupBesideTheConversationColumn) {
     EXPECT_EQ(okno->windowTitle(), QStringLiteral("Urządzenia łączności"));
