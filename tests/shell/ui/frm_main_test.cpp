@@ -18,6 +18,7 @@
 #include <QMouseEvent>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QSlider>
 #include <QTimer>
 
@@ -26,6 +27,7 @@
 #include "tests/shell/fake_server.h"
 #include "tests/shell/shell_support.h"
 #include "core/watchdog.h"
+#include "crossings/panels/ui/okno_pm.h"
 #include "tests/support/qt_env.h"
 #include <QAction>
 #include <QListWidget>
@@ -259,6 +261,33 @@ TEST_F(FrmMainTest, QtsOwnDialogsSpeakPolish) {
                     tekst != QStringLiteral("Save") && tekst != QStringLiteral("Close"))
             << tekst.toStdString();
     }
+}
+
+TEST_F(FrmMainTest, AnEmbeddedPanelLivesInItsExtraWindowsScrollBoxWithoutABorder) {
+    // The panel modules' windows of the program, put back at the end.
+    struct TPrzywrocPlatforme {
+        TPMPlatforma Bylo = PMPlatforma();
+        ~TPrzywrocPlatforme() { PMPlatforma() = Bylo; }
+    } przywroc;
+    PMPlatforma().Okno = [](TPMBaz& Baza) -> std::unique_ptr<TPMWidok> { return std::make_unique<TOknoPM>(Baza); };
+    TfrmMain& f = Okno({"-p", "Jarzebin_E"});
+    TOknoGlowne& o = f.Logika();
+    ASSERT_NE(o.FUZKERP, nullptr);
+    ASSERT_FALSE(o.FFormy.empty()) << "the demo's extra window Uwagi";
+    auto* panel = dynamic_cast<QWidget*>(o.FUZKERP->Okno());
+    ASSERT_NE(panel, nullptr);
+    f.OsadzPanel(*o.FUZKERP, 0, {30, 40, 200, 150});
+    QWidget* okno = f.OknoFormy(0);
+    ASSERT_NE(okno, nullptr);
+    auto* przewijanie = okno->findChild<QScrollArea*>();
+    ASSERT_NE(przewijanie, nullptr);
+    EXPECT_EQ(panel->parentWidget(), przewijanie->widget());
+    EXPECT_FALSE(panel->isWindow()) << "no border of its own";
+    EXPECT_EQ(panel->geometry(), QRect(30, 40, 200, 150));
+    EXPECT_GE(przewijanie->widget()->width(), 230);
+    EXPECT_GE(przewijanie->widget()->height(), 190);
+    // The panel goes with its module before the extra window.
+    frm.reset();
 }
 
 TEST_F(FrmMainTest, AStepThatFailsQueuesAnErrorBoxAndTheNextStepRuns) {
