@@ -61,6 +61,7 @@ void TIntfUZ::ObjDodaj(int32_t typ, const std::string& nazwa, const std::string&
     l->Obiekty.push_back(std::move(o));
     const auto [it, nowy] = l->WgElem.try_emplace(nrElem, poz);
     if (!nowy) it->second = -2;
+    if (typ == uzSygnSw) FSemaforyGotowe = false;
 }
 
 void TIntfUZ::ObjListaADodaj(int32_t typ, int32_t nz, const TOUArrayOfInteger& wartosci, bool czysc)

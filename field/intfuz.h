@@ -26,6 +26,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -283,7 +284,11 @@ public:
     void UstawItBezModelu(int32_t nz, bool wolny);
 
     // The aspect of light signal nz; the flags as TSRK::NastawSygnSw takes
-    // them (zapalony alone: stop; all false: dark).
+    // them (zapalony alone: stop; all false: dark). A signal object whose
+    // name the model knows only as a semaphore works that semaphore's arms:
+    // stop, the upper arm for a proceed aspect, both arms of a two-arm
+    // semaphore for 60 or 40 (Krok reports its arm as a light signal's
+    // state, OnKnSygnSw).
     void UstawSygnal(int32_t nz, bool zapalony, bool predkMax, bool predk100, bool predk60, bool predk40,
                      bool nastMax, bool nast100, bool nast40i60, bool manewr, bool w19, bool w20, bool w24,
                      int32_t kod1, int32_t kod2);
@@ -378,7 +383,8 @@ public:
 
     // Once per simulation step with its simulated ms: every crossing in
     // number order recomputes and reports its indications and runs its
-    // sequence.
+    // sequence; a semaphore standing for a signal object whose arm changed
+    // class is reported by OnKnSygnSw.
     void Krok(int32_t dt);
     // The record: the object and crossing count, Tryb, the reserved flags,
     // the five words of every object, every crossing's phase, countdown,
@@ -509,6 +515,18 @@ private:
     };
     std::unordered_map<int32_t, std::vector<TMiejscePrzej>> FRgWPrzej;
     std::unordered_map<int32_t, std::vector<TMiejscePrzej>> FSDWPrzej;
+    // Light-signal objects without a light signal in the model but with a
+    // semaphore of their name: the object number → the semaphore and the
+    // arm class last reported (-3 none yet). Found again after a
+    // registration (FSemaforyGotowe false).
+    struct TIUZSemafor {
+        int32_t Ks = -1;
+        int32_t Klasa = -3;
+    };
+    std::map<int32_t, TIUZSemafor> FSemafory;
+    bool FSemaforyGotowe = false;
+    void FZnajdzSemafory();
+    void FKrokSemaforow();
     std::vector<TIUZOnPrzejKnRg> FOdbPrzejKnRg;
     std::vector<TIUZOnPrzejKn> FOdbPrzejKnWRg;
     std::vector<TIUZOnPrzejKnSD> FOdbPrzejKnSD;

@@ -142,9 +142,25 @@ void TIntfUZ::UstawSygnal(int32_t nz, bool zapalony, bool predkMax, bool predk10
                           int32_t kod1, int32_t kod2)
 {
     const int32_t n = FElem(uzSygnSw, nz);
-    if (n < 0) return;
-    FModel->NastawSygnSw(n, zapalony, predkMax, predk100, predk60, predk40, nastMax, nast100, nast40i60, manewr,
-                         w19, w20, w24, kod1, kod2);
+    if (n >= 0) {
+        FModel->NastawSygnSw(n, zapalony, predkMax, predk100, predk60, predk40, nastMax, nast100, nast40i60, manewr,
+                             w19, w20, w24, kod1, kod2);
+        return;
+    }
+    if (FModel == nullptr) return;
+    FZnajdzSemafory();
+    const auto s = FSemafory.find(nz);
+    if (s == FSemafory.end()) return;
+    // A semaphore shows no shunting aspect; the second arm (types 1, 3, 5
+    // and their one-way forms) limits to 40.
+    const int32_t ks = s->second.Ks;
+    int32_t pol = 0;
+    if (zapalony && (predkMax || predk100 || predk60 || predk40)) {
+        const int32_t typ = FModel->FSygnKs[static_cast<size_t>(ks)]->Typ % 100;
+        const bool dwaRamiona = typ == 1 || typ == 3 || typ == 5;
+        pol = dwaRamiona && !predkMax && !predk100 ? -1 : 1;
+    }
+    FModel->NastawSygnKs(ks, pol, 0);
 }
 
 void TIntfUZ::UstawSz(int32_t nz, bool sz, bool w24, int32_t wartosc)

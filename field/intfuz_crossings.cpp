@@ -248,6 +248,7 @@ void TIntfUZ::PrzejPolecenie(int32_t i, bool zamknij, bool otworz, bool awaryjni
 void TIntfUZ::Krok(int32_t dt)
 {
     for (int32_t i = 0; i < PrzejLiczba(); ++i) FKrokPrzejazdu(i, dt);
+    FKrokSemaforow();
 }
 
 void TIntfUZ::FPrzelicz(TIUZPrzej& p)

@@ -182,3 +182,40 @@ void TIntfUZ::PodlaczLBL(TLBL* lbl, bool subskrybuj)
         if (TIntfUZ* u = *zywy) u->FPrzekaz(u->OnZmianaOit, uzBlokada, nb, wolny);
     });
 }
+
+// ---- Semaphores standing for signal objects ----
+
+void TIntfUZ::FZnajdzSemafory()
+{
+    if (FSemaforyGotowe || FModel == nullptr) return;
+    FSemaforyGotowe = true;
+    std::map<int32_t, TIUZSemafor> nowe;
+    for (const TIUZObiekt& o : FLista(uzSygnSw)->Obiekty) {
+        if (o.NrElem >= 0) continue;
+        const int32_t ks = FModel->NrSygnKs(o.Nazwa);
+        if (ks < 0) continue;
+        const auto stare = FSemafory.find(o.Nr);
+        nowe[o.Nr] = stare != FSemafory.end() && stare->second.Ks == ks ? stare->second : TIUZSemafor{ks, -3};
+    }
+    FSemafory = std::move(nowe);
+}
+
+void TIntfUZ::FKrokSemaforow()
+{
+    if (FTryb != 1) return;
+    FZnajdzSemafory();
+    for (auto& [nz, s] : FSemafory) {
+        const int32_t klasa = FModel->StanRamieniaSygnKs(s.Ks);
+        if (klasa == s.Klasa) continue;
+        s.Klasa = klasa;
+        if (!OnKnSygnSw) continue;
+        // Arm class 1 or 2: proceed at the line speed; -1 (both arms): 40.
+        TSRKStanSygSw st;
+        st.Stoj = klasa == 0;
+        st.Zezwala = klasa != 0;
+        st.ZezwalaLubPo = st.Zezwala;
+        st.GrVMax = klasa > 0;
+        st.GrV40 = klasa == -1;
+        OnKnSygnSw(this, nz, st);
+    }
+}

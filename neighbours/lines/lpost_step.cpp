@@ -192,8 +192,9 @@ void TLPost::sSRKZmianaIt(int32_t n) {
         for (size_t k = 0; k < s.Tory.size(); ++k) {
             TLPTorR& t = s.Tory[k];
             if (t.ItIt != n && t.ItIz != n) continue;
-            const bool wolny1 = FSRK->ItWolny(t.ItIt);
-            const bool wolny2 = FSRK->ItWolny(t.ItIz);
+            // A watched section the layout does not have counts as free.
+            const bool wolny1 = t.ItIt < 0 || FSRK->ItWolny(t.ItIt);
+            const bool wolny2 = t.ItIz < 0 || FSRK->ItWolny(t.ItIz);
             s.Post->UstawItToru(static_cast<int32_t>(k), wolny1 && wolny2);
             if (FLBL != nullptr && t.Blok >= 0) {
                 if (TLBL::TypEac(FLBL->BlokTyp(t.Blok))) {

@@ -180,6 +180,57 @@ TEST_F(IntfUZDemo, TheCrossingClosesAndOpensInSequence)
     EXPECT_FALSE(os1 || os2);
 }
 
+// The exits D1 (one arm) and D2 (two arms) are semaphores: a desk's signal
+// objects of their names work the arms, and the arms come back as the
+// objects' signal states.
+TEST_F(IntfUZDemo, SemaphoresWorkedAsSignalObjects)
+{
+    constexpr int32_t kD1 = 5;
+    constexpr int32_t kD2 = 6;
+    ASSERT_LT(m.NrSygnSw("D1"), 0);
+    ASSERT_GE(m.NrSygnKs("D1"), 0);
+    u.ObjDodaj(uzSygnSw, "D1", "", m.NrSygnSw("D1"), kD1, {}, {});
+    u.ObjDodaj(uzSygnSw, "D2", "", m.NrSygnSw("D2"), kD2, {}, {});
+    u.ObjIndeksuj(uzSygnSw);
+    std::vector<std::string> stany;
+    u.OnKnSygnSw = [&](TIntfUZ*, int32_t nz, const TSRKStanSygSw& s) {
+        stany.push_back(std::to_string(nz) + (s.Stoj ? " stop" : "") + (s.Zezwala ? " proceed" : "") +
+                        (s.GrVMax ? " vmax" : "") + (s.GrV40 ? " v40" : ""));
+    };
+    // The first step tells the desk that both show stop.
+    Krok();
+    EXPECT_EQ(stany, (std::vector<std::string>{"5 stop", "6 stop"}));
+
+    struct TPrzypadek {
+        int32_t Nz;
+        const char* Nazwa;
+        bool Zapalony, PredkMax, Predk100, Predk40;
+        int32_t Klasa;       // the arm class reached
+        const char* Stan;    // the state reported
+        int32_t Kod;         // the aspect code trains read: the semaphore's vmax, 40, 0 stop
+    };
+    const TPrzypadek przypadki[] = {
+        {kD1, "D1", true, false, true, false, 1, "5 proceed vmax", 100},
+        {kD2, "D2", true, false, false, true, -1, "6 proceed v40", 40},
+        {kD2, "D2", true, true, false, false, 1, "6 proceed vmax", 100},
+        {kD2, "D2", true, false, false, false, 0, "6 stop", 0},
+        {kD1, "D1", false, false, false, false, 0, "5 stop", 0},
+    };
+    for (const TPrzypadek& p : przypadki) {
+        stany.clear();
+        u.UstawSygnal(p.Nz, p.Zapalony, p.PredkMax, p.Predk100, false, p.Predk40, false, false, false, false, false,
+                      false, false, 0, 0);
+        const int32_t ks = m.NrSygnKs(p.Nazwa);
+        // The arm moves through the classes between; the last report is
+        // the one it stays in.
+        EXPECT_GT(KrokiDo([&] { return m.KatRamieniaSygnKs(ks) == static_cast<float>(p.Klasa); }, 50), 0) << p.Stan;
+        EXPECT_EQ(m.StanRamieniaSygnKs(ks), p.Klasa) << p.Stan;
+        ASSERT_FALSE(stany.empty()) << p.Stan;
+        EXPECT_EQ(stany.back(), p.Stan);
+        EXPECT_EQ(m.FSygnKs[static_cast<size_t>(ks)]->KodSyg, p.Kod) << p.Stan;
+    }
+}
+
 }  // namespace
 
 }  // namespace intfuz_demo_test

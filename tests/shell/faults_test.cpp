@@ -204,6 +204,8 @@ TEST_F(FaultsTest, ThePostsObjectsEnterTheListInOrderSortedWithSlashes) {
     // Signals with their lamps' faults, a TOP light by its halves.
     TSRK& m = *o.FSRK;
     for (int32_t n = 0; n < m.LiczbaSygnSw(); ++n) {
+        // The neighbours' entry signals are theirs, not the post's.
+        if (o.FLPost->ElementUzyty(n)) continue;
         const bool top = m.TypSygnSw(n) == 61;
         const int32_t ob = Obiekt(suKatSygnalizatory, (top ? "TOP " : "") + m.Nazwa2SygnSw(n));
         ASSERT_GE(ob, 0) << m.NazwaSygnSw(n);

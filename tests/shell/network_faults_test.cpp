@@ -68,9 +68,9 @@ TEST_F(NetworkFaultsTest, TheRegistrationAnnouncesTheObjectsAndTheSwitchboardLin
     EXPECT_TRUE(Jest(obiekt(u[0], u[6], 0, "1", "1", m.NazwaIt(m.NrItZwr(0)), "").Dane()));
     // A section with its three kinds; an axle-counter section without the
     // flicker; a block and the desk by their texts as network names.
-    const int32_t itA = m.NrIt("itA");
+    const int32_t it1 = m.NrIt("it1");
     const int32_t sOl = m.NrIt("sOl");
-    EXPECT_TRUE(Jest(obiekt(u[2], -1, itA, "", "itA", "", "0,1,2").Dane()));
+    EXPECT_TRUE(Jest(obiekt(u[2], -1, it1, "", "it1", "", "0,1,2").Dane()));
     EXPECT_TRUE(Jest(obiekt(u[2], -1, sOl, "Ol/it1", "sOl", "", "0,2").Dane()));
     EXPECT_TRUE(Jest(obiekt(u[3], -1, o.FLBL->BlokZnajdz("Ol"), "Ol", "Ol", "", "0").Dane()));
     EXPECT_TRUE(Jest(obiekt(u[5], -1, 0, "og", "og", "", "").Dane()));

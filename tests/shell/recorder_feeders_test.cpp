@@ -45,9 +45,10 @@ TEST_F(RecorderFeedersTest, TheSessionStepsTheRecorderAndSizesItsSectionStates) 
 
 TEST_F(RecorderFeedersTest, SectionsAreRecordedOncePerChangeExceptShuntingOnes) {
     TSRK& m = *o->FSRK;
-    int32_t n = 0;
-    while (n < m.LiczbaIt() && m.Nazwa2It(n).empty()) ++n;
-    ASSERT_LT(n, m.LiczbaIt());
+    // The line section towards Olszanka, which has a second name.
+    const int32_t n = m.NrIt("sOl");
+    ASSERT_GE(n, 0);
+    ASSERT_FALSE(m.Nazwa2It(n).empty());
     const std::string odc = "Odc. " + m.Nazwa2It(n) + " ";
     // Through the station model's list: the simulated occupancy occupies
     // the free section and frees it again.

@@ -78,7 +78,7 @@ TEST_F(SessionLinksTest, TheSessionStartJoinsTheDeskTheLineBlocksAndTheAutomatic
     // and is stepped with the modules: the console switches it on.
     ASSERT_NE(o.FANP, nullptr);
     EXPECT_EQ(o.FANP->Post, "Jarzebin");
-    EXPECT_EQ(o.FANP->PrzebRJ.size(), 4u);
+    EXPECT_EQ(o.FANP->PrzebRJ.size(), 6u);
     EXPECT_EQ(o.FANP->PrzebDod.size(), 1u);
     EXPECT_FALSE(o.FANP->Wlaczony);
     ConsoleSendCommand("ANP", "wlacz");

@@ -175,7 +175,7 @@ TEST_F(DemoLayout, ReadsWithoutProblemsAndWithTheDocumentedElements)
         {&TSRKUTRBaz::LsSekc, {}},
         {&TSRKUTRBaz::LsWk, {"wk4"}},
         {&TSRKUTRBaz::LsBramka, {}},
-        {&TSRKUTRBaz::LsSygnSw, {"OA", "A", "C1", "C2", "Tm4", "B", "TOPL1", "TOPL2"}},
+        {&TSRKUTRBaz::LsSygnSw, {"OA", "A", "C1", "C2", "Tm4", "B", "TOPL1", "TOPL2", "OL_JR_SWj", "JR_BZ_SWj"}},
         {&TSRKUTRBaz::LsSygnKs, {"D1", "D2", "OB"}},
         {&TSRKUTRBaz::LsWsk, {"W4_1p", "W4_1n", "W4_2p", "W4_2n", "W5_Ol", "W5_Bz"}},
         {&TSRKUTRBaz::LsCT, {"lA", "lB", "przW", "przE", "czL1", "czL2", "czL3", "skp_Ol_100"}},

@@ -298,7 +298,7 @@ TEST_F(SRKLoad, LoadsTheDemoPost)
     EXPECT_EQ(srk_.FOdc.size(), 14u);
     EXPECT_EQ(srk_.FZwr.size(), 3u);
     EXPECT_EQ(srk_.FWk.size(), 1u);
-    EXPECT_EQ(srk_.FSygnSw.size(), 8u);  // with the TOPs of the crossing Lipowa
+    EXPECT_EQ(srk_.FSygnSw.size(), 10u);  // with the TOPs of the crossing Lipowa and the neighbours' entry signals
     EXPECT_EQ(srk_.FSygnKs.size(), 3u);
     EXPECT_EQ(srk_.FCT.size(), 8u);  // with the train-end confirmation sensor skp_Ol_100
     EXPECT_EQ(srk_.FTorPoj.size(), 2u);

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "core/log.h"
 #include "station/vehicles.h"
@@ -143,6 +144,28 @@ TEST(LPostEquipment, StationBlockQueries) {
     EXPECT_EQ(p.OnSprMP(&p, 1), 0);
     EXPECT_EQ(p.OnSprMP(&p, 7), 0);
     for (const auto& q : {p.OnSprMW, p.OnSprMO, p.OnSprOP, p.OnSprSZ, p.OnSprMK}) EXPECT_FALSE(q(&p, 1));
+}
+
+// The station's track rests once the player's watched sections at its
+// joint are free; a layout without the second one (E1_Iz) counts it free.
+TEST(LPostEquipment, WatchedSectionsTheLayoutLacksCountAsFree) {
+    for (const bool zIz : {true, false}) {
+        SCOPED_TRACE(zIz ? "with E1_Iz" : "without E1_Iz");
+        std::vector<std::string> linie = lpost_test::MalyUklad();
+        if (!zIz) linie[1] = "odc b 100 0 0 133.3333 0 0 166.6667 0 0 200 0 0 it=b1";
+        TSRK srk;
+        trains_test::Wczytaj(srk, linie);
+        TLBL lbl;
+        TLPost lp;
+        lp.Polacz("Jarzębin", "Jarzębina", "Jarzębinie", "Jarzebin_E", "Dyżurny", {"Adamski"}, -1, 120, 15, &srk, &lbl,
+                  nullptr, nullptr, nullptr, nullptr);
+        lp.WczytajWpis("postr Olszanka Ol");
+        lp.WczytajWpis("postrtor 1 E1");
+        ASSERT_GE(lp.PostyR()[0].Tory[0].ItIt, 0);
+        EXPECT_EQ(lp.PostyR()[0].Tory[0].ItIz >= 0, zIz);
+        lp.sSRKZmianaIt(srk.NrIt("E1_It"));
+        EXPECT_FALSE(lp.PostR(0)->Stan().TorySzl[0].ItZajete);
+    }
 }
 
 // A consist the catalogue cannot build is logged as an error and stops
