@@ -103,7 +103,7 @@ void TOknoGlowne::OdblokujRamki() {
         if (FCentralkaSLK) dodaj(FWidok.FormaCentralki(*FCentralkaSLK));
     }
     if (FStanowisko) {
-        for (TORVAForm* f : FWidok.FormyStanowiska(*FStanowisko)) dodaj(f);
+        for (TORVAForm* f : FStanowisko->Formy()) dodaj(f);
     }
     if (TMNBazP* p = ModulPulpitu()) dodaj(FWidok.FormaPulpitu(*p));
     if (FSWDR) dodaj(FWidok.FormaSWDR(*FSWDR));

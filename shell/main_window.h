@@ -264,15 +264,11 @@ public:
         (void)Komorka;
         (void)Miganie;
     }
-    // The window manager's view of a switchboard's window and of every
-    // window of a workstation; nullptr or none when there is none.
+    // The window manager's view of a switchboard's window; nullptr when
+    // there is none.
     virtual TORVAForm* FormaCentralki(TCentralkaSLK& Centralka) {
         (void)Centralka;
         return nullptr;
-    }
-    virtual std::vector<TORVAForm*> FormyStanowiska(TStanowiskoSesji& Stanowisko) {
-        (void)Stanowisko;
-        return {};
     }
     // Draws the hook-switch detector's state view on the console's.
     virtual void RysujKST(TKSTel& KST, TOUCanvas& Bmp) {

@@ -158,10 +158,6 @@ public:
         RysowaneMZGStanowisk.push_back(&Pulpit);
     }
     TORVAForm* FormaCentralki(TCentralkaSLK& C) override { return OknoModulu(&C); }
-    std::vector<TORVAForm*> FormyStanowiska(TStanowiskoSesji& S) override {
-        if (!OknaNaEkranie) return {};
-        return {&OknaModulow[&S], &OknaModulow[&S.Baza()]};
-    }
     // With OknaNaEkranie, every view window gets a screen window of its own
     // (EkranyPodgladu, in order) and the view's first one is OknoPodgladu.
     void PodlaczPSTeren(TPSTeren& Teren) override {

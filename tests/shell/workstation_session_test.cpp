@@ -193,6 +193,21 @@ TEST_F(WorkstationSessionTest, TheWorkstationsWindowsAreRegisteredByTheirKindAnd
     EXPECT_EQ(f, &okna[2]);
 }
 
+TEST_F(WorkstationSessionTest, AppOdblGivesTheWorkstationsWindowsTheirFramesWithoutAWindowManager)
+{
+    TFormaTestowa okna[2];
+    for (TFormaTestowa& f : okna) f.Sizeable = false;
+    oknaStanowiska = {&okna[0], &okna[1]};
+    TempDir k;
+    Posterunek(k, "Test_TEST");
+    TOknoGlowne& o = Start(k, "Test_TEST");
+    ASSERT_NE(stanowisko, nullptr);
+    ASSERT_EQ(o.FMenedzerOkien, nullptr) << "the windows reach the command through the workstation alone";
+    o.PolecenieAPP("odbl");
+    EXPECT_TRUE(okna[0].Sizeable);
+    EXPECT_TRUE(okna[1].Sizeable);
+}
+
 TEST_F(WorkstationSessionTest, AKindWithoutARowMakesNoDesk)
 {
     TempDir k;
