@@ -629,7 +629,9 @@ TEST_F(RJOkno, AUsersRoundReachesTheSimulator)
     EXPECT_EQ(m.AtrPunktu(0, 1, "uwagieksp", false), "krzyżowanie z poc. 31102");
     EXPECT_EQ(m.AtrPliku("tytul"), "Jarzębin, rozkład przykładowy");
     const std::string tekst = RJCzytajPlik(demo);
-    EXPECT_NE(tekst.find("Jarzębin\t06:27:00\t06:31:00\tuwagieksp=krzyżowanie z poc. 31102\tkm=14.6\ttor=1\r\n"),
+    EXPECT_NE(tekst.find("Jarzębin\t06:27:00\t06:31:00\tuwagieksp=krzyżowanie z poc. 31102\t"
+                        "komunikat=Do pociągu 31101 wsiada grupa szkolna: odjazd dopiero na sygnał kierownika "
+                        "pociągu\tkm=14.6\ttor=1\r\n"),
               std::string::npos);
 }
 
