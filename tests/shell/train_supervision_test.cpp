@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -34,6 +35,41 @@ TEST_F(TrainSupervisionTest, ARemarkIsShownOnceWhenTheTrainStandsInTheStation) {
     o.ListaObsluzonych.Tick(43200000);
     Przebieg(o);
     EXPECT_EQ(Okienka().size(), 1u);
+}
+
+TEST_F(TrainSupervisionTest, ATrainStandingForADayShowsItsRemarkEveryTwelveHoursNotEveryPass) {
+    // The demo's own remark of 31101. The train stands in the station from
+    // Monday 06:20 for 26 h of passes, the clock and the handled list
+    // running as in the step handler, across midnight into Tuesday.
+    TOknoGlowne& o = Sesja();
+    Pociag(o, "31101", "t1", 30, true);
+    const int32_t krok = 10000;
+    const int32_t przebiegi = 26 * 360;
+    double czas = o.FSRK->Czas();
+    std::vector<int32_t> pokazane;
+    std::vector<std::string> teksty;
+    for (int32_t i = 0; i < przebiegi; ++i) {
+        czas += krok / 86400000.0;
+        o.FSRK->UstawCzas(czas);
+        o.DzienSym = static_cast<int32_t>(std::trunc(czas));
+        o.NadzorujPociagi(krok, czas);
+        o.ListaObsluzonych.Tick(krok);
+        for (const std::string& t : Okienka()) {
+            pokazane.push_back(i);
+            teksty.push_back(t);
+        }
+    }
+    EXPECT_EQ(o.DzienSym, 1);
+    // Once per stop, handled again only when the 12 h mark ran out: at the
+    // first pass, about 18:20 and about 06:20 on Tuesday.
+    ASSERT_EQ(pokazane.size(), 3u);
+    EXPECT_EQ(pokazane[0], 0);
+    for (std::size_t j = 1; j < pokazane.size(); ++j) {
+        const int32_t odstep = pokazane[j] - pokazane[j - 1];
+        EXPECT_GE(odstep, 12 * 360) << j;
+        EXPECT_LE(odstep, 12 * 360 + 1) << j;
+    }
+    for (const std::string& t : teksty) EXPECT_TRUE(StartsWith(t, "Do pociągu 31101 wsiada grupa szkolna")) << t;
 }
 
 TEST_F(TrainSupervisionTest, TheShuntingRemarkAndTheCountdownOfTenSeconds) {
