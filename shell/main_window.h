@@ -582,11 +582,17 @@ public:
     // manager takes the post (unless it initialised it from the command
     // line) and the timetable and initialises its modules.
     void ZarejestrujModuly();
-    // The session start of the two start panels: UruchomSymulacje, and when
-    // a loader fails, every module made so far goes with its windows, the
-    // values the post configuration set come back, and the error shows in a
-    // box; the panel may start again. True when the session runs.
+    // The session start of the two start panels and of the network start:
+    // UruchomSymulacje, and when a loader fails, every module made so far
+    // goes with its windows, the values the post configuration set come
+    // back, and the error shows in a box; the panel may start again. True
+    // when the session runs.
     bool UruchomSesje();
+    // The start against the server of the post and workstation given on the
+    // command line: the clock panel, the link, the session and then the
+    // connection. A session that fails to start goes as UruchomSesje leaves
+    // it, the link's connection closes and the program ends.
+    void StartSieciowy();
     // Frees every module of the session in the reverse order of their
     // fields, after the view's windows over them, and empties the lists of
     // the post configuration and the session's arrays.
@@ -1453,7 +1459,6 @@ private:
     void UtworzKonsole();
     void UstawFabrykeModulow();
     void UtworzMenedzery();
-    void StartSieciowy();
     void StartIndywidualny();
     // The post's archive (or, where loose files are allowed, its files)
     // exists in "post/" under a name that stays there.

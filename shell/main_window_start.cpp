@@ -254,7 +254,14 @@ void TOknoGlowne::StartSieciowy() {
         FWidok.ZakonczProgram();
         return;
     }
-    UruchomSymulacje();
+    if (!UruchomSesje()) {
+        // The modules went with the error's box; the link goes too, and
+        // without a session the program ends.
+        FMKom->TCPCltDisconnect(FNrPolaczenia);
+        FNrPolaczenia = -1;
+        FWidok.ZakonczProgram();
+        return;
+    }
     FKontrolki.Caption += " - \"" + FPost + "\"";
     FMKom->TCPCltConnect(FNrPolaczenia, 10000);
     OUDebugLogToFile("log/log_" + FPost + "_" + FormatDatePL("rrrr-mm-dd", Now()) + ".txt");

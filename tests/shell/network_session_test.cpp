@@ -542,6 +542,57 @@ TEST_F(NetworkSessionTest, BadSettingsOrAMissingPostEndTheProgram) {
     }
 }
 
+TEST_F(NetworkSessionTest, AFailedStartFreesItsModulesClosesTheLinkAndAnotherStartMakesOneSet) {
+    // The switchboard's file has a line without its fields: its loader
+    // raises after most modules were made.
+    KatalogDemo(katalog, "IP=127.0.0.1\r\nPort=" + std::to_string(serwer.Port()) + "\r\n");
+    const TOUArrayOfString slk = CzlonekDemo("Jarzebin_E.slk");
+    ZmienCzlonekDemo(katalog.Path(), "Jarzebin_E.slk", {"lacze LO"});
+    TOknoGlowne& o = Uruchom(katalog.Path(), {"-p", "Jarzebin", "-u", "E"});
+
+    SprawdzBrakSesji(o);
+    EXPECT_EQ(widok.ZwolnieniaOkien, 1);
+    ASSERT_EQ(okienka.Okienka.size(), 1u);
+    EXPECT_EQ(okienka.Okienka[0].Flags, MB_ICONERROR);
+    EXPECT_FALSE(okienka.Okienka[0].Text.empty());
+    EXPECT_TRUE(Ostatni("ORVA-KT").starts_with("ERR! ")) << Ostatni("ORVA-KT");
+    EXPECT_EQ(widok.Zakonczenia, 1);
+    EXPECT_EQ(o.Kontrolki().Caption, "ORVA");
+    EXPECT_FALSE(o.Kontrolki().tmTimerWD);
+    // The link's client is closed and never connects.
+    EXPECT_EQ(o.FNrPolaczenia, -1);
+    ASSERT_EQ(o.FMKom->TCPCltCount(), 1);
+    EXPECT_FALSE(o.FMKom->TCPClt(0)->AutoReconnect);
+    EXPECT_FALSE(o.FMKom->TCPCltIsConnected(0));
+    o.FMKom->FlushLog();
+    EXPECT_EQ(Wpisy("MKom"), (std::vector<std::string>{"TCPClt ORVA-KT Init", "TCPClt ORVA-KT Disconnect"}));
+
+    // Mended, another start makes one set of modules, connects and
+    // registers once.
+    ZmienCzlonekDemo(katalog.Path(), "Jarzebin_E.slk", slk);
+    okienka.Okienka.clear();
+    o.StartSieciowy();
+    ASSERT_TRUE(serwer.Przyjmij());
+    ASSERT_NE(o.FSRK, nullptr);
+    EXPECT_TRUE(okienka.Okienka.empty());
+    EXPECT_EQ(o.Kontrolki().Caption, "ORVA - \"Jarzebin\"");
+    EXPECT_FALSE(o.FWpisyUrzadzen.empty());
+    EXPECT_FALSE(Powtorzenia(o.FWpisyUrzadzen));
+    EXPECT_FALSE(Powtorzenia(o.FWpisyPost));
+    EXPECT_FALSE(Powtorzenia(o.FAliasy));
+    EXPECT_EQ(o.FNrPolaczenia, 0);
+    EXPECT_EQ(o.FMKom->TCPCltCount(), 1);
+    Krok(50);
+    Krok(50);
+    EXPECT_TRUE(o.Polaczono);
+    EXPECT_EQ(Odbierz()[0], 1);
+    // The post's elements are announced once.
+    std::vector<std::string> listy;
+    for (const TOUArrayOfByte& l : Listy()) listy.emplace_back(l.begin(), l.end());
+    EXPECT_FALSE(listy.empty());
+    EXPECT_FALSE(Powtorzenia(listy));
+}
+
 TEST_F(NetworkSessionTest, TheAnalogClockFaceIsABorderlessWindowDraggedByTheFace) {
     TOknoGlowne& o = Siec("ZegarK=1\r\n");
     const TKontrolkiOknaGlownego& k = o.Kontrolki();

@@ -144,6 +144,52 @@ TOUORSMember ShellTest::Czlonek(const std::string& Nazwa, const TOUArrayOfString
     return m;
 }
 
+void ShellTest::ZmienCzlonekDemo(const std::filesystem::path& Katalog, const std::string& Nazwa,
+                                 const TOUArrayOfString& Linie) {
+    const std::string zrodlo = DaneDemo() + "post/Jarzebin_E.ors";
+    TOUArrayOfString nazwy;
+    ASSERT_TRUE(OUORSGetFileListFrom(zrodlo, nazwy));
+    std::vector<TOUORSMember> czlonki;
+    for (const std::string& n : nazwy) {
+        if (n == Nazwa) continue;
+        TMemoryStream s;
+        ASSERT_TRUE(OUORSLoadBinFileFrom(zrodlo, n, s)) << n;
+        czlonki.push_back({n, s.Bytes()});
+    }
+    czlonki.push_back(Czlonek(Nazwa, Linie));
+    const TOUArrayOfByte bajty = OUORSBuild(czlonki, OUORSReadSigFrom(zrodlo));
+    std::ofstream plik(Katalog / "post/Jarzebin_E.ors", std::ios::binary | std::ios::trunc);
+    plik.write(reinterpret_cast<const char*>(bajty.data()), static_cast<std::streamsize>(bajty.size()));
+}
+
+void ShellTest::SprawdzBrakSesji(const TOknoGlowne& o) {
+    EXPECT_EQ(o.FSRK, nullptr);
+    EXPECT_EQ(o.FLBL, nullptr);
+    EXPECT_EQ(o.FPSTeren, nullptr);
+    EXPECT_EQ(o.FLSSP, nullptr);
+    EXPECT_EQ(o.FMNET, nullptr);
+    EXPECT_EQ(o.FMNEG, nullptr);
+    EXPECT_EQ(o.FIntfUZ, nullptr);
+    EXPECT_EQ(o.FUZKERP, nullptr);
+    EXPECT_EQ(o.FRTEL, nullptr);
+    EXPECT_EQ(o.FMRJ, nullptr);
+    EXPECT_EQ(o.FMLTR, nullptr);
+    EXPECT_EQ(o.FCentralkaSLK, nullptr);
+    EXPECT_TRUE(o.FWpisyUrzadzen.empty());
+    EXPECT_TRUE(o.FWpisyPost.empty());
+    EXPECT_TRUE(o.FOkna.empty());
+    EXPECT_TRUE(o.FStanyElem[0].empty());
+}
+
+bool ShellTest::Powtorzenia(const std::vector<std::string>& Linie) {
+    for (std::size_t i = 0; i < Linie.size(); ++i) {
+        for (std::size_t j = i + 1; j < Linie.size(); ++j) {
+            if (Linie[i] == Linie[j]) return true;
+        }
+    }
+    return false;
+}
+
 void ShellTest::PrzygotujPosterunek(const TempDir& Katalog, const std::string& Nazwa,
                                     const std::vector<TOUORSMember>& Czlonki, const std::string& Podpis) {
     std::filesystem::create_directories(Katalog / "app");

@@ -415,6 +415,14 @@ protected:
     // The demo post's members, read from the packed archive.
     static TOUArrayOfString CzlonekDemo(const std::string& Nazwa);
     static TOUORSMember Czlonek(const std::string& Nazwa, const TOUArrayOfString& Linie);
+    // The demo post's archive in the folder's "post/" with the member Nazwa
+    // replaced by these lines.
+    static void ZmienCzlonekDemo(const std::filesystem::path& Katalog, const std::string& Nazwa,
+                                 const TOUArrayOfString& Linie);
+    // Nothing of a failed start is left: no module, no post configuration line.
+    static void SprawdzBrakSesji(const TOknoGlowne& o);
+    // A line of the list twice: the post configuration was read twice.
+    static bool Powtorzenia(const std::vector<std::string>& Linie);
 
     TWidokTestowy widok;
     TOkienkaTestowe okienka;

@@ -62,30 +62,6 @@ protected:
         return o;
     }
 
-    // The demo post's archive in the folder with the member Nazwa replaced by
-    // these lines.
-    void ZmienCzlonekDemo(const std::string& Nazwa, const TOUArrayOfString& Linie) {
-        const std::string zrodlo = DaneDemo() + "post/Jarzebin_E.ors";
-        TOUArrayOfString nazwy;
-        ASSERT_TRUE(OUORSGetFileListFrom(zrodlo, nazwy));
-        std::vector<TOUORSMember> czlonki;
-        for (const std::string& n : nazwy) {
-            if (n == Nazwa) continue;
-            TMemoryStream s;
-            ASSERT_TRUE(OUORSLoadBinFileFrom(zrodlo, n, s)) << n;
-            czlonki.push_back({n, s.Bytes()});
-        }
-        TOUORSMember m{Nazwa, {}};
-        for (const std::string& l : Linie) {
-            m.Data.insert(m.Data.end(), l.begin(), l.end());
-            m.Data.push_back('\n');
-        }
-        czlonki.push_back(std::move(m));
-        const TOUArrayOfByte bajty = OUORSBuild(czlonki, OUORSReadSigFrom(zrodlo));
-        std::ofstream plik(k / "post/Jarzebin_E.ors", std::ios::binary | std::ios::trunc);
-        plik.write(reinterpret_cast<const char*>(bajty.data()), static_cast<std::streamsize>(bajty.size()));
-    }
-
     TempDir k;
     std::vector<std::string> otwarte;
 };
@@ -274,36 +250,6 @@ TEST_F(StartPanelTest, ARefusedChoiceKeepsThePanelAndStillStartsTheWatchdog) {
     EXPECT_TRUE(o.Kontrolki().tmTimerWD);
 }
 
-// Nothing of a failed start is left: no module, no post configuration line.
-void SprawdzBrakSesji(const TOknoGlowne& o) {
-    EXPECT_EQ(o.FSRK, nullptr);
-    EXPECT_EQ(o.FLBL, nullptr);
-    EXPECT_EQ(o.FPSTeren, nullptr);
-    EXPECT_EQ(o.FLSSP, nullptr);
-    EXPECT_EQ(o.FMNET, nullptr);
-    EXPECT_EQ(o.FMNEG, nullptr);
-    EXPECT_EQ(o.FIntfUZ, nullptr);
-    EXPECT_EQ(o.FUZKERP, nullptr);
-    EXPECT_EQ(o.FRTEL, nullptr);
-    EXPECT_EQ(o.FMRJ, nullptr);
-    EXPECT_EQ(o.FMLTR, nullptr);
-    EXPECT_EQ(o.FCentralkaSLK, nullptr);
-    EXPECT_TRUE(o.FWpisyUrzadzen.empty());
-    EXPECT_TRUE(o.FWpisyPost.empty());
-    EXPECT_TRUE(o.FOkna.empty());
-    EXPECT_TRUE(o.FStanyElem[0].empty());
-}
-
-// A line of the list twice: the post configuration was read twice.
-bool Powtorzenia(const std::vector<std::string>& Linie) {
-    for (std::size_t i = 0; i < Linie.size(); ++i) {
-        for (std::size_t j = i + 1; j < Linie.size(); ++j) {
-            if (Linie[i] == Linie[j]) return true;
-        }
-    }
-    return false;
-}
-
 TEST_F(StartPanelTest, AFailedStartFreesItsModulesAndThePanelStartsAgain) {
     // The switchboard's file has a line without its fields: its loader
     // raises after the desk, the panels, the radio, the timetable and the
@@ -311,7 +257,7 @@ TEST_F(StartPanelTest, AFailedStartFreesItsModulesAndThePanelStartsAgain) {
     Demo();
     Zapisz(k / "roz/rj.srj", "info\tpost=Jarzebin\ttytul=Rozkład\n");
     const TOUArrayOfString slk = CzlonekDemo("Jarzebin_E.slk");
-    ZmienCzlonekDemo("Jarzebin_E.slk", {"lacze LO"});
+    ZmienCzlonekDemo(k.Path(), "Jarzebin_E.slk", {"lacze LO"});
     TOknoGlowne& o = Uruchom(k.Path(), {});
     ASSERT_NE(o.FPKonfig, nullptr);
     o.Kontrolki().edtPKonfigDyzurny = "Zając";
@@ -335,7 +281,7 @@ TEST_F(StartPanelTest, AFailedStartFreesItsModulesAndThePanelStartsAgain) {
     EXPECT_TRUE(Wpisy("ORVA-KT").back().starts_with("ERR! ")) << Wpisy("ORVA-KT").back();
 
     // Mended, the next "Uruchom" makes one set of modules.
-    ZmienCzlonekDemo("Jarzebin_E.slk", slk);
+    ZmienCzlonekDemo(k.Path(), "Jarzebin_E.slk", slk);
     okienka.Okienka.clear();
     o.btnPKonfigStartClick();
     ASSERT_NE(o.FSRK, nullptr);
@@ -357,7 +303,7 @@ TEST_F(StartPanelTest, AFailedStartFreesItsModulesAndThePanelStartsAgain) {
 TEST_F(StartPanelTest, AFailedStartInTheStartFileModeAnnouncesNoMode) {
     Demo();
     Zapisz(k / "roz/rj.srj", "info\tpost=Jarzebin\ttytul=Rozkład\n");
-    ZmienCzlonekDemo("Jarzebin_E.slk", {"lacze LO"});
+    ZmienCzlonekDemo(k.Path(), "Jarzebin_E.slk", {"lacze LO"});
     SetKeyStateProvider([](int32_t Klawisz) -> int16_t {
         return Klawisz == VK_CONTROL || Klawisz == VK_SHIFT || Klawisz == VK_MENU ? -128 : 0;
     });
@@ -374,7 +320,7 @@ TEST_F(StartPanelTest, AFailedStartInTheStartFileModeAnnouncesNoMode) {
 
 TEST_F(StartPanelTest, AFailedStartOfACommandLinePostKeepsTheOfflinePanel) {
     Demo();
-    ZmienCzlonekDemo("Jarzebin_E.slk", {"lacze LO"});
+    ZmienCzlonekDemo(k.Path(), "Jarzebin_E.slk", {"lacze LO"});
     TOknoGlowne& o = Uruchom(k.Path(), {"-p", "Jarzebin_E"});
     SprawdzBrakSesji(o);
     EXPECT_EQ(widok.ZwolnieniaOkien, 1);
@@ -384,7 +330,7 @@ TEST_F(StartPanelTest, AFailedStartOfACommandLinePostKeepsTheOfflinePanel) {
     ASSERT_FALSE(okienka.Okienka.empty());
     EXPECT_EQ(okienka.Okienka.back().Flags, MB_ICONERROR);
     // Mended, its "Uruchom" starts the post.
-    ZmienCzlonekDemo("Jarzebin_E.slk", CzlonekDemo("Jarzebin_E.slk"));
+    ZmienCzlonekDemo(k.Path(), "Jarzebin_E.slk", CzlonekDemo("Jarzebin_E.slk"));
     o.btnUKonfigStartClick();
     ASSERT_NE(o.FSRK, nullptr);
     EXPECT_FALSE(o.Kontrolki().pnlSymUKonfig);
