@@ -1,5 +1,6 @@
 #include "field/block_code.h"
 
+#include "core/concat.h"
 #include "core/state_stream.h"
 #include "core/text_pl.h"
 
@@ -26,7 +27,7 @@ uint8_t KlasaOdjazduPs(int32_t DalKlasa)
 
 bool MaOpcje(const std::string& Wersja, const std::string& Opcja)
 {
-    return ("," + LowerCasePL(Wersja) + ",").find("," + Opcja + ",") != std::string::npos;
+    return Concat(",", LowerCasePL(Wersja), ",").find(Concat(",", Opcja, ",")) != std::string::npos;
 }
 
 void BLStanToruInit(TBLStanToru& Stan) { Stan = TBLStanToru{}; }

@@ -7,6 +7,7 @@
 #include <string>
 #include <utility>
 
+#include "core/concat.h"
 #include "core/text_file.h"
 #include "core/text_pl.h"
 #include "core/types.h"
@@ -318,13 +319,13 @@ void TMZG::FSprawdzPolaczenia() const
             if (t == -1) continue;
             // A module outside the list is refused like a join that is not returned.
             if (t < -1 || t >= liczba) {
-                etykieta = "n" + std::to_string(k);
+                etykieta = Concat("n", std::to_string(k));
                 continue;
             }
             const int32_t e = m.PolKon[k - 1];
             if (e < 1 || e > 4) continue;
             const TMZGModulZal& cel = Moduly[static_cast<size_t>(t)];
-            if (cel.PolModul[e - 1] != c || cel.PolKon[e - 1] != k) etykieta = "n" + std::to_string(k);
+            if (cel.PolModul[e - 1] != c || cel.PolKon[e - 1] != k) etykieta = Concat("n", std::to_string(k));
         }
         if (!etykieta.empty())
             throw EORVAError(kBlad + "Nieprawidłowe połączenie " + etykieta + " modułu " + m.Nazwa);

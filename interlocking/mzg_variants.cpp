@@ -194,9 +194,9 @@ void TMZG::FTabPrzebZapisz(TMZGWarKontekst& k, const TOUArrayOfInteger& Przez, c
     ZajDozw = k.BezSygnalu;
     const int32_t doEf = std::max(Do, k.Do);
     std::string slad = FNazwaModulu(k.Start) + "-" + FNazwaModulu(k.Koniec);
-    for (const int32_t m : Przez) slad += " " + FNazwaModulu(m);
-    for (const int32_t m : Plus) slad += " " + FNazwaModulu(m) + "+";
-    for (const int32_t m : Minus) slad += " " + FNazwaModulu(m) + "-";
+    for (const int32_t m : Przez) slad.append(" ").append(FNazwaModulu(m));
+    for (const int32_t m : Plus) slad.append(" ").append(FNazwaModulu(m)).append("+");
+    for (const int32_t m : Minus) slad.append(" ").append(FNazwaModulu(m)).append("-");
     if (doEf >= 0) slad += " Do:" + FNazwaModulu(doEf);
     if (k.Man) slad += " man";
 

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "core/concat.h"
+
 TPolozenieTekstu PolozenieEtykiety(int32_t SzerTekstu, double Kurs, int32_t X, int32_t Y)
 {
     const double d = 11.0 + (SzerTekstu / 2.0 - 6.0) * (0.5 * std::cos(2.0 * Kurs) + 0.5);
@@ -18,5 +20,5 @@ std::string ZnakWykolejnicy(float Pol, bool OtwPl)
 
 std::string OpisWskaznikaDebug(int64_t Nr, float Wart1, float Wart2)
 {
-    return "[" + TekstLiczby(Nr) + "] p1=" + TekstKwoty(Wart1) + " p2=" + TekstKwoty(Wart2);
+    return Concat("[", TekstLiczby(Nr), "] p1=", TekstKwoty(Wart1), " p2=", TekstKwoty(Wart2));
 }

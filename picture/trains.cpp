@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstddef>
 
+#include "core/concat.h"
 #include "core/text_pl.h"
 #include "picture/texts.h"
 #include "picture/visibility.h"
@@ -119,12 +120,12 @@ TLampyPoc LampyPoc(const TSRKSklad& P)
 std::string OpisGrupyDebug(const TSRKPocGrupa& G, int32_t Nr)
 {
     static const char* const kTyp[] = {" typ=W", " typ=NE", " typ=E"};
-    return "[" + TekstLiczby(Nr) + "] " + G.opis + (G.rodzaj < 3 ? kTyp[G.rodzaj] : " typ=?");
+    return Concat("[", TekstLiczby(Nr), "] ", G.opis, G.rodzaj < 3 ? kTyp[G.rodzaj] : " typ=?");
 }
 
 std::string OpisDebugPoc(const TSRKSklad& P, int32_t Nr)
 {
-    std::string s = "[" + TekstLiczby(Nr) + "] " + P.nazwa;
+    std::string s = Concat("[", TekstLiczby(Nr), "] ", P.nazwa);
     const auto flaga = [&s](bool Ustawiona, const char* Tekst) {
         if (Ustawiona) s += Tekst;
     };

@@ -271,7 +271,7 @@ void TOknoGlowne::RejestrujObiekt(int32_t SlotKat, int32_t SlotPod, const std::v
     }
     if (TrybSieciowy) {
         std::string lista;
-        for (const int32_t u : usterki) lista += (lista.empty() ? "" : ",") + std::to_string(u);
+        for (const int32_t u : usterki) lista.append(lista.empty() ? "" : ",").append(std::to_string(u));
         WyslijKomunikat(TKomunikat(kRejObiekt)
                             .Liczba(kat)
                             .Liczba(pod)

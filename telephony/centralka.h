@@ -73,7 +73,7 @@ template <class TLacze>
 std::string OpisZdefiniowanego(const std::vector<TLacze>& Lacza, int32_t i) {
     if (!LaczeZdefiniowane(Lacza, i)) return "";
     std::string t = Lacza[static_cast<std::size_t>(i)].Opis;
-    for (std::size_t p = t.find("\r\n"); p != std::string::npos; p = t.find("\r\n", p)) t.replace(p, 2, " ");
+    for (std::size_t p = t.find("\r\n"); p != std::string::npos; p = t.find("\r\n", p)) t.replace(p, 2, 1, ' ');
     return t;
 }
 

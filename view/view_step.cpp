@@ -345,7 +345,7 @@ std::string TPSTeren::FOpisSkladu(int32_t n) const
             break;
         }
         // A group is as long as its axles, 5 m each.
-        t += "," + std::to_string(static_cast<int32_t>(g.liczbaOsi) * 5) + " m";
+        t.append(",").append(std::to_string(static_cast<int32_t>(g.liczbaOsi) * 5)).append(" m");
     }
     return t;
 }

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "core/concat.h"
 #include "crossings/panels/pkata.h"
 
 namespace {
@@ -320,5 +321,5 @@ void TPKatA::BudujEab7(int32_t i, bool AwZ, bool AwS)
         DodajElement(i, "awz", "przel3pg", 0, 0.895, 0.93);
     }
     const double x[4] = {0.254, 0.428, 0.602, 0.776};
-    for (int32_t j = 0; j < 4; ++j) DodajElement(i, "f" + std::to_string(j + 1), "eabf", 0, x[j], 0.325);
+    for (int32_t j = 0; j < 4; ++j) DodajElement(i, Concat("f", std::to_string(j + 1)), "eabf", 0, x[j], 0.325);
 }

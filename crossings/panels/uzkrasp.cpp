@@ -8,6 +8,7 @@
 #include <cmath>
 #include <utility>
 
+#include "core/concat.h"
 #include "core/resources.h"
 #include "core/text_file.h"
 #include "core/utils.h"
@@ -186,7 +187,7 @@ void TUZKRASP::PodlaczPrzejazd(int32_t k)
     if (n < 0) return;
     const auto nazwaTOP = [&](TRASPTOP& t, int32_t Klucz) {
         t.Nr = ListaSSP->NrTOP(n, Klucz);
-        const std::string dopisek = "[" + ListaSSP->NazwaTOP(t.Nr) + "]";
+        const std::string dopisek = Concat("[", ListaSSP->NazwaTOP(t.Nr), "]");
         if (t.Nazwa.find(dopisek) == std::string::npos) t.Nazwa += dopisek;
     };
     for (int32_t i = 1; i <= 8; ++i) {

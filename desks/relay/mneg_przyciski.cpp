@@ -112,7 +112,7 @@ void TMNEG::WlaczRejon(int32_t r)
     TMZG& m = GetMZG();
     const TMNEGRejon& rej = FRejony[static_cast<std::size_t>(r)];
     std::string grupa = m.FNazwaRejonMan(r);
-    for (const int32_t w : rej.Wewn) grupa += "," + m.FNazwaRejonMan(w);
+    for (const int32_t w : rej.Wewn) grupa.append(",").append(m.FNazwaRejonMan(w));
     for (const int32_t w : rej.Wewn)
         if (!m.UstawRejonMan(w, true, grupa, true)) return;
     if (!m.UstawRejonMan(r, true, grupa, true)) return;

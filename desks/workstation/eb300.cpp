@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/concat.h"
 #include "core/resources.h"
 #include "core/text_pl.h"
 #include "desks/relay/baza_pulpitu.h"
@@ -329,7 +330,7 @@ void TMNEB300::WczytajPost(const std::string& Sciezka)
                     s.PLinie[j].Linia.Kolor = KolorZasilaniaEB300;
             }
             for (std::size_t j = 0; j < s.Opisy.size(); ++j) {
-                const std::string n = "," + PKW.SzSymbNazwaOpisu(zasil, static_cast<int32_t>(j)) + ",";
+                const std::string n = Concat(",", PKW.SzSymbNazwaOpisu(zasil, static_cast<int32_t>(j)), ",");
                 if (n != ",," && ZasilaneOpisyEB300.find(n) != std::string::npos)
                     s.Opisy[j].Kolor1.Kolor = KolorZasilaniaEB300;
             }

@@ -95,9 +95,9 @@ TZmianaOknaMon UstawOknoMon(std::vector<TOknoMon>& Okna, const TLiniaOknaMon& Li
     // mode, the other kinds keep a frameless one and make the rest "O".
     auto zwykly = [&tryb, Rodzaj] {
         if (Rodzaj == TRodzajStanowiska::EB300) {
-            if (tryb == "F") tryb = "O";
+            if (tryb == "F") tryb.assign(1, 'O');
         } else if (tryb != "F") {
-            tryb = "O";
+            tryb.assign(1, 'O');
         }
     };
     int32_t w = Linia.W;

@@ -285,7 +285,7 @@ void TRysunek::Sygnal(int32_t n)
     std::string t;
     if (s.SzWl) t = s.NSzWl ? "NSz " : "Sz ";
     if (s.V1 != 0) t += predkosc(s.V1, "ciemny");
-    if (s.V1 != 0 && s.V1 != -1 && s.V1 != -4) t += "/" + predkosc(s.V2, "c");
+    if (s.V1 != 0 && s.V1 != -1 && s.V1 != -4) t.append("/").append(predkosc(s.V2, "c"));
     if (s.W24Wl) t += " N";
     if (s.W19Wl) t += " W19";
     if (s.W20Wl) t += " W20";

@@ -9,6 +9,7 @@
 #include <numbers>
 #include <string>
 
+#include "core/concat.h"
 #include "picture/draw/families.h"
 #include "picture/texts.h"
 #include "picture/visibility.h"
@@ -49,7 +50,7 @@ void RysujRogatki(TRysunekStacji& R)
         R.Canvas.Brush.Color = R.KolorTla;
 
         if (R.Zoom < 5.0f) continue;
-        const std::string tekst = R.Debug ? "[" + TekstLiczby(static_cast<int64_t>(i)) + "] " + g.Nazwa : g.Nazwa2;
+        const std::string tekst = R.Debug ? Concat("[", TekstLiczby(static_cast<int64_t>(i)), "] ", g.Nazwa) : g.Nazwa2;
         R.Etykieta(tekst, R.Ekran(g.X, g.Y), g.Kat);
     }
 }

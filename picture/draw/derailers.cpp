@@ -10,6 +10,7 @@
 #include <numbers>
 #include <string>
 
+#include "core/concat.h"
 #include "picture/draw/families.h"
 #include "picture/texts.h"
 #include "picture/visibility.h"
@@ -116,8 +117,9 @@ void RysujWykolejnice(TRysunekStacji& R)
         R.Canvas.Brush.Color = R.KolorTla;
 
         if (R.Zoom < 5.0f) continue;
-        const std::string tekst = (R.Debug ? "[" + TekstLiczby(static_cast<int64_t>(i)) + "] " + wk.Nazwa : wk.Nazwa2) +
-                                  ZnakWykolejnicy(wk.Pol, wk.OtwPl);
+        const std::string tekst =
+            (R.Debug ? Concat("[", TekstLiczby(static_cast<int64_t>(i)), "] ", wk.Nazwa) : wk.Nazwa2) +
+            ZnakWykolejnicy(wk.Pol, wk.OtwPl);
         const TPoint p = R.Ekran(c);
         R.Canvas.TextOut(p.X - R.Canvas.TextWidth(tekst) / 2, p.Y + 4, tekst);
     }

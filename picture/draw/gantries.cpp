@@ -6,6 +6,7 @@
 
 #include <cstddef>
 
+#include "core/concat.h"
 #include "picture/draw/families.h"
 #include "picture/texts.h"
 #include "picture/visibility.h"
@@ -29,6 +30,7 @@ void RysujBramki(TRysunekStacji& R)
             R.Linia(p(-b.Szer, b.Wys), p(-b.Szer, 0));
             R.Linia(p(-b.Szer - 0.5, 0), p(-b.Szer + 0.5, 0));
         }
-        if (R.Debug && R.Zoom >= 5.0f) R.NapisNad("[" + TekstLiczby(static_cast<int64_t>(i)) + "]", R.Ekran(b.X, b.Y));
+        if (R.Debug && R.Zoom >= 5.0f)
+            R.NapisNad(Concat("[", TekstLiczby(static_cast<int64_t>(i)), "]"), R.Ekran(b.X, b.Y));
     }
 }

@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <string>
 
+#include "core/concat.h"
 #include "picture/draw/families.h"
 #include "picture/draw/signal_shapes.h"
 #include "picture/texts.h"
@@ -79,7 +80,7 @@ void RysujSygnDr(TRysunekStacji& R)
         R.Canvas.Brush.Color = R.KolorTla;
 
         if (R.Zoom < 5.0f) continue;
-        const std::string tekst = R.Debug ? "[" + TekstLiczby(static_cast<int64_t>(i)) + "] " + s.Nazwa : s.Nazwa2;
+        const std::string tekst = R.Debug ? Concat("[", TekstLiczby(static_cast<int64_t>(i)), "] ", s.Nazwa) : s.Nazwa2;
         R.Etykieta(tekst, R.Ekran(s.X, s.Y), s.Kat);
     }
 }

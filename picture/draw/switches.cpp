@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <string>
 
+#include "core/concat.h"
 #include "picture/draw/families.h"
 #include "picture/texts.h"
 #include "picture/visibility.h"
@@ -46,9 +47,9 @@ void RysujZwrotnice(TRysunekStacji& R)
             }
         }
         if (R.Zoom < 5.0f) continue;
-        const std::string tekst = R.Debug ? "[" + TekstLiczby(static_cast<int64_t>(i)) + "] [OT " +
-                                                TekstLiczby(static_cast<uint16_t>(z.NrIt)) + "] " + z.Nazwa +
-                                                TekstStanu(z.Pol)
+        const std::string tekst = R.Debug ? Concat("[", TekstLiczby(static_cast<int64_t>(i)), "] [OT ",
+                                                       TekstLiczby(static_cast<uint16_t>(z.NrIt)), "] ", z.Nazwa,
+                                                       TekstStanu(z.Pol))
                                           : z.Nazwa2 + TekstStanu(z.Pol);
         R.NapisNad(tekst, R.Ekran(z.P1));
     }

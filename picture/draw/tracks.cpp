@@ -9,6 +9,7 @@
 #include <numbers>
 #include <string>
 
+#include "core/concat.h"
 #include "core/geometry.h"
 #include "picture/draw/families.h"
 #include "picture/texts.h"
@@ -172,8 +173,8 @@ void RysujOdcinki(TRysunekStacji& R)
         R.Canvas.Pen.Color = R.KolorPierwszy;
 
         if (!R.Debug) continue;
-        R.TekstDebug = "[" + TekstLiczby(static_cast<int64_t>(i)) + "] [OT " +
-                       TekstLiczby(static_cast<uint16_t>(o.NrIt)) + "] " + R.TekstDebug;
+        R.TekstDebug = Concat("[", TekstLiczby(static_cast<int64_t>(i)), "] [OT ",
+                              TekstLiczby(static_cast<uint16_t>(o.NrIt)), "] ", R.TekstDebug);
         R.Canvas.Brush.Color = R.KolorTla;
         Kwadrat(R, o.P0, 2, 3);
         Kwadrat(R, o.P3, 2, 3);

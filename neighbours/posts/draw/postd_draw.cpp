@@ -1,5 +1,6 @@
 #include "neighbours/posts/draw/postd_draw.h"
 #include "core/colors.h"
+#include "core/concat.h"
 
 #include <array>
 
@@ -83,8 +84,9 @@ void KolumnaPrzejazdu(const TPostD& P, TOUCanvas& C, const TKolumnaPosterunku& k
 
 std::string OpisWpisu(const TPostD& P, const TPDZbliz& z)
 {
-    std::string tor = z.Tor >= 0 && z.Tor < P.LiczbaTorow() ? P.NazwaToru(z.Tor) : "[" + std::to_string(z.Tor) + "]";
-    if (z.Tor2 >= 0 && z.Tor2 < P.LiczbaTorow() && z.Tor2 != z.Tor) tor += "/" + P.NazwaToru(z.Tor2);
+    std::string tor =
+        z.Tor >= 0 && z.Tor < P.LiczbaTorow() ? P.NazwaToru(z.Tor) : Concat("[", std::to_string(z.Tor), "]");
+    if (z.Tor2 >= 0 && z.Tor2 < P.LiczbaTorow() && z.Tor2 != z.Tor) tor.append("/").append(P.NazwaToru(z.Tor2));
     const int32_t t = z.T > 0 ? z.T / 1000 : z.T;
     return z.Numer + " tor " + tor + " t=" + std::to_string(t) + " coz=" + std::to_string(z.TCoZ / 1000);
 }
