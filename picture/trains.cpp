@@ -136,11 +136,11 @@ std::string OpisDebugPoc(const TSRKSklad& P, int32_t Nr)
         if (!Wartosc.empty()) s += Tekst + Wartosc;
     };
 
-    s += " tryb=" + TekstLiczby(P.tryb);
-    s += " v=" + TekstZaokr(P.v);
-    if (P.v != P.vZad) s += "->" + TekstZaokr(P.vZad);
-    if (P.tPolec != -1) s += " (" + TekstZaokr(P.vPolec) + " za " + TekstZaokr(P.tPolec / 1000.0) + ")";
-    s += " km=" + TekstKwoty(static_cast<float>(std::nearbyint(P.km * 100.0) / 100.0));
+    Append(s, " tryb=", TekstLiczby(P.tryb));
+    Append(s, " v=", TekstZaokr(P.v));
+    if (P.v != P.vZad) Append(s, "->", TekstZaokr(P.vZad));
+    if (P.tPolec != -1) Append(s, " (", TekstZaokr(P.vPolec), " za ", TekstZaokr(P.tPolec / 1000.0), ")");
+    Append(s, " km=", TekstKwoty(static_cast<float>(std::nearbyint(P.km * 100.0) / 100.0)));
     napis(P.minS1, " minS1=");
     flaga(P.minm, " minm");
     flaga(P.minp, " minp");
@@ -154,17 +154,17 @@ std::string OpisDebugPoc(const TSRKSklad& P, int32_t Nr)
     liczba(P.stopr, " stopr=");
     flaga(P.STOP, " STOP");
     if (P.autopol != 0) {
-        s += " autopol=" + TekstLiczby(P.autopol);
-        if (P.autopolstr != -1) s += " autopolstr=" + TekstLiczby(P.autopolstr);
+        Append(s, " autopol=", TekstLiczby(P.autopol));
+        if (P.autopolstr != -1) Append(s, " autopolstr=", TekstLiczby(P.autopolstr));
         napis(P.autopolnp, " autopolnp=");
         napis(P.autopolnn, " autopolnn=");
     }
     liczba(P.rozerwany, " rozerwany=");
-    s += " wskk=" + TekstLiczby(P.wskk) + " wskm=" + TekstLiczby(P.wskm);
+    Append(s, " wskk=", TekstLiczby(P.wskk), " wskm=", TekstLiczby(P.wskm));
     if (P.idw4 != "none") napis(P.idw4, " idw4=");
-    if (!P.semwyj.empty() && P.semwyj != "none") s += " semwyj=\"" + P.semwyj + "\" odj=" + TekstCzasu(P.odj);
-    if (P.gotow >= 0) s += " gotow=" + TekstLiczby(P.gotow);
-    if (P.aacc != 0.0f) s += " aacc=" + TekstKwoty(P.aacc);
+    if (!P.semwyj.empty() && P.semwyj != "none") Append(s, " semwyj=\"", P.semwyj, "\" odj=", TekstCzasu(P.odj));
+    if (P.gotow >= 0) Append(s, " gotow=", TekstLiczby(P.gotow));
+    if (P.aacc != 0.0f) Append(s, " aacc=", TekstKwoty(P.aacc));
     flaga(P.minW4, " minW4");
     flaga(P.ddw4, " ddw4");
     flaga(P.ddw5, " ddw5");
@@ -175,24 +175,24 @@ std::string OpisDebugPoc(const TSRKSklad& P, int32_t Nr)
     liczba(P.dykt, " dykt=");
     liczba(P.confr, " confr=");
     if (P.vmsz != 0.0f)
-        s += " vmsz=" + TekstZaokr(P.vmsz);
+        Append(s, " vmsz=", TekstZaokr(P.vmsz));
     else if (P.zaj20)
         s += " vmax=20 (na zaj.)";
     else if (P.zaj30)
         s += " (vmax=30) (na zaj.)";
     else if (P.zaj30Zatrz)
         s += " vmax=30 (na zaj.)";
-    s += " Vm=" + TekstKwoty(P.Vm);
+    Append(s, " Vm=", TekstKwoty(P.Vm));
     if (P.mocE > 0.0f && P.mocS > 0.0f)
-        s += " P=" + TekstKwoty(P.mocE) + "E+" + TekstKwoty(P.mocS) + "S";
+        Append(s, " P=", TekstKwoty(P.mocE), "E+", TekstKwoty(P.mocS), "S");
     else if (P.mocE > 0.0f)
-        s += " P=" + TekstKwoty(P.mocE) + "E";
+        Append(s, " P=", TekstKwoty(P.mocE), "E");
     else if (P.mocS > 0.0f)
-        s += " P=" + TekstKwoty(P.mocS) + "S";
+        Append(s, " P=", TekstKwoty(P.mocS), "S");
     s += " m=";
-    if (P.masaE > 0.0f) s += "+" + TekstKwoty(P.masaE) + "E";
-    if (P.masaS > 0.0f) s += "+" + TekstKwoty(P.masaS) + "S";
-    if (P.masaW > 0.0f) s += "+" + TekstKwoty(P.masaW) + "W";
+    if (P.masaE > 0.0f) Append(s, "+", TekstKwoty(P.masaE), "E");
+    if (P.masaS > 0.0f) Append(s, "+", TekstKwoty(P.masaS), "S");
+    if (P.masaW > 0.0f) Append(s, "+", TekstKwoty(P.masaW), "W");
     // The first mass term has no sign.
     s = ReplaceAll(s, "m=+", "m=");
     if (!P.RozO.empty()) {

@@ -6,6 +6,7 @@
 
 #include <cmath>
 
+#include "core/concat.h"
 #include "core/resources.h"
 #include "core/state_stream.h"
 #include "core/state_fields.h"
@@ -238,8 +239,8 @@ void TUZKERP6::RysujEkran(int32_t t, const TERP6LCDTxt& Linie, int32_t Kolumna, 
 {
     TERP6Powtarzacz& r = Powtarzacze[static_cast<std::size_t>(t)];
     std::string klucz = JoinStr(TOUArrayOfString(Linie.begin(), Linie.end()), "", false);
-    klucz += "," + std::to_string(static_cast<int32_t>(std::nearbyint(2.0 * static_cast<double>(Skala)))) + "," +
-             std::to_string(Kolumna) + "," + std::to_string(Wiersz);
+    Append(klucz, ",", std::to_string(static_cast<int32_t>(std::nearbyint(2.0 * static_cast<double>(Skala)))), ",",
+           std::to_string(Kolumna), ",", std::to_string(Wiersz));
     if (klucz == r.OstatniEkran) return;
     r.OstatniEkran = klucz;
     TPMGrafika* g = Grafika(t);

@@ -325,7 +325,7 @@ void TMNEB300::WczytajPost(const std::string& Sciezka)
             if (PKW.SymbolNrSzSymb(i) != zasil) continue;
             TPKWStanSymb s = PKW.SymbolStanSymb(i);
             for (std::size_t j = 0; j < s.PLinie.size(); ++j) {
-                const std::string n = "," + PKW.SzSymbNazwaPLinii(zasil, static_cast<int32_t>(j)) + ",";
+                const std::string n = Concat(",", PKW.SzSymbNazwaPLinii(zasil, static_cast<int32_t>(j)), ",");
                 if (n != ",," && ZasilaneLinieEB300.find(n) != std::string::npos)
                     s.PLinie[j].Linia.Kolor = KolorZasilaniaEB300;
             }

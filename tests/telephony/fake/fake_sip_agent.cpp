@@ -47,7 +47,7 @@ int main(int argc, char** argv) {
     const std::string tryb = trybEnv != nullptr ? trybEnv : "agent";
     if (zapis != nullptr) GZapis.open(zapis, std::ios::app);
     std::string argumenty;
-    for (int i = 1; i < argc; ++i) argumenty += (i > 1 ? " " : "") + std::string(argv[i]);
+    for (int i = 1; i < argc; ++i) argumenty.append(i > 1 ? " " : "").append(argv[i]);
     Zapisz("ARGS " + argumenty);
     if (tryb == "exit") return 0;
     if (tryb == "baresip") {
