@@ -30,6 +30,7 @@
 
 #include "bench/support/alokacje.h"
 #include "bench/support/pomiar.h"
+#include "core/concat.h"
 #include "core/globals.h"
 #include "core/messages.h"
 #include "core/resources.h"
@@ -245,7 +246,8 @@ void BM_KrokDuzyUklad(benchmark::State& state)
     for (int32_t i = 0; i < LiczbaPetli; ++i) DodajPetle(l, i);
     M.Wczytaj(l);
     if (M.m.FOdc.size() < 500) state.SkipWithError("fewer than 500 track pieces");
-    for (int32_t i = 0; i < LiczbaPetli; ++i) M.Pociag("T" + std::to_string(i), "SM42,4,1,wagon,8,0", "L" + std::to_string(i) + "_J", 60.0f);
+    for (int32_t i = 0; i < LiczbaPetli; ++i)
+        M.Pociag(Concat("T", std::to_string(i)), "SM42,4,1,wagon,8,0", Concat("L", std::to_string(i), "_J"), 60.0f);
     for (int32_t g = 0; g < M.m.LiczbaNN(); ++g) M.m.WlaczNN(g);
     // Run the trains up to speed before measuring.
     for (int32_t k = 0; k < 20; ++k) M.Krok();

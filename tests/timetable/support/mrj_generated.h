@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <string>
 
+#include "core/concat.h"
 #include "core/utils.h"
 #include "timetable/mrj.h"
 
@@ -21,7 +22,7 @@ inline void MRJGenerujRozklad(TMRJ& M, int32_t Trains, int32_t Points)
         M.UstawAtrTrasy(t, "rodz", n % 3 == 0 ? "TMS" : "R");
         M.UstawAtrTrasy(t, "przewoznik", n % 5 == 0 ? "Przewoźnik B" : "Przewoźnik A");
         if (n % 4 == 1) M.UstawAtrTrasy(t, "dni", "1-5;-2024.12.25");
-        M.UstawAtrTrasy(t, "obieg", "O" + std::to_string(n / 4));
+        M.UstawAtrTrasy(t, "obieg", Concat("O", std::to_string(n / 4)));
         M.UstawAtrTrasy(t, "obieglp", std::to_string(n % 4 + 1));
         if (n % 7 == 0) M.UstawAtrTrasy(t, "uwagieksp", "uwaga \"pilna\"\tdruga");
         const double start = (5 * 60 + (n * 7) % (18 * 60)) / 1440.0;
@@ -29,7 +30,7 @@ inline void MRJGenerujRozklad(TMRJ& M, int32_t Trains, int32_t Points)
             const int32_t nr = tam ? k + 1 : Points - k;
             const double prz = k == 0 ? -1.0 : start + (k * 6 - 2) / 1440.0;
             const double odj = k + 1 == Points ? -1.0 : start + k * 6 / 1440.0;
-            const int32_t p = M.DodajPunkt(t, "Posterunek " + std::to_string(nr), prz, odj);
+            const int32_t p = M.DodajPunkt(t, Concat("Posterunek ", std::to_string(nr)), prz, odj);
             M.UstawAtrPunktu(t, p, "tor", std::to_string(1 + (n + k) % 4));
             if (k == 0) M.UstawAtrPunktu(t, p, "linia", "999");
             if (k % 5 == 2) M.UstawAtrPunktu(t, p, "tmin", "1.5");
