@@ -7,8 +7,12 @@
 // sends the trains towards Brzezie from the semaphores D1 and D2, which the
 // automatic route setting does not watch: the crossing X closed by its desk
 // key, the route set by the route interlocking's console command, X opened
-// by its key behind the train. The state is saved through the menu and a
-// second session started the same way loads it and runs on.
+// by its key behind the train. The line blocks' far ends have no player of
+// their own (the neighbours work their lines by telephone): the test works
+// Olszanka's end of the block Ol at the adjacent-track dialog, and hands the
+// block to Olszanka at the desk with the permission it gives. The state is
+// saved through the menu and a second session started the same way loads it
+// and runs on.
 
 #include <gtest/gtest.h>
 
@@ -113,6 +117,7 @@ struct TWynikDnia {
     // Crossing -> its closures: when the barriers left open, how long.
     std::map<std::string, std::vector<std::pair<double, double>>> Zamkniecia;
     std::set<std::string> Kierunki;                         // "Ol odjazd", ...
+    std::vector<std::string> StanyOl;                       // the block Ol as it went: "odjazd, zaj.", ...
     std::vector<std::string> WKoncu;                        // trains in the model at the end
     std::vector<bool> Rogatki;                              // rg1 to rg4 open at the end
     std::vector<bool> Usterka;                              // points 2's fault as it went
@@ -247,13 +252,20 @@ protected:
         static const std::regex dpoz("(Olszanka|Brzezie): (?:Teraz d|D)la poci\\S* (\\S+) droga jest wolna");
         static const std::regex stoj("(Olszanka|Brzezie): St\\S* poci\\S* (\\S+?)[.,]");
         static const std::regex raport("(Olszanka|Brzezie): Poci\\S* (\\S+) (odjecha|przyjecha)");
+        static const std::regex komplet("Olszanka: Poci\\S* (\\S+) przyjecha");
         for (; logi_ < log.size(); ++logi_) {
             const std::string l = log[logi_].Calosc();
             Rozmowy.push_back(l);
-            if (lacze_ < 0) continue;
             std::smatch w;
+            // Olszanka's end of its line block is the user's: a train
+            // Olszanka reports arrived is end-blocked there with "Ko".
+            if (std::regex_search(l, w, komplet)) koOl_.push_back(w[1]);
+            if (lacze_ < 0) continue;
             if (std::regex_search(l, w, zpoz)) {
                 odpowiedzi_.push_back({5, w[2], ""});
+                // The line block towards Olszanka is handed over with the
+                // permission, when it is ours.
+                if (w[1] == "Olszanka") pozOl_ = 2;
             } else if (std::regex_search(l, w, dpoz)) {
                 Pozwolenia.insert(w[2]);
                 odpowiedzi_.push_back({2, "", ""});
@@ -336,6 +348,27 @@ protected:
         zgloszone_.clear();
         wyprawiane_.clear();
         przejazd_ = {};
+        koOl_.clear();
+        pozOl_ = 0;
+    }
+
+    // ---- The neighbour's end of the line block ----
+
+    // The user plays Olszanka's end of the block Ol at the adjacent-track
+    // dialog (the neighbour works its line by telephone only): a train that
+    // Olszanka reported arrived is end-blocked with "Ko".
+    void KoniecOl() {
+        if (pozOl_ > 0) Przycisk(--pozOl_ > 0 ? 'w' : 'z', "Ol_poz");
+        if (koOl_.empty()) return;
+        TOknoGlowne& o = *okno;
+        o.btnTorySzlClick();
+        const auto& pozycje = o.FKnTorSzl->Pozycje();
+        const auto poz = std::find(pozycje.begin(), pozycje.end(), "Ol");
+        ASSERT_NE(poz, pozycje.end());
+        o.FKnTorSzl->Wybierz(static_cast<int32_t>(poz - pozycje.begin()));
+        o.FKnTorSzl->KliknijPrzycisk(1);
+        KoOl.push_back(koOl_.front());
+        koOl_.pop_front();
     }
 
     // ---- The dispatcher at the desk ----
@@ -411,6 +444,7 @@ protected:
             ++kroki;
             const double teraz = o.FSRK->Czas();
             Telefon(teraz);
+            KoniecOl();
             Wyprawianie(teraz, w.Pociagi);
             ShowQueuedMsgBoxes();
             for (const TOUTextMessage& b : okienka.Okienka) Okienka.push_back(Godz(teraz) + " " + b.Caption + ": " + b.Text);
@@ -420,8 +454,10 @@ protected:
             for (; logi < it.size(); ++logi) {
                 static const std::regex kier("Blokada (Ol|Bz) Kier\\. (odjazd|przyjazd)");
                 std::smatch m;
-                if (it[logi].Category == "LBL" && std::regex_search(it[logi].Text, m, kier))
+                if (it[logi].Category == "LBL" && std::regex_search(it[logi].Text, m, kier)) {
                     w.Kierunki.insert(std::string(m[1]) + " " + std::string(m[2]));
+                    if (m[1] == "Ol") w.StanyOl.push_back(std::string(m[2]) + m.suffix().str());
+                }
             }
             // The crossings: X by its barrier rg1, Lipowa by rg3.
             for (const auto& [nazwa, rg] : {std::pair<const char*, const char*>{"X", "rg1"}, {"Lipowa", "rg3"}}) {
@@ -477,8 +513,11 @@ protected:
     std::set<std::string> Pozwolenia;
     std::vector<std::string> Rozmowy;
     std::vector<std::string> Okienka;
+    std::vector<std::string> KoOl;  // trains end-blocked at Olszanka's end
 
 private:
+    std::deque<std::string> koOl_;
+    int32_t pozOl_ = 0;  // steps the key Ol_poz is still held
     std::size_t logi_ = 0;
     int32_t lacze_ = -1;
     bool koniec_ = false;
@@ -583,6 +622,14 @@ TEST_F(DemoDay, TheFirstCrossingAndAFaultRunAsPlannedAndASavedMiddleGivesTheSame
     // the one towards Brzezie let 31101 out.
     EXPECT_TRUE(a.Kierunki.count("Ol przyjazd") && a.Kierunki.count("Ol odjazd")) << ::testing::PrintToString(a.Kierunki);
     EXPECT_TRUE(a.Kierunki.count("Bz odjazd")) << ::testing::PrintToString(a.Kierunki);
+    // Olszanka reported 31102 arrived and its end of the block Ol was worked
+    // with "Ko": the block, taken by 31102, is free again, and it is handed
+    // back to Olszanka with the permission for 441001 at 07:40.
+    EXPECT_EQ(KoOl, std::vector<std::string>{"31102"});
+    const auto zajety = std::find(a.StanyOl.begin(), a.StanyOl.end(), "odjazd, zaj.");
+    ASSERT_NE(zajety, a.StanyOl.end()) << ::testing::PrintToString(a.StanyOl);
+    EXPECT_EQ(std::vector<std::string>(zajety, a.StanyOl.end()),
+              (std::vector<std::string>{"odjazd, zaj.", "odjazd", "przyjazd"}));
     // Before the fault X closed once, for 31101, by its key before its
     // route could be set, and opened by its key once the route let it go;
     // Lipowa closed for both trains by its detection and opened again, each
@@ -625,6 +672,7 @@ TEST_F(DemoDay, TheFirstCrossingAndAFaultRunAsPlannedAndASavedMiddleGivesTheSame
         EXPECT_NEAR(q.Wyjscie, p.Wyjscie, kTolerancjaZapisu) << nr;
     }
     EXPECT_EQ(b.WKoncu, a.WKoncu);
+    EXPECT_EQ(b.StanyOl, a.StanyOl);
     EXPECT_EQ(b.Rogatki, a.Rogatki);
     EXPECT_EQ(b.Usterka, a.Usterka);
 }
