@@ -113,6 +113,9 @@ std::string TOknoGlowne::NazwaAutozapisu(double czas) const {
 }
 
 void TOknoGlowne::AutomatycznyZapis() {
+    // A failed write of an earlier save is told here, on this thread, as a
+    // save failing in the step is.
+    for (const std::string& blad : FAutozapis.Bledy()) QueueMsgBox("", blad, MB_ICONERROR);
     if (!FPUstaw || FPUstaw->ZapisCo <= 0) return;
     const int32_t minuta = MinutaGodziny(GSimTime);
     if (minuta == OstatniaMinutaZapisu || minuta % FPUstaw->ZapisCo != 0) return;
@@ -126,5 +129,6 @@ void TOknoGlowne::AutomatycznyZapis() {
         FPUstaw->ZapisCo = 0;
         return;
     }
-    ZapiszPlikStanu(NazwaAutozapisu(GSimTime));
+    // Only the serialising stays in the step; the write waits for the disk.
+    FAutozapis.Zapisz(StanDoZapisu(), NazwaAutozapisu(GSimTime));
 }

@@ -54,6 +54,7 @@
 #include "interlocking/anp.h"
 #include "interlocking/mzg.h"
 #include "neighbours/lines/lpost.h"
+#include "shell/background_save.h"
 #include "shell/mkom.h"
 #include "shell/rej_stat.h"
 #include "shell/sym_uz.h"
@@ -853,7 +854,9 @@ public:
     // 10x so the step does not pass over the stop.
     void ZatrzymanieNaPlikStartowy(double& czas);
     // Saves the state into "zapis/autozapis" every ZapisCo minutes of the
-    // simulated clock; a folder that cannot be made switches it off.
+    // simulated clock; a folder that cannot be made switches it off. The
+    // state is serialised in the step and its file written by FAutozapis's
+    // worker; an error of that write comes up as a box at the next step.
     void AutomatycznyZapis();
     // The automatic save's file for the time of day: the folder, the
     // instance number, the post, the timetable and "hhmm".
@@ -863,8 +866,11 @@ public:
 
     // Writes the state: the header with the post's identity, the simulation
     // date and the records of every module in their fixed order. The file is
-    // replaced whole or left as it was; write errors raise.
+    // replaced whole or left as it was; write errors raise. A pending
+    // automatic save is written first.
     void ZapiszPlikStanu(const std::string& Plik);
+    // The state as ZapiszPlikStanu writes it, in memory.
+    TMemoryStream StanDoZapisu();
     // Reads a state written for this post and archive version. Data: the
     // file's simulation date becomes the session's. Cicho: no box for a
     // refused file. False, with the session unchanged, for a file of
@@ -1427,6 +1433,9 @@ public:
     std::string NazwaPlikuStanu;
     // Minute of the hour of the last automatic save.
     int32_t OstatniaMinutaZapisu = 0;
+    // The automatic save's file writes. Czekaj waits for the pending one;
+    // a save, a load and the window's end do so themselves.
+    TZapisWTle FAutozapis;
 
     // ---- Fields of the step handler ----
     int32_t DzienSym = -1;

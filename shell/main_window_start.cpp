@@ -46,6 +46,10 @@ TOUArrayOfString PulaNazwisk() {
 TOknoGlowne::TOknoGlowne(TOknoGlowneWidok& Widok) : FWidok(Widok) {}
 
 TOknoGlowne::~TOknoGlowne() {
+    // The last automatic save reaches its file before the program ends; no
+    // step follows to tell of a failure, so the log does.
+    FAutozapis.Czekaj();
+    for (const std::string& blad : FAutozapis.Bledy()) Log("ORVA-KT", "ERR! Autozapis: " + blad);
     if (!FUtworzono) return;
     // The link's threads stop first; its last lines reach the log.
     FMKom.reset();

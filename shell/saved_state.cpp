@@ -242,18 +242,26 @@ void TOknoGlowne::CzytajRekordyStanu(TStream& Strumien, int32_t DataFormatu) {
     }
 }
 
-void TOknoGlowne::ZapiszPlikStanu(const std::string& Plik) {
+TMemoryStream TOknoGlowne::StanDoZapisu() {
     const TKlepsydra klepsydra(FWidok);
     Log("ORVA-KT", "Zapis stanu");
     TMemoryStream strumien;
     StreamWriteStr(strumien, std::string(kWersjaProgramu).substr(0, kDlugoscDatyFormatu) + FPostId + FPostWersja);
     StreamWriteInt(strumien, GSimDay);
     ZapiszRekordyStanu(strumien);
+    return strumien;
+}
+
+void TOknoGlowne::ZapiszPlikStanu(const std::string& Plik) {
+    const TMemoryStream strumien = StanDoZapisu();
+    FAutozapis.Czekaj();
     strumien.SaveToFileReplacing(Plik);
 }
 
 bool TOknoGlowne::WczytajPlikStanu(const std::string& Plik, bool Data, bool Cicho) {
     const TKlepsydra klepsydra(FWidok);
+    // An automatic save may be writing this very file.
+    FAutozapis.Czekaj();
     Log("ORVA-KT", "Odczyt stanu");
     TMemoryStream strumien;
     strumien.LoadFromFile(Plik);

@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -160,6 +163,7 @@ TEST_F(AutosaveTest, SavesAtEveryMultipleOfTheIntervalOnceAMinute) {
         o.FPUstaw->ZapisCo = p.ZapisCo;
         // Every 20 seconds from 00:00 to 01:00: each minute is seen three times.
         for (int32_t s = 0; s <= 3600; s += 20) o.sSRKTimer(nullptr, 20000, 200, s * kSekunda);
+        o.FAutozapis.Czekaj();
         EXPECT_EQ(Autozapisy(d), p.Pliki) << p.ZapisCo;
         EXPECT_EQ(Wpisy("ORVA-KT").size(), p.Pliki.size()) << p.ZapisCo << ": one save per minute";
         okno.reset();
@@ -205,6 +209,63 @@ TEST_F(AutosaveTest, AFolderThatCannotBeMadeSwitchesTheSaveOff) {
     EXPECT_EQ(Wpisy("ERR").size(), 1u) << "once";
 }
 
+TEST_F(AutosaveTest, AFailedWriteIsToldAtTheNextStepAndTheOldFileStays) {
+    // A folder where the temporary file must go: the write fails even for a
+    // user whom no permission stops.
+    std::filesystem::create_directories(k / "zapis/autozapis/_stan0015.sav.tmp");
+    const std::string plik = k / "zapis/autozapis/_stan0015.sav";
+    {
+        std::ofstream f(plik, std::ios::binary);
+        f << "poprzedni";
+    }
+    TOknoGlowne& o = Uruchom(k.Path(), {});
+    // The folder has no posts, which the start tells first.
+    ShowQueuedMsgBoxes();
+    okienka.Okienka.clear();
+    o.FPUstaw->ZapisCo = 15;
+    o.sSRKTimer(nullptr, 60000, 100, 15 * kMinuta);
+    o.FAutozapis.Czekaj();
+    ShowQueuedMsgBoxes();
+    EXPECT_TRUE(okienka.Okienka.empty()) << "nothing is told from the writing thread";
+    EXPECT_EQ(Wpisy("ORVA-KT"), (std::vector<std::string>{"Zapis stanu"}));
+
+    o.sSRKTimer(nullptr, 1000, 100, 15 * kMinuta + kSekunda);
+    ShowQueuedMsgBoxes();
+    ASSERT_EQ(okienka.Okienka.size(), 1u);
+    EXPECT_NE(okienka.Okienka[0].Text.find("_stan0015.sav.tmp"), std::string::npos) << okienka.Okienka[0].Text;
+    EXPECT_EQ(okienka.Okienka[0].Flags, 16);
+    std::ifstream f(plik, std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(f), {}), "poprzedni");
+
+    // Told once; the next save goes on as usual.
+    o.sSRKTimer(nullptr, 1000, 100, 15 * kMinuta + 2 * kSekunda);
+    o.sSRKTimer(nullptr, 60000, 100, 30 * kMinuta);
+    o.FAutozapis.Czekaj();
+    o.sSRKTimer(nullptr, 1000, 100, 30 * kMinuta + kSekunda);
+    ShowQueuedMsgBoxes();
+    EXPECT_EQ(okienka.Okienka.size(), 1u);
+    EXPECT_TRUE(std::filesystem::is_regular_file(k / "zapis/autozapis/_stan0030.sav"));
+}
+
+TEST_F(AutosaveTest, ASaveOrALoadWaitsForThePendingWrite) {
+    std::filesystem::create_directories(k / "zapis");
+    TOknoGlowne& o = Uruchom(k.Path(), {});
+    // The folder has no posts, which the start tells first.
+    ShowQueuedMsgBoxes();
+    okienka.Okienka.clear();
+    o.FPUstaw->ZapisCo = 15;
+    o.sSRKTimer(nullptr, 60000, 100, 15 * kMinuta);
+    // The same file saved by hand right after: the two writes do not meet,
+    // and no temporary file is left.
+    const std::string plik = k / "zapis/autozapis/_stan0015.sav";
+    o.ZapiszPlikStanu(plik);
+    EXPECT_EQ(Autozapisy(k), (std::vector<std::string>{"_stan0015.sav"}));
+    o.sSRKTimer(nullptr, 60000, 100, 30 * kMinuta);
+    EXPECT_TRUE(o.WczytajPlikStanu(k / "zapis/autozapis/_stan0030.sav", false, false));
+    ShowQueuedMsgBoxes();
+    EXPECT_TRUE(okienka.Okienka.empty());
+}
+
 TEST_F(AutosaveTest, LoadingAnAutomaticSaveDoesNotSaveItsMinuteAgain) {
     std::filesystem::create_directories(k / "app");
     std::filesystem::create_directories(k / "post");
@@ -220,6 +281,7 @@ TEST_F(AutosaveTest, LoadingAnAutomaticSaveDoesNotSaveItsMinuteAgain) {
     o.UstawCzas(14 * kGodzina + 29 * kMinuta + 59 * kSekunda);
     o.FSRK->FOstatniTick = tick;
     Krok(2000);
+    o.FAutozapis.Czekaj();
     EXPECT_EQ(Autozapisy(k), (std::vector<std::string>{"jarzebin_stan1430.sav"}));
     const std::string plik = k / "zapis/autozapis/jarzebin_stan1430.sav";
 
