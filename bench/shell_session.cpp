@@ -192,6 +192,7 @@ void KrokiGodziny(benchmark::State& state, bool TylkoModel)
     double najgorszyO = 0.0;
     // The dearest step by the wall clock (waits for the disk included).
     double najgorszyZegar = 0.0;
+    double najgorszyZegarO = 0.0;
     int64_t kroki = 0;
     int64_t alokacje = 0;
     int64_t alokacjeObslugi = 0;
@@ -223,7 +224,11 @@ void KrokiGodziny(benchmark::State& state, bool TylkoModel)
             const double t0 = CzasCPU();
             busy_hour::Krok(*o, S.tick);
             double t = CzasCPU() - t0;
-            najgorszyZegar = std::max(najgorszyZegar, std::chrono::duration<double>(std::chrono::steady_clock::now() - w0).count());
+            const double zegar = std::chrono::duration<double>(std::chrono::steady_clock::now() - w0).count();
+            if (zegar > najgorszyZegar) {
+                najgorszyZegar = zegar;
+                najgorszyZegarO = std::fmod(o->FSRK->Czas(), 1.0) * 86400.0;
+            }
             ORVA_ZBIERAJ();
             orva_bench::Liczenie().store(false);
             alokacje += orva_bench::Alokacje().load() - a0;
@@ -234,6 +239,11 @@ void KrokiGodziny(benchmark::State& state, bool TylkoModel)
                 najgorszyO = std::fmod(o->FSRK->Czas(), 1.0) * 86400.0;
             }
             ++kroki;
+            // The steps come back to back here: 15 simulated minutes are
+            // some 16 ms, where the program has 9 s at factor 100. The
+            // automatic save's file write is waited for outside the time, so
+            // that the next save's step does not wait for it.
+            o->FAutozapis.Czekaj();
             busy_hour::Dyzurny(*o);
             zapis.Po(*o);
         }
@@ -252,6 +262,7 @@ void KrokiGodziny(benchmark::State& state, bool TylkoModel)
     state.counters["worst_step_ms"] = najgorszy * 1e3;
     state.counters["worst_step_at_s"] = najgorszyO;
     state.counters["worst_step_wall_ms"] = najgorszyZegar * 1e3;
+    state.counters["worst_step_wall_at_s"] = najgorszyZegarO;
     state.counters["allocs_per_step"] = static_cast<double>(alokacje) / static_cast<double>(kroki);
     state.counters["handler_allocs_per_step"] = static_cast<double>(alokacjeObslugi) / static_cast<double>(kroki);
 }
