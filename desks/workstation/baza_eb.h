@@ -212,6 +212,10 @@ public:
     // split at "," into pairs of short name and name (an odd last item
     // dropped); fewer than two items give the one pair ("", "nazwa").
     void UstalObszary();
+    // What every diagram element shows before the interlocking reports it:
+    // tracks with a circuit white, points and derailers without detection,
+    // the first indication of signals, blocks and crossings.
+    void UstawStanyPoczatkowePKW();
 
     // ---- Train-number fields ----
     // Registers every field of the interlocking in PIP, left to right.

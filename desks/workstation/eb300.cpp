@@ -294,29 +294,7 @@ void TMNEB300::WczytajPost(const std::string& Sciezka)
     GrupaStopSygn.assign(static_cast<std::size_t>(std::max(m.FLiczbaSygn(), 0)), {});
     UstalObszary();
 
-    // What every element shows before the interlocking reports it.
-    for (int32_t i = 0; i < PKW.TorLiczba(); ++i) {
-        const TPKWTor t = PKW.TorDane(i);
-        if (t.Typ == 7 || t.Obwod.empty()) continue;
-        TPKWStanSkrToru s = TPKW::TorStanSkrDomyslny();
-        s.b[0] = true;
-        PKW.TorUstawStanSkr(i, s);
-    }
-    TPKWStanSkrZW zw = TPKW::ZwrStanSkrDomyslny();
-    zw.z[3] = true;
-    zw.t.b[0] = true;
-    for (int32_t i = 0; i < PKW.ZwrLiczba(); ++i)
-        if (PKW.ZwrAtrybut(i, "niesc") != "1") PKW.ZwrUstawStanSkr(i, zw);
-    for (int32_t i = 0; i < PKW.WkLiczba(); ++i) PKW.WkUstawStanSkr(i, zw);
-    TPKWStanSkrSygn sg = TPKW::SygnStanSkrDomyslny();
-    sg.s[0] = true;
-    for (int32_t i = 0; i < PKW.SygnLiczba(); ++i) PKW.SygnUstawStanSkr(i, sg);
-    TPKWStanSkrBlok bl = TPKW::BlokStanSkrDomyslny();
-    bl.k[0] = true;
-    for (int32_t i = 0; i < PKW.BlokLiczba(); ++i) PKW.BlokUstawStanSkr(i, bl);
-    TPKWStanSkrPrzej pr = TPKW::PrzejStanSkrDomyslny();
-    pr.p[0] = true;
-    for (int32_t i = 0; i < PKW.PrzejLiczba(); ++i) PKW.PrzejUstawStanSkr(i, pr);
+    UstawStanyPoczatkowePKW();
 
     // The power supply is healthy for the whole session.
     const int32_t zasil = PKW.SzSymbZnajdz("zasil");

@@ -311,29 +311,7 @@ void TMNEB3::WczytajPost(const std::string& Sciezka)
     GrupaStopZW.assign(static_cast<std::size_t>(std::max(m.FLiczbaZW(), 0)), {});
     GrupaStopSygn.assign(static_cast<std::size_t>(std::max(m.FLiczbaSygn(), 0)), {});
 
-    // Initial short states: white tracks, points and derailers without
-    // detection, first indications of signals, blocks and crossings.
-    for (int32_t i = 0; i < PKW.TorLiczba(); ++i) {
-        if (PKW.TorDane(i).Typ == 7 || PKW.TorObwod(i).empty()) continue;
-        TPKWStanSkrToru s = TPKW::TorStanSkrDomyslny();
-        s.b[0] = true;
-        PKW.TorUstawStanSkr(i, s);
-    }
-    TPKWStanSkrZW zw = TPKW::ZwrStanSkrDomyslny();
-    zw.z[3] = true;
-    zw.t.b[0] = true;
-    for (int32_t i = 0; i < PKW.ZwrLiczba(); ++i)
-        if (PKW.ZwrAtrybut(i, "niesc") != "1") PKW.ZwrUstawStanSkr(i, zw);
-    for (int32_t i = 0; i < PKW.WkLiczba(); ++i) PKW.WkUstawStanSkr(i, zw);
-    TPKWStanSkrSygn sy = TPKW::SygnStanSkrDomyslny();
-    sy.s[0] = true;
-    for (int32_t i = 0; i < PKW.SygnLiczba(); ++i) PKW.SygnUstawStanSkr(i, sy);
-    TPKWStanSkrBlok bl = TPKW::BlokStanSkrDomyslny();
-    bl.k[0] = true;
-    for (int32_t i = 0; i < PKW.BlokLiczba(); ++i) PKW.BlokUstawStanSkr(i, bl);
-    TPKWStanSkrPrzej pr = TPKW::PrzejStanSkrDomyslny();
-    pr.p[0] = true;
-    for (int32_t i = 0; i < PKW.PrzejLiczba(); ++i) PKW.PrzejUstawStanSkr(i, pr);
+    UstawStanyPoczatkowePKW();
 
     UtworzPIP();
     Przerysuj = true;
