@@ -507,6 +507,10 @@ private:
     int32_t FWykonajJeden(const TMNC900Obj& o, const std::string& Kod, const TOUArrayOfString& Parametry,
                           bool Specjalne, bool Inicjacja);
     bool FNastawDroge(const std::vector<TMNC900Obj>& Elementy, const std::string& Kod);
+    // The interlocking's signal and points numbers of the chosen elements, in
+    // their order (signals into Sygnaly, points and derailers into Przez).
+    void SygnalyIPrzez(const std::vector<TMNC900Obj>& Elementy, TOUArrayOfInteger& Sygnaly,
+                       TOUArrayOfInteger& Przez);
     // Last, so that the windows go before what they show.
     std::unique_ptr<TMNC900Widok> FWidok;
 };

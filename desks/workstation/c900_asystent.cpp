@@ -51,12 +51,7 @@ std::string TMNC900::AsystentPrzebiegu(int32_t Okno, bool AutoWybor)
     }
     TOUArrayOfInteger Sygnaly;
     TOUArrayOfInteger Przez;
-    for (const TMNC900Obj& o : Ob) {
-        if (o.Rodzaj == 3)
-            Sygnaly.push_back(m.FModulSygn(o.Nr));
-        else if (o.Rodzaj == 1)
-            Przez.push_back(m.FModulZW(o.Nr));
-    }
+    SygnalyIPrzez(Ob, Sygnaly, Przez);
     TOUArrayOfInteger SygnSzuk;
     TOUArrayOfInteger ZWSzuk;
     bool Poc = false;

@@ -167,12 +167,7 @@ bool TMNC900::FNastawDroge(const std::vector<TMNC900Obj>& Ob, const std::string&
     TMZG& m = GetMZG();
     TOUArrayOfInteger Sygnaly;
     TOUArrayOfInteger Przez;
-    for (const TMNC900Obj& o : Ob) {
-        if (o.Rodzaj == 3)
-            Sygnaly.push_back(m.FModulSygn(o.Nr));
-        else if (o.Rodzaj == 1)
-            Przez.push_back(m.FModulZW(o.Nr));
-    }
+    SygnalyIPrzez(Ob, Sygnaly, Przez);
     if (Sygnaly.size() < 2)
         return false;
     return m.NastawPrzeb(Sygnaly, Przez, -2, Kod == "MAN", false, false);
@@ -382,4 +377,15 @@ int32_t TMNC900::FWykonajJeden(const TMNC900Obj& o, const std::string& Kod, cons
         }
     }
     return wcOdrzucone;
+}
+
+void TMNC900::SygnalyIPrzez(const std::vector<TMNC900Obj>& Ob, TOUArrayOfInteger& Sygnaly, TOUArrayOfInteger& Przez)
+{
+    TMZG& m = GetMZG();
+    for (const TMNC900Obj& o : Ob) {
+        if (o.Rodzaj == 3)
+            Sygnaly.push_back(m.FModulSygn(o.Nr));
+        else if (o.Rodzaj == 1)
+            Przez.push_back(m.FModulZW(o.Nr));
+    }
 }
