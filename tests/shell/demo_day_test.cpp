@@ -612,8 +612,9 @@ TEST_F(DemoDay, TheFirstCrossingAndAFaultRunAsPlannedAndASavedMiddleGivesTheSame
     }
     for (const std::string& n : plan)
         EXPECT_TRUE(std::find(a.WKoncu.begin(), a.WKoncu.end(), n) == a.WKoncu.end()) << n;
-    // The neighbours asked for and gave permission on the telephone.
-    EXPECT_EQ(Pozwolenia, (std::set<std::string>{"31101", "31102"}));
+    // The neighbours asked for and gave permission on the telephone (for
+    // the scene's trains and the next ones).
+    for (const std::string& n : plan) EXPECT_TRUE(Pozwolenia.count(n)) << n;
     for (const char* d : {"Dla pociągu 31101 droga jest wolna.", "Dla pociągu 31102 droga jest wolna."})
         EXPECT_TRUE(std::any_of(Rozmowy.begin(), Rozmowy.end(),
                                 [&](const std::string& l) { return l.find("JarzebinG: " + std::string(d)) != std::string::npos; }))
@@ -633,9 +634,7 @@ TEST_F(DemoDay, TheFirstCrossingAndAFaultRunAsPlannedAndASavedMiddleGivesTheSame
     // Before the fault X closed once, for 31101, by its key before its
     // route could be set, and opened by its key once the route let it go;
     // Lipowa closed for both trains by its detection and opened again, each
-    // of its closures short. (X's closure is as long as the exit route holds
-    // it after the train has left, about ten minutes; and the points' fault
-    // brings X's barriers down: see the notes.)
+    // of its closures short.
     const auto wScenie = [&](const char* x) {
         std::vector<double> d;
         for (const auto& [od, ile] : a.Zamkniecia[x])
@@ -643,7 +642,7 @@ TEST_F(DemoDay, TheFirstCrossingAndAFaultRunAsPlannedAndASavedMiddleGivesTheSame
         return d;
     };
     EXPECT_EQ(wScenie("X").size(), 1u);
-    for (const double z : wScenie("X")) EXPECT_LT(z, 15 * kMinuta) << z * 1440 << " min";
+    for (const double z : wScenie("X")) EXPECT_LT(z, kMaksZamkniecie) << z * 1440 << " min";
     EXPECT_EQ(wScenie("Lipowa").size(), 2u);
     for (const double z : wScenie("Lipowa")) EXPECT_LT(z, kMaksZamkniecie) << z * 1440 << " min";
 

@@ -3,7 +3,8 @@
 // station model and without one), its points throws with the pair order and
 // the detection supervision, the signals it sends to the field, its
 // line-block and barrier buttons and windows, and the crossing-sensor
-// dependencies against a fake crossing list.
+// dependencies against a fake crossing list; on the demo post, a line
+// section that is also its block's section reaches the interlocking.
 
 #include "desks/relay/baza_pulpitu_g.h"
 
@@ -11,15 +12,18 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/state_stream.h"
 #include "core/stream.h"
 #include "crossings/lssp.h"
 #include "field/tlbl.h"
+#include "interlocking/mzg.h"
 #include "station/srk.h"
 #include "tests/desks/relay/pulpit_stacja.h"
 #include "tests/desks/relay/pulpit_wspolne.h"
+#include "tests/interlocking/support/mzg_field_loop.h"
 #include "tests/interlocking/support/mzg_support.h"
 #include "tests/trains/support/trains_support.h"
 
@@ -672,6 +676,50 @@ TEST_F(MNBazPG, TheSavedRecordReadsBackIntoADeskOfTheSamePost)
     inny.FBazPGZapis(innyPo);
     EXPECT_EQ(innyPo.Bytes(), innyPrzed.Bytes());
     EXPECT_EQ(inny.BezModelu, 7);
+}
+
+// The demo post's schema and layout.
+class MNBazPGDemo : public pulpittest::TPulpitZeStacja {
+protected:
+    void SetUp() override
+    {
+        ModelDemo("Jarzebin_E", "Jarzebin_E");
+        d = std::make_unique<TMNBazPG>();
+        mzgtest::WczytajDemo(d->GetMZG());
+        d->PrzygotujPulpit();
+        d->Podlacz(&srk, &lbl);
+        Pulpit(*d, 100, false);
+        Krok(5);
+    }
+    bool Zajety(const std::string& Obwod)
+    {
+        const int32_t n = d->GetMZG().FNrIt(Obwod);
+        EXPECT_GE(n, 0) << Obwod;
+        return n >= 0 && d->GetMZG().FZajIt(n);
+    }
+    std::unique_ptr<TMNBazPG> d;
+};
+
+// The line sections sBz and sOl also carry the line blocks' names Bz_it1 and
+// Ol_it1, so the desk's circuit and the block register the same model
+// section: the model's reports of it still reach the interlocking's circuit.
+TEST_F(MNBazPGDemo, ALineSectionAlsoNamedByItsBlockReachesTheInterlocking)
+{
+    for (const auto& [Sekcja, Drugi] : {std::pair<std::string, std::string>{"sBz", "Bz_it1"}, {"sOl", "Ol_it1"}}) {
+        SCOPED_TRACE(Sekcja);
+        const int32_t e = srk.NrIt(Sekcja);
+        ASSERT_GE(e, 0);
+        ASSERT_EQ(srk.NrIt(Drugi), e);
+        srk.FWywolajOnZmianaIt(e, true, false);
+        Krok(2);
+        EXPECT_FALSE(Zajety(Sekcja)) << "free";
+        srk.FWywolajOnZmianaIt(e, false, false);
+        Krok(2);
+        EXPECT_TRUE(Zajety(Sekcja)) << "occupied";
+        srk.FWywolajOnZmianaIt(e, true, false);
+        Krok(2);
+        EXPECT_FALSE(Zajety(Sekcja)) << "free again";
+    }
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "core/resources.h"
 #include "core/types.h"
@@ -114,8 +115,17 @@ TEST_F(MNEGDemo, EverySchemaElementFindsItsDeskElementsAndFieldObject)
     ASSERT_GE(bz, 0);
     EXPECT_EQ(u.BLTyp(ol), 0);
     EXPECT_EQ(u.BLTyp(bz), 8);
-    EXPECT_EQ(u.ObjListaB(uzIt, u.ObjZnajdz(uzIt, "Ol_it1"), 0), ol);
-    EXPECT_EQ(u.ObjListaB(uzIt, u.ObjZnajdz(uzIt, "Bz_it1"), 0), bz);
+    // The blocks' sections Ol_it1 and Bz_it1 are the second names of the
+    // line sections sOl and sBz: the one field object holding each model
+    // section serves the circuit and the block.
+    for (const auto& [Sekcja, Blok] : {std::pair<std::string, int32_t>{"Ol_it1", ol}, {"Bz_it1", bz}}) {
+        const int32_t e = srk.NrIt(Sekcja);
+        ASSERT_GE(e, 0) << Sekcja;
+        const int32_t o = u.ObjZnajdzWgElem(uzIt, e);
+        ASSERT_GE(o, 0) << Sekcja;
+        EXPECT_EQ(u.ObjListaB(uzIt, o, 0), Blok) << Sekcja;
+        EXPECT_EQ(m.FNrIt(u.ObjNazwa(uzIt, o)), o) << Sekcja;
+    }
     EXPECT_EQ(d->LPit1.size(), 2u);
     for (const char* n : {"Ol_po", "Ol_poz", "Ol_ko", "Ol_pwl", "Bz_ktor"}) EXPECT_GE(P().NrSz(n), 0) << n;
     for (const char* n : {"Ol_ko", "Ol_dko", "Ol_skp", "Bz_prz", "Bz_odj", "Bz_wbl", "Bz_pzk", "Bz_zwbl"})
@@ -242,6 +252,53 @@ TEST_F(MNEGDemo, TheStartButtonSetsTheEntryRouteAndItsReleaseButtonStopsAAndRele
     EXPECT_FALSE(Kn("Az"));
     EXPECT_FALSE(Kn("za"));
     EXPECT_EQ(p.OutGrSz(p.NrGrSz("it1")), grT1);
+}
+
+// A train leaving towards Brzezie: X closed by its key, the exit route
+// D1-kpBz set; the train occupies the switch area iz2, then the line section
+// sBz (also the block Bz's section Bz_it1), then frees iz2. The route is
+// released behind it, so the key X_org opens X again.
+TEST_F(MNEGDemo, AnExitRouteTowardsBrzezieIsReleasedBehindItsTrainAndXOpens)
+{
+    TMZG& m = M();
+    Krok(2);
+    const int32_t x = m.FNrPrzej("X"), d1 = m.FNrSygn("D1");
+    ASSERT_GE(x, 0);
+    ASSERT_GE(d1, 0);
+    // A crossing key held (pressed again each step) until X shows what it
+    // asks, at most a minute.
+    const auto klawisz = [&](const std::string& Nazwa, bool Zamkniety) {
+        for (int32_t i = 0; i < 200 && m.FStanPrzej(x).Zamk != Zamkniety; ++i) {
+            ConsoleSendCommand("MNEG", "w " + Nazwa);
+            Krok();
+        }
+        ConsoleSendCommand("MNEG", "z " + Nazwa);
+        Krok(2);
+        return m.FStanPrzej(x).Zamk == Zamkniety;
+    };
+    const auto ustawiony = [&] {
+        return std::any_of(m.PrzebZap.begin(), m.PrzebZap.end(), [&](const TMZGPrzebieg& r) { return r.SygnP == d1; });
+    };
+    // Brzezie's end of the block Bz is played by the line blocks' own
+    // automaton, as in a session.
+    for (int32_t nb = 0; nb < lbl.BlokLiczba(); ++nb) lbl.UstawAutomat(nb, 1, true);
+    ASSERT_TRUE(klawisz("X_zrg", true)) << "X closed by its key";
+    ConsoleSendCommand("MZG", "przeb D1 kpBz");
+    Krok(10);
+    ASSERT_TRUE(ustawiony()) << "D1-kpBz set";
+    // While the route holds X, its key does not open it.
+    EXPECT_FALSE(klawisz("X_org", false));
+
+    const int32_t iz2 = srk.NrIt("iz2"), sBz = srk.NrIt("sBz");
+    ASSERT_GE(iz2, 0);
+    ASSERT_GE(sBz, 0);
+    for (const auto& [e, wolny] : {std::pair<int32_t, bool>{iz2, false}, {sBz, false}, {iz2, true}}) {
+        srk.FWywolajOnZmianaIt(e, wolny, false);
+        Krok(5);
+    }
+    EXPECT_TRUE(m.FZajIt(m.FNrIt("sBz")));
+    EXPECT_FALSE(ustawiony()) << "D1-kpBz released behind the train";
+    EXPECT_TRUE(klawisz("X_org", false)) << "X opened by its key";
 }
 
 }  // namespace
