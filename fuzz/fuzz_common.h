@@ -69,16 +69,14 @@ std::vector<uint8_t> FuzzStateRecord(TModel& Model)
     return out.Bytes();
 }
 
-// Reads Wejscie into Model through Czytaj(Model, record), which answers
-// whether the record was taken. A refused record must leave the model's own
-// record byte for byte as it was; a taken one must read back from what the
-// model then writes and give that record again. Whether it was taken.
+// As FuzzReadBack for a model whose record is known to be Przed before the
+// input (which spares writing it again).
 template <typename TModel, typename TCzytaj>
-bool FuzzReadBack(TModel& Model, const std::vector<uint8_t>& Wejscie, TCzytaj&& Czytaj)
+bool FuzzReadBackFrom(TModel& Model, const std::vector<uint8_t>& Przed, const std::vector<uint8_t>& Wejscie,
+                      TCzytaj&& Czytaj)
 {
-    const std::vector<uint8_t> przed = FuzzStateRecord(Model);
     if (!Czytaj(Model, Wejscie)) {
-        FUZZ_CHECK(FuzzStateRecord(Model) == przed);
+        FUZZ_CHECK(FuzzStateRecord(Model) == Przed);
         return false;
     }
     const std::vector<uint8_t> zapis = FuzzStateRecord(Model);
@@ -87,18 +85,30 @@ bool FuzzReadBack(TModel& Model, const std::vector<uint8_t>& Wejscie, TCzytaj&& 
     return true;
 }
 
+// Reads Wejscie into Model through Czytaj(Model, record), which answers
+// whether the record was taken. A refused record must leave the model's own
+// record byte for byte as it was; a taken one must read back from what the
+// model then writes and give that record again. Whether it was taken.
+template <typename TModel, typename TCzytaj>
+bool FuzzReadBack(TModel& Model, const std::vector<uint8_t>& Wejscie, TCzytaj&& Czytaj)
+{
+    return FuzzReadBackFrom(Model, FuzzStateRecord(Model), Wejscie, Czytaj);
+}
+
 // A state target's round for a model that holds its first record Pierwszy
-// between inputs: the input through FuzzReadBack, Po run on the model after
-// a record taken, then Pierwszy read back, which must give it byte for byte.
+// between inputs (every round ends checking that it does): the input
+// through FuzzReadBack, Po run on the model after a record taken, then
+// Pierwszy read back, which must give it byte for byte. A refused input
+// must leave Pierwszy as it was.
 template <typename TModel, typename TCzytaj, typename TPo>
 void FuzzStateRound(TModel& Model, const uint8_t* Data, std::size_t Size, const std::vector<uint8_t>& Pierwszy,
                     TCzytaj&& Czytaj, TPo&& Po)
 {
-    if (FuzzReadBack(Model, std::vector<uint8_t>(Data, Data + Size), Czytaj)) {
+    if (FuzzReadBackFrom(Model, Pierwszy, std::vector<uint8_t>(Data, Data + Size), Czytaj)) {
         Po();
         FUZZ_CHECK(Czytaj(Model, Pierwszy));
+        FUZZ_CHECK(FuzzStateRecord(Model) == Pierwszy);
     }
-    FUZZ_CHECK(FuzzStateRecord(Model) == Pierwszy);
 }
 
 // Reads Rekord through Model.OdczytStanu: its answer, or false when it

@@ -84,6 +84,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, std::size_t Size)
     }
     t.WRozl();
     t.Krok();
+    // The pieces the agent did not give out go with the input: memory kept
+    // from one input to the next makes libFuzzer look for a leak after it.
+    std::vector<std::string>().swap(gKawalki);
     FuzzResetLog();
     return 0;
 }
