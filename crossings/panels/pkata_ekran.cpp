@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "core/state_fields.h"
 #include "core/state_stream.h"
@@ -132,26 +133,34 @@ void TPKatA::KrokTerminala(int32_t i, int32_t dt)
         }
     }
 
+    // The timers and counters count in 64 bits: a saved state may hold them
+    // anywhere in their range, and a step must not overflow them.
     // The fault check, once a second while the commands have been quiet.
-    p.TSpr -= dt;
-    if (p.TSpr <= 0) {
-        while (p.TSpr <= 0) p.TSpr += 1000;
+    const int64_t spr = static_cast<int64_t>(p.TSpr) - dt;
+    if (spr <= 0) {
+        p.TSpr = static_cast<int32_t>(spr % 1000 + 1000);
         if (p.TCisza == 0) SprawdzUsterki(i);
+    } else {
+        p.TSpr = static_cast<int32_t>(spr);
     }
     // Paging.
     if (p.Strona >= 0) {
-        p.TStrona -= dt;
-        if (p.TStrona <= 0) {
+        const int64_t strona = static_cast<int64_t>(p.TStrona) - dt;
+        if (strona <= 0) {
             p.TStrona = 2000;
-            ++p.Strona;
-            if (p.Strona >= static_cast<int32_t>(p.Usterki.size())) p.Strona = p.Usterki.empty() ? -1 : 0;
+            if (static_cast<int64_t>(p.Strona) + 1 >= static_cast<int64_t>(p.Usterki.size()))
+                p.Strona = p.Usterki.empty() ? -1 : 0;
+            else
+                ++p.Strona;
+        } else {
+            p.TStrona = static_cast<int32_t>(strona);
         }
     }
     // The fault lamp blinks once in 667 ms.
     if (!p.Usterki.empty()) {
         const int32_t przed = p.FazaAw;
-        p.FazaAw += dt;
-        if (p.FazaAw > 667) p.FazaAw %= 667;
+        const int64_t faza = static_cast<int64_t>(p.FazaAw) + dt;
+        p.FazaAw = static_cast<int32_t>(faza > 667 ? faza % 667 : faza);
         if (przed < 334 && p.FazaAw >= 334) UstawLampke(i, "awaria", 1, 0);
         else if (przed >= 334 && p.FazaAw < 334) UstawLampke(i, "awaria", 0, 0);
     }

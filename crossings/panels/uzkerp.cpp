@@ -4,7 +4,9 @@
 
 #include "crossings/panels/uzkerp.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "core/resources.h"
 #include "core/state_stream.h"
@@ -171,8 +173,10 @@ void TUZKERP::Krok(int32_t dtSim, int32_t dtReal, double NowyCzas)
         TPulpit& pulpit = Pulpit(i);
         TERPPrzejazd& p = Przejazdy[static_cast<std::size_t>(i)];
         pulpit.Krok(dtSim, dtReal, NowyCzas);
-        p.Cykl += dtSim;
-        if (p.Cykl > 120000) p.Cykl -= 120000;
+        // The counters add in 64 bits: a long fault, or a saved state with a
+        // counter near the limit, must not overflow them.
+        const int64_t cykl = static_cast<int64_t>(p.Cykl) + dtSim;
+        p.Cykl = static_cast<int32_t>(cykl > 120000 ? (cykl - 1) % 120000 + 1 : cykl);
 
         // Lamp 0: flashing from the phase while warning (a rate of 0 or less
         // counts as 60, the period is at least 2 ms), dark on a fault, else
@@ -182,7 +186,7 @@ void TUZKERP::Krok(int32_t dtSim, int32_t dtReal, double NowyCzas)
             const int32_t czestotliwosc = p.Czestotliwosc > 0 ? p.Czestotliwosc : 60;
             const int32_t okres = std::max<int32_t>(
                 2, static_cast<int32_t>(std::nearbyint(60000.0 / static_cast<double>(czestotliwosc))));
-            lampa = (p.Faza + MsMinuty(NowyCzas)) % okres < okres / 2;
+            lampa = (static_cast<int64_t>(p.Faza) + MsMinuty(NowyCzas)) % okres < okres / 2;
         } else if (p.Usterka) {
             lampa = false;
         } else {
@@ -195,11 +199,12 @@ void TUZKERP::Krok(int32_t dtSim, int32_t dtReal, double NowyCzas)
         }
 
         if (p.Usterka) {
-            if (p.CzasUsterki < 6000 && p.CzasUsterki + dtSim >= 6000) {
+            const int64_t usterka = static_cast<int64_t>(p.CzasUsterki) + dtSim;
+            if (p.CzasUsterki < 6000 && usterka >= 6000) {
                 pulpit.KnWylacz(1);
                 pulpit.LnWlacz(1);
             }
-            p.CzasUsterki += dtSim;
+            p.CzasUsterki = static_cast<int32_t>(std::min<int64_t>(usterka, INT32_MAX));
         } else {
             if (p.CzasUsterki >= 6000) pulpit.LnWylacz(1);
             p.CzasUsterki = 0;

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -166,6 +167,28 @@ TEST(PKatAEkran, RoadSignalFaultsWatchOnlyTheSignalsThereAre)
     d.m.PokazSD(0, true, -1);
     d.Kroki(100, 10);
     EXPECT_TRUE(d.C().Usterki.empty());
+}
+
+// A saved state may hold the terminal's timers and counters anywhere in
+// their range: a step keeps the check timer within its second, turns the
+// page over to the first fault and keeps the lamp's phase within its cycle
+// instead of overflowing them.
+TEST(PKatAEkran, TimersNearTheLimitStepWithoutOverflow)
+{
+    TPKA d;
+    ZamknietyZOtwartym(d);
+    DoUsterki(d);
+    ASSERT_EQ(d.C().Usterki.size(), 1u);
+    d.C().TSpr = INT32_MIN;
+    d.C().TStrona = INT32_MIN;
+    d.C().Strona = INT32_MAX;
+    d.C().FazaAw = INT32_MAX;
+    d.Kroki(100);
+    EXPECT_GT(d.C().TSpr, 0);
+    EXPECT_LE(d.C().TSpr, 1000);
+    EXPECT_EQ(d.C().TStrona, 2000);
+    EXPECT_EQ(d.C().Strona, 0);
+    EXPECT_EQ(d.C().FazaAw, static_cast<int32_t>((static_cast<int64_t>(INT32_MAX) + 100) % 667));
 }
 
 TEST(PKatAEkran, TheSavedStateReadsBackAndABadOneIsRefused)

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 
 #include "core/resources_writer.h"
@@ -277,6 +278,37 @@ TEST(UZKERP, TheStateReadsBackAndAShortOneRaises)
     TMemoryStream po;
     g.m.ZapisStanu(po);
     EXPECT_EQ(po.Bytes(), przed.Bytes());
+}
+
+// A saved state may hold the counters anywhere in their range: the steps
+// keep the idle cycle within its two minutes, flash from any phase and
+// stop the fault time at its limit instead of overflowing.
+TEST(UZKERP, CountersNearTheLimitStepWithoutOverflow)
+{
+    const int32_t kMax = INT32_MAX;
+    TERP e;
+    e.E().Cykl = kMax;
+    e.Kroki(250, 1);
+    EXPECT_EQ(e.E().Cykl, static_cast<int32_t>((static_cast<int64_t>(kMax) + 250 - 1) % 120000 + 1));
+    e.E().Cykl = 119900;
+    e.Kroki(250, 1);
+    EXPECT_EQ(e.E().Cykl, 150);
+
+    TERP w;
+    w.m.ZmianaStanuSSP(3, Stan(true));
+    for (const int32_t t : {0, 100, 400, 700}) {
+        w.E().Faza = kMax;
+        w.Czas = t / 86400000.0;
+        w.m.Krok(0, 0, w.Czas);
+        EXPECT_EQ(w.Lampa(0), (static_cast<int64_t>(kMax) + t) % 1000 < 500) << t;
+    }
+
+    TERP u;
+    u.m.ZmianaStanuSSP(3, Stan(false, true));
+    u.E().CzasUsterki = kMax - 100;
+    u.Kroki(250, 2);
+    EXPECT_EQ(u.E().CzasUsterki, kMax);
+    EXPECT_TRUE(u.m.DzwonekWl);
 }
 
 TEST(UZKERP, TheConfigurationLineGivesNameInscriptionAndRate)
