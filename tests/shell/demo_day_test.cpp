@@ -23,6 +23,8 @@
 #include <cstdlib>
 #include <deque>
 #include <filesystem>
+#include <fstream>
+#include <functional>
 #include <map>
 #include <optional>
 #include <regex>
@@ -137,7 +139,11 @@ class DemoDay : public ShellTest {
 protected:
     void SetUp() override {
         ShellTest::SetUp();
-        KatalogDemo(k, "Usterki=0\r\nOpoznienia=0\r\nRuchDod=0\r\nPotwTel=0\r\n");
+        KatalogDemo(k, "");
+        // The user's settings (the sliders at position 0: factor 0) live in
+        // orva.ini beside the program's ORVA-KT.ini.
+        std::ofstream(k / "orva.ini", std::ios::binary)
+            << "[Ustawienia]\r\nUsterki=0\r\nOpoznienia=0\r\nRuchDod=0\r\nPotwTel=0\r\n";
         std::filesystem::copy_file(DaneDemo() + "post/JarzebinG_E.ors", k / "post/JarzebinG_E.ors");
         std::filesystem::create_directories(k / "roz");
         std::filesystem::create_directories(k / "zapis");
@@ -645,6 +651,14 @@ TEST_F(DemoDay, EveryTrainOfTheDayRunsByTheTimetableAndASavedNoonGivesTheSameEnd
     ASSERT_NE(o.FMNEG, nullptr);
     ASSERT_NE(o.FMLTR, nullptr);
     ASSERT_TRUE(o.FMLTR->RadioPodlaczone());
+    // The user settings took effect: no random faults, delays or extra
+    // trains.
+    ASSERT_NE(o.FPUstaw, nullptr);
+    EXPECT_EQ(o.FPUstaw->Usterki, 0.0f);
+    EXPECT_EQ(o.FPUstaw->Opozn, 0.0f);
+    EXPECT_EQ(o.FPUstaw->RuchDod, 0.0f);
+    EXPECT_FALSE(o.FPUstaw->PotwTresc);
+    EXPECT_EQ(o.FLUst->Czestosc(), 0.0);
     EXPECT_EQ(o.FPost, "JarzebinG");
     const double start = o.FSRK->Czas();
     EXPECT_NEAR(start, 0.25, 1e-9);
@@ -752,6 +766,9 @@ TEST_F(DemoDay, EveryTrainOfTheDayRunsByTheTimetableAndASavedNoonGivesTheSameEnd
                                 }))
             << n;
     }
+    // No train went onto a line before its neighbour gave the way (the
+    // neighbour would ask what has left).
+    for (const std::string& l : Rozmowy) EXPECT_EQ(l.find("Co wyjechało?"), std::string::npos) << l;
     // The line blocks turned both ways; Olszanka end-blocked each train
     // that went there (a "Ko" at its end) and the block was freed and
     // handed back each time.
@@ -799,6 +816,7 @@ TEST_F(DemoDay, EveryTrainOfTheDayRunsByTheTimetableAndASavedNoonGivesTheSameEnd
     n.FSRK->FOstatniTick = tick;
     EXPECT_NEAR(n.FSRK->Czas(), zapisano, 1e-6);
     PoWczytaniu();
+    EXPECT_EQ(n.FLUst->Czestosc(), 0.0);
     Wlacz();
     const std::vector<std::string> koOlA = KoOl;
     KoOl.resize(koOlPrzedZapisem);
@@ -812,13 +830,17 @@ TEST_F(DemoDay, EveryTrainOfTheDayRunsByTheTimetableAndASavedNoonGivesTheSameEnd
     EXPECT_EQ(b.WKoncu, a.WKoncu);
     EXPECT_EQ(b.StanyOl, a.StanyOl);
     EXPECT_EQ(KoOl, koOlA);
-    // The barriers: all open at the end of the first run; the same in both
-    // runs at the fault, and X's at the end. (Lipowa's crossing does not
-    // end the same: see the notes.)
+    // The barriers: all open at the end, the same in both runs at the fault
+    // and at the end; the crossings closed as often in the second run, each
+    // closure as short.
     EXPECT_EQ(a.Rogatki, std::vector<bool>(4, true));
     EXPECT_EQ(b.RogatkiUsterka, a.RogatkiUsterka);
-    EXPECT_EQ(std::vector<bool>(b.Rogatki.begin(), b.Rogatki.begin() + 2),
-              std::vector<bool>(a.Rogatki.begin(), a.Rogatki.begin() + 2));
+    EXPECT_EQ(b.Rogatki, a.Rogatki);
+    for (const char* x : {"X", "Lipowa"}) {
+        EXPECT_EQ(b.Zamkniecia[x].size(), a.Zamkniecia[x].size()) << x;
+        for (const auto& [od, ile] : b.Zamkniecia[x])
+            EXPECT_LT(ile, kMaksZamkniecie) << x << " at " << Godz(od) << ": " << ile * 1440 << " min";
+    }
     EXPECT_EQ(b.Usterka, a.Usterka);
 }
 
