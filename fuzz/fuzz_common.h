@@ -151,8 +151,11 @@ inline std::filesystem::path FuzzTempFolder()
     return std::filesystem::temp_directory_path();
 }
 
-// Empties the program's log, its error indices included, so that the entries
-// the readers add do not pile up over millions of inputs.
+// Empties the program's log, its error indices and its errors not yet shown
+// included (the program's window takes those; no window takes them here),
+// so that the entries the readers add do not pile up over millions of
+// inputs, nor make libFuzzer look for a leak after each input that logs an
+// error.
 inline void FuzzResetLog()
 {
     TMemoryStream empty;
@@ -161,6 +164,7 @@ inline void FuzzResetLog()
     empty.SetPosition(0);
     OUDebugLog().ToFile("");
     OUDebugLog().LoadState(empty);
+    OUDebugLog().ClearNewErrors();
 }
 
 // Empties the console's command queue and its list of asked prefixes: a
