@@ -11,7 +11,9 @@
 // by its key behind the train. The line blocks' far ends have no player of
 // their own (the neighbours work their lines by telephone): the test works
 // Olszanka's end of the block Ol at the adjacent-track dialog, and hands the
-// block to Olszanka at the desk with the permission it gives. The state is
+// block to Olszanka at the desk with the permission it gives; it turns the
+// block Bz for each train, Brzezie's end at the dialog and this end at the
+// desk. The state is
 // saved through the menu and a second session started the same way loads it
 // and runs on.
 
@@ -113,6 +115,7 @@ struct TPociagDnia {
     double PozycjaPostoju = -1;
     bool Stal = false;
     bool Wykolejony = false;
+    std::string KierBz;     // the block Bz's direction when it entered (from Brzezie) or left (towards it)
 };
 
 // What a run gives: the trains in the order they left, their records, the
@@ -128,6 +131,7 @@ struct TWynikDnia {
     std::set<std::string> Kierunki;                         // "Ol odjazd", ...
     std::set<std::string> Przyjete, Wyprawione;             // announced by the automatic route setting
     std::vector<std::string> StanyOl;                       // the block Ol as it went: "odjazd, zaj.", ...
+    std::string KierBz = "odjazd";                          // the block Bz's direction: "odjazd", "przyjazd", ""
     std::vector<std::string> WKoncu;                        // trains in the model at the end
     std::vector<bool> Rogatki;                              // rg1 to rg4 open at the end
     std::vector<bool> RogatkiUsterka;                       // rg1 to rg4 open when the fault is set
@@ -290,8 +294,10 @@ protected:
                                          : std::max(teraz, p->second.PlanOdj - 5 * kMinuta);
                 if (!pytaj_.count(w[2])) pytaj_[w[2]] = {kiedy, w[1] == "Olszanka" ? "LB" : "LO"};
                 // The line block towards Olszanka is handed over with the
-                // permission, when it is ours.
+                // permission, when it is ours; Brzezie takes the direction
+                // of the block Bz for its train.
                 if (w[1] == "Olszanka") pozOl_ = 2;
+                if (w[1] == "Brzezie") bzPrzyjazd_.insert(w[2]);
             } else if (std::regex_search(l, w, dpoz)) {
                 Pozwolenia.insert(w[2]);
                 odpowiedzi_.push_back({2, "", ""});
@@ -390,6 +396,10 @@ protected:
         radiologi_ = 0;
         koOl_.clear();
         pozOl_ = 0;
+        bzPrzyjazd_.clear();
+        bzOdjazd_ = false;
+        bzKlawisz_.clear();
+        bzCzekaj_ = 0;
     }
 
     // The telephone log a loaded state brings is not heard again.
@@ -455,6 +465,44 @@ protected:
         koOl_.pop_front();
     }
 
+    // The user plays Brzezie's end of the Eac block Bz at the dialog, and
+    // the dispatcher works this end at the desk: before a train from Brzezie
+    // Brzezie takes the direction ("Zwbl" while it holds arrival, then
+    // "Wbl", which the automatic route setting grants here); before a train
+    // towards Brzezie this end asks for it ("Zwbl" pulled while it holds
+    // arrival, then "Wbl" pressed) and Brzezie grants it ("Pzk").
+    void KoniecBz(TWynikDnia& w) {
+        if (!bzKlawisz_.empty()) {
+            Przycisk('z', bzKlawisz_);
+            bzKlawisz_.clear();
+        }
+        if (bzCzekaj_ > 0) {
+            --bzCzekaj_;
+            return;
+        }
+        const std::string chce = !bzPrzyjazd_.empty() ? "przyjazd" : bzOdjazd_ ? "odjazd" : "";
+        if (chce.empty() || w.KierBz == chce) return;
+        if (chce == "przyjazd") {
+            KliknijKTS("Bz", 7);  // Zwbl
+            KliknijKTS("Bz", 3);  // Wbl
+        } else {
+            bzKlawisz_ = "Bz_" + std::string(w.KierBz == "przyjazd" ? "zwbl" : "wbl");
+            Przycisk(w.KierBz == "przyjazd" ? 'o' : 'w', bzKlawisz_);
+            KliknijKTS("Bz", 6);  // Pzk
+        }
+        bzCzekaj_ = 3;
+    }
+    // Button k of the adjacent-track dialog for the block's track.
+    void KliknijKTS(const std::string& Blok, int32_t k) {
+        TOknoGlowne& o = *okno;
+        o.btnTorySzlClick();
+        const auto& pozycje = o.FKnTorSzl->Pozycje();
+        const auto poz = std::find(pozycje.begin(), pozycje.end(), Blok);
+        ASSERT_NE(poz, pozycje.end()) << Blok;
+        o.FKnTorSzl->Wybierz(static_cast<int32_t>(poz - pozycje.begin()));
+        o.FKnTorSzl->KliknijPrzycisk(k);
+    }
+
     // ---- The dispatcher at the desk ----
 
     // A desk button pressed (w) or released (z) through the console.
@@ -468,7 +516,7 @@ protected:
     // Departures towards Brzezie from the semaphores: once permission is
     // given and the time has come, X is closed by its key and the route set;
     // X is opened by its key once the train has passed it.
-    void Wyprawianie(double teraz, std::map<std::string, TPociagDnia>& Pociagi) {
+    void Wyprawianie(double teraz, std::map<std::string, TPociagDnia>& Pociagi, const std::string& KierBz) {
         // A key is held until the crossing shows what it asks (at most a
         // minute), as the keys are worked.
         if (przejazd_.Zwolnij > 0) {
@@ -499,6 +547,9 @@ protected:
             const double odj = p == Pociagi.end() ? -1 : p->second.PlanOdj;
             if (odj >= 0 && teraz < odj - 40 * kSekunda) continue;
             if (!Pozwolenia.count(t.nazwa) || teraz - wyprawiane_[t.nazwa] < 30 * kSekunda) continue;
+            // The block Bz turned towards Brzezie first.
+            bzOdjazd_ = true;
+            if (KierBz != "odjazd") continue;
             wyprawiane_[t.nazwa] = teraz;
             if (!XZamkniety()) {
                 if (przejazd_.Zwolnij == 0) {
@@ -509,6 +560,7 @@ protected:
                 continue;
             }
             przejazd_.Pociag = t.nazwa;
+            bzOdjazd_ = false;
             // D1 stands at the end of track 1, D2 of track 2: the train's
             // timetable track, or where it stands (track 2 lies along y 5).
             const bool tor1 = p != Pociagi.end() && !p->second.Tor.empty() ? p->second.Tor == "1" : t.osie[0].y < 2.5;
@@ -532,7 +584,8 @@ protected:
             const double teraz = o.FSRK->Czas();
             Telefon(teraz, w.Pociagi);
             KoniecOl();
-            Wyprawianie(teraz, w.Pociagi);
+            KoniecBz(w);
+            Wyprawianie(teraz, w.Pociagi, w.KierBz);
             ShowQueuedMsgBoxes();
             for (const TOUTextMessage& b : okienka.Okienka) {
                 Okienka.push_back(Godz(teraz) + " " + b.Caption + ": " + b.Text);
@@ -547,7 +600,9 @@ protected:
             for (; logi < it.size(); ++logi) {
                 static const std::regex kier("Blokada (Ol|Bz) Kier\\. (odjazd|przyjazd)");
                 static const std::regex anp("^Pociąg do (przyjęcia|wyprawienia): (\\S+)");
+                static const std::regex bz("^Blokada Bz (?:Kier\\. (odjazd|przyjazd)|Stan neutralny)$");
                 std::smatch m;
+                if (it[logi].Category == "LBL" && std::regex_search(it[logi].Text, m, bz)) w.KierBz = m[1];
                 if (it[logi].Category == "ANP" && std::regex_search(it[logi].Text, m, anp))
                     (m[1] == "przyjęcia" ? w.Przyjete : w.Wyprawione).insert(m[2]);
                 if (it[logi].Category == "LBL" && std::regex_search(it[logi].Text, m, kier)) {
@@ -571,7 +626,10 @@ protected:
                 sa.insert(t.nazwa);
                 TPociagDnia& p = w.Pociagi[t.nazwa];
                 const double x = t.osie[0].x;
-                if (p.Wejscie < 0) p.Wejscie = teraz;
+                if (p.Wejscie < 0) {
+                    p.Wejscie = teraz;
+                    if (!DoBrzezia(t.nazwa)) p.KierBz = w.KierBz;
+                }
                 p.Wykolejony = p.Wykolejony || t.wykolejony;
                 const bool wStacji = x > kWjazdA + 30 && x < kWjazdB - 30;
                 if (wStacji && t.v == 0.0f && !p.Stal) {
@@ -585,12 +643,14 @@ protected:
                 // The arrival reported to the neighbour it came from.
                 if (wStacji && !zgloszone_.count(t.nazwa)) {
                     zgloszone_.insert(t.nazwa);
+                    bzPrzyjazd_.erase(t.nazwa);
                     ZadanieTel(DoBrzezia(t.nazwa) ? "LO" : "LB", {8, t.nazwa, HM(teraz)});
                 }
             }
             for (auto& [n, p] : w.Pociagi) {
                 if (sa.count(n) || p.Wyjscie >= 0 || p.Wejscie < 0) continue;
                 p.Wyjscie = teraz;
+                if (DoBrzezia(n)) p.KierBz = w.KierBz;
                 w.Kolejnosc.push_back(n);
             }
         }
@@ -623,6 +683,10 @@ private:
     std::size_t radiologi_ = 0;
     std::deque<std::string> koOl_;
     int32_t pozOl_ = 0;  // steps the key Ol_poz is still held
+    std::set<std::string> bzPrzyjazd_;  // trains from Brzezie that need the block Bz's direction
+    bool bzOdjazd_ = false;             // a train towards Brzezie needs it
+    std::string bzKlawisz_;             // the Bz desk key to let go
+    int32_t bzCzekaj_ = 0;
     std::size_t logi_ = 0;
     int32_t lacze_ = -1;
     bool koniec_ = false;
@@ -773,7 +837,11 @@ TEST_F(DemoDay, EveryTrainOfTheDayRunsByTheTimetableAndASavedNoonGivesTheSameEnd
     // that went there (a "Ko" at its end) and the block was freed and
     // handed back each time.
     EXPECT_TRUE(a.Kierunki.count("Ol przyjazd") && a.Kierunki.count("Ol odjazd")) << ::testing::PrintToString(a.Kierunki);
-    EXPECT_TRUE(a.Kierunki.count("Bz odjazd")) << ::testing::PrintToString(a.Kierunki);
+    EXPECT_TRUE(a.Kierunki.count("Bz odjazd") && a.Kierunki.count("Bz przyjazd")) << ::testing::PrintToString(a.Kierunki);
+    // Each train from Brzezie came with the block Bz turned towards this
+    // post, each train towards Brzezie left with it turned away.
+    for (const std::string& n : plan)
+        EXPECT_EQ(a.Pociagi[n].KierBz, DoBrzezia(n) ? "odjazd" : "przyjazd") << n;
     std::vector<std::string> doOlszanki;
     for (const std::string& n : a.Kolejnosc)
         if (!DoBrzezia(n)) doOlszanki.push_back(n);
