@@ -219,6 +219,18 @@ protected:
         return w;
     }
 
+    // The train supervision's stays at the post: train -> arrival and
+    // departure (a train passing through: the middle of its passage, both).
+    std::map<std::string, std::pair<double, double>> PostojeNadzoru() const {
+        std::map<std::string, std::pair<double, double>> w;
+        const TMRJ& m = *okno->FMRJ;
+        for (const TPostojPoc& r : okno->PostojePoc) {
+            if (r.Trasa < 0 || r.Punkt != m.IndeksPunktu(r.Trasa, okno->FPostOpis)) continue;
+            w[m.NumerTrasy(r.Trasa)] = {r.Przyjazd, r.Odjazd};
+        }
+        return w;
+    }
+
     // ---- The fault list ----
 
     // Points 2's object in the fault list and the kind "brak pracy napędu".
@@ -806,6 +818,19 @@ TEST_F(DemoDay, EveryTrainOfTheDayRunsByTheTimetableAndASavedNoonGivesTheSameEnd
         EXPECT_LE(p.Odjazd, p.PlanOdj + kTolerancja) << Godz(p.Odjazd);
         ASSERT_GE(p.Wyjscie, p.Odjazd) << "still in the model";
         wszystkie.insert(n);
+    }
+    // The supervision's stays agree: each train's arrival and departure at
+    // the post within the same bounds.
+    const auto postoje = PostojeNadzoru();
+    for (const std::string& n : plan) {
+        const TPociagDnia& p = a.Pociagi[n];
+        const auto r = postoje.find(n);
+        ASSERT_NE(r, postoje.end()) << n << ": no stay";
+        const auto [prz, odj] = r->second;
+        EXPECT_GE(prz, p.PlanPrz - kWczesniej) << n << " " << Godz(prz);
+        EXPECT_LE(prz, p.PlanPrz + kTolerancja) << n << " " << Godz(prz);
+        EXPECT_GE(odj, p.PlanOdj - (p.Postoj ? 40 * kSekunda : kWczesniej)) << n << " " << Godz(odj);
+        EXPECT_LE(odj, p.PlanOdj + kTolerancja) << n << " " << Godz(odj);
     }
     // No other train appeared, none is left at the end.
     for (const auto& [n, p] : a.Pociagi) EXPECT_TRUE(wszystkie.count(n)) << "not in the timetable: " << n;
