@@ -37,7 +37,11 @@ std::string ToryDoTekstu(const TTODArrOfTrack& Tory)
     std::string w;
     for (const TTODTrack& t : Tory) {
         const auto nieujemna = [](int32_t v) { return v >= 0 ? std::to_string(v) : std::string(); };
-        w += t.Track + "\t" + std::to_string(static_cast<int32_t>(std::nearbyint(t.Row))) + "\t" +
+        // A row read as a 32-bit number may round to +-2^31 as a float; it
+        // is written within what the reader takes back.
+        const double granica = std::numeric_limits<int32_t>::max();
+        const double wiersz = std::clamp<double>(std::nearbyint(t.Row), -granica, granica);
+        w += t.Track + "\t" + std::to_string(static_cast<int32_t>(wiersz)) + "\t" +
              nieujemna(t.EntryRouteMin) + "\t" + nieujemna(t.ExitRouteMin) + "\t" + t.NeighbourPoint + "\t" +
              (t.Arrivals ? "1" : "") + "\t" + (t.Departures ? "1" : "") + "\t" +
              (t.NextBlockMin > 0 ? std::to_string(t.NextBlockMin) : std::string()) + "\t" + t.Line + "\r\n";
@@ -106,14 +110,16 @@ TTODArrOfTrack RJSkalujTory(const TTODArrOfTrack& Tory)
 {
     TTODArrOfTrack w = Tory;
     if (w.empty()) return w;
-    int32_t lo = std::numeric_limits<int32_t>::max();
-    int32_t hi = std::numeric_limits<int32_t>::min();
+    // The rounded rows in doubles: a row read near the 32-bit limit neither
+    // overflows the sum nor leaves the integers when rounded.
+    double lo = std::numeric_limits<double>::max();
+    double hi = std::numeric_limits<double>::lowest();
     for (const TTODTrack& t : w) {
-        const auto r = static_cast<int32_t>(std::nearbyint(t.Row));
+        const double r = std::nearbyint(t.Row);
         lo = std::min(lo, r);
         hi = std::max(hi, r);
     }
-    const double c = lo + hi < 2 ? 1.0 : static_cast<double>(lo) + hi;
+    const double c = lo + hi < 2 ? 1.0 : lo + hi;
     for (TTODTrack& t : w) t.Row = static_cast<float>(t.Row / c);
     return w;
 }

@@ -91,4 +91,27 @@ TEST(TODPliki, RowsAreScaledByTheirExtremes)
     EXPECT_FLOAT_EQ(RJSkalujTory(jeden)[0].Row, 0.5f) << "divided by 1 + 1";
 }
 
+// Rows read near the 32-bit limits: scaled by their sum without overflow,
+// and written back within the limits so that they read again the same.
+TEST(TODPliki, RowsNearTheLimitsScaleAndWriteWithinThem)
+{
+    const std::string tekst = "a\t2147483647\t\t\t\t\t\t\t\r\nb\t2147483000\t\t\t\t\t\t\t\r\n"
+                              "c\t-2147483647\t\t\t\t\t\t\t\r\n";
+    const TTODArrOfTrack t = ToryZTekstu(tekst);
+    ASSERT_EQ(t.size(), 3u);
+    const std::string zapis = ToryDoTekstu(t);
+    EXPECT_EQ(zapis.substr(0, zapis.find("\r\n")), "a\t2147483647\t\t\t\t\t\t\t");
+    EXPECT_NE(zapis.find("c\t-2147483647\t"), std::string::npos);
+    EXPECT_EQ(ToryDoTekstu(ToryZTekstu(zapis)), zapis);
+
+    const TTODArrOfTrack wysokie(t.begin(), t.begin() + 2);
+    const TTODArrOfTrack s = RJSkalujTory(wysokie);
+    const double suma = static_cast<double>(t[0].Row) + static_cast<double>(t[1].Row);
+    EXPECT_FLOAT_EQ(s[0].Row, static_cast<float>(t[0].Row / suma));
+    EXPECT_GT(s[0].Row, 0.0f);
+    EXPECT_LT(s[0].Row, 1.0f);
+    // The lowest and the highest together sum to below 2: divided by 1.
+    EXPECT_FLOAT_EQ(RJSkalujTory(t)[2].Row, t[2].Row);
+}
+
 }  // namespace tod_pliki_test
