@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <utility>
 
 #include "core/log.h"
@@ -41,8 +42,11 @@ bool CzytajWpisSSP(const TORVATextFileLineReader& Linia, TLSSPKonfiguracja& Konf
     const auto jest = [&](int32_t i) { return i < Linia.Count(); };
     const auto tekst = [&](int32_t i) { return jest(i) ? Linia.Str(i) : std::string(); };
     const auto flaga = [&](int32_t i) { return jest(i) && Linia.Bool(i); };
+    // A time longer than a day either way, or not a number, takes its
+    // default: the step counts the times and their sums in milliseconds.
     const auto sekundy = [&](int32_t i, double Domyslna) {
-        return static_cast<float>(jest(i) ? Linia.Float(i, Domyslna) : Domyslna);
+        const double s = jest(i) ? Linia.Float(i, Domyslna) : Domyslna;
+        return static_cast<float>(std::isfinite(s) && std::fabs(s) <= 86400.0 ? s : Domyslna);
     };
     const int32_t typ = KodWariantuSSP(tekst(2));
     if (typ < 0) return false;

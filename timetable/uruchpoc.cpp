@@ -116,7 +116,12 @@ void TUruchPoc::WczytajWpis(const std::string& Linia)
     if (n == 0) return;
     const std::string slowo = r.Str(0);
     const auto kategoria = [&r](int32_t i) { return ReplaceAll(r.Str(i), "manewr", "man."); };
-    const auto liczba = [&r](int32_t i, double Def) { return static_cast<float>(r.Float(i, Def)); };
+    // Minutes beyond a day either way, or not a number, take the default:
+    // the train's times within its day are counted from them.
+    const auto liczba = [&r](int32_t i, double Def) {
+        const double v = r.Float(i, Def);
+        return static_cast<float>(std::isfinite(v) && std::fabs(v) <= 1440.0 ? v : Def);
+    };
     if (slowo == "przyslij" && n >= 10) {
         TUPPrzyslij p;
         p.Rodzaj = r.Str(1);

@@ -444,6 +444,14 @@ TEST(LSSP, TheConfigurationLineGivesEveryFieldOrItsDefault)
     EXPECT_EQ(k.OpoznTOP, 3.0f);  // missing
     EXPECT_FALSE(k.AutoZer);
 
+    // Longer than a day either way, or beyond the floats: the default.
+    r.SplitLine("ssp K 3ct a b c d e f g 0 86400 86401 -90000 1e300");
+    ASSERT_TRUE(CzytajWpisSSP(r, k));
+    EXPECT_EQ(k.CzasPracyRg, 86400.0f);
+    EXPECT_EQ(k.OpoznZmk, 8.0f);
+    EXPECT_EQ(k.OpoznOtw, 1.0f);
+    EXPECT_EQ(k.OpoznTOP, 3.0f);
+
     r.SplitLine("ssp K 3CT a");
     EXPECT_FALSE(CzytajWpisSSP(r, k));
 }

@@ -271,10 +271,14 @@ TEST(UruchPocWpisy, ConfigurationLines)
              "uruchom Brzezie 8 TMS P 800 x",                                       // 7 fields
              "Uruchom Brzezie 8 TMS P 900",                                         // keyword's case
              "post Jarzębin",
+             "przyslij dal Olszanka 1441 Olszanka 1e300 R P 1000 X",                // minutes beyond a day
+             "uruchom Brzezie -1440 TMS P 1100",
          }) {
         m.WczytajWpis(w);
     }
-    ASSERT_EQ(m.Przyslij.size(), 4u);
+    ASSERT_EQ(m.Przyslij.size(), 5u);
+    EXPECT_FLOAT_EQ(m.Przyslij[4].CzasJazdy, 5.0f);
+    EXPECT_FLOAT_EQ(m.Przyslij[4].CzasMin, 15.0f);
     const TUPPrzyslij& a = m.Przyslij[0];
     EXPECT_EQ(a.Rodzaj, "loke");
     EXPECT_EQ(a.Kierunek, "ol");
@@ -290,7 +294,8 @@ TEST(UruchPocWpisy, ConfigurationLines)
     EXPECT_EQ(m.Przyslij[3].NrPostR, 1);
     EXPECT_FLOAT_EQ(m.Przyslij[3].CzasJazdy, 9.5f);
     // Return parts: only the line with "powr" and its pattern.
-    ASSERT_EQ(m.Uruchom.size(), 2u);
+    ASSERT_EQ(m.Uruchom.size(), 3u);
+    EXPECT_FLOAT_EQ(m.Uruchom[2].CzasJazdy, -1440.0f);
     const TUPUruchom& r = m.Uruchom[0];
     EXPECT_EQ(r.Rodzaj, "loks");
     EXPECT_EQ(r.Kierunek, "BRZEZIE");
