@@ -259,8 +259,9 @@ void TLPost::UstawToryPostR(TLPPostR& s) {
 }
 
 void TLPost::DodajTorPostR(const std::string& nazwa, const std::string& element, const TAtrybuty& a) {
-    // The station's track text separates tracks by ";" and fields by ",".
-    if (FPostyR.empty() || nazwa.find_first_of(",;") != std::string::npos) return;
+    // The station's track text separates tracks by ";" and fields by ",",
+    // and drops empty fields: a track needs a name without them.
+    if (FPostyR.empty() || nazwa.empty() || nazwa.find_first_of(",;") != std::string::npos) return;
     TLPPostR& s = FPostyR.back();
     TLPTorR t;
     t.Nazwa = nazwa;

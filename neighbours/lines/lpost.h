@@ -264,7 +264,7 @@ public:
                 TMRJ* mrj, TLSSP* lssp, TSRKPojazdy* pojazdy);
     // One post-file line of the kinds "postr", "postrtor", "postd",
     // "postdtor", "postdprzej"; other lines are ignored, and so is a station
-    // track whose name holds "," or ";".
+    // track whose name is empty or holds "," or ";".
     void WczytajWpis(const std::string& linia);
     void UstawNazwiskoDR(const std::string& nazwa) { FNazwiskoDR = nazwa; }
     void UstawDate(int32_t dzien);

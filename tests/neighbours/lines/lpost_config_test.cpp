@@ -93,11 +93,13 @@ TEST(LPostConfig, TrackTextOfAStation) {
 }
 
 // The station's track text separates its tracks by ";" and their fields by
-// ",": a track named with either is ignored, the others still come.
+// ",": a track named with either, or with an empty name, is ignored, the
+// others still come.
 TEST(LPostConfig, ATrackNamedWithASeparatorIsIgnored) {
     TLPost lp;
     lp.WczytajWpis("postr Olszanka Ol");
-    for (const char* t : {"postrtor 1 E1", "postrtor 2;x E2", "postrtor \"3,1\" E3", "postrtor 4 E4"})
+    for (const char* t :
+         {"postrtor 1 E1", "postrtor 2;x E2", "postrtor \"3,1\" E3", "postrtor \"\" E5", "postrtor 4 E4"})
         lp.WczytajWpis(t);
     EXPECT_EQ(lp.PostR(0)->Tory(), "1,0,1,0,0;4,1,1,0,0");
     EXPECT_EQ(lp.LiczbaTorowPostR(0), 2);
