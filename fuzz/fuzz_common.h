@@ -69,6 +69,16 @@ std::vector<uint8_t> FuzzStateRecord(TModel& Model)
     return out.Bytes();
 }
 
+// Saves the model's state, reads the record back and checks that the model
+// then saves the same bytes again.
+template <typename TModel>
+void FuzzSaveReadSave(TModel& Model)
+{
+    TMemoryStream s(FuzzStateRecord(Model));
+    FUZZ_CHECK(Model.OdczytStanu(s));
+    FUZZ_CHECK(FuzzStateRecord(Model) == s.Bytes());
+}
+
 // As FuzzReadBack for a model whose record is known to be Przed before the
 // input (which spares writing it again).
 template <typename TModel, typename TCzytaj>

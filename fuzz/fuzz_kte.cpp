@@ -47,13 +47,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, std::size_t Size)
         }
     }
     c.OdswiezLampe(-1);
-    TMemoryStream s;
-    c.ZapisStanu(s);
-    s.SetPosition(0);
-    FUZZ_CHECK(c.OdczytStanu(s));
-    TMemoryStream again;
-    c.ZapisStanu(again);
-    FUZZ_CHECK(again.Bytes() == s.Bytes());
+    FuzzSaveReadSave(c);
     FuzzResetLog();
     return 0;
 }

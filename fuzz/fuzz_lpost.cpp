@@ -43,13 +43,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, std::size_t Size)
         czas += 1000 / 86400000.0;
         lp.Krok(1000, czas);
     }
-    TMemoryStream s;
-    lp.ZapisStanu(s);
-    s.SetPosition(0);
-    FUZZ_CHECK(lp.OdczytStanu(s));
-    TMemoryStream again;
-    lp.ZapisStanu(again);
-    FUZZ_CHECK(again.Bytes() == s.Bytes());
+    FuzzSaveReadSave(lp);
     FuzzResetLog();
     return 0;
 }

@@ -23,13 +23,7 @@ template <typename TModel>
 void Odczyt(TModel* m)
 {
     if (m == nullptr) return;
-    TMemoryStream s;
-    m->ZapisStanu(s);
-    s.SetPosition(0);
-    FUZZ_CHECK(m->OdczytStanu(s));
-    TMemoryStream again;
-    m->ZapisStanu(again);
-    FUZZ_CHECK(again.Bytes() == s.Bytes());
+    FuzzSaveReadSave(*m);
 }
 
 }  // namespace

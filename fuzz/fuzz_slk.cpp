@@ -43,13 +43,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, std::size_t Size)
         for (int32_t i = 0; i < n; ++i) c.PrzyciskLacza(i);
         c.ZmienRozmiar(640, 480);
         c.Rozmiesc();
-        TMemoryStream s;
-        c.ZapisStanu(s);
-        s.SetPosition(0);
-        FUZZ_CHECK(c.OdczytStanu(s));
-        TMemoryStream again;
-        c.ZapisStanu(again);
-        FUZZ_CHECK(again.Bytes() == s.Bytes());
+        FuzzSaveReadSave(c);
     }
     FuzzResetLog();
     return 0;

@@ -42,13 +42,7 @@ void Sprawdz(TPKW& d)
     d.OnTxPowt = [](TPKW*, const TOUArrayOfByte&) {};
     d.TxPowtInicjuj();
     d.TxPowtWyslij();
-    TMemoryStream s;
-    d.ZapisStanu(s);
-    s.SetPosition(0);
-    FUZZ_CHECK(d.OdczytStanu(s));
-    TMemoryStream again;
-    d.ZapisStanu(again);
-    FUZZ_CHECK(again.Bytes() == s.Bytes());
+    FuzzSaveReadSave(d);
 }
 
 }  // namespace

@@ -50,13 +50,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, std::size_t Size)
         l.Wyzeruj(i);
     }
     l.Krok(500);
-    TMemoryStream s;
-    l.ZapisStanu(s);
-    s.SetPosition(0);
-    FUZZ_CHECK(l.OdczytStanu(s));
-    TMemoryStream again;
-    l.ZapisStanu(again);
-    FUZZ_CHECK(again.Bytes() == s.Bytes());
+    FuzzSaveReadSave(l);
     FuzzResetLog();
     return 0;
 }
