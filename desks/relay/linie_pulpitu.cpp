@@ -356,8 +356,10 @@ int32_t RejestrujObiektBloku(TIntfUZ& u, int32_t Typ, const std::string& Nazwa, 
     int32_t jest = u.ObjZnajdz(Typ, Nazwa);
     // A model element already taken by an object of the desk stays with it:
     // the field interface reports an element of two objects to neither.
-    for (int32_t k = 0; jest < 0 && Elem >= 0 && k < Nastepny; ++k)
-        if (u.ObjIstnieje(Typ, k) && u.ObjElemModelu(Typ, k) == Elem) jest = k;
+    if (jest < 0 && Elem >= 0) {
+        const int32_t wgElem = u.ObjZnajdzWgElem(Typ, Elem);
+        if (wgElem >= 0) jest = wgElem;
+    }
     if (jest >= 0) {
         if (u.ObjListaBLiczba(Typ, jest) == 0) u.ObjListaBDodaj(Typ, jest, B, true);
         return jest;
