@@ -492,12 +492,13 @@ public:
     // Appends the whole ".srj" file to Lines: the header, the "info" line,
     // the layout lines (Layouts; the built-in ones when empty) and every
     // train with its lines of further layouts and its points, each group
-    // followed by an empty line. Separator is TAB or a blank. The options
-    // leave out the header, the layout lines, the train lines' kind word and
-    // the "info" line, or sort every attribute field by name. Layouts that
-    // cannot be written (MRJBladFormatu) raise EORVAError
-    // "TMRJ.EdZapiszPlik: ..." before anything is appended. The model is not
-    // changed.
+    // followed by an empty line (a point line of a one-column layout with an
+    // empty second field, since the reader skips a line of one field).
+    // Separator is TAB or a blank. The options leave out the header, the
+    // layout lines, the train lines' kind word and the "info" line, or sort
+    // every attribute field by name. Layouts that cannot be written
+    // (MRJBladFormatu) raise EORVAError "TMRJ.EdZapiszPlik: ..." before
+    // anything is appended. The model is not changed.
     void EdZapiszPlik(TOUArrayOfString& Lines, char Separator, const TOUArrayOfString& Layouts, bool NoHeader,
                       bool NoLayoutLines, bool NoKindWord, bool NoInfoLine, bool SortedItems) const;
     // The "wlasc" field of a file (n = -1), a train (k = -1) or a point: the

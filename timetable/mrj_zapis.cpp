@@ -191,6 +191,11 @@ void TMRJ::EdZapiszPlik(TOUArrayOfString& Lines, char Separator, const TOUArrayO
             if (DalszyRodzaj(u, i)) liniaTrasy(u.Uklady[i], true);
         }
         const TOUArrayOfString& up = u.Uklady[static_cast<std::size_t>(u.Punkt)];
+        // The reader skips a line of one field, so the line of a point layout
+        // of one column gets a second, empty field: after a column value (a
+        // field beyond such a layout is not read) or before the attribute
+        // items (an empty item sets nothing).
+        const bool jednaKolumna = up.size() == 3;
         for (int32_t k = 0; k < LiczbaPunktow(n); ++k) {
             std::string linia;
             for (std::size_t i = 2; i < up.size(); ++i) {
@@ -198,6 +203,7 @@ void TMRJ::EdZapiszPlik(TOUArrayOfString& Lines, char Separator, const TOUArrayO
                 linia += up[i] == "wlasc" ? EdFormatujWiersz(t.Punkty[static_cast<std::size_t>(k)].Wlasc, n, k, u)
                                           : pola.Kolumna(AtrPunktu(n, k, up[i], false));
             }
+            if (jednaKolumna) linia = up[2] == "wlasc" ? sep + linia : linia + sep;
             Lines.push_back(std::move(linia));
         }
         Lines.emplace_back();

@@ -135,7 +135,43 @@ TEST(MRJZapis, TheAttributeListGoesIntoTheFirstAttributeColumnOnly)
     EXPECT_EQ(l[7], "pociag\t12");
     EXPECT_EQ(l[8], "uwagi\tR\tdni=1-5");
     EXPECT_EQ(l[9], "dod\t");
-    EXPECT_EQ(l[10], "A");
+    EXPECT_EQ(l[10], "A\t");
+}
+
+// A line of one field is skipped by the reader, so the point line of a
+// layout with a single column carries a second, empty field; the points
+// come back and the file saves again to the same lines.
+TEST(MRJZapis, APointLayoutOfOneColumnWritesPointsThatReadBack)
+{
+    struct Przypadek {
+        TOUArrayOfString Formaty;
+        char Sep;
+        TOUArrayOfString Punkty;  // the three point lines
+        bool CalyModel;           // every field of the points is written
+    };
+    const Przypadek przypadki[] = {
+        {{"format pociag numer wlasc", "format punkt nazwa"}, '\t', {"A\t", "B\t", "\t"}, false},
+        {{"format pociag numer wlasc", "format punkt nazwa"}, ' ', {"A ", "B ", " "}, false},
+        {{"format pociag numer", "format punkt wlasc"}, '\t', {"\tnazwa=A\todj=10:00:00", "\tnazwa=B", "\t"}, true},
+    };
+    for (const Przypadek& p : przypadki) {
+        SCOPED_TRACE(p.Formaty.back() + (p.Sep == ' ' ? " (blanks)" : ""));
+        TMRJ m;
+        const int32_t t = m.DodajTrase("12");
+        m.DodajPunkt(t, "A", -1, 10 / 24.0);
+        m.DodajPunkt(t, "B", -1, -1);
+        m.DodajPunkt(t, "", -1, -1);
+        const TOUArrayOfString l = Zapisz(m, p.Formaty, p.Sep);
+        ASSERT_EQ(l.size(), 10u);
+        EXPECT_EQ(TOUArrayOfString(l.begin() + 6, l.begin() + 9), p.Punkty);
+        TMRJ r;
+        r.WczytajPlik(l);
+        ASSERT_EQ(r.LiczbaTras(), 1);
+        ASSERT_EQ(r.LiczbaPunktow(0), 3);
+        for (int32_t k = 0; k < 3; ++k) EXPECT_EQ(r.AtrPunktu(0, k, "nazwa", false), m.AtrPunktu(0, k, "nazwa", false));
+        if (p.CalyModel) TakiSam(m, r, false);
+        EXPECT_EQ(Zapisz(r, p.Formaty, p.Sep), l);
+    }
 }
 
 TEST(MRJZapis, TextsAreWrittenAsTheReaderDecodesThem)
