@@ -31,6 +31,9 @@ void Odczyt(TModel* m)
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
     SoundPlayHook = [](const std::string&, int32_t, const void*, bool) {};
+    // As the program does from its start: the archive last opened stays in
+    // memory, so a device's archive is read from disk once, not per input.
+    OUORSKeepLast = true;
     return 0;
 }
 
