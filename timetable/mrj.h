@@ -197,11 +197,17 @@ struct TMRJUkladyZapisu {
     int32_t Punkt = -1;   // the point layout: kind "punkt"
 };
 
+// A line kind that starts a train: "trasa", or "pociag" with Polish letters
+// folded.
+bool MRJRodzajPociagu(const std::string& Rodzaj);
+
 // Splits the layouts (the built-in two when the list is empty) and finds
 // their roles; the last of each kind wins. Empty when they can be written,
 // otherwise why not: a line that does not begin with "format" or has fewer
-// than three words, a "wlasc" column that is not its line's last, no train
-// layout, no point layout.
+// than three words, a kind whose lines the reader takes for lines of
+// another kind ("info", "format", a comment, a header with the blank
+// separator of Uklady), a "wlasc" column that is not its line's last, no
+// train layout, no point layout.
 std::string MRJBladFormatu(const TOUArrayOfString& Layouts, TMRJUkladyZapisu& Uklady);
 
 // ---- The editor's traffic diagram (mrj_wykres.cpp, draw/mrj_wykres_rys.cpp) ----
@@ -497,8 +503,10 @@ public:
     // Separator is TAB or a blank. The options leave out the header, the
     // layout lines, the train lines' kind word and the "info" line, or sort
     // every attribute field by name. Layouts that cannot be written
-    // (MRJBladFormatu) raise EORVAError "TMRJ.EdZapiszPlik: ..." before
-    // anything is appended. The model is not changed.
+    // (MRJBladFormatu), and a point whose first column the reader would take
+    // for another kind of line (a train, a layout's kind, "info", "format",
+    // a comment or a header), raise EORVAError "TMRJ.EdZapiszPlik: ..."
+    // before anything is appended. The model is not changed.
     void EdZapiszPlik(TOUArrayOfString& Lines, char Separator, const TOUArrayOfString& Layouts, bool NoHeader,
                       bool NoLayoutLines, bool NoKindWord, bool NoInfoLine, bool SortedItems) const;
     // The "wlasc" field of a file (n = -1), a train (k = -1) or a point: the

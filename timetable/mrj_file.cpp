@@ -21,14 +21,13 @@ struct TMRJFormat {
 const char* const kFormatPunktu[] = {"punkt", "nazwa", "prz", "odj", "wlasc"};
 const char* const kFormatPociagu[] = {"pociag", "numer", "wlasc"};
 
-bool JestPociagiem(const std::string& Rodzaj) { return Rodzaj == "trasa" || RemovePolishDiacritics(Rodzaj) == "pociag"; }
 
 // The layout of that kind; the train layout for either train kind.
 TMRJFormat* Format(std::vector<TMRJFormat>& Formaty, const std::string& Rodzaj)
 {
     for (TMRJFormat& f : Formaty) {
         const std::string& r = f.Kolumny[0];
-        if (r == Rodzaj || (JestPociagiem(r) && JestPociagiem(Rodzaj))) return &f;
+        if (r == Rodzaj || (MRJRodzajPociagu(r) && MRJRodzajPociagu(Rodzaj))) return &f;
     }
     return nullptr;
 }
@@ -112,7 +111,7 @@ void TMRJ::WczytajPlik(const TOUArrayOfString& Lines)
             } else {
                 formaty.push_back(std::move(nowy));
             }
-        } else if (JestPociagiem(rodzaj)) {
+        } else if (MRJRodzajPociagu(rodzaj)) {
             trasa = DodajTrase("");
             const TMRJFormat& f = *Format(formaty, "pociag");
             Kolumny(r, 1, 1, f, [this, trasa](const std::string& n, const std::string& v) { UstawAtrTrasy(trasa, n, v); });

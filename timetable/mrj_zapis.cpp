@@ -38,15 +38,13 @@ bool KolumnaUkladu(const TMRJUkladyZapisu& U, const std::string& Nazwa, bool Pun
     return false;
 }
 
-bool RodzajPociagu(const std::string& Rodzaj) { return Rodzaj == "trasa" || RemovePolishDiacritics(Rodzaj) == "pociag"; }
-
 // Layout i adds a line of train attributes: neither a train nor a point
 // layout, nor one whose kind a later layout defines again (the reader keeps
 // the last layout of a kind, as the roles here do).
 bool DalszyRodzaj(const TMRJUkladyZapisu& U, std::size_t i)
 {
     const std::string& rodzaj = U.Uklady[i][1];
-    if (RodzajPociagu(rodzaj) || rodzaj == "punkt") return false;
+    if (MRJRodzajPociagu(rodzaj) || rodzaj == "punkt") return false;
     for (std::size_t j = i + 1; j < U.Uklady.size(); ++j) {
         if (U.Uklady[j][1] == rodzaj) return false;
     }
@@ -77,7 +75,20 @@ private:
     TORVATextFileLineWriter FPisarz;
 };
 
+// A line beginning with Poczatek, whose field 0 reads Pole, is not a point
+// line to the reader: a comment, a header, a byte-order mark it strips, a
+// file attribute line, a layout line, a train line or a line of a layout's
+// kind (the point layout's own kind included).
+bool NieJestPunktem(const std::string& Poczatek, const std::string& Pole, const TMRJUkladyZapisu& U)
+{
+    if (StartsWith(Poczatek, "//") || StartsWith(Poczatek, "wersja ") || StartsWith(Poczatek, "\xEF\xBB\xBF")) return true;
+    if (Pole == "info" || Pole == "format" || MRJRodzajPociagu(Pole)) return true;
+    return std::any_of(U.Uklady.begin(), U.Uklady.end(), [&](const TOUArrayOfString& w) { return w[1] == Pole; });
+}
+
 }  // namespace
+
+bool MRJRodzajPociagu(const std::string& Rodzaj) { return Rodzaj == "trasa" || RemovePolishDiacritics(Rodzaj) == "pociag"; }
 
 std::string MRJBladFormatu(const TOUArrayOfString& Layouts, TMRJUkladyZapisu& Uklady)
 {
@@ -92,8 +103,13 @@ std::string MRJBladFormatu(const TOUArrayOfString& Layouts, TMRJUkladyZapisu& Uk
         if (std::find(slowa.begin() + 2, slowa.end() - 1, "wlasc") != slowa.end() - 1)
             return "kolumna wlasc nie jest ostatnią kolumną wiersza formatu: \"" + tekst + "\"";
         const std::string& rodzaj = slowa[1];
+        // The lines of such a kind would come back as file attributes, a
+        // layout, a comment or a header.
+        if (rodzaj == "info" || rodzaj == "format" || StartsWith(rodzaj, "//") ||
+            (rodzaj == "wersja" && Uklady.Separator == ' '))
+            return "wiersze rodzaju " + rodzaj + " zostałyby odczytane jako wiersze innego rodzaju: \"" + tekst + "\"";
         const auto i = static_cast<int32_t>(Uklady.Uklady.size());
-        if (RodzajPociagu(rodzaj)) {
+        if (MRJRodzajPociagu(rodzaj)) {
             Uklady.Pociag = i;
         } else if (rodzaj == "punkt") {
             Uklady.Punkt = i;
@@ -152,6 +168,21 @@ void TMRJ::EdZapiszPlik(TOUArrayOfString& Lines, char Separator, const TOUArrayO
 
     const std::string sep(1, Separator);
     const TPola pola(Separator);
+    const TOUArrayOfString& up = u.Uklady[static_cast<std::size_t>(u.Punkt)];
+    // A point line opens with its first column's value (a one-column "wlasc"
+    // layout opens with the separator): a value the reader would take for
+    // another kind of line cannot be written as a point.
+    if (up[2] != "wlasc") {
+        for (int32_t n = 0; n < LiczbaTras(); ++n) {
+            for (int32_t k = 0; k < LiczbaPunktow(n); ++k) {
+                const std::string v = AtrPunktu(n, k, up[2], false);
+                if (NieJestPunktem(pola.Kolumna(v) + sep, v, u))
+                    throw EORVAError("TMRJ.EdZapiszPlik: punkt trasy " + FTrasy[static_cast<std::size_t>(n)].Numer +
+                                     " z wartością \"" + v + "\" w kolumnie " + up[2] +
+                                     " zostałby odczytany jako wiersz innego rodzaju");
+            }
+        }
+    }
     std::size_t ile = Lines.size() + u.Uklady.size() + 6;
     for (const TMRJTrasa& t : FTrasy) ile += t.Punkty.size() + u.Uklady.size();
     Lines.reserve(ile);
@@ -190,7 +221,6 @@ void TMRJ::EdZapiszPlik(TOUArrayOfString& Lines, char Separator, const TOUArrayO
         for (std::size_t i = 0; i < u.Uklady.size(); ++i) {
             if (DalszyRodzaj(u, i)) liniaTrasy(u.Uklady[i], true);
         }
-        const TOUArrayOfString& up = u.Uklady[static_cast<std::size_t>(u.Punkt)];
         // The reader skips a line of one field, so the line of a point layout
         // of one column gets a second, empty field: after a column value (a
         // field beyond such a layout is not read) or before the attribute

@@ -241,6 +241,16 @@ TEST(MRJZapis, LayoutsThatCannotBeWrittenAreRefusedBeforeAnyLine)
          "TMRJ.EdZapiszPlik: niepoprawny wiersz formatu: \"formaty pociag numer\""},
         {{"format pociag wlasc numer", "format punkt nazwa"},
          "TMRJ.EdZapiszPlik: kolumna wlasc nie jest ostatnią kolumną wiersza formatu: \"format pociag wlasc numer\""},
+        // Kinds whose lines the reader takes for file attributes, a layout
+        // or a comment; "wersja" opens a header only with a blank separator.
+        {{"format pociag numer", "format info a", "format punkt nazwa"},
+         "TMRJ.EdZapiszPlik: wiersze rodzaju info zostałyby odczytane jako wiersze innego rodzaju: \"format info a\""},
+        {{"format pociag numer", "format format ptnk nazwa", "format punkt nazwa"},
+         "TMRJ.EdZapiszPlik: wiersze rodzaju format zostałyby odczytane jako wiersze innego rodzaju: "
+         "\"format format ptnk nazwa\""},
+        {{"format pociag numer", "format //x a", "format punkt nazwa"},
+         "TMRJ.EdZapiszPlik: wiersze rodzaju //x zostałyby odczytane jako wiersze innego rodzaju: \"format //x a\""},
+        {{"format pociag numer wlasc", "format wersja a", "format punkt nazwa"}, ""},
     };
     TMRJ m;
     Prosty(m);
@@ -258,6 +268,46 @@ TEST(MRJZapis, LayoutsThatCannotBeWrittenAreRefusedBeforeAnyLine)
             EXPECT_EQ(e.what(), p.Blad);
         }
         EXPECT_EQ(l, TOUArrayOfString{"przed"});
+    }
+}
+
+TEST(MRJZapis, APointTheReaderWouldTakeForAnotherLineIsRefusedBeforeAnyLine)
+{
+    const TOUArrayOfString formaty = {"format pociag numer wlasc", "format uwagi tekst",
+                                      "format punkt nazwa prz odj wlasc"};
+    struct Przypadek {
+        std::string Nazwa;
+        bool Odmowa;
+    };
+    const Przypadek przypadki[] = {
+        {"pociag", true},   {"pociąg", true},  {"trasa", true},        {"info", true},
+        {"format", true},   {"punkt", true},   {"uwagi", true},        {"//A", true},
+        {"wersja 2", true}, {"\xEF\xBB\xBF" "A", true},
+        {"wersja", false},  {"A//", false},    {"Info", false},        {"pociagi", false},
+    };
+    for (const Przypadek& p : przypadki) {
+        SCOPED_TRACE(p.Nazwa);
+        TMRJ m;
+        const int32_t t = m.DodajTrase("12");
+        m.DodajPunkt(t, "A", -1, 10 / 24.0);
+        m.DodajPunkt(t, p.Nazwa, 10.5 / 24.0, -1);
+        TOUArrayOfString l = {"przed"};
+        if (p.Odmowa) {
+            try {
+                m.EdZapiszPlik(l, '\t', formaty, false, false, false, false, false);
+                ADD_FAILURE() << "zapisano";
+            } catch (const EORVAError& e) {
+                EXPECT_EQ(e.what(), "TMRJ.EdZapiszPlik: punkt trasy 12 z wartością \"" + p.Nazwa +
+                                        "\" w kolumnie nazwa zostałby odczytany jako wiersz innego rodzaju");
+            }
+            EXPECT_EQ(l, TOUArrayOfString{"przed"});
+            continue;
+        }
+        l = Zapisz(m, formaty);
+        TMRJ r;
+        r.WczytajPlik(l);
+        TakiSam(m, r, false);
+        EXPECT_EQ(Zapisz(r, formaty), l);
     }
 }
 
