@@ -206,8 +206,8 @@ bool MRJRodzajPociagu(const std::string& Rodzaj);
 // otherwise why not: a line that does not begin with "format" or has fewer
 // than three words, a kind whose lines the reader takes for lines of
 // another kind ("info", "format", a comment, a header with the blank
-// separator of Uklady), a "wlasc" column that is not its line's last, no
-// train layout, no point layout.
+// separator of Uklady, a byte-order mark before another kind), a "wlasc"
+// column that is not its line's last, no train layout, no point layout.
 std::string MRJBladFormatu(const TOUArrayOfString& Layouts, TMRJUkladyZapisu& Uklady);
 
 // ---- The editor's traffic diagram (mrj_wykres.cpp, draw/mrj_wykres_rys.cpp) ----

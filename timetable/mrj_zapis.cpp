@@ -75,14 +75,20 @@ private:
     TORVATextFileLineWriter FPisarz;
 };
 
-// A line beginning with Poczatek, whose field 0 reads Pole, is not a point
-// line to the reader: a comment, a header, a byte-order mark it strips, a
-// file attribute line, a layout line, a train line or a line of a layout's
-// kind (the point layout's own kind included).
+// A line opening with Poczatek, whose field 0 reads Pole, which the reader
+// takes for a comment, a header, file attributes or a layout, or reads as
+// another line once it has stripped a byte-order mark from its start.
+bool InnyWiersz(const std::string& Poczatek, const std::string& Pole)
+{
+    return StartsWith(Poczatek, "//") || StartsWith(Poczatek, "wersja ") || StartsWith(Poczatek, "\xEF\xBB\xBF") ||
+           Pole == "info" || Pole == "format";
+}
+
+// Such a line, or a train line, or a line of a layout's kind (the point
+// layout's own kind included): not a point line to the reader.
 bool NieJestPunktem(const std::string& Poczatek, const std::string& Pole, const TMRJUkladyZapisu& U)
 {
-    if (StartsWith(Poczatek, "//") || StartsWith(Poczatek, "wersja ") || StartsWith(Poczatek, "\xEF\xBB\xBF")) return true;
-    if (Pole == "info" || Pole == "format" || MRJRodzajPociagu(Pole)) return true;
+    if (InnyWiersz(Poczatek, Pole) || MRJRodzajPociagu(Pole)) return true;
     return std::any_of(U.Uklady.begin(), U.Uklady.end(), [&](const TOUArrayOfString& w) { return w[1] == Pole; });
 }
 
@@ -103,10 +109,8 @@ std::string MRJBladFormatu(const TOUArrayOfString& Layouts, TMRJUkladyZapisu& Uk
         if (std::find(slowa.begin() + 2, slowa.end() - 1, "wlasc") != slowa.end() - 1)
             return "kolumna wlasc nie jest ostatnią kolumną wiersza formatu: \"" + tekst + "\"";
         const std::string& rodzaj = slowa[1];
-        // The lines of such a kind would come back as file attributes, a
-        // layout, a comment or a header.
-        if (rodzaj == "info" || rodzaj == "format" || StartsWith(rodzaj, "//") ||
-            (rodzaj == "wersja" && Uklady.Separator == ' '))
+        // A line of the kind opens with the kind and the separator.
+        if (InnyWiersz(rodzaj + Uklady.Separator, rodzaj))
             return "wiersze rodzaju " + rodzaj + " zostałyby odczytane jako wiersze innego rodzaju: \"" + tekst + "\"";
         const auto i = static_cast<int32_t>(Uklady.Uklady.size());
         if (MRJRodzajPociagu(rodzaj)) {

@@ -250,6 +250,11 @@ TEST(MRJZapis, LayoutsThatCannotBeWrittenAreRefusedBeforeAnyLine)
          "\"format format ptnk nazwa\""},
         {{"format pociag numer", "format //x a", "format punkt nazwa"},
          "TMRJ.EdZapiszPlik: wiersze rodzaju //x zostałyby odczytane jako wiersze innego rodzaju: \"format //x a\""},
+        // The reader strips a byte-order mark from a line's start: the
+        // lines would start trains.
+        {{"format pociag numer", "format \xEF\xBB\xBFpociag a", "format punkt nazwa"},
+         "TMRJ.EdZapiszPlik: wiersze rodzaju \xEF\xBB\xBFpociag zostałyby odczytane jako wiersze innego rodzaju: "
+         "\"format \xEF\xBB\xBFpociag a\""},
         {{"format pociag numer wlasc", "format wersja a", "format punkt nazwa"}, ""},
     };
     TMRJ m;
