@@ -102,10 +102,19 @@ void TMRJ::WczytajPlik(const TOUArrayOfString& Lines)
             }
         } else if (rodzaj == "format") {
             if (r.Count() < 3) continue;
+            // A layout is kept as a text of words separated by blanks, which
+            // the editor writes back: it is read as that text gives it, its
+            // names without blanks, a column without a name (which names no
+            // attribute) skipping its field as "blank" does; a layout
+            // without a kind is ignored.
+            const std::string kind = ReplaceAll(r.Str(1), " ", "");
+            if (kind.empty()) continue;
             TMRJFormat nowy;
-            const std::string kind = r.Str(1);
             nowy.Kolumny.push_back(RemovePolishDiacritics(kind) == "pociag" ? std::string("pociag") : kind);
-            for (int32_t i = 2; i < r.Count(); ++i) nowy.Kolumny.push_back(r.Str(i));
+            for (int32_t i = 2; i < r.Count(); ++i) {
+                const std::string kolumna = ReplaceAll(r.Str(i), " ", "");
+                nowy.Kolumny.push_back(kolumna.empty() ? std::string("blank") : kolumna);
+            }
             if (TMRJFormat* f = Format(formaty, nowy.Kolumny[0])) {
                 *f = std::move(nowy);
             } else {

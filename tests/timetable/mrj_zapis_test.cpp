@@ -316,6 +316,39 @@ TEST(MRJZapis, APointTheReaderWouldTakeForAnotherLineIsRefusedBeforeAnyLine)
     }
 }
 
+TEST(MRJZapis, LayoutNamesAreReadAsTheKeptLayoutTextGivesThemBack)
+{
+    // A column name with blanks, a column without a name and a layout
+    // without a kind: the layouts kept for the writer are texts of words
+    // separated by blanks.
+    TOUArrayOfString plik = {"wersja mrj 1 utf8 tab 0",
+                             "",
+                             "format\tpociag\tnumer\tmoja nazwa\twlasc",
+                             "format\tpunkt\tnazwa\t\tprz\twlasc",
+                             "format\t\tx\ty",
+                             "",
+                             "pociag\t12\tabc\trodz=R",
+                             "A\tcos\t10:00\tkm=1",
+                             "\tx\ty"};
+    TMRJ m;
+    m.WczytajPlik(plik);
+    EXPECT_EQ(m.Formaty(), (TOUArrayOfString{"format punkt nazwa blank prz wlasc",
+                                             "format pociag numer mojanazwa wlasc"}));
+    ASSERT_EQ(m.LiczbaTras(), 1);
+    EXPECT_EQ(m.AtrTrasy(0, "mojanazwa"), "abc");
+    EXPECT_EQ(m.AtrTrasy(0, "rodz"), "R");
+    ASSERT_EQ(m.LiczbaPunktow(0), 2);
+    EXPECT_EQ(m.AtrPunktu(0, 0, "nazwa", false), "A");
+    EXPECT_EQ(m.AtrPunktu(0, 0, "prz", false), "10:00:00");
+    EXPECT_EQ(m.AtrPunktu(0, 0, "km", false), "1");
+    EXPECT_TRUE(m.Trasy()[0].Punkty[0].Wlasc.size() == 1u);
+    const TOUArrayOfString l = Zapisz(m, m.Formaty());
+    TMRJ r;
+    r.WczytajPlik(l);
+    TakiSam(m, r);
+    EXPECT_EQ(Zapisz(r, r.Formaty()), l);
+}
+
 TEST(MRJZapis, GeneratedTimetablesReadBackAsTheSameModel)
 {
     for (const TOUArrayOfString& formaty :
