@@ -74,7 +74,18 @@ bool CiemneTlo(const TMRJStylWyciagu& Styl) { return (Styl.KolorTla & 0xFF) <= 9
 
 }  // namespace
 
-std::string MRJNazwaAtr(const std::string& Name) { return MaleAscii(RemovePolishDiacritics(Name)); }
+std::string MRJNazwaAtr(const std::string& Name)
+{
+    // Folded again until nothing changes: in bytes that are neither clean
+    // UTF-8 nor clean Windows-1250, a fold can leave letters that the next
+    // one folds, and a name read back from a saved file must meet its
+    // attribute again.
+    std::string nazwa = MaleAscii(RemovePolishDiacritics(Name));
+    for (std::string dalej = MaleAscii(RemovePolishDiacritics(nazwa)); dalej != nazwa;
+         dalej = MaleAscii(RemovePolishDiacritics(nazwa)))
+        nazwa = std::move(dalej);
+    return nazwa;
+}
 
 TMRJ::TMRJ() : FFormaty{"format pociag numer wlasc", "format punkt nazwa prz odj wlasc"} {}
 

@@ -349,6 +349,26 @@ TEST(MRJZapis, LayoutNamesAreReadAsTheKeptLayoutTextGivesThemBack)
     EXPECT_EQ(Zapisz(r, r.Formaty()), l);
 }
 
+TEST(MRJZapis, AColumnNameOfMixedBytesMeetsItsAttributeAgainWhenReadBack)
+{
+    // Names whose fold leaves letters the next fold changes: a UTF-8 letter
+    // before bytes that read as a Windows-1250 one.
+    for (const std::string nazwa : {"\xC5\x82\xDD\xB1", "\xC4\x99\xC5\xB1", "Tor", "\xC5\x81\xC3\x93" "D\xC5\xB9"}) {
+        SCOPED_TRACE(nazwa);
+        const std::string zlozona = MRJNazwaAtr(nazwa);
+        EXPECT_EQ(MRJNazwaAtr(zlozona), zlozona);
+        TMRJ m;
+        m.WczytajPlik({"wersja mrj 1 utf8 tab 0", "", "format\tpociag\tnumer\t" + nazwa + "\twlasc", "",
+                       "pociag\t12\tv\trodz=R", "A\t\t10:00"});
+        const TOUArrayOfString l = Zapisz(m, m.Formaty());
+        TMRJ r;
+        r.WczytajPlik(l);
+        EXPECT_EQ(r.AtrTrasy(0, nazwa), "v");
+        EXPECT_EQ(r.Trasy()[0].Wlasc.size(), m.Trasy()[0].Wlasc.size());
+        EXPECT_EQ(Zapisz(r, r.Formaty()), l);
+    }
+}
+
 TEST(MRJZapis, GeneratedTimetablesReadBackAsTheSameModel)
 {
     for (const TOUArrayOfString& formaty :
