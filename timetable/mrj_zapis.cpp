@@ -199,7 +199,13 @@ void TMRJ::EdZapiszPlik(TOUArrayOfString& Lines, char Separator, const TOUArrayO
         Lines.emplace_back();
     }
     if (!NoLayoutLines) {
-        for (const TOUArrayOfString& slowa : u.Uklady) Lines.push_back(JoinStr(slowa, sep, false));
+        // The words go out as fields, so that a name holding a TAB, a line
+        // break or a quote character reads back as it was.
+        for (const TOUArrayOfString& slowa : u.Uklady) {
+            std::string linia;
+            for (const std::string& slowo : slowa) linia += (linia.empty() ? "" : sep) + pola.Kolumna(slowo);
+            Lines.push_back(std::move(linia));
+        }
         Lines.emplace_back();
     }
 
@@ -209,7 +215,7 @@ void TMRJ::EdZapiszPlik(TOUArrayOfString& Lines, char Separator, const TOUArrayO
         // its lines; a later one stays empty.
         bool wlascZapisane = false;
         const auto liniaTrasy = [&](const TOUArrayOfString& Uklad, bool ZeSlowem) {
-            std::string linia = ZeSlowem ? Uklad[1] : std::string();
+            std::string linia = ZeSlowem ? pola.Kolumna(Uklad[1]) : std::string();
             for (std::size_t i = 2; i < Uklad.size(); ++i) {
                 if (ZeSlowem || i > 2) linia += sep;
                 if (Uklad[i] != "wlasc") {

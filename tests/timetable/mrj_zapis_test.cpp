@@ -369,6 +369,24 @@ TEST(MRJZapis, AColumnNameOfMixedBytesMeetsItsAttributeAgainWhenReadBack)
     }
 }
 
+TEST(MRJZapis, LayoutNamesHoldingATabOrLineBreakGoOutAsFields)
+{
+    TMRJ m;
+    m.WczytajPlik({"wersja mrj 1 utf8 tab 0", "", "format\tpociag\tnumer\ta&tab;b\twlasc",
+                   "format\tu&tab;w\tc&lf;d", "", "pociag\t12\tv\trodz=R", "u&tab;w\tx", "A\t\t10:00"});
+    ASSERT_EQ(m.LiczbaTras(), 1);
+    ASSERT_EQ(m.AtrTrasy(0, "a\tb"), "v");
+    ASSERT_EQ(m.AtrTrasy(0, "c\nd"), "x");
+    const TOUArrayOfString l = Zapisz(m, m.Formaty());
+    EXPECT_NE(std::find(l.begin(), l.end(), "format\tpociag\tnumer\ta&tab;b\twlasc"), l.end());
+    EXPECT_NE(std::find(l.begin(), l.end(), "format\tu&tab;w\tc&lf;d"), l.end());
+    EXPECT_NE(std::find(l.begin(), l.end(), "u&tab;w\tx"), l.end());
+    TMRJ r;
+    r.WczytajPlik(l);
+    TakiSam(m, r);
+    EXPECT_EQ(Zapisz(r, r.Formaty()), l);
+}
+
 TEST(MRJZapis, GeneratedTimetablesReadBackAsTheSameModel)
 {
     for (const TOUArrayOfString& formaty :
