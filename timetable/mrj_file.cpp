@@ -21,7 +21,6 @@ struct TMRJFormat {
 const char* const kFormatPunktu[] = {"punkt", "nazwa", "prz", "odj", "wlasc"};
 const char* const kFormatPociagu[] = {"pociag", "numer", "wlasc"};
 
-
 // The layout of that kind; the train layout for either train kind.
 TMRJFormat* Format(std::vector<TMRJFormat>& Formaty, const std::string& Rodzaj)
 {
