@@ -193,6 +193,7 @@ struct TMRJUkladyZapisu {
     char Separator = '\t';
     bool Sortuj = false;  // items sorted by name
     std::vector<TOUArrayOfString> Uklady;
+    std::vector<TOUArrayOfString> Zlozone;  // the same words with the setters' fold (MRJNazwaAtr)
     int32_t Pociag = -1;  // the train layout: kind "trasa" or "pociag" (Polish letters folded)
     int32_t Punkt = -1;   // the point layout: kind "punkt"
 };

@@ -29,11 +29,13 @@ bool Kolumna(const TOUArrayOfString& Uklad, const std::string& Nazwa)
                      Uklad.end(), Nazwa) != Uklad.end();
 }
 
-// A column of the point layout (Punkt) or of any other layout (!Punkt).
+// A column of the point layout (Punkt) or of any other layout (!Punkt) that
+// holds the attribute of that (folded) name: the setters fold a column's
+// name, so "Tor" holds "tor", which then is not written again as an item.
 bool KolumnaUkladu(const TMRJUkladyZapisu& U, const std::string& Nazwa, bool Punkt)
 {
-    for (std::size_t i = 0; i < U.Uklady.size(); ++i) {
-        if ((static_cast<int32_t>(i) == U.Punkt) == Punkt && Kolumna(U.Uklady[i], Nazwa)) return true;
+    for (std::size_t i = 0; i < U.Zlozone.size(); ++i) {
+        if ((static_cast<int32_t>(i) == U.Punkt) == Punkt && Kolumna(U.Zlozone[i], Nazwa)) return true;
     }
     return false;
 }
@@ -99,6 +101,7 @@ bool MRJRodzajPociagu(const std::string& Rodzaj) { return Rodzaj == "trasa" || R
 std::string MRJBladFormatu(const TOUArrayOfString& Layouts, TMRJUkladyZapisu& Uklady)
 {
     Uklady.Uklady.clear();
+    Uklady.Zlozone.clear();
     Uklady.Pociag = -1;
     Uklady.Punkt = -1;
     TOUArrayOfString teksty = Layouts;
@@ -118,6 +121,9 @@ std::string MRJBladFormatu(const TOUArrayOfString& Layouts, TMRJUkladyZapisu& Uk
         } else if (rodzaj == "punkt") {
             Uklady.Punkt = i;
         }
+        TOUArrayOfString zlozone = slowa;
+        for (std::string& slowo : zlozone) slowo = MRJNazwaAtr(slowo);
+        Uklady.Zlozone.push_back(std::move(zlozone));
         Uklady.Uklady.push_back(std::move(slowa));
     }
     if (Uklady.Pociag < 0) return "nie zdefiniowano formatu wpisu trasy!";
