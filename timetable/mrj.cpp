@@ -81,6 +81,9 @@ std::string MRJNazwaAtr(const std::string& Name)
     // one folds, and a name read back from a saved file must meet its
     // attribute again.
     std::string nazwa = MaleAscii(RemovePolishDiacritics(Name));
+    // An ASCII result folds to itself; only other bytes need another pass.
+    if (std::all_of(nazwa.begin(), nazwa.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
+        return nazwa;
     for (std::string dalej = MaleAscii(RemovePolishDiacritics(nazwa)); dalej != nazwa;
          dalej = MaleAscii(RemovePolishDiacritics(nazwa)))
         nazwa = std::move(dalej);
