@@ -391,16 +391,11 @@ TEST(MRJZapis, AnAttributeHeldByAColumnOfAnotherCaseIsNotWrittenAgainAsAnItem)
 {
     const TOUArrayOfString formaty = {"format pociag numer Rodz wlasc", "format punkt nazwa Tor prz odj wlasc"};
     TMRJ m;
-    const int32_t t = m.DodajTrase("12");
-    m.UstawAtrTrasy(t, "kolor", "x");
-    m.UstawAtrTrasy(t, "rodz", "R");
-    const int32_t a = m.DodajPunkt(t, "A", -1, 10 / 24.0);
-    m.UstawAtrPunktu(t, a, "km", "1");
-    m.UstawAtrPunktu(t, a, "tor", "4");
+    Prosty(m);
     const TOUArrayOfString l = Zapisz(m, formaty);
-    ASSERT_EQ(l.size(), 8u);
-    EXPECT_EQ(l[5], "pociag\t12\tR\tkolor=x");
-    EXPECT_EQ(l[6], "A\t4\t\t10:00:00\tkm=1");
+    ASSERT_EQ(l.size(), 9u);
+    EXPECT_EQ(l[5], "pociag\t12\tR\tdni=1-5");
+    EXPECT_EQ(l[6], "A\t4\t\t10:00:00\tkm=3.5\ttmin=2\tlinia=7\ttorszl=1");
     TMRJ r;
     r.WczytajPlik(l);
     TakiSam(m, r, false);
