@@ -375,7 +375,7 @@ public:
     // highlights, menus (unless BezMenu) and the cancel button "LKA".
     void PrzejmijWiersz(int32_t Okno, bool ZKlikniecia, bool BezMenu);
     // The element menus on "POL1".."POL12" and "POLD1".."POLD12" (special
-    // codes red, the chosen code pressed) and the "P" and "SPECJ" buttons;
+    // codes red, the chosen code pressed) and the "P" and "SPEC" buttons;
     // only when the offered lists, the code or the pending state changed,
     // unless forced.
     void OdswiezMenu(bool Wymus, const std::string& WyborPrzebiegu);
@@ -385,7 +385,7 @@ public:
     // "P" (Enter): queues the command (a special one with "*", once) or
     // shows "Niepełne polecenie".
     void Wykonaj();
-    // "SPECJ" (Ctrl+A): queues the pending special command's execution.
+    // "SPEC" (Ctrl+A): queues the pending special command's execution.
     void Potwierdz();
     // A key of a picture window: the platform's virtual key code.
     void OknoKeyDown(uint16_t Klawisz, bool Ctrl);

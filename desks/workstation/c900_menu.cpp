@@ -241,7 +241,7 @@ void TMNC900::OdswiezMenu(bool Wymus, const std::string& WyborPrzebiegu)
             const std::string n = o.Pasek->SymbolNazwa(y);
             if (n == "P")
                 o.Pasek->SymbolUstawUkryty(y, !(!Wybrany.empty() && !FSpecjalnePokazane));
-            else if (n == "SPECJ")
+            else if (n == "SPEC")
                 o.Pasek->SymbolUstawUkryty(y, !(!Wybrany.empty() && FSpecjalnePokazane && FSpecAktywne));
         }
     }
@@ -288,7 +288,7 @@ void TMNC900::PrzygotujKlawisze()
         TColor Lico, K1, K2;
         bool Ukryty;
     };
-    static const TStyl Style[] = {{"OTZ", kWcisniety, -5, -5, false},   {"SPECJ", 0x0000FF, 0x000080, 0x4040FF, true},
+    static const TStyl Style[] = {{"OTZ", kWcisniety, -5, -5, false},   {"SPEC", 0x0000FF, 0x000080, 0x4040FF, true},
                                   {"PZB", 0x000060, 0x000030, 0x000080, false}, {"P", -5, -5, -5, true},
                                   {"LKA", -5, -5, -5, true},            {"LOFF", -5, -5, -5, false},
                                   {"HMI", -5, -5, -5, false}};
@@ -585,7 +585,7 @@ void TMNC900::OknoMouseDown(int32_t Okno, bool Lewy, bool Prawy, int32_t X, int3
             if (Przycisk == "P") {
                 Wykonaj();
                 Przejmij = true;
-            } else if (Przycisk == "SPECJ") {
+            } else if (Przycisk == "SPEC") {
                 Potwierdz();
                 Przejmij = true;
             } else if (Przycisk == "LKA") {

@@ -282,7 +282,7 @@ TEST(PKWZestawy, PasekKlawiszyC900)
     TOUArrayOfString l = Czlonek("c900.ors", "c900fn.spw");
     TPKW d;
     ASSERT_NO_THROW(d.WczytajPlik(l, false, 0, 0));
-    std::vector<std::string> Nazwy = {"P", "SPECJ", "LKA", "PZB", "OTZ", "LOFF", "HMI"};
+    std::vector<std::string> Nazwy = {"P", "SPEC", "LKA", "PZB", "OTZ", "LOFF", "HMI"};
     for (int32_t k = 1; k <= 12; ++k) {
         Nazwy.push_back("POL" + std::to_string(k));
         Nazwy.push_back("POLD" + std::to_string(k));

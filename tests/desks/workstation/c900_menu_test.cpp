@@ -1,5 +1,5 @@
 // The C900 command line on the demo post JarzebinK_C900 (model only): the
-// element menus on the function-key bar per element kind, the "P", "SPECJ"
+// element menus on the function-key bar per element kind, the "P", "SPEC"
 // and "LKA" buttons, execute and confirm of ordinary and special commands,
 // the keyboard, and mouse clicks on a signal and on the bar's "P".
 
@@ -97,7 +97,7 @@ TEST_F(MenuC900, MenuWgRodzajuElementu)
     EXPECT_EQ(Stoj.PLinie[0].Wypelnienie.Kolor, 0x802000);
     EXPECT_EQ(Pasek().SymbolStanSymb(Pasek().SymbolZnajdz("POL1")).PLinie[0].Wypelnienie.Kolor, 0x5A5A5A);
     EXPECT_EQ(Klawisz("P"), "P");
-    EXPECT_EQ(Klawisz("SPECJ"), "-");
+    EXPECT_EQ(Klawisz("SPEC"), "-");
     Wiersz("JR,A,XYZ");
     EXPECT_EQ(Klawisz("P"), "-");
 }
@@ -119,7 +119,7 @@ TEST_F(MenuC900, WykonajIPotwierdz)
     EXPECT_EQ(s.Kolejka[0].Polecenie, "JR,A,STOJ");
     EXPECT_EQ(s.Kolejka[0].Opoznienie, 1000);
 
-    // A special command: "P" queues the initiation once, "SPECJ" the command.
+    // A special command: "P" queues the initiation once, "SPEC" the command.
     s.Kolejka.clear();
     Wiersz("JR,Z1,OUZ-X");
     s.Wykonaj();

@@ -306,6 +306,47 @@ TEST_F(PoleceniaC900, PrzebiegKliknieciami)
     EXPECT_TRUE(d.Tory()[static_cast<size_t>(d.TorZnajdz("JR_t1"))].StanSkr.b[3]) << "green";
 }
 
+// The middle of the bar button Nazwa in window 0's bitmap.
+TPoint PunktKlawisza(TMNC900& s, const std::string& Nazwa)
+{
+    const float Zoom = s.Diagram().SkalaBazowa();
+    const TPKW& Pasek = *s.Okna()[0].Pasek;
+    const TRect r = Pasek.SymbolDane(Pasek.SymbolZnajdz(Nazwa)).ProstCaly;
+    const TOknoMon& w = s.Okna()[0].Okno;
+    return {TPKW::EkranX(static_cast<uint16_t>(w.BmpSzer), 0, 0.5f * s.SzerPaska(), Zoom) + (r.Left + r.Right) / 2,
+            TPKW::EkranY(static_cast<uint16_t>(w.BmpWys), 0, 0.5f * s.WysPaska(), Zoom) + (r.Top + r.Bottom) / 2};
+}
+
+TEST_F(PoleceniaC900, SpecjalnePrzyciskamiPISPEC)
+{
+    const TMZG& m = s->GetMZG();
+    const int32_t z1 = m.FNrZW("1");
+    EXPECT_EQ(P("JR,Z1,Z-X"), Tak("JR,Z1,Z-X"));
+    const float Zoom = s->Diagram().SkalaBazowa();
+    s->Diagram().PrzeliczGeometrie(false, Zoom);
+    const_cast<TPKW&>(*s->Okna()[0].Pasek).PrzeliczGeometrie(false, Zoom);
+    const TPKW& Pasek = *s->Okna()[0].Pasek;
+    const int32_t spec = Pasek.SymbolZnajdz("SPEC");
+    ASSERT_GE(spec, 0);
+    s->Wiersz = "JR,Z1,OUZ-X";
+    s->PrzejmijWiersz(-1, false, false);
+    EXPECT_TRUE(Pasek.SymbolUkryty(spec));
+    // "P" sends the initiation; once it has armed the switch's module the
+    // bar offers "SPEC", whose click sends the command itself.
+    const TPoint p = PunktKlawisza(*s, "P");
+    s->OknoMouseDown(0, true, false, p.X, p.Y);
+    EXPECT_EQ(s->Tekst("KOM"), "Wymagane potwierdzenie polecenia specjalnego");
+    Krok(2000);
+    ASSERT_FALSE(Pasek.SymbolUkryty(spec));
+    EXPECT_EQ(Pasek.SymbolStanSymb(spec).Opisy[0].Tekst, "SPEC");
+    const TPoint k = PunktKlawisza(*s, "SPEC");
+    s->OknoMouseDown(0, true, false, k.X, k.Y);
+    EXPECT_EQ(s->Tekst("KOM"), "Polecenie JR,Z1,OUZ-X wysłane...");
+    Krok(1000);
+    EXPECT_EQ(s->Tekst("KOM"), Tak("JR,Z1,OUZ-X"));
+    EXPECT_FALSE(m.FStanZW(z1).It.Zamk);
+}
+
 }  // namespace
 
 }  // namespace c900_polecenia_test
