@@ -346,7 +346,9 @@ public:
     // later item as a parameter.
     static void RozbierzPolecenie(const std::string& Tekst, std::vector<TMNC900UNazwa>& Elementy,
                                   TOUArrayOfString& Parametry, std::string& Kod);
-    // A code of the menus; one of them marked special.
+    // A code of the menus; one of them marked special. The menus offer the
+    // opening of a closure as "OUZ-X": every code that begins with "OUZ-"
+    // (and holds no "*") is that special command.
     static bool PolecenieZnane(const std::string& Kod);
     static bool PolecenieSpecjalne(const std::string& Kod);
     // The element: points ("Z" + name), track ("T" + name), derailer, then

@@ -70,7 +70,11 @@ bool TMNC900::PolecenieZnane(const std::string& Kod)
 
 bool TMNC900::PolecenieSpecjalne(const std::string& Kod)
 {
-    return !Kod.empty() && std::string(kMenuC900).find("," + Kod + "*") != std::string::npos;
+    // The interpreter ignores what follows the hyphen of "OUZ-", so the
+    // whole family needs the confirmation the menus' "OUZ-X" has.
+    const bool Otwarcie = Kod.rfind("OUZ-", 0) == 0 && Kod.find('*') == std::string::npos;
+    const std::string K = Otwarcie ? "OUZ-X" : Kod;
+    return !K.empty() && std::string(kMenuC900).find("," + K + "*") != std::string::npos;
 }
 
 TMNC900Obj TMNC900::RozpoznajElement(const TMNC900UNazwa& e, bool SygnalyPierwsze) const
@@ -138,8 +142,11 @@ void TMNC900::FInterpretuj(const std::string& TekstWe)
     for (size_t i = 0; i < El.size(); ++i)
         Ob.push_back(RozpoznajElement(El[i], !(i == 0 && Kod != "ZW")));
 
+    // An initiation arms the module of the first element whatever follows
+    // it, as the workstation's own initiation does: a route code, never
+    // special, is refused with "*" and sets nothing.
     TWynikC900 Wynik = wcOdrzucone;
-    if (El.size() == 1)
+    if (El.size() == 1 || Inicjacja)
         Wynik = static_cast<TWynikC900>(FWykonajJeden(Ob[0], Kod, Par, Specjalne, Inicjacja));
     else
         Wynik = FNastawDroge(Ob, Kod) ? wcZaakceptowane : wcOdrzucone;

@@ -2,8 +2,9 @@
 // and commands on the demo post JarzebinK_C900 with its station model and
 // line blocks (layout and schema from the build's packed archives): STOP and
 // OSTOP with their register entries, routes from two signals and the
-// refused forms, the two-stage special commands with their 25 s, closures,
-// train numbers, empty codes.
+// refused forms, the two-stage special commands with their 25 s (the whole
+// "OUZ-" family, an initiation of several elements, the bar's "P" and
+// "SPEC"), closures, train numbers, empty codes.
 
 #include <gtest/gtest.h>
 
@@ -64,6 +65,8 @@ TEST(C900Gramatyka, KodyZnaneISpecjalne)
         {"STOP", true, false},  {"ZW", true, true},     {"OUZ-X", true, true}, {"Z-X", true, false},
         {"ZEROLO", true, true}, {"WPS", true, false},   {"DPZ", true, true},   {"PZ", true, false},
         {"NPZ", true, false},   {"XYZ", false, false},  {"", false, false},    {"ZW*", false, false},
+        // The opening family is special whatever follows the hyphen.
+        {"OUZ-", false, true},  {"OUZ-Y", false, true}, {"OUZ-X*", false, false}, {"Z-", false, false},
     };
     for (const auto& p : Przypadki) {
         SCOPED_TRACE(p.Kod);
@@ -195,6 +198,44 @@ TEST_F(PoleceniaC900, SpecjalneWDwochEtapach)
     EXPECT_EQ(P("JR,Z1,OUZ-X*"), "-");
     Krok(26000);
     EXPECT_EQ(P("JR,Z1,OUZ-X"), Nie("JR,Z1,OUZ-X"));
+}
+
+TEST_F(PoleceniaC900, RodzinaOUZIInicjacjaWieluElementowZKonsoli)
+{
+    const TMZG& m = s->GetMZG();
+    const int32_t z1 = m.FNrZW("1");
+    // Typed on the console as the user would.
+    const auto Konsola = [&](const std::string& Polecenie) {
+        s->UstawTekst("KOM", "-");
+        ConsoleSendCommand("MNC900", Polecenie);
+        Krok(200);
+        return s->Tekst("KOM");
+    };
+    for (const char* Kod : {"OUZ-", "OUZ-Y", "OUZ-X"}) {
+        SCOPED_TRACE(Kod);
+        const std::string Polecenie = std::string("JR,Z1,") + Kod;
+        EXPECT_EQ(Konsola("jr,z1,z-"), Tak("JR,Z1,Z-"));
+        ASSERT_TRUE(m.FStanZW(z1).It.Zamk);
+        // Not without its initiation; with it, once, and registered blue.
+        EXPECT_EQ(Konsola(Polecenie), Nie(Polecenie));
+        EXPECT_TRUE(m.FStanZW(z1).It.Zamk);
+        EXPECT_EQ(Konsola(Polecenie + "*"), "-");
+        EXPECT_EQ(m.FStanModulSpec(m.FModulZW(z1)), 1);
+        EXPECT_EQ(Konsola(Polecenie), Tak(Polecenie));
+        EXPECT_FALSE(m.FStanZW(z1).It.Zamk);
+        EXPECT_EQ(s->Komunikaty().back().Kolor, 1);
+        EXPECT_EQ(s->Komunikaty().back().Zdarzenie, Kod);
+    }
+
+    // With "*" a route is an initiation of a command that is not special:
+    // refused, nothing set; a special code arms its first element's module.
+    EXPECT_EQ(Konsola("JR,A,JR,D1,POC*"), Nie("JR,A,JR,D1,POC"));
+    Krok(15000);
+    EXPECT_FALSE(Sygnal("A").UtwPoc);
+    EXPECT_FALSE(Sygnal("A").Poc);
+    EXPECT_EQ(Konsola("JR,Z1,Z-"), Tak("JR,Z1,Z-"));
+    EXPECT_EQ(Konsola("JR,Z1,JR,Z2,OUZ-X*"), "-");
+    EXPECT_EQ(m.FStanModulSpec(m.FModulZW(z1)), 1);
 }
 
 TEST_F(PoleceniaC900, ZamknieciaToruINumeryPociagow)
