@@ -276,7 +276,8 @@ void TPSTeren::FWydajRozkaz(int32_t tag, int32_t t)
     const double czas = m.Czas();
     const std::string pociag = m.NazwaPoc(t);
     const std::string godzina = TimeToHM(czas);
-    const std::string data = FormatDatePL("dd.mm.rrrr", czas);
+    // The clock counts the days from the simulation date.
+    const std::string data = FormatDatePL("dd.mm.rrrr", m.DataP + czas);
     if (tag == mRozO) {
         TMRRozO r;
         if (FMRoz->WystawRozO(pociag, godzina, data, "", "", "", r)) FMRoz->PrzekazRozO(t, r, &m);

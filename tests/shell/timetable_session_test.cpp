@@ -15,6 +15,8 @@
 
 #include "core/utils.h"
 #include "tests/shell/shell_support.h"
+#include "timetable/mroz.h"
+#include "timetable/mroz_formy.h"
 
 namespace timetable_session_test {
 
@@ -205,6 +207,43 @@ TEST_F(TimetableSessionTest, SettingsMenuAndOrdersReachTheFaultListCrewExtraTrai
     EXPECT_EQ(o.FRejStat->Liczba(TRejStat::KluczRozkazO), 1);
     EXPECT_EQ(o.FRejStat->Liczba(TRejStat::KluczRozkazS), 0);
     EXPECT_EQ(o.FRejStat->Liczba(TRejStat::KluczRozkazN), 2);
+}
+
+TEST_F(TimetableSessionTest, AnOrderFromTheViewIsArchivedWithTheSimulatedDateAndTime) {
+    TOknoGlowne& o = Sesja();
+    ASSERT_NE(o.FMRoz, nullptr);
+    ASSERT_NE(o.FPSTeren, nullptr);
+    TSRK& m = *o.FSRK;
+    // 09:33 on the timetable's Monday, and a train standing on track 1.
+    m.UstawCzas((9 * 60 + 33) / 1440.0);
+    int32_t t1 = -1;
+    for (std::size_t i = 0; i < m.FOdc.size(); ++i) {
+        if (m.FOdc[i]->Nazwa == "t1") t1 = static_cast<int32_t>(i);
+    }
+    ASSERT_GE(t1, 0);
+    const int32_t poc = m.FUtworzPoc("Os 1", "SM42,3,1", "", "", t1, 200.0f, false, true, false, 0.0f, 0.0f, -1.0f);
+    ASSERT_GE(poc, 0);
+    o.FMRoz->PokazFormeS = [](TFormRozS& f) {
+        f.edtSem = "C1";
+        f.btnOKClick();
+    };
+    // The dispatcher's right click on the train in a view window, then
+    // "Rozkaz pisemny "S"...", filled in and confirmed.
+    double x = 0.0;
+    double y = 0.0;
+    m.PolozeniePoc(x, y, poc, 4);
+    TOUView w;
+    w.CX = x;
+    w.CY = y;
+    w.Zoom = 5.0f;
+    const int32_t okno = o.FPSTeren->NoweOkno(w, 5);
+    o.FPSTeren->Okno(okno)->ObrazSzer = 800;
+    o.FPSTeren->Okno(okno)->ObrazWys = 600;
+    o.FPSTeren->MenuObiektu(okno, TPSTeren::TPrzycisk::Prawy, 400, 300);
+    const int32_t nr = o.FMRoz->NrRozS;
+    o.FPSTeren->sMenuClick(133);
+    EXPECT_EQ(o.FMRoz->lbArch(),
+              TOUArrayOfString{"R-305/" + std::to_string(nr) + " dla poc. Os 1, 07.10.2024 09:33"});
 }
 
 }  // namespace timetable_session_test

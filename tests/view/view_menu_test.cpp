@@ -242,6 +242,10 @@ TEST_F(ViewMenu, WrittenOrdersFromTheMenuOfAStandingTrain)
                                         30.0f, 30.0f, -1.0f);
     ASSERT_GE(stoi, 0);
     ASSERT_GE(jedzie, 0);
+    // As in a session: the clock counts from the simulation date, here
+    // Tuesday 12:00 of the week that began on Monday 30.09.2024.
+    m.DataP = EncodeDate(2024, 9, 30);
+    m.UstawCzas(1.5);
     TMRoz rozkazy;
     rozkazy.ArchiwumSzczegolnych("Jarzębin", "Jz", "Nowak", true, false);
     v.PodlaczMRoz(&rozkazy);
