@@ -119,7 +119,7 @@ void TOknoGlowne::PolecenieAPP(const std::string& Tekst) {
         ExportTextTemplates(linie);
         std::string tekst;
         for (const std::string& l : linie) tekst += l + "\r\n";
-        TFileStream f("temp.lang", TFileMode::Create);
+        TFileStream f(FKatalog + "temp.lang", TFileMode::Create);
         f.WriteBuffer(tekst.data(), static_cast<int64_t>(tekst.size()));
     }
 }

@@ -116,6 +116,10 @@ void TOknoGlowne::UstawKatalog() {
     std::error_code ec;
     std::filesystem::path katalog = std::filesystem::absolute(program, ec).parent_path();
     FKatalog = IncludePathDelim(katalog.string());
+    // The files the program writes on its own (logs, the watchdog's line)
+    // go under the data root by its full path, whatever the current folder
+    // is or becomes.
+    GDataDir = FKatalog;
     std::filesystem::current_path(FKatalog, ec);
     if (ec) LogApp("ERR! " + FKatalog + ": " + ec.message());
     FNazwaUz = kDomyslnyDyzurny;

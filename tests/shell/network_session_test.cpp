@@ -175,6 +175,27 @@ TEST_F(NetworkSessionTest, StartShowsTheClockConnectsLogsToAFileAndRunsTheWatchd
                                                         "TCPClt ORVA-KT Connected"}));
 }
 
+TEST_F(NetworkSessionTest, ItsOwnFilesGoToTheDataFolderWhateverTheCurrentFolder) {
+    SetWallClock([] { return EncodeDate(2024, 10, 7) + 0.25; });
+    // Started from another folder, which becomes the current one again
+    // while the session runs.
+    TempDir inny;
+    std::filesystem::current_path(inny.Path());
+    TOknoGlowne& o = Siec();
+    EXPECT_EQ(o.FKatalog, katalog.Path() + "/");
+    std::filesystem::current_path(inny.Path());
+    // The log follows every step; the watchdog writes its line when its
+    // count runs out (the kill does nothing in a test).
+    Krok(50);
+    ASSERT_NE(WatchDogThread(), nullptr);
+    for (int32_t s = 0; s < WatchDogThread()->Limit; ++s) WatchDogThread()->CountSecond();
+    const std::filesystem::path log = katalog / "log/log_Jarzebin_2024-10-07.txt";
+    ASSERT_TRUE(std::filesystem::exists(log));
+    EXPECT_GT(std::filesystem::file_size(log), 0u);
+    EXPECT_TRUE(std::filesystem::exists(katalog / "watchdog.log"));
+    EXPECT_TRUE(std::filesystem::is_empty(inny.Path())) << "nothing lands in the current folder";
+}
+
 TEST_F(NetworkSessionTest, RegistersOnceAfterTheFirstConnectedStepAndKeepsTheLinkAlive) {
     Siec();
     struct TKrok {

@@ -7,6 +7,7 @@
 
 void ShellTest::SetUp() {
     cwd_ = std::filesystem::current_path();
+    dataDir_ = GDataDir;
     exe_ = AppCmdLine().ExeName();
     args_ = AppCmdLine().Args();
     appVersion_ = GAppVersion;
@@ -40,6 +41,7 @@ void ShellTest::TearDown() {
     OUDebugLogToFile("");
     OUORSCloseAll();
     std::filesystem::current_path(cwd_);
+    GDataDir = dataDir_;
     AppCmdLine().SetArgs(exe_, args_);
     GAppVersion = appVersion_;
     GSimDay = simDay_;

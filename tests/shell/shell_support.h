@@ -432,6 +432,7 @@ protected:
 private:
     std::unique_ptr<TempDir> demo_;
     std::filesystem::path cwd_;
+    std::string dataDir_;
     std::string exe_;
     TOUArrayOfString args_;
     std::string appVersion_;
