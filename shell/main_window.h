@@ -165,8 +165,9 @@ public:
     virtual void RysujZegar(int32_t Godzina, int32_t Minuta, bool Skok) = 0;
     // Handles the pending window messages and returns.
     virtual void PrzetworzKomunikaty() = 0;
-    // Asks the application to end: its event loop ends when it next runs,
-    // also when it has not started yet.
+    // Asks the application to end: every window of the program leaves the
+    // screen at once and the event loop ends when it next runs, also when
+    // it has not started yet.
     virtual void ZakonczProgram() = 0;
     // The one-shot closing timer: after Ms it calls
     // TOknoGlowne::ZamknijIZakoncz once.
@@ -1131,6 +1132,10 @@ public:
     void sPUstawZmiana();
     // True when the window may close; asks while a session runs.
     bool FormCloseQuery();
+    // The window closed (its query agreed): the program ends. The session
+    // steps no more, so nothing moves and nothing is saved automatically
+    // after the user's decision; the modules go with the window.
+    void FormClose();
     // Shortcut buttons: the view's first window, the desk's window, the
     // adjacent-track dialog.
     void btnPodgladClick();

@@ -113,6 +113,11 @@ bool TOknoGlowne::FormCloseQuery() {
     return ConfirmBox("Zamknięcie", "Czy na pewno zamknąć aplikację?", MB_OKCANCEL | MB_ICONQUESTION);
 }
 
+void TOknoGlowne::FormClose() {
+    if (FSRK && FSRK->FTimer) FSRK->FTimer->SetEnabled(false);
+    FWidok.ZakonczProgram();
+}
+
 void TOknoGlowne::btnUKonfigStartClick() {
     if (!FKontrolki.pnlSymUKonfig) return;
     FPostId = FKontrolki.cbUKonfigPost;

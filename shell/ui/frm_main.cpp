@@ -329,9 +329,16 @@ void TfrmMain::RysujZegar(int32_t Godzina, int32_t Minuta, bool Skok) {
 void TfrmMain::PrzetworzKomunikaty() { QCoreApplication::processEvents(); }
 
 void TfrmMain::ZakonczProgram() {
+    // No window of the program outlives it, whichever windows were open:
+    // the module windows, the console, the auxiliary view windows.
+    tmTimerKom->stop();
+    for (QWidget* okno : QApplication::topLevelWidgets()) {
+        if (okno->isVisible()) okno->hide();
+    }
     // Queued: it takes effect in the event loop, also one that has not
-    // started yet, and ends the loops of open modal windows too.
-    QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
+    // started yet, and ends the loops of open modal windows too. It goes
+    // with the window that asked.
+    QTimer::singleShot(0, this, [] { QCoreApplication::exit(0); });
 }
 
 void TfrmMain::UruchomTimerZamkniecia(int32_t Ms) { tmZamkniecie->start(Ms); }
@@ -406,6 +413,7 @@ void TfrmMain::closeEvent(QCloseEvent* Event) {
     Akcja([&] { mozna = FLogika->FormCloseQuery(); });
     if (mozna) {
         Event->accept();
+        Akcja([&] { FLogika->FormClose(); });
     } else {
         Event->ignore();
     }

@@ -266,6 +266,36 @@ TEST_F(AutosaveTest, ASaveOrALoadWaitsForThePendingWrite) {
     EXPECT_TRUE(okienka.Okienka.empty());
 }
 
+TEST_F(AutosaveTest, NoSaveFollowsTheClosingOfTheMainWindow) {
+    // The model's timer ticks once more after the window has closed, across
+    // the quarter hour; it steps, and saves, only while the window is open.
+    for (const bool zamkniete : {false, true}) {
+        SCOPED_TRACE(zamkniete ? "closed" : "open");
+        TempDir d;
+        KatalogDemo(d, "");
+        std::filesystem::create_directories(d / "zapis");
+        TOknoGlowne& o = Uruchom(d.Path(), {"-p", "Jarzebin_E"});
+        ASSERT_NE(o.FSRK, nullptr);
+        o.FPUstaw->ZapisCo = 15;
+        o.UstawCzas(14 * kMinuta + 59 * kSekunda);
+        o.FSRK->FOstatniTick = tick;
+        const int32_t zakonczenia = widok.Zakonczenia;
+        if (zamkniete) o.FormClose();
+        EXPECT_EQ(widok.Zakonczenia, zakonczenia + (zamkniete ? 1 : 0)) << "the program ends";
+        EXPECT_EQ(o.FSRK->FTimer->Enabled(), !zamkniete);
+        tick += 2000;
+        static_cast<TSRKTimerReczny&>(*o.FSRK->FTimer).Fire();
+        o.FAutozapis.Czekaj();
+        EXPECT_EQ(Autozapisy(d).empty(), zamkniete);
+        okno.reset();
+    }
+    // Closing the start panel ends the program too.
+    TOknoGlowne& o = Uruchom(k.Path(), {});
+    const int32_t zakonczenia = widok.Zakonczenia;
+    o.FormClose();
+    EXPECT_EQ(widok.Zakonczenia, zakonczenia + 1);
+}
+
 TEST_F(AutosaveTest, LoadingAnAutomaticSaveDoesNotSaveItsMinuteAgain) {
     std::filesystem::create_directories(k / "app");
     std::filesystem::create_directories(k / "post");

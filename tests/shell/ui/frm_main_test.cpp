@@ -1,7 +1,9 @@
 // The main window offscreen: on the demo post from the command line a train
 // put at the western boundary joint runs while the test steps at real
-// time; the window closes after its question and goes cleanly. Without
-// options it shows the off-line start panel. The network start shows the
+// time; the window closes after its question, every window of the program
+// leaves the screen and the session steps no more, also after "Zakończ"
+// with the console and an auxiliary view window open. Without options it
+// shows the start panel. The network start shows the
 // analog clock face in a borderless window dragged by the face.
 
 #include "shell/ui/frm_main.h"
@@ -62,6 +64,15 @@ protected:
         tick += static_cast<uint64_t>(Ms);
         frm->Logika().FSRK->WykonajKrok();
     }
+    // The captions of the program's windows on the screen, sorted.
+    static QStringList Widoczne() {
+        QStringList okna;
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (w->isVisible()) okna << w->windowTitle();
+        }
+        okna.sort();
+        return okna;
+    }
     std::unique_ptr<TfrmMain> frm;
 };
 
@@ -96,12 +107,25 @@ TEST_F(FrmMainTest, DemoPostRunsATrainAndTheWindowClosesCleanly) {
     EXPECT_FLOAT_EQ(o.FSRK->Tempo, 0.0f);
     EXPECT_EQ(f.tbrSymTempo->value(), 0);
 
+    // The clock window stands alone: the view is a window of its own, and
+    // the console is open too.
+    f.FOknoKonsoli->ShowWindow();
+    const QStringList otwarte = Widoczne();
+    EXPECT_TRUE(otwarte.contains(QString::fromUtf8("Podgląd sytuacji w terenie"))) << otwarte.join(", ").toStdString();
+    EXPECT_TRUE(otwarte.contains(QStringLiteral("ORVA-W - Konsola debugowania")));
     okienka.Odpowiedz = IDCANCEL;
     EXPECT_FALSE(f.close());
     EXPECT_TRUE(f.isVisible());
+    EXPECT_EQ(Widoczne(), otwarte);
+    EXPECT_TRUE(o.FSRK->FTimer->Enabled());
+    // Confirmed, the program ends: the session steps no more and none of
+    // its windows stays on the screen. (The queued end of the event loop
+    // goes with the window, before the test runs a loop.)
     okienka.Odpowiedz = IDOK;
     EXPECT_TRUE(f.close());
-    EXPECT_FALSE(f.isVisible());
+    EXPECT_EQ(Widoczne(), QStringList());
+    EXPECT_FALSE(o.FSRK->FTimer->Enabled());
+    EXPECT_FALSE(f.tmTimerKom->isActive());
     ASSERT_EQ(okienka.Okienka.size(), 2u);
     EXPECT_EQ(okienka.Okienka[1].Text, "Czy na pewno zamknąć aplikację?");
 
@@ -170,6 +194,36 @@ TEST_F(FrmMainTest, WithoutOptionsTheStartPanelStartsTheChosenPostInTheWorkWindo
     EXPECT_TRUE(cisza->isChecked());
     cisza->trigger();
     EXPECT_FALSE(f.Logika().Wyciszenie);
+    f.Logika().Kontrolki().tmTimerWD = false;
+    WatchDogStop();
+}
+
+TEST_F(FrmMainTest, ZakonczEndsTheProgramWithTheConsoleAndAnAuxiliaryViewWindowOpen) {
+    TfrmMain& f = Okno({});
+    f.btnPKonfigStart->click();
+    ASSERT_NE(f.Logika().FSRK, nullptr);
+    okienka.Okienka.clear();
+    ASSERT_EQ(f.PrzyciskiPM.size(), 1u);
+    f.PrzyciskiPM[0]->click();
+    f.FOknoKonsoli->ShowWindow();
+    const QStringList otwarte = Widoczne();
+    EXPECT_TRUE(otwarte.contains(QStringLiteral("Wjazd od Olszanki"))) << otwarte.join(", ").toStdString();
+    EXPECT_TRUE(otwarte.contains(QStringLiteral("ORVA-W - Konsola debugowania")));
+    // "Symulacja", "Zakończ", and OK to the question.
+    QAction* zakoncz = nullptr;
+    for (QAction* a : f.mnuGlowne->actions().front()->menu()->actions()) {
+        if (a->text() == QString::fromUtf8("Zakończ")) zakoncz = a;
+    }
+    ASSERT_NE(zakoncz, nullptr);
+    okienka.Odpowiedz = IDOK;
+    zakoncz->trigger();
+    // The window closes in the event loop; one round runs it (the end of
+    // the loop it queues goes with the window).
+    QCoreApplication::processEvents();
+    ASSERT_EQ(okienka.Okienka.size(), 1u);
+    EXPECT_EQ(okienka.Okienka[0].Text, "Czy na pewno zamknąć aplikację?");
+    EXPECT_EQ(Widoczne(), QStringList());
+    EXPECT_FALSE(f.Logika().FSRK->FTimer->Enabled());
     f.Logika().Kontrolki().tmTimerWD = false;
     WatchDogStop();
 }
