@@ -74,7 +74,7 @@ TEST_F(StartPanelTest, WithoutOptionsThePanelListsThePostsOfTheDataRoot) {
     EXPECT_EQ(o.Kontrolki().Szerokosc, 580);
     EXPECT_EQ(o.Kontrolki().Wysokosc, 372);
     const TKontrolkiPKonfig& c = o.FPKonfig->Kontrolki();
-    EXPECT_EQ(c.Posterunki.Pozycje, TOUArrayOfString{"Jarzębin"});
+    EXPECT_EQ(c.Posterunki.Pozycje, TOUArrayOfString{"Jarzębin (tablicowy)"});
     EXPECT_EQ(c.OpisPost[0].Tekst, "stacja");
     EXPECT_EQ(c.OpisPost[1].Tekst, "posterunek fikcyjny");
     EXPECT_EQ(c.OpisPost[2].Tekst, "wer. 1");

@@ -141,15 +141,21 @@ TEST_F(FrmMainTest, WithoutOptionsTheStartPanelStartsTheChosenPostInTheWorkWindo
     EXPECT_FALSE(f.pnlSymUKonfig->isVisible());
     EXPECT_FALSE(f.pnlSymInd->isVisible());
     EXPECT_EQ(f.size(), QSize(580, 372));
-    // The demo post, its C900, EB3, EB300 and route-interlocking variants.
+    // The demo post's variants: first, and chosen, the route-interlocking
+    // one with the demo timetable, from 06:00 on the timetable's Monday.
     ASSERT_EQ(f.lbPKonfigPost->count(), 5);
-    EXPECT_EQ(f.lbPKonfigPost->item(0)->text(), QString::fromUtf8("Jarzębin"));
-    EXPECT_EQ(f.lbPKonfigPost->item(1)->text(), QString::fromUtf8("Jarzębin (C900)"));
-    EXPECT_EQ(f.lbPKonfigPost->item(2)->text(), QString::fromUtf8("Jarzębin (EB3)"));
-    EXPECT_EQ(f.lbPKonfigPost->item(3)->text(), QString::fromUtf8("Jarzębin (EB300)"));
-    EXPECT_EQ(f.lbPKonfigPost->item(4)->text(), QString::fromUtf8("Jarzębin (przebiegowy)"));
+    EXPECT_EQ(f.lbPKonfigPost->item(0)->text(), QString::fromUtf8("Jarzębin (przebiegowy)"));
+    EXPECT_EQ(f.lbPKonfigPost->item(1)->text(), QString::fromUtf8("Jarzębin (stanowisko C900)"));
+    EXPECT_EQ(f.lbPKonfigPost->item(2)->text(), QString::fromUtf8("Jarzębin (stanowisko EB3)"));
+    EXPECT_EQ(f.lbPKonfigPost->item(3)->text(), QString::fromUtf8("Jarzębin (stanowisko EB300)"));
+    EXPECT_EQ(f.lbPKonfigPost->item(4)->text(), QString::fromUtf8("Jarzębin (tablicowy)"));
     EXPECT_EQ(f.lbPKonfigPost->currentRow(), 0);
+    ASSERT_EQ(f.lbPKonfigRJ->count(), 2);
     EXPECT_EQ(f.lbPKonfigRJ->item(0)->text(), QString::fromUtf8("bez rozkładu jazdy"));
+    EXPECT_EQ(f.lbPKonfigRJ->item(1)->text(), QString::fromUtf8("Jarzębin, rozkład przykładowy"));
+    EXPECT_EQ(f.lbPKonfigRJ->currentRow(), 1);
+    EXPECT_EQ(f.cbPKonfigStartOd->currentText(), QStringLiteral("06:00 (Pn)"));
+    EXPECT_EQ(f.edtPKonfigData->text(), QStringLiteral("07.10.2024"));
     EXPECT_TRUE(f.lblPKonfigPostOpis[0]->isVisible());
     EXPECT_EQ(f.lblPKonfigPostOpis[0]->text(), QStringLiteral("stacja"));
     EXPECT_EQ(f.lbPKonfigPost->geometry(), QRect(8, 170, 278, 80));
@@ -166,6 +172,13 @@ TEST_F(FrmMainTest, WithoutOptionsTheStartPanelStartsTheChosenPostInTheWorkWindo
     f.btnPKonfigStart->click();
     ASSERT_NE(f.Logika().FSRK, nullptr);
     EXPECT_EQ(f.Logika().FNazwaUz, "Wójcik");
+    // "Uruchom" starts the demo day.
+    EXPECT_EQ(f.Logika().FPostId, "JarzebinG_E");
+    EXPECT_EQ(f.Logika().FRozklad, "Jarzebin.srj");
+    ASSERT_NE(f.Logika().FMRJ, nullptr);
+    EXPECT_EQ(GSimDay, static_cast<int32_t>(EncodeDate(2024, 10, 7)));
+    EXPECT_DOUBLE_EQ(f.Logika().FSRK->Czas(), 0.25);
+    okienka.Okienka.clear();
     EXPECT_TRUE(f.pnlSymInd->isVisible());
     EXPECT_FALSE(f.pnlSymPKonfig->isVisible());
     EXPECT_EQ(f.windowTitle(), QString::fromUtf8("ORVA - Jarzębin"));
