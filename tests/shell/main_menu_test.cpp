@@ -284,6 +284,27 @@ TEST_F(MainMenuTest, CloseSettingsMuteAboutAndOtherTags) {
     EXPECT_TRUE(widok.Dialogi.empty());
 }
 
+TEST_F(MainMenuTest, EveryDemoPostOpensItsOwnDocumentation) {
+    int32_t posty = 0;
+    for (const std::filesystem::directory_entry& e : std::filesystem::directory_iterator(DaneDemo() + "post")) {
+        if (e.path().extension() != ".ors") continue;
+        const std::string post = e.path().stem().string();
+        SCOPED_TRACE(post);
+        ++posty;
+        TOknoGlowne& o = Uruchom(DaneDemo(), {"-p", post});
+        ASSERT_NE(o.FSRK, nullptr);
+        o.ZbudujMenu();
+        Teksty();
+        otwarte.clear();
+        // "Dokumentacja posterunku ruchu..."
+        o.MenuKlik(72);
+        EXPECT_EQ(otwarte, std::vector<std::string>{o.FKatalog + "post/" + post + ".pdf"});
+        EXPECT_TRUE(Teksty().empty());
+        okno.reset();
+    }
+    EXPECT_EQ(posty, 5);
+}
+
 TEST_F(MainMenuTest, DocumentsAreOpenedOrTheirAbsenceSaid) {
     TOknoGlowne& o = Sesja();
     o.FPost = "Abc";

@@ -7,7 +7,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cctype>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <set>
 #include <string>
@@ -384,6 +387,66 @@ TEST(DemoData, VehicleBaseReads)
         EXPECT_EQ(t.rfind(p.Poczatek, 0), 0u) << t;
         EXPECT_TRUE(EndsWith(t, "," + p.Naped)) << t;
     }
+}
+
+// The text holds the name as a word of its own: no letter, digit or "_"
+// next to it (the bytes of Polish letters count as letters).
+bool MaSlowo(const std::string& Tekst, const std::string& Slowo)
+{
+    const auto litera = [](char c) {
+        const auto b = static_cast<unsigned char>(c);
+        return std::isalnum(b) != 0 || c == '_' || b >= 0x80;
+    };
+    for (size_t p = Tekst.find(Slowo); p != std::string::npos; p = Tekst.find(Slowo, p + 1)) {
+        const size_t k = p + Slowo.size();
+        if ((p == 0 || !litera(Tekst[p - 1])) && (k == Tekst.size() || !litera(Tekst[k]))) return true;
+    }
+    return false;
+}
+
+std::string Plik(const std::string& Sciezka)
+{
+    std::ifstream f(Sciezka, std::ios::binary);
+    EXPECT_TRUE(f.good()) << Sciezka;
+    return std::string(std::istreambuf_iterator<char>(f), {});
+}
+
+// Every demo post has its documentation beside its station archive, made at
+// build time from our sources: the post's description, which names every
+// signal, points and derailer of the layout (the neighbours' own entry
+// signals are theirs), the neighbours, the line blocks and the crossings,
+// followed by its desk's part, which names the post's title on the start
+// panel.
+TEST_F(DemoLayout, EveryPostHasItsDocumentationNamingItsSignalsAndLines)
+{
+    const std::string zrodla = std::string(ORVA_TEST_DATA) + "/../../data/doku/";
+    const std::string opis = Plik(zrodla + "Jarzebin.md");
+    std::vector<std::string> nazwy = {"Olszanka", "Brzezie", "Dąbrowa", "Lipowa", "Ol", "Bz", "X", "1", "2", "4"};
+    for (TORVABaseListOfObj* TSRKUTRBaz::*pole :
+         {&TSRKUTRBaz::LsSygnSw, &TSRKUTRBaz::LsSygnKs, &TSRKUTRBaz::LsZwr, &TSRKUTRBaz::LsWk}) {
+        for (const std::string& n : Nazwy(baz_.*pole))
+            if (!EndsWith(n, "_SWj")) nazwy.push_back(n);
+    }
+    for (const std::string& n : nazwy) EXPECT_TRUE(MaSlowo(opis, n)) << n;
+
+    int32_t posty = 0;
+    for (const std::filesystem::directory_entry& e : std::filesystem::directory_iterator(kPostFolder)) {
+        if (e.path().extension() != ".ors") continue;
+        const std::string post = e.path().stem().string();
+        SCOPED_TRACE(post);
+        ++posty;
+        const std::string pdf = Plik(kPostFolder + post + ".pdf");
+        EXPECT_EQ(pdf.rfind("%PDF-", 0), 0u);
+        EXPECT_NE(pdf.find("%%EOF"), std::string::npos);
+        std::string tytul;
+        for (const std::string& l : Member(kPostFolder, post + ".ors", post + ".info")) {
+            if (l.rfind("tytul ", 0) == 0) tytul = l.substr(6);
+        }
+        tytul.erase(std::remove(tytul.begin(), tytul.end(), '"'), tytul.end());
+        ASSERT_FALSE(tytul.empty());
+        EXPECT_NE(Plik(zrodla + post + ".md").find("„" + tytul + "”"), std::string::npos) << tytul;
+    }
+    EXPECT_EQ(posty, 5);
 }
 
 }  // namespace
