@@ -367,19 +367,19 @@ TEST_F(PoleceniaC900, SpecjalnePrzyciskamiPISPEC)
     s->Diagram().PrzeliczGeometrie(false, Zoom);
     const_cast<TPKW&>(*s->Okna()[0].Pasek).PrzeliczGeometrie(false, Zoom);
     const TPKW& Pasek = *s->Okna()[0].Pasek;
-    const int32_t spec = Pasek.SymbolZnajdz("SPEC");
-    ASSERT_GE(spec, 0);
+    const int32_t potwierdz = Pasek.SymbolZnajdz("SPEC");
+    ASSERT_GE(potwierdz, 0);
     s->Wiersz = "JR,Z1,OUZ-X";
     s->PrzejmijWiersz(-1, false, false);
-    EXPECT_TRUE(Pasek.SymbolUkryty(spec));
+    EXPECT_TRUE(Pasek.SymbolUkryty(potwierdz));
     // "P" sends the initiation; once it has armed the switch's module the
     // bar offers "SPEC", whose click sends the command itself.
     const TPoint p = PunktKlawisza(*s, "P");
     s->OknoMouseDown(0, true, false, p.X, p.Y);
     EXPECT_EQ(s->Tekst("KOM"), "Wymagane potwierdzenie polecenia specjalnego");
     Krok(2000);
-    ASSERT_FALSE(Pasek.SymbolUkryty(spec));
-    EXPECT_EQ(Pasek.SymbolStanSymb(spec).Opisy[0].Tekst, "SPEC");
+    ASSERT_FALSE(Pasek.SymbolUkryty(potwierdz));
+    EXPECT_EQ(Pasek.SymbolStanSymb(potwierdz).Opisy[0].Tekst, "SPEC");
     const TPoint k = PunktKlawisza(*s, "SPEC");
     s->OknoMouseDown(0, true, false, k.X, k.Y);
     EXPECT_EQ(s->Tekst("KOM"), "Polecenie JR,Z1,OUZ-X wysłane...");
