@@ -290,6 +290,91 @@ void SortStrNatural(TOUArrayOfString& Arr, bool IgnoreCase) {
 
 void ReverseStrArray(TOUArrayOfString& Arr) { std::reverse(Arr.begin(), Arr.end()); }
 
+namespace {
+
+// The length of the well-formed UTF-8 character at i and its code point, or
+// 0 when the bytes there are none.
+std::size_t ZnakUTF8(const std::string& Text, std::size_t i, uint32_t& Kod) {
+    const auto b = static_cast<uint8_t>(Text[i]);
+    if (b < 0x80) {
+        Kod = b;
+        return 1;
+    }
+    std::size_t n = 0;
+    uint32_t najmniejszy = 0;
+    if ((b & 0xE0) == 0xC0) {
+        n = 2;
+        Kod = b & 0x1F;
+        najmniejszy = 0x80;
+    } else if ((b & 0xF0) == 0xE0) {
+        n = 3;
+        Kod = b & 0x0F;
+        najmniejszy = 0x800;
+    } else if ((b & 0xF8) == 0xF0) {
+        n = 4;
+        Kod = b & 0x07;
+        najmniejszy = 0x10000;
+    } else {
+        return 0;
+    }
+    if (Text.size() - i < n) return 0;
+    for (std::size_t k = 1; k < n; ++k) {
+        const auto c = static_cast<uint8_t>(Text[i + k]);
+        if ((c & 0xC0) != 0x80) return 0;
+        Kod = (Kod << 6) | (c & 0x3F);
+    }
+    if (Kod < najmniejszy || Kod > 0x10FFFF || (Kod >= 0xD800 && Kod <= 0xDFFF)) return 0;
+    return n;
+}
+
+}  // namespace
+
+bool IsValidUTF8(const std::string& Text) {
+    uint32_t kod = 0;
+    for (std::size_t i = 0; i < Text.size();) {
+        const std::size_t n = ZnakUTF8(Text, i, kod);
+        if (n == 0) return false;
+        i += n;
+    }
+    return true;
+}
+
+bool IsPrintableUTF8(const std::string& Text) {
+    uint32_t kod = 0;
+    for (std::size_t i = 0; i < Text.size();) {
+        const std::size_t n = ZnakUTF8(Text, i, kod);
+        if (n == 0 || kod < 0x20 || (kod >= 0x7F && kod < 0xA0)) return false;
+        i += n;
+    }
+    return true;
+}
+
+std::string CutUTF8(const std::string& Text, std::size_t MaxBytes) {
+    if (Text.size() <= MaxBytes) return Text;
+    uint32_t kod = 0;
+    std::size_t i = 0;
+    while (i < MaxBytes) {
+        const std::size_t n = std::max<std::size_t>(ZnakUTF8(Text, i, kod), 1);
+        if (i + n > MaxBytes) break;
+        i += n;
+    }
+    return Text.substr(0, i);
+}
+
+std::string OutsideTextExcerpt(const std::string& Text, std::size_t MaxBytes) {
+    std::string wynik;
+    uint32_t kod = 0;
+    for (std::size_t i = 0; i < Text.size();) {
+        const std::size_t n = ZnakUTF8(Text, i, kod);
+        const bool znak = n > 0 && kod >= 0x20 && !(kod >= 0x7F && kod < 0xA0);
+        const std::size_t dl = znak ? n : 1;
+        if (wynik.size() + dl > MaxBytes) return wynik + "...";
+        wynik += znak ? Text.substr(i, n) : std::string("?");
+        i += dl;
+    }
+    return wynik;
+}
+
 std::string StripUTF8BOM(const std::string& Text) {
     if (Text.size() >= 3 && Text.compare(0, 3, "\xEF\xBB\xBF") == 0) return Text.substr(3);
     return Text;
@@ -300,6 +385,10 @@ void StripUTF8BOMLines(TOUArrayOfString& Lines) {
 }
 
 // ---- Cutting and padding ----
+
+bool IsBlankText(const std::string& Text) {
+    return Text.find_first_not_of(" \t\r\n") == std::string::npos;
+}
 
 std::string TrimSpaces(const std::string& Text) {
     const std::size_t first = Text.find_first_not_of(' ');

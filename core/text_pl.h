@@ -8,6 +8,7 @@
 // in bytes, so positions found in a folded text hold in the original.
 // Positions count bytes from 1 (0 = not found).
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -56,6 +57,22 @@ std::string Cp1250ToUTF8(const std::string& Text);
 // character it lacks, as each byte that is not valid UTF-8, becomes "?".
 std::string UTF8ToCp1250(const std::string& Text);
 
+// Whether the text is well-formed UTF-8: no stray continuation byte, no
+// sequence cut short, no overlong form, no surrogate and nothing above
+// U+10FFFF.
+bool IsValidUTF8(const std::string& Text);
+// Whether the text is well-formed UTF-8 without control characters (C0,
+// DEL and C1), so that it shows as it is.
+bool IsPrintableUTF8(const std::string& Text);
+// At most MaxBytes bytes of the text, cut before a character that would not
+// fit whole; the text as it is when it fits. Bytes that are not UTF-8 count
+// one each.
+std::string CutUTF8(const std::string& Text, std::size_t MaxBytes);
+// A text from outside as it may enter a log line: every byte that is not
+// well-formed UTF-8 and every control character as "?", and a text longer
+// than MaxBytes cut before a whole character with "..." appended.
+std::string OutsideTextExcerpt(const std::string& Text, std::size_t MaxBytes);
+
 // The text without a leading UTF-8 byte-order mark (EF BB BF).
 std::string StripUTF8BOM(const std::string& Text);
 // Removes the mark from the first line, when there is one.
@@ -65,6 +82,9 @@ void StripUTF8BOMLines(TOUArrayOfString& Lines);
 
 // Without leading and trailing spaces (only ' ', not tabs).
 std::string TrimSpaces(const std::string& Text);
+// Whether the text holds nothing but blanks, tabs and line breaks (the empty
+// text too): a name made of it names nothing.
+bool IsBlankText(const std::string& Text);
 // Without the first N bytes; unchanged for N <= 0, empty for N >= length.
 std::string DeleteLeft(const std::string& Text, int32_t N);
 // Without the last N bytes; unchanged for N <= 0, empty for N >= length.

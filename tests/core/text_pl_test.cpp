@@ -237,11 +237,63 @@ TEST(TextPL, ReverseAndByteOrderMark)
     EXPECT_TRUE(empty.empty());
 }
 
+TEST(TextPL, UTF8ValidityAndPrintableText)
+{
+    struct TCase {
+        std::string Text;
+        bool Valid;
+        bool Printable;
+        const char* Note;
+    };
+    const TCase cases[] = {
+        {"", true, true, "empty"},
+        {"Łódź 1", true, true, "Polish letters and a blank"},
+        {"\xF0\x9F\x9A\x82", true, true, "four bytes"},
+        {"a\tb", true, false, "a tab is a control character"},
+        {std::string("a\0b", 3), true, false, "NUL"},
+        {"\x7F", true, false, "DEL"},
+        {"\xC2\x85", true, false, "a C1 control"},
+        {"\xC2\xA0", true, true, "no-break space"},
+        {"\x80", false, false, "a stray continuation byte"},
+        {"\xC5", false, false, "cut short"},
+        {"\xE2\x82", false, false, "three-byte form cut short"},
+        {"\xC0\xAF", false, false, "overlong"},
+        {"\xED\xA0\x80", false, false, "a surrogate"},
+        {"\xF4\x90\x80\x80", false, false, "above U+10FFFF"},
+        {"\xA3\xF3\x64\x9F", false, false, "Windows-1250 bytes"},
+        {"\xFF", false, false, "no lead byte"},
+    };
+    for (const TCase& c : cases) {
+        EXPECT_EQ(IsValidUTF8(c.Text), c.Valid) << c.Note;
+        EXPECT_EQ(IsPrintableUTF8(c.Text), c.Printable) << c.Note;
+    }
+}
+
+TEST(TextPL, CutUTF8KeepsWholeCharacters)
+{
+    const std::string t = "aŁb";  // 1 + 2 + 1 bytes
+    const char* wynik[] = {"", "a", "a", "aŁ", "aŁb", "aŁb"};
+    for (std::size_t n = 0; n < 6; ++n) EXPECT_EQ(CutUTF8(t, n), wynik[n]) << n;
+    EXPECT_EQ(CutUTF8("\xFF\xFFx", 2), "\xFF\xFF") << "a broken byte counts one";
+    EXPECT_EQ(CutUTF8(std::string(70000, 'x'), 100).size(), 100u);
+}
+
+TEST(TextPL, OutsideTextExcerptIsPrintableAndBounded)
+{
+    EXPECT_EQ(OutsideTextExcerpt("Łódź", 10), "Łódź");
+    EXPECT_EQ(OutsideTextExcerpt(std::string("a\0b\x01\xFF\xC5", 6), 10), "a?b???");
+    EXPECT_EQ(OutsideTextExcerpt("abcdef", 4), "abcd...");
+    EXPECT_EQ(OutsideTextExcerpt("aaaŁ", 4), "aaa...") << "a letter is not cut in two";
+    EXPECT_EQ(OutsideTextExcerpt(std::string(65530, 'x'), 200).size(), 203u);
+}
+
 TEST(TextPL, CuttingHelpers)
 {
     EXPECT_EQ(TrimSpaces("  a b  "), "a b");
     EXPECT_EQ(TrimSpaces("\ta "), "\ta");
     EXPECT_EQ(TrimSpaces("   "), "");
+    for (const char* t : {"", " ", "\t \r\n"}) EXPECT_TRUE(IsBlankText(t)) << t;
+    for (const char* t : {"1", " x ", "\xC2\xA0"}) EXPECT_FALSE(IsBlankText(t)) << t;
 
     struct TCase {
         int32_t N;
