@@ -6,8 +6,9 @@
 // and commands, the switchboard's line states and the voice link's
 // address, axle-counter commands, the train radio's channel signals and
 // sound, faults set or repaired, and the train-number fields' kinds.
-// Nothing may crash; after each input the session's records are put back,
-// so that every input meets the same session.
+// Nothing may crash; a message the session refuses (its error line names
+// the kind) leaves the session's records as they were; after each input the
+// records are put back, so that every input meets the same session.
 
 #include <cstddef>
 #include <cstdint>
@@ -15,6 +16,7 @@
 #include <vector>
 
 #include "core/cmdline.h"
+#include "core/log.h"
 #include "core/stream.h"
 #include "core/types.h"
 #include "fuzz/demo_session.h"
@@ -47,6 +49,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, std::size_t Size)
         okno.OdbierzKomunikat(komunikat);
     }
     gSesja->OdbierzKomunikat(komunikat);
+    bool odrzucony = false;
+    for (const TOUDebugLogItem& w : OUDebugLog().Items())
+        odrzucony = odrzucony || w.Text.rfind("ERR! Odrzucono komunikat rodzaju ", 0) == 0;
+    if (odrzucony) FUZZ_CHECK(FuzzRekordySesji(*gSesja) == gStan);
     ShowQueuedMsgBoxes();
     TMemoryStream s(gStan);
     gSesja->CzytajRekordyStanu(s, -1);

@@ -23,8 +23,8 @@ void ZapisOdczyt(const TOUArrayOfByte& Dane, bool (*Odczytaj)(const TOUArrayOfBy
     int32_t pos = 0;
     P p;
     if (!Odczytaj(Dane, pos, p)) return;
-    // A record cut short is read with empty values and a failed position.
-    FUZZ_CHECK(pos == -1 || (pos >= 0 && static_cast<std::size_t>(pos) <= Dane.size()));
+    // A record taken lay whole within the buffer (one cut short is refused).
+    FUZZ_CHECK(pos >= 0 && static_cast<std::size_t>(pos) <= Dane.size());
     TOUArrayOfByte pierwszy;
     int32_t w = 0;
     Zapisz(pierwszy, p, w);

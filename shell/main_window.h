@@ -821,6 +821,10 @@ public:
     // message clears the link's silence; kinds without a module here are
     // ignored. Everything in it is outside input.
     void OdbierzKomunikat(const TOUArrayOfByte& Komunikat);
+    // Whether a received message of the kind is taken: its fields were all
+    // within it (Poz, the read position after them, not failed) and their
+    // values in range; otherwise an "ERR!" line names the kind.
+    bool KomunikatPrzyjety(uint8_t Rodzaj, int32_t Poz, bool WZakresie = true);
     // The saved-state file a server's save or load message (kinds 4 and 5)
     // names: a plain file name only, kept in "zapis/" and given ".sav";
     // empty for a refused name.
@@ -1092,7 +1096,8 @@ public:
     void OdbierzListeMZG(const std::string& Tor, const std::string& Lista, bool Cicho);
     // The answer to a request for a field's numbers (kind 102).
     void WyslijNumeryPola(const std::string& Tor);
-    // The train-number field contents kinds (100 to 104) of the dispatcher.
+    // The train-number field contents kinds (100 to 104) of the dispatcher,
+    // each refused whole as KomunikatPrzyjety tells.
     void OdbierzKomunikatPIP(uint8_t Rodzaj, const TOUArrayOfByte& Komunikat);
 
     // ---- Device relays, crossing supervision and the switchboard (device_relays.cpp) ----

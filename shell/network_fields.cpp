@@ -39,11 +39,23 @@ std::string TekstNumerow(const TOUArrayOfString& Numery, bool Odwrotnie) {
     return wynik;
 }
 
-// The text's numbers; empty parts (repeated separators) count for nothing.
+// A field's numbers from the network: what a field shows. A number is no
+// longer than a consist's name, and no field holds more numbers than a
+// track holds trains.
+constexpr std::size_t kMaksNumer = 64;
+constexpr std::size_t kMaksNumerowPola = 32;
+// A queued train's description is a line of the queue's window.
+constexpr std::size_t kMaksOpis = 1024;
+
+// The text's numbers; empty and blank parts (repeated separators) name no
+// train and count for nothing, nor do parts too long for a number.
 TOUArrayOfString NumeryTekstu(const std::string& Tekst) {
     TOUArrayOfString wynik;
     for (const std::string& c : SplitStr(Tekst, "|", false)) {
-        if (!c.empty()) wynik.push_back(ReplaceAll(c, "&vb;", "|"));
+        std::string numer = ReplaceAll(c, "&vb;", "|");
+        if (IsBlankText(numer) || numer.size() > kMaksNumer) continue;
+        if (wynik.size() == kMaksNumerowPola) break;
+        wynik.push_back(std::move(numer));
     }
     return wynik;
 }
@@ -186,7 +198,6 @@ void TOknoGlowne::WyslijNumeryPola(const std::string& Tor) {
 }
 
 void TOknoGlowne::OdbierzKomunikatPIP(uint8_t Rodzaj, const TOUArrayOfByte& Komunikat) {
-    // A text that does not fit in the message drops the message.
     int32_t poz = 1;
     switch (Rodzaj) {
         case kNumeryPola:
@@ -194,20 +205,27 @@ void TOknoGlowne::OdbierzKomunikatPIP(uint8_t Rodzaj, const TOUArrayOfByte& Komu
             if (Rodzaj == kNumeryPola) BufReadStr(Komunikat, poz);  // the target is the server's
             const std::string tor = BufReadStr(Komunikat, poz);
             const std::string lista = BufReadStr(Komunikat, poz);
-            if (poz >= 0) OdbierzListeMZG(tor, lista, Rodzaj == kNumeryPola);
+            if (KomunikatPrzyjety(Rodzaj, poz)) OdbierzListeMZG(tor, lista, Rodzaj == kNumeryPola);
             break;
         }
         case kZapytanieOPole: {
             const std::string tor = BufReadStr(Komunikat, poz);
-            if (poz >= 0) WyslijNumeryPola(tor);
+            if (KomunikatPrzyjety(Rodzaj, poz)) WyslijNumeryPola(tor);
             break;
         }
-        case kPociagDoKolejki:
+        case kPociagDoKolejki: {
+            // A queued train has a number, and its texts fit the queue's
+            // lines.
+            const std::string numer = BufReadStr(Komunikat, poz);
+            const std::string opis = BufReadStr(Komunikat, poz);
+            const bool wZakresie = !IsBlankText(numer) && numer.size() <= kMaksNumer && opis.size() <= kMaksOpis;
+            if (!KomunikatPrzyjety(Rodzaj, poz, wZakresie)) break;
             // The EB workstations' train queue checks the message whole.
             if (FStanowisko) {
                 if (auto* eb = dynamic_cast<TMNBazEB*>(&FStanowisko->Baza())) eb->OdbierzPociagPIP(Komunikat);
             }
             break;
+        }
         default:
             break;
     }

@@ -50,6 +50,23 @@ enum : uint8_t {
     kDzwiekRadia = 91,
 };
 
+// The longest remote console command: the console's commands are short
+// lines, and a longer text is no command but damage.
+constexpr std::size_t kMaksPolecenie = 4096;
+
+// The most of a text from the network that a log line quotes.
+constexpr std::size_t kMaksWLogu = 200;
+// The longest name of a saved state the server may give (the file system
+// takes 255 bytes with the extension).
+constexpr std::size_t kMaksNazwaStanu = 200;
+
+std::string TekstZSieci(const std::string& Tekst) { return OutsideTextExcerpt(Tekst, kMaksWLogu); }
+
+// A time factor the step can run (0 to 100) and a simulated time that is a
+// date the clock can show (day 0 to the end of the year 9999).
+bool TempoWZakresie(float Tempo) { return Tempo >= 0.0f && Tempo <= 100.0f; }
+bool CzasWZakresie(double Czas) { return Czas >= 0.0 && Czas < 2958466.0; }
+
 // The silence after which a warning is logged, and after which a running
 // (or a not yet started) session ends, ms.
 constexpr int32_t kCiszaOstrzezenie = 5000;
@@ -73,18 +90,29 @@ void TOknoGlowne::KomunikatPociagu(const std::string& /*Kategoria*/, const std::
     WyslijKomunikat(TKomunikat(kZdarzeniePociagu).Tekst("").Tekst("").Tekst(Tekst).Dane());
 }
 
+bool TOknoGlowne::KomunikatPrzyjety(uint8_t Rodzaj, int32_t Poz, bool WZakresie) {
+    if (Poz >= 0 && WZakresie) return true;
+    Log("ORVA-KT", "ERR! Odrzucono komunikat rodzaju " + std::to_string(Rodzaj) + ": " +
+                       (Poz < 0 ? "pola wychodzą poza jego koniec" : "wartość poza zakresem"));
+    return false;
+}
+
 void TOknoGlowne::OdbierzKomunikat(const TOUArrayOfByte& Komunikat) {
     if (FKonsola) FKonsola->AddBytesReceived(1);
     CiszaLacza = 0;
+    // Every kind reads all its fields first; a message they run past (the
+    // buffer fails) or with a value out of its range is refused whole before
+    // anything of it is applied.
     int32_t poz = 0;
     const uint8_t rodzaj = BufReadByte(Komunikat, poz);
+    if (poz < 0) return;
     switch (rodzaj) {
         case kTempoICzas: {
             const float tempo = BufReadSingle(Komunikat, poz);
             const double czas = BufReadDouble(Komunikat, poz);
+            if (!KomunikatPrzyjety(rodzaj, poz, TempoWZakresie(tempo) && CzasWZakresie(czas))) break;
             UstawTempo(tempo);
-            // A time that is no number would stop the clock for good.
-            if (std::isfinite(czas)) UstawCzas(czas);
+            UstawCzas(czas);
             // The crossing panels keep quiet about fast time.
             if (FUZKERP) FUZKERP->UstawPrzyspieszenie(tempo > 1.0f);
             if (FUZKRASP) FUZKRASP->UstawPrzyspieszenie(tempo > 1.0f);
@@ -92,12 +120,18 @@ void TOknoGlowne::OdbierzKomunikat(const TOUArrayOfByte& Komunikat) {
             break;
         }
         case kZapiszStan:
+        case kWczytajStan: {
+            const std::string nazwa = BufReadStr(Komunikat, poz);
+            if (!KomunikatPrzyjety(rodzaj, poz)) break;
             // Only a running session has a state.
-            if (FSRK) ZapisStanuSerwera(BufReadStr(Komunikat, poz));
+            if (!FSRK) break;
+            if (rodzaj == kZapiszStan) {
+                ZapisStanuSerwera(nazwa);
+            } else {
+                OdczytStanuSerwera(nazwa);
+            }
             break;
-        case kWczytajStan:
-            if (FSRK) OdczytStanuSerwera(BufReadStr(Komunikat, poz));
-            break;
+        }
         case kZamkniecie:
             Log("ORVA-KT", "Zamykanie przez serwer");
             ZamknietoPrzezSerwer = true;
@@ -106,18 +140,20 @@ void TOknoGlowne::OdbierzKomunikat(const TOUArrayOfByte& Komunikat) {
             break;
         case kPolecenie: {
             // The server is the peer that may command the console, as the
-            // user may; the command is bounded by its frame.
+            // user may; a command longer than any the console takes is none.
             const std::string tekst = BufReadStr(Komunikat, poz);
+            if (!KomunikatPrzyjety(rodzaj, poz, tekst.size() <= kMaksPolecenie)) break;
             const std::size_t odstep = tekst.find(' ');
             const std::string prefiks = odstep == std::string::npos ? tekst : tekst.substr(0, odstep);
             const std::string polecenie = odstep == std::string::npos ? tekst : tekst.substr(odstep + 1);
-            Log("CMD", "Zdalne polecenie: \"" + prefiks + " " + polecenie + "\"");
+            Log("CMD", "Zdalne polecenie: \"" + TekstZSieci(prefiks + " " + polecenie) + "\"");
             ConsoleSendCommand(prefiks, polecenie);
             break;
         }
         case kPociagNaStyku: {
             const std::string styk = BufReadStr(Komunikat, poz);
             const std::string dane = BufReadStr(Komunikat, poz);
+            if (!KomunikatPrzyjety(rodzaj, poz)) break;
             if (!FSRK) break;
             // An unknown joint creates nothing (a negative joint would make
             // the model take the sender's joint number from the text).
@@ -126,12 +162,17 @@ void TOknoGlowne::OdbierzKomunikat(const TOUArrayOfByte& Komunikat) {
             break;
         }
         case kPodglad:
-            if (FPSTeren) FPSTeren->OdbierzKomunikat(TOUArrayOfByte(Komunikat.begin() + 1, Komunikat.end()), "");
+            // The view reads its sub-kinds whole or not at all.
+            if (FPSTeren) {
+                const TOUArrayOfByte podglad(Komunikat.begin() + 1, Komunikat.end());
+                KomunikatPrzyjety(rodzaj, FPSTeren->OdbierzKomunikat(podglad, "") ? 0 : -1);
+            }
             break;
         case kZdarzenieCT: {
             BufReadStr(Komunikat, poz);  // the server's
             const std::string czujnik = BufReadStr(Komunikat, poz);
             const float wartosc = BufReadSingle(Komunikat, poz);
+            if (!KomunikatPrzyjety(rodzaj, poz)) break;
             if (FLSSP) FLSSP->ZdarzenieCT(FLSSP->CTZnajdz(czujnik), wartosc);
             break;
         }
@@ -140,18 +181,26 @@ void TOknoGlowne::OdbierzKomunikat(const TOUArrayOfByte& Komunikat) {
             const std::string czujnik = BufReadStr(Komunikat, poz);
             const bool a = BufReadBool(Komunikat, poz);
             const bool b = BufReadBool(Komunikat, poz);
+            if (!KomunikatPrzyjety(rodzaj, poz)) break;
             if (FLSSP) FLSSP->ZdarzenieEON(FLSSP->EONZnajdz(czujnik), a, b);
             break;
         }
-        case kKodBlokady:
-            // Into end 1 of the named block; the line blocks refuse a
-            // damaged message or an unknown block.
+        case kKodBlokady: {
+            // Into end 1 of the named block; an unknown block takes nothing.
+            std::string blok;
+            uint16_t kod = 0;
+            if (!KomunikatPrzyjety(rodzaj, CzytajKomunikatKodu(Komunikat, blok, kod) ? 0 : -1)) break;
             if (FLBL) FLBL->OdbierzKomunikatKodu(Komunikat);
             break;
-        case kPolecenieBlokady:
+        }
+        case kPolecenieBlokady: {
             // For the automaton of end 1 of the numbered block.
+            int32_t blok = -1;
+            std::string klucz;
+            if (!KomunikatPrzyjety(rodzaj, CzytajKomunikatPolecenia(Komunikat, blok, klucz) ? 0 : -1)) break;
             if (FLBL) FLBL->OdbierzKomunikatPolecenia(Komunikat);
             break;
+        }
         case kUsterka: {
             // Numbers of the fault list; a combination no rule takes, or an
             // element the model does not have, changes nothing.
@@ -160,22 +209,28 @@ void TOknoGlowne::OdbierzKomunikat(const TOUArrayOfByte& Komunikat) {
             const int32_t elem = BufReadInt(Komunikat, poz);
             const int32_t usterka = BufReadInt(Komunikat, poz);
             const bool on = BufReadBool(Komunikat, poz);
+            if (!KomunikatPrzyjety(rodzaj, poz)) break;
             UstawUsterke(typ, -1, podRodzaj, elem, usterka, on);
             break;
         }
         case kStanLinii: {
             const int32_t linia = BufReadInt(Komunikat, poz);
             const uint8_t kod = BufReadByte(Komunikat, poz);
+            if (!KomunikatPrzyjety(rodzaj, poz)) break;
             OdbierzStanLinii(linia, kod);
             break;
         }
-        case kAdresSIP:
-            OdbierzAdresSIP(BufReadStr(Komunikat, poz));
+        case kAdresSIP: {
+            const std::string adres = BufReadStr(Komunikat, poz);
+            if (!KomunikatPrzyjety(rodzaj, poz)) break;
+            OdbierzAdresSIP(adres);
             break;
+        }
         case kLicznikOsi: {
             const std::string styk = BufReadStr(Komunikat, poz);
             const uint8_t polecenie = BufReadByte(Komunikat, poz);
             const uint16_t liczba = BufReadWord(Komunikat, poz);
+            if (!KomunikatPrzyjety(rodzaj, poz)) break;
             if (FSRK) FSRK->ZdalnyLicznikIt(FSRK->NrStyk(styk), polecenie, liczba);
             break;
         }
@@ -183,11 +238,13 @@ void TOknoGlowne::OdbierzKomunikat(const TOUArrayOfByte& Komunikat) {
             const int32_t k = BufReadInt(Komunikat, poz);
             const int32_t syg = BufReadInt(Komunikat, poz);
             const uint8_t nad = BufReadByte(Komunikat, poz);
+            if (!KomunikatPrzyjety(rodzaj, poz)) break;
             if (FRTEL) FRTEL->UstawSygnalKanalu(k, syg, nad != 0);
             break;
         }
         case kDzwiekRadia: {
             const uint8_t wl = BufReadByte(Komunikat, poz);
+            if (!KomunikatPrzyjety(rodzaj, poz)) break;
             if (FRTEL) FRTEL->UstawDzwSieci(wl != 0);
             break;
         }
@@ -209,8 +266,9 @@ void TOknoGlowne::WyslijSygnalRadia(int32_t k, int32_t syg, bool nad) {
 
 std::string TOknoGlowne::PlikStanuSerwera(const std::string& Nazwa) const {
     // The name comes from the network: no folder of its own, no way out of
-    // "zapis/", and never another kind of file.
-    if (!OUIsPlainName(Nazwa)) return "";
+    // "zapis/", never another kind of file, and only characters that show
+    // as they are.
+    if (!OUIsPlainName(Nazwa) || Nazwa.size() > kMaksNazwaStanu || !IsPrintableUTF8(Nazwa)) return "";
     const std::string rozszerzenie = ".sav";
     const bool ma = Nazwa.size() >= rozszerzenie.size() &&
                     LowerCasePL(Nazwa.substr(Nazwa.size() - rozszerzenie.size())) == rozszerzenie;
@@ -220,7 +278,7 @@ std::string TOknoGlowne::PlikStanuSerwera(const std::string& Nazwa) const {
 void TOknoGlowne::ZapisStanuSerwera(const std::string& Nazwa) {
     const std::string plik = PlikStanuSerwera(Nazwa);
     if (plik.empty()) {
-        Log("ORVA-KT", "ERR! Zapis stanu: niedozwolona nazwa pliku \"" + Nazwa + "\"");
+        Log("ORVA-KT", "ERR! Zapis stanu: niedozwolona nazwa pliku \"" + TekstZSieci(Nazwa) + "\"");
         return;
     }
     try {
@@ -233,7 +291,7 @@ void TOknoGlowne::ZapisStanuSerwera(const std::string& Nazwa) {
 void TOknoGlowne::OdczytStanuSerwera(const std::string& Nazwa) {
     const std::string plik = PlikStanuSerwera(Nazwa);
     if (plik.empty()) {
-        Log("ORVA-KT", "ERR! Odczyt stanu: niedozwolona nazwa pliku \"" + Nazwa + "\"");
+        Log("ORVA-KT", "ERR! Odczyt stanu: niedozwolona nazwa pliku \"" + TekstZSieci(Nazwa) + "\"");
         return;
     }
     try {

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "core/log.h"
+#include "core/text_pl.h"
 #include "core/utils.h"
 #include "station/srk.h"
 
@@ -29,6 +30,11 @@ constexpr double MaksPredkosc = 1000.0;    // km/h
 constexpr double MaksOdleglosc = 10000.0;  // metres beyond the joint
 constexpr double MaksKm = 100000.0;        // kilometre positions
 constexpr double MaksMinut = 10000.0;      // stop times
+
+// A text item longer than this is no train's; a train's number is no
+// longer than a consist's name.
+constexpr std::size_t MaksTekst = 1024;
+constexpr std::size_t MaksNumer = 64;
 
 // The description a group keeps when the text lost it.
 const char* const OpisUtracony = "(nazwa utracona!)";
@@ -63,10 +69,14 @@ public:
 
     void Pomin() { Nastepna("tag"); }
 
-    std::string Tekst(const char* co)
+    std::string Tekst(const char* co, std::size_t maks = MaksTekst)
     {
-        std::string s = Nastepna(co);
-        return Dekoduj(s);
+        std::string s = Dekoduj(Nastepna(co));
+        if (s.size() > maks) {
+            Zle(co, "za długi");
+            return std::string();
+        }
+        return s;
     }
 
     bool Flaga(const char* co) { return Nastepna(co) == "1"; }
@@ -169,7 +179,12 @@ bool TSRK::FCzytajDanePoc(const std::string& dane, TSRKDanePocSieci& wynik, std:
     blad.clear();
     TCzytnik c(dane);
     c.Pomin();
-    wynik.nazwa = c.Tekst("numer pociągu");
+    wynik.nazwa = c.Tekst("numer pociągu", MaksNumer);
+    // A train without a number would run nameless through the post.
+    if (!c.Blad() && IsBlankText(wynik.nazwa)) {
+        blad = "numer pociągu (pozycja 1): pusty";
+        return false;
+    }
     wynik.styk = static_cast<int32_t>(c.Calkowita("styk", INT32_MIN, INT32_MAX));
     wynik.odlZaStykiem = c.Rzeczywista("odległość za stykiem", MaksOdleglosc);
     wynik.stoi = c.Calkowita("tryb", INT32_MIN, INT32_MAX) == 1;

@@ -156,6 +156,11 @@ bool PSTPPolecenie(TSRK& model, const TPSTPParamPol& param, std::string& err)
         model.UstawAutoPolPoc(n, 0, -1, "", "");
         break;
     case 30:
+        // A blank name names no consist.
+        if (IsBlankText(param.tekst)) {
+            err = "Nie wprowadzono nazwy składu.";
+            return false;
+        }
         if (model.IstniejePoc(param.tekst) && model.NrPoc(param.tekst, true) != n) {
             err = "Nazwa " + param.tekst + " jest już zajęta.";
             return false;

@@ -122,7 +122,7 @@ bool Odczytaj(const TOUArrayOfByte& buffer, int32_t& position, P& param)
     param = P{};
     TOdczyt o{buffer, position};
     Pola(o, param);
-    return o.ok;
+    return o.ok && position >= 0;
 }
 
 }  // namespace

@@ -85,7 +85,9 @@ struct TPSTPParamRoz {
 };
 
 // The stream forms. A write appends at the position; a read fills the
-// record (post left empty) and returns false when it must be refused.
+// record (post left empty) and returns false when it must be refused: a
+// field ran past the end of the buffer (the position is then failed), or a
+// value breaks its bound.
 void ZapiszParam(TOUArrayOfByte& buffer, const TPSTUParamUstaw& param, int32_t& position);
 bool OdczytajParam(const TOUArrayOfByte& buffer, int32_t& position, TPSTUParamUstaw& param);
 void ZapiszParamPol(TOUArrayOfByte& buffer, const TPSTPParamPol& param, int32_t& position);

@@ -100,6 +100,40 @@ struct TOdczytZmian {
     }
 };
 
+// Reads each present field as TOdczytZmian does, into nothing, and notes a
+// text longer than a list entry shows.
+struct TProbaZmian {
+    const TOUArrayOfByte& dane;
+    int32_t& pos;
+    bool wZakresie = true;
+
+    void Tekst(const std::string&)
+    {
+        if (!BufReadBool(dane, pos)) return;
+        if (BufReadStr(dane, pos).size() > KPSTTekstMax) wZakresie = false;
+    }
+    void Real(const float&)
+    {
+        if (BufReadBool(dane, pos)) BufReadSingle(dane, pos);
+    }
+};
+
+// Whether a list update from pozycja is whole: every field it announces
+// lies within the message, and its name and texts fit their fields.
+bool ListaCala(const TOUArrayOfByte& dane, int32_t pozycja)
+{
+    int32_t pos = pozycja;
+    BufReadInt(dane, pos);
+    if (BufReadBool(dane, pos)) BufReadInt(dane, pos);
+    bool wZakresie = !BufReadBool(dane, pos) || BufReadStr(dane, pos).size() <= KPSTNazwaMax;
+    const TSRKPocInfo pusty;
+    TProbaZmian p{dane, pos};
+    PolaPodstawowe(p, pusty);
+    if (pos >= 0 && static_cast<std::size_t>(pos) < dane.size() && BufReadBool(dane, pos)) PolaSzczegolow(p, pusty);
+    wZakresie = wZakresie && p.wZakresie;
+    return pos >= 0 && wZakresie;
+}
+
 bool Rowne(const TSRKPocInfo& a, const TSRKPocInfo& b, bool zeSzczegolami)
 {
     TRowne r;
@@ -157,39 +191,38 @@ void TPSTeren::FOdpowiedz(bool ok, const std::string& tekst)
     FWyslij(dane, "");
 }
 
-void TPSTeren::OdbierzKomunikat(const TOUArrayOfByte& dane, const std::string& post)
+bool TPSTeren::OdbierzKomunikat(const TOUArrayOfByte& dane, const std::string& post)
 {
-    if (!FSieciowy && !FZdalny) return;
+    if (!FSieciowy && !FZdalny) return true;
     int32_t pos = 0;
     const uint8_t rodzaj = BufReadByte(dane, pos);
-    if (pos < 0) return;
-    if (FSieciowy) {
-        FKomunikatSieciowy(rodzaj, dane, pos);
-    } else {
-        FKomunikatZdalny(rodzaj, dane, pos, post);
-    }
+    if (pos < 0) return false;
+    return FSieciowy ? FKomunikatSieciowy(rodzaj, dane, pos) : FKomunikatZdalny(rodzaj, dane, pos, post);
 }
 
-void TPSTeren::FKomunikatSieciowy(uint8_t rodzaj, const TOUArrayOfByte& dane, int32_t pos)
+bool TPSTeren::FKomunikatSieciowy(uint8_t rodzaj, const TOUArrayOfByte& dane, int32_t pos)
 {
+    // A record cut short is refused as one whose values are out of range,
+    // with the refusal's answer.
     std::string err;
     switch (rodzaj) {
     case KUstaw: {
         TPSTUParamUstaw p;
         if (!OdczytajParam(dane, pos, p)) {
             FOdpowiedz(false, "TFormPSTUstaw.Ustaw: Niepoprawne parametry.");
-            return;
+            return pos >= 0;
         }
         const bool ok = FFormUstaw->Ustaw(p, err);
         FOdpowiedz(ok, err);
-        return;
+        return true;
     }
     case KKontrola: {
         const int32_t n = BufReadInt(dane, pos);
         const bool kontrola = BufReadBool(dane, pos);
+        if (pos < 0) return false;
         if (kontrola) {
             // Only a consist that exists is watched, so the list stays bounded.
-            if (FSRK == nullptr || n < 0 || n >= FSRK->LiczbaPoc()) return;
+            if (FSRK == nullptr || n < 0 || n >= FSRK->LiczbaPoc()) return true;
             if (!ContainsInt(FKontrolowane, n)) FKontrolowane.push_back(n);
             for (auto i = static_cast<int32_t>(FBufPocInfo.size()) - 1; i >= 0; --i) {
                 if (FBufPocInfo[static_cast<std::size_t>(i)].nr != n) continue;
@@ -204,7 +237,7 @@ void TPSTeren::FKomunikatSieciowy(uint8_t rodzaj, const TOUArrayOfByte& dane, in
                 FKontrolowane.pop_back();
             }
         }
-        return;
+        return true;
     }
     case KPolecenie: {
         TPSTPParamPol p;
@@ -215,7 +248,7 @@ void TPSTeren::FKomunikatSieciowy(uint8_t rodzaj, const TOUArrayOfByte& dane, in
             ok = PSTPPolecenie(*FSRK, p, err);
         }
         if (!ok) FOdpowiedz(false, err);
-        return;
+        return pos >= 0;
     }
     case KRozkaz: {
         TPSTPParamRoz p;
@@ -226,32 +259,33 @@ void TPSTeren::FKomunikatSieciowy(uint8_t rodzaj, const TOUArrayOfByte& dane, in
             ok = PSTPRozkaz(*FSRK, p, err);
         }
         if (!ok) FOdpowiedz(false, err);
-        return;
+        return pos >= 0;
     }
     default:
-        return;
+        return true;
     }
 }
 
-void TPSTeren::FKomunikatZdalny(uint8_t rodzaj, const TOUArrayOfByte& dane, int32_t pos, const std::string& post)
+bool TPSTeren::FKomunikatZdalny(uint8_t rodzaj, const TOUArrayOfByte& dane, int32_t pos, const std::string& post)
 {
     switch (rodzaj) {
     case KNumer: {
         const std::string numer = Przytnij(BufReadStr(dane, pos), KPSTNazwaMax);
+        if (pos < 0) return false;
         if (FFormUstaw->edtNumer != FFormUstaw->ZapamietanyNumer) FFormUstaw->UstawNumer(numer);
-        return;
+        return true;
     }
     case KInfo:
-        QueueMsgBox("", Przytnij(BufReadStr(dane, pos), KPSTTekstMax), 64);
-        return;
-    case KBlad:
-        QueueMsgBox("", Przytnij(BufReadStr(dane, pos), KPSTTekstMax), 16);
-        return;
+    case KBlad: {
+        const std::string tekst = Przytnij(BufReadStr(dane, pos), KPSTTekstMax);
+        if (pos < 0) return false;
+        QueueMsgBox("", tekst, rodzaj == KInfo ? 64 : 16);
+        return true;
+    }
     case KLista:
-        AktualizujListe(dane, pos, post);
-        return;
+        return AktualizujListe(dane, pos, post);
     default:
-        return;
+        return true;
     }
 }
 
@@ -291,8 +325,9 @@ void TPSTeren::SynchrLista()
     for (TSRKPocInfo& b : FBufPocInfo) b.znacznik = 0;
 }
 
-void TPSTeren::AktualizujListe(const TOUArrayOfByte& dane, int32_t pozycja, const std::string& post)
+bool TPSTeren::AktualizujListe(const TOUArrayOfByte& dane, int32_t pozycja, const std::string& post)
 {
+    if (!ListaCala(dane, pozycja)) return false;
     int32_t pos = pozycja;
     const int32_t n = BufReadInt(dane, pos);
     int32_t nn = BufReadBool(dane, pos) ? BufReadInt(dane, pos) : -2;
@@ -328,7 +363,8 @@ void TPSTeren::AktualizujListe(const TOUArrayOfByte& dane, int32_t pozycja, cons
             if (n >= 0) nn = n;
         }
     }
-    if (w < 0 && !nazwa.empty() && nn != -1) {
+    // A blank name names no consist.
+    if (w < 0 && !IsBlankText(nazwa) && nn != -1) {
         if (FPocInfo.size() >= KPSTMaxSkladowZdalnych) {
             Log("PST", "Lista: pełna, pominięto n=" + std::to_string(n) + " (post=" + post + ", nazwa=" + nazwa + ")");
         } else {
@@ -410,6 +446,7 @@ void TPSTeren::AktualizujListe(const TOUArrayOfByte& dane, int32_t pozycja, cons
             }
         }
     }
+    return true;
 }
 
 void TPSTeren::sSkladPolecenie(const TFormPSTSklad& okno, const TPSTPParamPol& param)

@@ -340,7 +340,7 @@ bool TFormPSTUstaw::Ustaw(const TPSTUParamUstaw& param, std::string& err)
         return false;
     }
 
-    if (param.nazwa.empty()) {
+    if (IsBlankText(param.nazwa)) {
         err = "Nie wprowadzono nazwy składu.";
         return false;
     }

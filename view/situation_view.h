@@ -163,14 +163,17 @@ public:
     // Handles one incoming message: placing, watch, command and order
     // requests in the networked role, answers and list updates in the
     // remote-view role; anything else is ignored. Every byte is outside
-    // input: nothing is carried out that its checks refuse.
-    void OdbierzKomunikat(const TOUArrayOfByte& dane, const std::string& post);
+    // input: nothing is carried out that its checks refuse. False for a
+    // message whose fields run past its end (or whose list update holds a
+    // text too long for its field), of which nothing is applied.
+    bool OdbierzKomunikat(const TOUArrayOfByte& dane, const std::string& post);
     // Sends a change or new message for every consist whose record differs
     // from what the remote views were told, and keeps the buffer up to date.
     void SynchrLista();
     // Applies a list update of post from the read position (just after the
-    // sub-kind byte).
-    void AktualizujListe(const TOUArrayOfByte& dane, int32_t pozycja, const std::string& post);
+    // sub-kind byte); false, with nothing applied, for an update that is
+    // not whole (ListaCala).
+    bool AktualizujListe(const TOUArrayOfByte& dane, int32_t pozycja, const std::string& post);
     // A remote view's command and order from a consist control window,
     // sent to the window's post.
     void sSkladPolecenie(const TFormPSTSklad& okno, const TPSTPParamPol& param);
@@ -326,9 +329,9 @@ private:
     void FWyslijKontrole(int32_t n, bool kontrola, const std::string& post);
     // Answers a request with sub-kind 2 (success) or 4 and the text.
     void FOdpowiedz(bool ok, const std::string& tekst);
-    // The remote-view half of OdbierzKomunikat.
-    void FKomunikatZdalny(uint8_t rodzaj, const TOUArrayOfByte& dane, int32_t pos, const std::string& post);
-    void FKomunikatSieciowy(uint8_t rodzaj, const TOUArrayOfByte& dane, int32_t pos);
+    // The remote-view and the networked halves of OdbierzKomunikat.
+    bool FKomunikatZdalny(uint8_t rodzaj, const TOUArrayOfByte& dane, int32_t pos, const std::string& post);
+    bool FKomunikatSieciowy(uint8_t rodzaj, const TOUArrayOfByte& dane, int32_t pos);
 };
 
 // Most consists a remote view keeps in its list.

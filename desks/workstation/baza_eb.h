@@ -224,8 +224,8 @@ public:
     void DodajPociagPIP(const std::string& Numer, const std::string& Opis);
     // A network message of kind 104 (the kind byte, the train number and
     // its description as message-buffer texts) offered as a train; a
-    // message of another kind, cut short or with bytes left over is dropped
-    // (false).
+    // message of another kind, cut short, with bytes left over or with a
+    // blank number is dropped (false).
     bool OdbierzPociagPIP(const TOUArrayOfByte& Dane);
     void KasujPociagiPIP();
     // The number into the field at signal Sygnal, then offered.

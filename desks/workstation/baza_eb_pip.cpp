@@ -64,7 +64,7 @@ bool TMNBazEB::OdbierzPociagPIP(const TOUArrayOfByte& Dane)
     if (BufReadByte(Dane, poz) != 104) return false;
     const std::string numer = BufReadStr(Dane, poz);
     const std::string opis = BufReadStr(Dane, poz);
-    if (poz < 0 || static_cast<std::size_t>(poz) != Dane.size()) return false;
+    if (poz < 0 || static_cast<std::size_t>(poz) != Dane.size() || IsBlankText(numer)) return false;
     DodajPociagPIP(numer, opis);
     return true;
 }

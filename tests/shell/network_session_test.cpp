@@ -13,9 +13,13 @@
 #include <string>
 #include <vector>
 
+#include "core/log.h"
+#include "core/text_pl.h"
 #include "core/state_stream.h"
+#include "core/stream.h"
 #include "tests/shell/fake_server.h"
 #include "tests/shell/shell_support.h"
+#include "view/dialog_records.h"
 
 namespace network_session_test {
 
@@ -37,6 +41,10 @@ public:
     }
     TKom& I(int32_t v) {
         BufWriteInt(b_, v, p_);
+        return *this;
+    }
+    TKom& W(uint16_t v) {
+        BufWriteWord(b_, v, p_);
         return *this;
     }
     TKom& S(float v) {
@@ -284,6 +292,32 @@ TEST_F(NetworkSessionTest, TheServerSavesAndLoadsTheStateUnderAPlainNameInTheSav
         Krok(0);
         EXPECT_EQ(Ostatni("ORVA-KT"), std::string("ERR! Odczyt stanu: niedozwolona nazwa pliku \"") + nazwa + "\"");
     }
+    // So are names with control characters, bytes that are no UTF-8, or
+    // longer than a file name may be; the error line shows what it can.
+    const struct {
+        std::string Nazwa;
+        const char* WLogu;
+    } zle[] = {
+        {"a\x01" "b", "a?b"},
+        {"\xC5", "?"},
+        {"x\xFFy\xC3\xB3", "x?yó"},
+        {"a\tb", "a?b"},
+        {std::string(201, 'a'), nullptr},
+    };
+    for (const auto& z : zle) {
+        Nadaj(TKom(4).T(z.Nazwa));
+        Krok(0);
+        const std::string wLogu = z.WLogu != nullptr ? z.WLogu : z.Nazwa.substr(0, 200) + "...";
+        EXPECT_EQ(Ostatni("ORVA-KT"), "ERR! Zapis stanu: niedozwolona nazwa pliku \"" + wLogu + "\"");
+        Nadaj(TKom(5).T(z.Nazwa));
+        Krok(0);
+        EXPECT_EQ(Ostatni("ORVA-KT"), "ERR! Odczyt stanu: niedozwolona nazwa pliku \"" + wLogu + "\"");
+    }
+    // A name of Polish letters is a plain name.
+    Nadaj(TKom(4).T("stan Łódź"));
+    Krok(0);
+    EXPECT_TRUE(std::filesystem::exists(zapis + "stan Łódź.sav"));
+    std::filesystem::remove(zapis + "stan Łódź.sav");
     EXPECT_FALSE(std::filesystem::exists(katalog / "stan.sav"));
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(katalog / "zapis"), {}), 2);
 
@@ -310,20 +344,24 @@ TEST_F(NetworkSessionTest, DispatcherHandsEachKindToItsModule) {
     EXPECT_FLOAT_EQ(GSimTempo, 1.5f);
     EXPECT_DOUBLE_EQ(o.FSRK->Czas(), 2.25);
     EXPECT_EQ(Odbierz(), tempo);
-    const TOUArrayOfByte nan = TKom(3).S(std::numeric_limits<float>::quiet_NaN()).D(3.5);
-    Nadaj(nan);
-    Krok(0);
-    EXPECT_EQ(o.FSRK->Tempo, 0.0f);
-    EXPECT_DOUBLE_EQ(o.FSRK->Czas(), 3.5);
-    EXPECT_EQ(Odbierz(), nan);
-    // A time that is no number leaves the clock where it is.
-    const TOUArrayOfByte zlyCzas = TKom(3).S(1.0f).D(std::numeric_limits<double>::infinity());
-    Nadaj(zlyCzas);
-    Krok(0);
-    EXPECT_FLOAT_EQ(o.FSRK->Tempo, 1.0f);
-    EXPECT_DOUBLE_EQ(o.FSRK->Czas(), 3.5);
-    EXPECT_DOUBLE_EQ(GSimTime, 3.5);
-    EXPECT_EQ(Odbierz(), zlyCzas);
+    // A tempo or a time out of range (a NaN tempo would stop the clock, a
+    // time that is no number would stop it for good) refuses the message
+    // whole: the clock stays, nothing goes back, an error line names it.
+    for (const TOUArrayOfByte& zly :
+         {TOUArrayOfByte(TKom(3).S(std::numeric_limits<float>::quiet_NaN()).D(3.5)),
+          TOUArrayOfByte(TKom(3).S(1.0f).D(std::numeric_limits<double>::infinity())),
+          TOUArrayOfByte(TKom(3).S(100.5f).D(3.5)), TOUArrayOfByte(TKom(3).S(1.0f).D(-1.0))}) {
+        Nadaj(zly);
+        Krok(0);
+        EXPECT_FLOAT_EQ(o.FSRK->Tempo, 1.5f);
+        EXPECT_DOUBLE_EQ(o.FSRK->Czas(), 2.25);
+        EXPECT_DOUBLE_EQ(GSimTime, 2.25);
+        EXPECT_EQ(Ostatni("ORVA-KT"), "ERR! Odrzucono komunikat rodzaju 3: wartość poza zakresem");
+        Krok(0);
+        EXPECT_EQ(Odbierz(),
+                  TOUArrayOfByte(TKom(7).T("ORVA-KT ERR! Odrzucono komunikat rodzaju 3: wartość poza zakresem")))
+            << "the error line goes to the server, the message does not come back";
+    }
 
     // Remote console commands, logged under "CMD".
     Nadaj(TKom(7).T("XYZ ab cd"));
@@ -350,11 +388,28 @@ TEST_F(NetworkSessionTest, DispatcherHandsEachKindToItsModule) {
     ASSERT_EQ(o.FSRK->LiczbaPoc(), 1);
     EXPECT_EQ(o.FSRK->NazwaPoc(0), "EC 5");
 
-    // The situation view: a placing request without a name is refused back
-    // through the server; a watch request names the consist.
+    // The situation view: a placing request without a name, or with a blank
+    // one, is refused back through the server; one cut short is refused as
+    // a damaged record, and the kind is named in an error line; a watch
+    // request names the consist.
+    for (const char* nazwa : {"", "  "}) {
+        TPSTUParamUstaw u;
+        u.nazwa = nazwa;
+        TOUArrayOfByte m = TKom(21).B(1);
+        int32_t p = static_cast<int32_t>(m.size());
+        ZapiszParam(m, u, p);
+        Nadaj(m);
+        Krok(0);
+        EXPECT_EQ(Odbierz(), TOUArrayOfByte(TKom(21).B(4).T("Nie wprowadzono nazwy składu.")))
+            << '"' << nazwa << '"';
+    }
     Nadaj(TKom(21).B(1));
     Krok(0);
-    EXPECT_EQ(Odbierz(), TOUArrayOfByte(TKom(21).B(4).T("Nie wprowadzono nazwy składu.")));
+    EXPECT_EQ(Odbierz(), TOUArrayOfByte(TKom(21).B(4).T("TFormPSTUstaw.Ustaw: Niepoprawne parametry.")));
+    EXPECT_EQ(Ostatni("ORVA-KT"), "ERR! Odrzucono komunikat rodzaju 21: pola wychodzą poza jego koniec");
+    Krok(0);
+    EXPECT_EQ(Odbierz(), TOUArrayOfByte(TKom(7).T("ORVA-KT ERR! Odrzucono komunikat rodzaju 21: pola wychodzą poza "
+                                                  "jego koniec")));
     Nadaj(TKom(21).B(6).I(0).B(1));
     Krok(0);
     EXPECT_EQ(o.FPSTeren->FKontrolowane, TOUArrayOfInteger{0});
@@ -369,6 +424,131 @@ TEST_F(NetworkSessionTest, DispatcherHandsEachKindToItsModule) {
     }
     EXPECT_EQ(o.FSRK->LiczbaPoc(), 1);
     EXPECT_TRUE(okienka.Okienka.empty());
+}
+
+// The session's records as a saved state holds them, with the log emptied
+// first (the log is one of them).
+std::vector<uint8_t> Rekordy(TOknoGlowne& o) {
+    LogClear();
+    TMemoryStream s;
+    o.ZapiszRekordyStanu(s);
+    return s.Bytes();
+}
+
+TEST_F(NetworkSessionTest, AMessageCutShortIsRefusedWholeAndTheSessionGoesOn) {
+    TOknoGlowne& o = Zarejestrowany();
+    std::filesystem::create_directories(katalog / "zapis");
+    const auto S = [&](std::size_t Slot) { return o.FTypyUst[Slot]; };
+    // The points' fault "no work", set a moment before: a cut "off" must not
+    // clear it.
+    const TOUArrayOfByte usterka = TKom(61).I(S(0)).I(S(6)).I(0).I(S(15)).B(1);
+    o.OdbierzKomunikat(usterka);
+    ASSERT_TRUE(o.FSRK->FZwr[0]->UszBrakPracy);
+    o.UstawTempo(1.0f);
+    o.UstawCzas(1.5);
+    // One complete message of each kind (family) the post reads.
+    const TOUArrayOfByte przypadki[] = {
+        TKom(3).S(20.0f).D(0.25),                           // tempo and time
+        TKom(4).T("stan"),                                  // save
+        TKom(5).T("stan"),                                  // load
+        TKom(7).T("XYZ ab"),                                // console command
+        TKom(20).T("OL_JR").T(DanePociagu(-1)),             // a train at a joint
+        TKom(21).B(6).I(0).B(1),                            // the view: watch a consist
+        TKom(30).T("").T("czL1").S(1.0f),                   // crossing sensor
+        TKom(31).T("").T("e1").B(1).B(0),                   // crossing detector
+        TKom(36).T("OL_JR").B(3).W(5),                      // axle counter
+        TKom(40).T("Ol").W(0x0102),                         // line code
+        TKom(43).I(0).T("zgoda"),                           // neighbour's automaton
+        TKom(61).I(S(0)).I(S(6)).I(0).I(S(15)).B(0),        // fault off
+        TKom(81).I(0).B(2),                                 // telephone line state
+        TKom(82).T("orozl"),                                // voice link
+        TKom(90).I(1).I(2).B(1),                            // radio call signal
+        TKom(91).B(1),                                      // radio network ringing
+        TKom(100).T("auto").T("1").T("12|14"),              // field contents
+        TKom(101).T("1"),                                   // field request
+        TKom(103).T("1").T("12"),                           // field contents, reported on
+        TKom(104).T("12").T("opis"),                        // queued train
+    };
+    for (const TOUArrayOfByte& m : przypadki) {
+        const std::string blad =
+            "ERR! Odrzucono komunikat rodzaju " + std::to_string(m[0]) + ": pola wychodzą poza jego koniec";
+        for (std::size_t dl = 1; dl < m.size(); ++dl) {
+            SCOPED_TRACE("kind " + std::to_string(m[0]) + ", " + std::to_string(dl) + " bytes");
+            const std::vector<uint8_t> przed = Rekordy(o);
+            o.OdbierzKomunikat(TOUArrayOfByte(m.begin(), m.begin() + static_cast<std::ptrdiff_t>(dl)));
+            EXPECT_EQ(Wpisy("ORVA-KT"), std::vector<std::string>{blad});
+            EXPECT_EQ(Rekordy(o), przed);
+        }
+    }
+    // Nothing of them was applied: the clock, the fault, the console, the
+    // save folder are as before; nothing went back to the server.
+    EXPECT_TRUE(o.FSRK->FZwr[0]->UszBrakPracy);
+    EXPECT_FLOAT_EQ(o.FSRK->Tempo, 1.0f);
+    EXPECT_DOUBLE_EQ(o.FSRK->Czas(), 1.5);
+    EXPECT_DOUBLE_EQ(GSimTime, 1.5);
+    std::string polecenie;
+    EXPECT_FALSE(ConsolePopCommand("XYZ", polecenie));
+    EXPECT_TRUE(std::filesystem::is_empty(katalog / "zapis"));
+    EXPECT_EQ(o.FSRK->LiczbaPoc(), 0);
+    EXPECT_TRUE(o.FPSTeren->FKontrolowane.empty());
+
+    // The session goes on: whole messages are taken.
+    o.OdbierzKomunikat(przypadki[11]);
+    EXPECT_FALSE(o.FSRK->FZwr[0]->UszBrakPracy);
+    o.OdbierzKomunikat(przypadki[0]);
+    EXPECT_FLOAT_EQ(o.FSRK->Tempo, 20.0f);
+    EXPECT_DOUBLE_EQ(o.FSRK->Czas(), 0.25);
+    o.OdbierzKomunikat(przypadki[4]);
+    EXPECT_EQ(o.FSRK->LiczbaPoc(), 1);
+    o.OdbierzKomunikat(przypadki[5]);
+    EXPECT_EQ(o.FPSTeren->FKontrolowane, TOUArrayOfInteger{0});
+    EXPECT_TRUE(Wpisy("ORVA-KT").empty());
+}
+
+TEST_F(NetworkSessionTest, TextsFromTheServerAreBoundedBeforeTheLogOrTheStateTakesThem) {
+    TOknoGlowne& o = Zarejestrowany();
+    std::filesystem::create_directories(katalog / "zapis");
+    const std::filesystem::path zapis = katalog / "zapis";
+    o.OdbierzKomunikat(TKom(4).T("przed"));
+    const auto normalny = std::filesystem::file_size(zapis / "przed.sav");
+
+    // A hostile run: every text of every kind as long as a frame allows,
+    // with bytes that are no text among them.
+    const std::string duzy = std::string(65000, 'x') + "\x01\xFF";
+    TPSTUParamUstaw u;
+    u.nazwa = duzy;
+    TOUArrayOfByte ustaw = TKom(21).B(1);
+    int32_t p = static_cast<int32_t>(ustaw.size());
+    ZapiszParam(ustaw, u, p);
+    const TOUArrayOfByte wrogie[] = {
+        TKom(7).T("XYZ " + duzy),
+        TKom(4).T(duzy),
+        TKom(5).T(duzy),
+        TKom(20).T("OL_JR").T(ReplaceAll(DanePociagu(-1), "EC_5", duzy)),
+        TKom(20).T("OL_JR").T(ReplaceAll(DanePociagu(-1), "SM42", duzy)),
+        TKom(20).T(duzy).T(DanePociagu(-1)),
+        ustaw,
+        TKom(30).T(duzy).T(duzy).S(1.0f),
+        TKom(31).T(duzy).T(duzy).B(1).B(0),
+        TKom(36).T(duzy).B(3).W(5),
+        TKom(40).T(duzy).W(1),
+        TKom(43).I(0).T(duzy),
+        TKom(82).T(duzy),
+        TKom(100).T(duzy).T(duzy).T(duzy),
+        TKom(101).T(duzy),
+        TKom(103).T("1").T(ReplaceAll(std::string(30000, 'n'), "n", "1|")),
+        TKom(104).T(duzy).T(duzy),
+    };
+    for (const TOUArrayOfByte& m : wrogie) o.OdbierzKomunikat(m);
+    std::string polecenie;
+    EXPECT_FALSE(ConsolePopCommand("XYZ", polecenie)) << "a command longer than any is refused";
+    EXPECT_EQ(o.FSRK->LiczbaPoc(), 0);
+    for (const TOUDebugLogItem& w : OUDebugLog().Items()) EXPECT_LE(w.Text.size(), 400u) << w.Text.substr(0, 80);
+
+    o.OdbierzKomunikat(TKom(4).T("po"));
+    EXPECT_LT(std::filesystem::file_size(zapis / "po.sav"), normalny + 8192)
+        << "the state after the run stays near a normal one";
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(zapis), {}), 2);
 }
 
 TEST_F(NetworkSessionTest, SendersComposeTrainEventsJointsAndCounterCommands) {

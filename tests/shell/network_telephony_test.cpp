@@ -170,6 +170,14 @@ TEST_F(NetworkTelephonyTest, TheServersVoiceLinkMessages) {
     }
     o.OdbierzKomunikat(Komunikat82(std::string(256, 'a')));
     EXPECT_EQ(Wpisy("PJTel").back(), "Polacz " + std::string(256, 'a'));
+    // A message whose text runs past its end is no empty text: the call is
+    // not hung up; an error line names the kind.
+    const TOUArrayOfByte orozl = Komunikat82("orozl");
+    for (std::size_t dl = 1; dl < orozl.size(); ++dl) {
+        o.OdbierzKomunikat(TOUArrayOfByte(orozl.begin(), orozl.begin() + static_cast<std::ptrdiff_t>(dl)));
+        EXPECT_EQ(Wpisy("PJTel").back(), "Polacz " + std::string(256, 'a')) << dl;
+        EXPECT_EQ(OstatniWpis("ORVA-KT"), "ERR! Odrzucono komunikat rodzaju 82: pola wychodzą poza jego koniec");
+    }
 }
 
 TEST_F(NetworkTelephonyTest, TheNetworkSwitchboardReportsItsLinesAndAReleaseHangsUp) {
@@ -215,6 +223,18 @@ TEST_F(NetworkTelephonyTest, TheNetworkSwitchboardReportsItsLinesAndAReleaseHang
         }
         EXPECT_EQ(rozlaczenia(), p.Rozlaczenia) << p.Uwaga;
     }
+    // The server's line state cut short (a ring without its state, a
+    // release without its line) changes no line.
+    ASSERT_FALSE(c.Lacza()[0].Dzwoni);
+    for (const TOUArrayOfByte& m : {KomunikatStanuLinii(0, 2), KomunikatStanuLinii(0, 1)}) {
+        for (std::size_t dl = 1; dl < m.size(); ++dl)
+            o.OdbierzKomunikat(TOUArrayOfByte(m.begin(), m.begin() + static_cast<std::ptrdiff_t>(dl)));
+    }
+    EXPECT_FALSE(c.Lacza()[0].Dzwoni);
+    EXPECT_EQ(rozlaczenia(), 2);
+    EXPECT_EQ(OstatniWpis("ORVA-KT"), "ERR! Odrzucono komunikat rodzaju 81: pola wychodzą poza jego koniec");
+    o.OdbierzKomunikat(KomunikatStanuLinii(0, 2));
+    EXPECT_TRUE(c.Lacza()[0].Dzwoni);
 }
 
 TEST_F(NetworkTelephonyTest, NoVoiceModeNoNetworkTelephony) {

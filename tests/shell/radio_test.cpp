@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "core/state_stream.h"
 #include "tests/shell/shell_support.h"
 
 namespace radio_test {
@@ -167,6 +168,42 @@ TEST_F(RadioTest, TheMenuClearsTheRadioLogAndSavesBothLogs) {
     o.MenuKlik(34);
     EXPECT_TRUE(LogRadia(o).empty());
     EXPECT_EQ(widok.PytaniaCzyszczenia, 2);
+}
+
+TEST_F(RadioTest, AServersRadioMessageCutShortChangesNothing) {
+    TOknoGlowne& o = Sesja();
+    const TRTEL& r = *o.FRTEL;
+    const int32_t kanal = r.Radia()[0].Kanaly[1].Numer;
+    const auto sygnal = [kanal](bool Nad) {
+        TOUArrayOfByte b;
+        int32_t p = 0;
+        BufWriteByte(b, 90, p);
+        BufWriteInt(b, kanal, p);
+        BufWriteInt(b, kRTAlarm, p);
+        BufWriteByte(b, Nad ? 1 : 0, p);
+        return b;
+    };
+    // Another set's alarm on the channel, and the network's ringing.
+    o.OdbierzKomunikat(sygnal(true));
+    o.OdbierzKomunikat({91, 1});
+    ASSERT_EQ(r.Radia()[0].Kanaly[1].LiczALARM, 1);
+    ASSERT_TRUE(r.DzwSieci);
+    // Their ends cut short (a "stop" without its flag, the ringing without
+    // its state) are refused whole, each with an error line naming it.
+    const TOUArrayOfByte stop = sygnal(false);
+    for (std::size_t dl = 1; dl < stop.size(); ++dl) {
+        o.OdbierzKomunikat(TOUArrayOfByte(stop.begin(), stop.begin() + static_cast<std::ptrdiff_t>(dl)));
+        EXPECT_EQ(r.Radia()[0].Kanaly[1].LiczALARM, 1) << dl;
+        EXPECT_EQ(OstatniWpis("ORVA-KT"), "ERR! Odrzucono komunikat rodzaju 90: pola wychodzą poza jego koniec");
+    }
+    o.OdbierzKomunikat({91});
+    EXPECT_TRUE(r.DzwSieci);
+    EXPECT_EQ(OstatniWpis("ORVA-KT"), "ERR! Odrzucono komunikat rodzaju 91: pola wychodzą poza jego koniec");
+    // Whole, they are taken.
+    o.OdbierzKomunikat(stop);
+    o.OdbierzKomunikat({91, 0});
+    EXPECT_EQ(r.Radia()[0].Kanaly[1].LiczALARM, 0);
+    EXPECT_FALSE(r.DzwSieci);
 }
 
 }  // namespace radio_test

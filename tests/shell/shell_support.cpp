@@ -96,6 +96,11 @@ std::vector<std::string> ShellTest::Wpisy(const std::string& Kategoria) const {
     return wynik;
 }
 
+std::string ShellTest::OstatniWpis(const std::string& Kategoria) const {
+    const std::vector<std::string> w = Wpisy(Kategoria);
+    return w.empty() ? std::string() : w.back();
+}
+
 void ShellTest::Krok(int32_t Ms) {
     tick += static_cast<uint64_t>(Ms);
     okno->FSRK->WykonajKrok();

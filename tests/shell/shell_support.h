@@ -391,6 +391,8 @@ protected:
 
     // The texts of the log entries of the category since SetUp.
     std::vector<std::string> Wpisy(const std::string& Kategoria) const;
+    // The last of them, or the empty text.
+    std::string OstatniWpis(const std::string& Kategoria) const;
 
     // One step of the station model after Ms of real time.
     void Krok(int32_t Ms);

@@ -177,6 +177,11 @@ struct Uszkodzenie {
     const char* wartosc;
 };
 
+// A number one byte longer than a consist's name, a text item one byte
+// longer than any train's.
+const std::string kDlugiNumer(65, '1');
+const std::string kDlugiTekst(1025, 'x');
+
 class TrainNetworkRefuses : public TrainNetwork, public ::testing::WithParamInterface<Uszkodzenie> {};
 
 TEST_P(TrainNetworkRefuses, MalformedTextCreatesNothing)
@@ -216,7 +221,10 @@ INSTANTIATE_TEST_SUITE_P(
                       Uszkodzenie{"restrictions negative", 33, "-1"}, Uszkodzenie{"stops beyond text", 34, "7"},
                       Uszkodzenie{"no groups", 35, "0"}, Uszkodzenie{"groups beyond text", 35, "9"},
                       Uszkodzenie{"axles too many", 36, "300"}, Uszkodzenie{"kind unknown", 37, "3"},
-                      Uszkodzenie{"comma in description", 40, "EU07,4,2"}));
+                      Uszkodzenie{"comma in description", 40, "EU07,4,2"},
+                      Uszkodzenie{"no number", 1, "none"}, Uszkodzenie{"blank number", 1, "__"},
+                      Uszkodzenie{"number too long", 1, kDlugiNumer.c_str()},
+                      Uszkodzenie{"description too long", 40, kDlugiTekst.c_str()}));
 
 // Every cut of a complete text and every text with one item dropped is
 // either read whole or refused with a reason; nothing is created from a

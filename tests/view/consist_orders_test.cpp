@@ -170,6 +170,12 @@ TEST_F(ConsistOrders, TrainStartKeepsAtLeastFortyAndRenameChecksOtherConsists)
     EXPECT_EQ(err, "Nazwa P2 jest już zajęta.");
     EXPECT_EQ(P().nazwa, "P1");
     EXPECT_TRUE(Pol(30, "P1"));  // its own number
+    // A blank name names nothing.
+    for (const char* pusta : {"", "  "}) {
+        EXPECT_FALSE(Pol(30, pusta));
+        EXPECT_EQ(err, "Nie wprowadzono nazwy składu.");
+        EXPECT_EQ(P().nazwa, "P1");
+    }
 }
 
 TEST(ConsistOrderRows, RestrictionLines)

@@ -169,7 +169,7 @@ TEST(DialogRecords, OutsideInputBreakingABoundIsRefused)
     }
 }
 
-TEST(DialogRecords, TruncatedRecordReadsZerosFromWhereItEnds)
+TEST(DialogRecords, ATruncatedRecordIsRefused)
 {
     TPSTPParamPol p;
     p.nr = 5;
@@ -184,13 +184,31 @@ TEST(DialogRecords, TruncatedRecordReadsZerosFromWhereItEnds)
     int32_t r = 0;
     TPSTPParamPol q;
     q.tekst = "stale";
-    EXPECT_TRUE(OdczytajParamPol(buf, r, q));
+    EXPECT_FALSE(OdczytajParamPol(buf, r, q));
     EXPECT_EQ(r, -1);
-    EXPECT_EQ(q.nr, 5);
-    EXPECT_EQ(q.nazwa, "7");
-    EXPECT_EQ(q.polecenie, 0);
-    EXPECT_TRUE(q.tekst.empty());
-    EXPECT_EQ(q.grupa, 0);
+    // Every record kind: whole it reads, one byte short it is refused.
+    TPSTUParamUstaw u;
+    u.nazwa = "Os 1";
+    TPSTPParamRoz z;
+    z.nazwa = "Os 1";
+    TOUArrayOfByte bu;
+    TOUArrayOfByte bz;
+    int32_t pu = 0;
+    int32_t pz = 0;
+    ZapiszParam(bu, u, pu);
+    ZapiszParamRoz(bz, z, pz);
+    for (const bool caly : {true, false}) {
+        TOUArrayOfByte cu = bu;
+        TOUArrayOfByte cz = bz;
+        if (!caly) {
+            cu.pop_back();
+            cz.pop_back();
+        }
+        int32_t ru = 0;
+        int32_t rz = 0;
+        EXPECT_EQ(OdczytajParam(cu, ru, u), caly);
+        EXPECT_EQ(OdczytajParamRoz(cz, rz, z), caly);
+    }
 }
 
 }  // namespace

@@ -104,6 +104,50 @@ TEST_F(ListSync, APlacedTrainAppearsInTheRemoteList)
     EXPECT_EQ(odSieci.size(), 1u);  // nothing changed, nothing sent
 }
 
+TEST_F(ListSync, AMessageCutShortAppliesNothing)
+{
+    ASSERT_EQ(Utworz("Os 1", "SM42,3,1", "t1", 200.0f), 0);
+    Takt();
+    ASSERT_EQ(zdalny.FPocInfo.size(), 1u);
+    // The change of name, held back from the remote view.
+    m.UstawNazwePoc(0, "Os 9");
+    siec.Krok(500, 500, 0.0);
+    ASSERT_EQ(doZdalnego.size(), 1u);
+    const TOUArrayOfByte zmiana = doZdalnego.front().dane;
+    doZdalnego.clear();
+    const TSRKPocInfo przed = zdalny.FPocInfo[0];
+    for (std::size_t dl = 0; dl < zmiana.size(); ++dl) {
+        zdalny.FZmianaListy = false;
+        EXPECT_FALSE(zdalny.OdbierzKomunikat(TOUArrayOfByte(zmiana.begin(), zmiana.begin() + dl), KPost)) << dl;
+        ASSERT_EQ(zdalny.FPocInfo.size(), 1u);
+        EXPECT_EQ(zdalny.FPocInfo[0].nazwa, przed.nazwa) << dl;
+        EXPECT_FLOAT_EQ(zdalny.FPocInfo[0].x, przed.x) << dl;
+        EXPECT_FALSE(zdalny.FZmianaListy) << dl;
+    }
+    EXPECT_TRUE(zdalny.OdbierzKomunikat(zmiana, KPost));
+    EXPECT_EQ(zdalny.FPocInfo[0].nazwa, "Os 9");
+
+    // A watch request cut short watches nothing.
+    for (const TOUArrayOfByte& krotki : {TOUArrayOfByte{6, 0, 0, 0, 0}, TOUArrayOfByte{6, 0, 0}})
+        EXPECT_FALSE(siec.OdbierzKomunikat(krotki, ""));
+    EXPECT_TRUE(siec.FKontrolowane.empty());
+    EXPECT_TRUE(siec.OdbierzKomunikat({6, 0, 0, 0, 0, 1}, ""));
+    EXPECT_EQ(siec.FKontrolowane, TOUArrayOfInteger{0});
+}
+
+TEST_F(ListSync, ANewConsistWithABlankNameIsNoEntry)
+{
+    // A new consist 7 named "  " with its 14 base fields absent.
+    TOUArrayOfByte nowy = {5, 7, 0, 0, 0, 0, 1, 2, 0, 0, 0, ' ', ' '};
+    nowy.resize(nowy.size() + 14, 0);
+    EXPECT_TRUE(zdalny.OdbierzKomunikat(nowy, KPost));
+    EXPECT_TRUE(zdalny.FPocInfo.empty());
+    nowy[11] = 'A';
+    EXPECT_TRUE(zdalny.OdbierzKomunikat(nowy, KPost));
+    ASSERT_EQ(zdalny.FPocInfo.size(), 1u);
+    EXPECT_EQ(zdalny.FPocInfo[0].nazwa, "A ");
+}
+
 TEST_F(ListSync, TheStepRefreshesAtItsTicksAndFollowsTheModel)
 {
     Utworz("Os 1", "SM42,3,1", "t1", 200.0f);
@@ -447,7 +491,10 @@ TEST_F(ListSync, TheRemoteListHasABound)
         zdalny.FPocInfo[i].nazwa = "N" + std::to_string(i);
     }
     TLogi logi;
-    zdalny.OdbierzKomunikat({5, 0x70, 0x17, 0, 0, 0, 1, 1, 0, 0, 0, 'Z'}, KPost);
+    // A new consist "Z" with its 14 base fields absent.
+    TOUArrayOfByte nowy = {5, 0x70, 0x17, 0, 0, 0, 1, 1, 0, 0, 0, 'Z'};
+    nowy.resize(nowy.size() + 14, 0);
+    EXPECT_TRUE(zdalny.OdbierzKomunikat(nowy, KPost));
     EXPECT_EQ(zdalny.FPocInfo.size(), KPSTMaxSkladowZdalnych);
     ASSERT_EQ(logi.Teksty().size(), 1u);
     EXPECT_EQ(logi.Teksty()[0].rfind("Lista: pełna", 0), 0u);

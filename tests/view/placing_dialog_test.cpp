@@ -282,6 +282,7 @@ TEST_F(Placing, EveryRefusalOfUstaw)
     const float nan = std::numeric_limits<float>::quiet_NaN();
     const std::vector<Przypadek> przypadki = {
         {"no name", [](TPSTUParamUstaw& p) { p.nazwa.clear(); p.sygn = "A"; }, "Nie wprowadzono nazwy składu."},
+        {"blank name", [](TPSTUParamUstaw& p) { p.nazwa = " \t"; p.sygn = "A"; }, "Nie wprowadzono nazwy składu."},
         {"taken", [](TPSTUParamUstaw& p) { p.nazwa = "z1"; p.sygn = "A"; }, "Nazwa z1 jest zajęta."},
         {"signal", [](TPSTUParamUstaw& p) { p.sygn = "X99"; }, "Niepoprawna nazwa sygnalizatora."},
         {"no track", [](TPSTUParamUstaw&) {}, "Niepoprawne parametry."},

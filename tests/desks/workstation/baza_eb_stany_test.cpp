@@ -605,6 +605,7 @@ TEST_F(StanyEB, AKind104MessageOffersATrainAndABadOneIsDropped)
     TOUArrayOfByte inna = wiadomosc("779", "");
     inna[0] = 103;
     EXPECT_FALSE(d->OdbierzPociagPIP(inna));
+    for (const char* pusty : {"", " "}) EXPECT_FALSE(d->OdbierzPociagPIP(wiadomosc(pusty, "x"))) << "no number";
     ASSERT_EQ(d->PIP.Pociagi.size(), 1u);
     EXPECT_EQ(d->PIP.Pociagi[0], (TEBPIPNumer{"12345", "EIC"}));
 }
