@@ -1,5 +1,6 @@
 // The ".srj" timetable reader. A file the reader refuses raises the
-// program's error and keeps what was read before the bad line. What was
+// program's error and keeps what was read before the bad line; a file read
+// notes what it skipped or could not read by the lines of the file. What was
 // read answers the queries of the session (days of running, points at a
 // post, trains by number, circulations, colours), announces its planned
 // starts over a day, starts its trains and takes delays, and its state
@@ -30,8 +31,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, std::size_t Size)
 {
     TMRJ m;
     m.UstawDateWyprz(45572, 120);
+    const TOUArrayOfString linie = FuzzLines(Data, Size);
     try {
-        m.WczytajPlik(FuzzLines(Data, Size));
+        m.WczytajPlik(linie);
+        // Every note names a line of the file, in the file's order.
+        int32_t wiersz = 1;
+        for (const TMRJUwagaPliku& u : m.UwagiPliku()) {
+            FUZZ_CHECK(u.Wiersz >= wiersz && u.Wiersz <= static_cast<int32_t>(linie.size()) && !u.Opis.empty());
+            wiersz = u.Wiersz;
+        }
     } catch (const EORVAError&) {
     }
     m.DodajPost({"Jarzębin", "Jarzebin"});

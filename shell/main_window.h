@@ -620,8 +620,12 @@ public:
 
     // The timetable with the simulation date and a start lead of 120
     // minutes, read from "roz/" + FRozklad in the individual mode; a missing
-    // file is logged and FRozklad cleared.
+    // or refused file is logged ("Uwaga: ...") and FRozklad cleared, the
+    // timetable then empty.
     void UtworzRozklad();
+    // The lines the timetable's file skipped or did not read whole, as
+    // "Uwaga: ..." lines of the log: a count, then the first lines.
+    void LogujUwagiRozkladu();
     // The posts the timetable knows: the own post as [FPost, FPostOpis],
     // every neighbouring station as [second name, name], then every alias
     // list of FAliasy (the timetable's "aliasy" groups appended) split at ",".
@@ -1163,6 +1167,11 @@ public:
     // start-file mode), the session, the menu, the start state; the
     // watchdog in every case.
     void btnPKonfigStartClick();
+    // Whether the session may start on the timetable file of "roz/": true
+    // for a file read whole (or one missing, which the session logs);
+    // for a file refused or not read whole the user is told what and where
+    // and chooses (OK) to start anyway.
+    bool RozkladDoStartu(const std::string& Rozklad);
     // "Anuluj": the window closes.
     void btnPKonfigAnulujClick();
     // The start state of the choice: a start time "hh:mm", or a saved state

@@ -14,10 +14,13 @@
 #include "core/watchdog.h"
 #include "shell/documents.h"
 #include "shell/main_window.h"
+#include "timetable/mrj.h"
 
 namespace {
 
 constexpr TColor kBordowy = 0x000080;
+// How many lines of a timetable's notes the start's box lists.
+constexpr std::size_t kUwagiNaPanelu = 10;
 constexpr TColor kJasnoczerwony = 0xC0C0FF;
 
 constexpr const char* kBrakStanu =
@@ -64,6 +67,7 @@ void TOknoGlowne::btnPKonfigAnulujClick() { FWidok.Zamknij(); }
 void TOknoGlowne::btnPKonfigStartClick() {
     TWyborPKonfig w;
     if (FPKonfig && FPKonfig->PobierzWybor(w)) {
+        if (!w.Rozklad.empty() && !RozkladDoStartu(w.Rozklad)) return;
         FPostOpis = w.Nazwa;
         FPost = w.Skrot;
         FUsrk = w.Usrk;
@@ -137,6 +141,21 @@ void TOknoGlowne::btnPKonfigStartClick() {
     WatchDogStart(true, false, 20, FPost);
     FKontrolki.tmTimerWD = true;
     Odswiez();
+}
+
+bool TOknoGlowne::RozkladDoStartu(const std::string& Rozklad) {
+    TMRJ m;
+    std::string tekst;
+    try {
+        if (!m.WczytajPlikRJ(FKatalog + "roz", Rozklad) || m.UwagiPliku().empty()) return true;
+        tekst = "Plik rozkładu jazdy \"" + Rozklad + "\" wczytano, ale nie w całości. Liczba wierszy pominiętych "
+                "lub odczytanych niepełnie: " + std::to_string(m.UwagiPliku().size()) + "\n\n" +
+                MRJOpisUwag(m.UwagiPliku(), kUwagiNaPanelu);
+    } catch (const EORVAError& e) {
+        tekst = "Nie można wczytać rozkładu jazdy z pliku \"" + Rozklad + "\":\n" + MRJOpisBledu(e) +
+                "\n\nSymulacja zostanie uruchomiona bez rozkładu jazdy.";
+    }
+    return ConfirmBox("Rozkład jazdy", tekst + "\n\nUruchomić symulację?", MB_OKCANCEL | MB_ICONWARNING);
 }
 
 void TOknoGlowne::UstawCzasStartu(double Czas) {

@@ -9,11 +9,15 @@
 #include "core/globals.h"
 #include "core/log.h"
 #include "core/resources.h"
+#include "core/types.h"
 #include "core/utils.h"
 #include "neighbours/posts/postr.h"
 #include "shell/main_window.h"
 
 namespace {
+
+// How many lines of a timetable's notes the log lists.
+constexpr std::size_t kUwagiWLogu = 10;
 
 // A neighbouring station as the extra trains ask it: every call goes to the
 // station's operation of the same name.
@@ -80,14 +84,31 @@ void TOknoGlowne::UtworzRozklad() {
     if (FRozklad.empty()) return;
     std::error_code ec;
     const bool jest = std::filesystem::is_regular_file(FKatalog + "roz/" + FRozklad, ec);
-    TOUArrayOfString linie;
     // A timetable is a loose file, also where posts come only in archives.
-    if (!TrybSieciowy && jest && LoadResourceText(FKatalog + "roz", "", FRozklad, false, 1, linie)) {
-        FMRJ->WczytajPlik(linie);
-        return;
+    try {
+        if (!TrybSieciowy && jest && FMRJ->WczytajPlikRJ(FKatalog + "roz", FRozklad)) {
+            LogujUwagiRozkladu();
+            return;
+        }
+        Log("ORVA-KT", "Uwaga: nie znaleziono pliku RJ \"" + FRozklad + "\"");
+    } catch (const EORVAError& e) {
+        // What a refused file gave is no timetable: the session runs
+        // without one, as without the file.
+        FMRJ->EdNowyPlik();
+        Log("ORVA-KT", "Uwaga: odrzucono plik RJ \"" + FRozklad + "\": " + MRJOpisBledu(e));
     }
-    Log("ORVA-KT", "Uwaga: nie znaleziono pliku RJ \"" + FRozklad + "\"");
     FRozklad.clear();
+}
+
+void TOknoGlowne::LogujUwagiRozkladu() {
+    const std::vector<TMRJUwagaPliku>& uwagi = FMRJ->UwagiPliku();
+    if (uwagi.empty()) return;
+    Log("ORVA-KT", "Uwaga: plik RJ \"" + FRozklad + "\" wczytany nie w całości, wierszy pominiętych lub odczytanych "
+                   "niepełnie: " + std::to_string(uwagi.size()));
+    // The first of them; the editor shows every line.
+    for (std::size_t i = 0; i < uwagi.size() && i < kUwagiWLogu; ++i)
+        Log("ORVA-KT", "Uwaga: plik RJ \"" + FRozklad + "\", wiersz " + std::to_string(uwagi[i].Wiersz) + ": " +
+                           uwagi[i].Opis);
 }
 
 void TOknoGlowne::RejestrujPostyRozkladu() {

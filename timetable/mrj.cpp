@@ -25,10 +25,30 @@ constexpr double kSekundaMniej = 1.0 / 86400.0 - kMargines;
 
 bool JestCyfra(char c) { return c >= '0' && c <= '9'; }
 
-// A time-of-day text as a point time: no digit (empty, "-") means no time.
+// Whether every digit group that ParseDayTime sums reads as a number; a
+// group too long for one would count as 0 there.
+bool GrupyCzasuCzytelne(const std::string& Tekst)
+{
+    int32_t grupa = 0;
+    std::string cyfry;
+    int32_t v = 0;
+    for (std::size_t i = 0; i < Tekst.size() && grupa < 4; ++i) {
+        const char c = Tekst[i];
+        if (JestCyfra(c)) cyfry += c;
+        if (c == '/') grupa = 4;
+        if (c != '.' && c != ':' && i + 1 != Tekst.size()) continue;
+        if (grupa < 4 && !cyfry.empty() && !TryStrToInt(cyfry, v)) return false;
+        cyfry.clear();
+        ++grupa;
+    }
+    return true;
+}
+
+// A time-of-day text as a point time: no digit (empty, "-") means no time,
+// and so does a time that does not read.
 double CzasZTekstu(const std::string& Tekst)
 {
-    if (std::none_of(Tekst.begin(), Tekst.end(), JestCyfra)) return -1.0;
+    if (std::none_of(Tekst.begin(), Tekst.end(), JestCyfra) || !GrupyCzasuCzytelne(Tekst)) return -1.0;
     return ParseDayTime(Tekst, -1.0);
 }
 
@@ -338,9 +358,23 @@ void TMRJ::UstawAtrTrasy(int32_t n, const std::string& Name, const std::string& 
     }
     AttrSet(t.Wlasc, nazwa, Value, true);
     if (nazwa == "wypzdur") {
-        const double v = StrToFloatAny(Value, -1.0);
+        // A lead too large to pass on as minutes is none.
+        double v = StrToFloatAny(Value, -1.0);
+        if (!std::isfinite(static_cast<float>(v))) v = -1.0;
         t.WypZDur = v > 0.0 ? v / 1440.0 : v;
     }
+}
+
+bool MRJCzasCzytelny(const std::string& Tekst)
+{
+    if (IsBlankText(Tekst) || TrimSpaces(Tekst) == "-") return true;
+    return std::any_of(Tekst.begin(), Tekst.end(), JestCyfra) && GrupyCzasuCzytelne(Tekst);
+}
+
+bool MRJLiczbaCzytelna(const std::string& Tekst)
+{
+    return IsBlankText(Tekst) ||
+           (IsFloat(Tekst) && std::isfinite(static_cast<float>(StrToFloatAny(Tekst, 0.0))));
 }
 
 std::string TMRJ::AtrTrasy(int32_t n, const std::string& Name) const
@@ -421,7 +455,9 @@ void TMRJ::UstawAtrPunktu(int32_t n, int32_t k, const std::string& Name, const s
         (nazwa == "prz" ? p.Prz : p.Odj) = CzasZTekstu(Value);
         FUzupelnijCzasy(n);
     } else if (nazwa == "tmin") {
-        p.TMin = static_cast<float>(StrToFloatAny(Value, 0.0));
+        // A number too large for the field is none.
+        const auto v = static_cast<float>(StrToFloatAny(Value, 0.0));
+        p.TMin = std::isfinite(v) ? v : 0.0f;
     } else if (std::string* pole = MRJPoleTekstu(p, nazwa)) {
         *pole = Value;
     } else {

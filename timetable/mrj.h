@@ -32,7 +32,9 @@
 // Used from the user-interface thread only.
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
+#include <exception>
 #include <functional>
 #include <string>
 #include <vector>
@@ -201,6 +203,40 @@ struct TMRJUkladyZapisu {
 // A line kind that starts a train: "trasa", or "pociag" with Polish letters
 // folded.
 bool MRJRodzajPociagu(const std::string& Rodzaj);
+
+// A line of a timetable file that the reader skipped, or of which it could
+// not read a value: the line's number (from 1) and the fault in plain
+// Polish words.
+struct TMRJUwagaPliku {
+    int32_t Wiersz = 0;
+    std::string Opis;
+};
+
+// A timetable file that the reader refuses. what() is the reader's own
+// error text; Wiersz (from 1, 0 for the file as a whole) and Opis tell the
+// fault in plain Polish words for the user.
+class EMRJPlik : public EORVAError {
+public:
+    EMRJPlik(const std::string& Komunikat, int32_t AWiersz, std::string AOpis);
+    int32_t Wiersz;
+    std::string Opis;
+};
+
+// The fault of a refused file for the user: "wiersz <n>: <fault>" for an
+// EMRJPlik, otherwise the error's own text.
+std::string MRJOpisBledu(const std::exception& Blad);
+// The notes of a file as lines "wiersz <n>: <fault>", the first Ile of
+// them, then a line telling how many more there are.
+std::string MRJOpisUwag(const std::vector<TMRJUwagaPliku>& Uwagi, std::size_t Ile);
+// Whether a point time ("prz", "odj") reads as a time or as no time
+// ("-", empty or blank); false for a text that holds no digit and for a
+// digit group too long to be a number, both of which the setter takes as no
+// time.
+bool MRJCzasCzytelny(const std::string& Tekst);
+// Whether a number of the file ("tmin", "wypzdur") reads as one ("," or "."
+// as the separator) or is empty; false for anything else, which the setter
+// takes as its default.
+bool MRJLiczbaCzytelna(const std::string& Tekst);
 
 // Splits the layouts (the built-in two when the list is empty) and finds
 // their roles; the last of each kind wins. Empty when they can be written,
@@ -454,11 +490,21 @@ public:
 
     // Reads a ".srj" timetable's lines: the file attributes, posts, trains,
     // run-time trains and cancellations are replaced (the date and the
-    // default lead stay). A header of another format raises EORVAError
-    // "TMRJ.WczytajPlik: niepoprawny format: <name>", a short header the
-    // tokenizer's missing-field error; the model then keeps what was read
-    // before the bad line.
+    // default lead stay). Lines that fit no rule are skipped and values
+    // that do not read take their defaults, each noted in UwagiPliku.
+    // Refused with EMRJPlik: a header of another format (what() "TMRJ.
+    // WczytajPlik: niepoprawny format: <name>"), a short header (what()
+    // the tokenizer's missing-field error), a line that is no text (a NUL
+    // byte, or bytes not valid in the encoding in force), and lines with
+    // neither a header nor a train (an empty file among them); the model
+    // then keeps what was read before.
     void WczytajPlik(const TOUArrayOfString& Lines);
+    // Reads the timetable file Nazwa of Folder with WczytajPlik; false when
+    // the file cannot be read. A file whose last line has no line break
+    // gets a note on that line, since it may have been cut off.
+    bool WczytajPlikRJ(const std::string& Folder, const std::string& Nazwa);
+    // What the last file read skipped or could not read, in line order.
+    const std::vector<TMRJUwagaPliku>& UwagiPliku() const { return FUwagiPliku; }
     // The line layouts of the last file read, each "format <kind> <columns>".
     const TOUArrayOfString& Formaty() const { return FFormaty; }
 
@@ -625,6 +671,7 @@ private:
     std::vector<TMRJPociag> FPociagi;
     std::vector<TMRJOdwolany> FOdwolane;
     TOUArrayOfString FFormaty;
+    std::vector<TMRJUwagaPliku> FUwagiPliku;
     bool FWObiegu = false;
 };
 

@@ -24,8 +24,15 @@ int32_t R(E e)
 }
 
 // The whole number of a train number; what is no number counts as -1, so
-// that it is neither odd nor even.
-int32_t LiczbaNumeru(const std::string& Numer) { return StrToIntDef(Numer, -1); }
+// that it is neither odd nor even. A number of digits too long for an
+// integer counts as its last digit, which has its parity.
+int32_t LiczbaNumeru(const std::string& Numer)
+{
+    int32_t v = 0;
+    if (TryStrToInt(Numer, v)) return v;
+    const bool cyfry = !Numer.empty() && Numer.find_first_not_of("0123456789") == std::string::npos;
+    return cyfry ? Numer.back() - '0' : -1;
+}
 
 }  // namespace
 

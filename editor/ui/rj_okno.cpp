@@ -250,13 +250,17 @@ void TfrmMain::btnPlikWczytajClick(bool ZPrzycisku)
         MsgBox("", "Wybrany plik nie istnieje.", MB_ICONERROR);
         return;
     }
-    TOUArrayOfString linie;
-    if (!LoadResourceText(Folder(plik), "", BezFolderu(plik), false, 1, linie))
-        throw EORVAError("Nie można odczytać pliku " + plik);
     // A file the reader refuses leaves the timetable as it was.
     auto nowy = std::make_unique<TMRJ>();
     nowy->UstawDateWyprz(FDzienOdn, 0);
-    nowy->WczytajPlik(linie);
+    try {
+        if (!nowy->WczytajPlikRJ(Folder(plik), BezFolderu(plik)))
+            throw EORVAError("Nie można odczytać pliku " + plik);
+    } catch (const EORVAError& e) {
+        MsgBox("", "Nie można wczytać rozkładu jazdy z pliku \"" + BezFolderu(plik) + "\":\n" + MRJOpisBledu(e),
+               MB_ICONERROR);
+        return;
+    }
     FMRJ = std::move(nowy);
     FormatPliku = FMRJ->Formaty();
     PlikZapisywany = plik;
@@ -266,6 +270,14 @@ void TfrmMain::btnPlikWczytajClick(bool ZPrzycisku)
     WczytajTowarzyszace(plik);
     const std::string godzina = FMRJ->AtrPliku("dgodzp");
     if (!godzina.empty()) CzasSrodka = ParseDayTime(godzina, 0.0) + 1.0 / 24.0;
+    // The file read, but not all of it: the user sees where.
+    const std::vector<TMRJUwagaPliku>& uwagi = FMRJ->UwagiPliku();
+    if (!uwagi.empty()) {
+        MsgBox("Uwaga",
+               "Plik \"" + BezFolderu(plik) + "\" wczytano, ale nie w całości. Liczba wierszy pominiętych lub "
+               "odczytanych niepełnie: " + std::to_string(uwagi.size()) + "\n\n" + MRJOpisUwag(uwagi, 10),
+               MB_ICONWARNING);
+    }
 }
 
 void TfrmMain::WczytajTowarzyszace(const std::string& Plik)

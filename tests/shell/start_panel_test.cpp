@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/desktop.h"
+#include "core/log.h"
 #include "core/resources.h"
 #include "core/resources_writer.h"
 #include "core/stream.h"
@@ -56,7 +57,7 @@ protected:
     // The panel of the demo post, with the timetable rj.srj chosen.
     TOknoGlowne& Panel() {
         Demo();
-        Zapisz(k / "roz/rj.srj", "info\tpost=Jarzebin\ttytul=Rozkład\n");
+        Zapisz(k / "roz/rj.srj", "wersja mrj 1 utf8 tab 0\ninfo\tpost=Jarzebin\ttytul=Rozkład\n");
         TOknoGlowne& o = Uruchom(k.Path(), {});
         EXPECT_NE(o.FPKonfig, nullptr);
         return o;
@@ -83,6 +84,54 @@ TEST_F(StartPanelTest, WithoutOptionsThePanelListsThePostsOfTheDataRoot) {
     EXPECT_EQ(o.FSRK, nullptr);
     EXPECT_EQ(widok.Zamkniecia, 0);
     EXPECT_TRUE(okienka.Okienka.empty());
+}
+
+TEST_F(StartPanelTest, ATimetableNotReadWholeOrRefusedIsToldBeforeTheStart) {
+    struct TPrzypadek {
+        std::string Tekst;  // of rj.srj
+        std::string Okienko;
+        const char* Uwaga;
+    };
+    const std::string naglowek = "wersja mrj 1 utf8 tab 0\ninfo\tpost=Jarzebin\ttytul=Rozkład\n";
+    const TPrzypadek przypadki[] = {
+        {naglowek + "pociag\t1\nJarz\nA\t10:0",
+         "Plik rozkładu jazdy \"rj.srj\" wczytano, ale nie w całości. Liczba wierszy pominiętych lub odczytanych "
+         "niepełnie: 2\n\nwiersz 4: pominięty: tylko jedno pole \"Jarz\"\nwiersz 5: plik kończy się bez znaku końca "
+         "wiersza, ostatni wiersz mógł zostać ucięty\n\nUruchomić symulację?",
+         "lines skipped, the file cut off"},
+        {naglowek + "pociag\t1\nA\x01\xFF\t10:00\n",
+         "Nie można wczytać rozkładu jazdy z pliku \"rj.srj\":\nwiersz 4: plik nie jest plikiem tekstowym (tekst "
+         "niezgodny z kodowaniem UTF-8)\n\nSymulacja zostanie uruchomiona bez rozkładu jazdy.\n\nUruchomić symulację?",
+         "bytes that are no text"},
+    };
+    for (const TPrzypadek& p : przypadki) {
+        SCOPED_TRACE(p.Uwaga);
+        TOknoGlowne& o = Panel();
+        Zapisz(k / "roz/rj.srj", p.Tekst);
+        // Cancel: back to the panel, nothing started.
+        okienka.Odpowiedz = IDCANCEL;
+        o.btnPKonfigStartClick();
+        ASSERT_EQ(okienka.Okienka.size(), 1u);
+        EXPECT_EQ(okienka.Okienka[0].Caption, "Rozkład jazdy");
+        EXPECT_EQ(okienka.Okienka[0].Text, p.Okienko);
+        EXPECT_EQ(okienka.Okienka[0].Flags, MB_OKCANCEL | MB_ICONWARNING);
+        EXPECT_EQ(o.FSRK, nullptr);
+        EXPECT_NE(o.FPKonfig, nullptr);
+        EXPECT_TRUE(o.Kontrolki().pnlSymPKonfig);
+        // OK: the session runs, on what the file gave.
+        okienka.Odpowiedz = IDOK;
+        o.btnPKonfigStartClick();
+        ASSERT_NE(o.FSRK, nullptr);
+        EXPECT_EQ(okienka.Okienka.size(), 2u);
+        const std::string uwaga = OstatniWpis("ORVA-KT");
+        EXPECT_EQ(uwaga.rfind("Uwaga: ", 0), 0u) << uwaga;
+        EXPECT_NE(uwaga.find("\"rj.srj\""), std::string::npos) << uwaga;
+        okno.reset();
+        okienka.Okienka.clear();
+        LogClear();
+        std::filesystem::remove_all(k.Path());
+        std::filesystem::create_directories(k.Path());
+    }
 }
 
 TEST_F(StartPanelTest, NoPostClosesTheProgram) {
@@ -147,7 +196,7 @@ TEST_F(StartPanelTest, AStartStateIsLoadedOrReplacedByTheTimeOfItsName) {
         okno.reset();
     }
     Zapisz(k / "roz/rj_start_Jarzebin_sr0545.sav", "zepsuty");
-    Zapisz(k / "roz/rj.srj", "info\tpost=Jarzebin\n");
+    Zapisz(k / "roz/rj.srj", "wersja mrj 1 utf8 tab 0\ninfo\tpost=Jarzebin\n");
     struct TPrzypadek {
         const char* Start;
         double Czas;
@@ -255,7 +304,7 @@ TEST_F(StartPanelTest, AFailedStartFreesItsModulesAndThePanelStartsAgain) {
     // raises after the desk, the panels, the radio, the timetable and the
     // conversations were made.
     Demo();
-    Zapisz(k / "roz/rj.srj", "info\tpost=Jarzebin\ttytul=Rozkład\n");
+    Zapisz(k / "roz/rj.srj", "wersja mrj 1 utf8 tab 0\ninfo\tpost=Jarzebin\ttytul=Rozkład\n");
     const TOUArrayOfString slk = CzlonekDemo("Jarzebin_E.slk");
     ZmienCzlonekDemo(k.Path(), "Jarzebin_E.slk", {"lacze LO"});
     TOknoGlowne& o = Uruchom(k.Path(), {});
@@ -302,7 +351,7 @@ TEST_F(StartPanelTest, AFailedStartFreesItsModulesAndThePanelStartsAgain) {
 
 TEST_F(StartPanelTest, AFailedStartInTheStartFileModeAnnouncesNoMode) {
     Demo();
-    Zapisz(k / "roz/rj.srj", "info\tpost=Jarzebin\ttytul=Rozkład\n");
+    Zapisz(k / "roz/rj.srj", "wersja mrj 1 utf8 tab 0\ninfo\tpost=Jarzebin\ttytul=Rozkład\n");
     ZmienCzlonekDemo(k.Path(), "Jarzebin_E.slk", {"lacze LO"});
     SetKeyStateProvider([](int32_t Klawisz) -> int16_t {
         return Klawisz == VK_CONTROL || Klawisz == VK_SHIFT || Klawisz == VK_MENU ? -128 : 0;

@@ -10,9 +10,12 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
+#include "core/log.h"
+#include "core/stream.h"
 #include "core/utils.h"
 #include "tests/shell/shell_support.h"
 #include "timetable/mroz.h"
@@ -29,10 +32,7 @@ protected:
     // The demo post with the demo timetable (or the one named), the
     // automatic windows on.
     TOknoGlowne& Sesja(const std::string& Rozklad = "Jarzebin.srj") {
-        KatalogDemo(k, "");
-        std::filesystem::create_directories(k / "roz");
-        std::filesystem::create_directories(k / "zapis");
-        std::filesystem::copy_file(DaneDemo() + "roz/Jarzebin.srj", k / "roz/Jarzebin.srj");
+        Katalog();
         TOknoGlowne& o = UruchomOffline(k.Path());
         o.Kontrolki().cbUKonfigPost = "Jarzebin_E";
         o.FRozklad = Rozklad;
@@ -43,6 +43,15 @@ protected:
         o.FSRK->FOstatniTick = tick;
         o.UstawPozycjeTempa(2);
         return o;
+    }
+    // The program folder of the demo post with the demo timetable, made
+    // once.
+    void Katalog() {
+        if (std::filesystem::exists(k / "roz")) return;
+        KatalogDemo(k, "");
+        std::filesystem::create_directories(k / "roz");
+        std::filesystem::create_directories(k / "zapis");
+        std::filesystem::copy_file(DaneDemo() + "roz/Jarzebin.srj", k / "roz/Jarzebin.srj");
     }
     TempDir k;
 };
@@ -124,6 +133,46 @@ TEST_F(TimetableSessionTest, AMissingTimetableIsLoggedAndTheSessionRunsWithout) 
     EXPECT_TRUE(o.FWRJ->Wiersze.empty());
     Krok(1000);
     EXPECT_GT(o.FSRK->Czas(), 0.0);
+}
+
+TEST_F(TimetableSessionTest, ATimetableNotReadWholeIsLoggedAndARefusedOneIsNone) {
+    // The demo timetable with a line that lost its fields, cut off in the
+    // middle of its last line.
+    Katalog();
+    TMemoryStream demo;
+    demo.LoadFromFile(DaneDemo() + "roz/Jarzebin.srj");
+    std::string tekst(demo.Bytes().begin(), demo.Bytes().end());
+    tekst.insert(tekst.find("pociag\t31102"), "Jarz\r\n");
+    tekst.resize(tekst.size() - 4);
+    const auto wiersz = [&](std::size_t Pozycja) {
+        const auto koniec = tekst.begin() + static_cast<std::ptrdiff_t>(Pozycja);
+        return std::to_string(std::count(tekst.begin(), koniec, '\n') + 1);
+    };
+    std::ofstream(k / "roz/uciety.srj", std::ios::binary) << tekst;
+    std::ofstream(k / "roz/obraz.srj", std::ios::binary) << std::string("\x89PNG\r\n\x1A\n\0\0\0\rIHDR", 16);
+
+    TOknoGlowne& o = Sesja("uciety.srj");
+    EXPECT_EQ(Wpisy("ORVA-KT"),
+              (std::vector<std::string>{
+                  "Uwaga: plik RJ \"uciety.srj\" wczytany nie w całości, wierszy pominiętych lub odczytanych "
+                  "niepełnie: 2",
+                  "Uwaga: plik RJ \"uciety.srj\", wiersz " + wiersz(tekst.find("Jarz\r\n")) +
+                      ": pominięty: tylko jedno pole \"Jarz\"",
+                  "Uwaga: plik RJ \"uciety.srj\", wiersz " + wiersz(tekst.size()) +
+                      ": plik kończy się bez znaku końca wiersza, ostatni wiersz mógł zostać ucięty"}));
+    EXPECT_EQ(o.FRozklad, "uciety.srj");
+    EXPECT_EQ(o.FMRJ->LiczbaTras(), 24) << "what was read is the timetable";
+
+    okno.reset();
+    LogClear();
+    TOknoGlowne& p = Sesja("obraz.srj");
+    EXPECT_EQ(Wpisy("ORVA-KT"), std::vector<std::string>{"Uwaga: odrzucono plik RJ \"obraz.srj\": wiersz 1: plik "
+                                                         "nie jest plikiem tekstowym (tekst niezgodny z kodowaniem "
+                                                         "UTF-8)"});
+    EXPECT_EQ(p.FRozklad, "");
+    EXPECT_EQ(p.FMRJ->LiczbaTras(), 0);
+    Krok(1000);
+    EXPECT_GT(p.FSRK->Czas(), 0.0) << "the session runs without a timetable";
 }
 
 TEST_F(TimetableSessionTest, TheStepOffersPlannedStartsAndTheStateKeepsRunTimeTrains) {

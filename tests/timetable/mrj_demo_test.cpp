@@ -46,6 +46,12 @@ protected:
 
 TEST_F(MRJDemo, TheTimetableReads)
 {
+    // Whole: no line skipped, no value that did not read; and so as a file.
+    EXPECT_TRUE(m.UwagiPliku().empty()) << MRJOpisUwag(m.UwagiPliku(), 5);
+    TMRJ plik;
+    ASSERT_TRUE(plik.WczytajPlikRJ(kKatalog + "roz", "Jarzebin.srj"));
+    EXPECT_TRUE(plik.UwagiPliku().empty()) << MRJOpisUwag(plik.UwagiPliku(), 5);
+    EXPECT_EQ(plik.LiczbaTras(), 24);
     EXPECT_EQ(m.LiczbaTras(), 24);
     EXPECT_EQ(m.LiczbaPostow(), 3);
     EXPECT_EQ(m.AtrPliku("tytul"), "Jarzębin, rozkład przykładowy");

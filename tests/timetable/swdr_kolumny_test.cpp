@@ -164,6 +164,22 @@ protected:
     TFormSWDR f;
 };
 
+TEST_F(SWDRKomorki, AWholeNumberTooLongForAnIntegerKeepsItsParity)
+{
+    Rok(2024);
+    const std::string dlugiParzysty(29, '1');
+    f.Wykaz = {Rek(dlugiParzysty + "4", Hm(10, 10), -1), Rek(dlugiParzysty + "3", Hm(10, 20), -1),
+               Rek(dlugiParzysty + "x", Hm(10, 30), -1)};
+    f.Odswiez();
+    EXPECT_EQ(W(KW::NumerParzysty, 1).Tekst, dlugiParzysty + "4");
+    EXPECT_EQ(W(KW::NumerNieparzysty, 1).Tekst, "");
+    EXPECT_EQ(W(KW::NumerNieparzysty, 2).Tekst, dlugiParzysty + "3");
+    EXPECT_EQ(W(KW::NumerParzysty, 2).Tekst, "");
+    // Not a whole number: in neither column.
+    EXPECT_EQ(W(KW::NumerParzysty, 3).Tekst, "");
+    EXPECT_EQ(W(KW::NumerNieparzysty, 3).Tekst, "");
+}
+
 TEST_F(SWDRKomorki, ListCellsTheirTextsAndColours)
 {
     Rok(2024);

@@ -21,6 +21,7 @@
 #include <QTabWidget>
 #include <QTableWidget>
 
+#include <algorithm>
 #include <cstdint>
 #include <deque>
 #include <filesystem>
@@ -184,10 +185,36 @@ TEST_F(RJOkno, OpeningAMissingOrRefusedFileChangesNothing)
     RJZapiszPlik(zly, "wersja xyz 1 utf8 tab 0\r\npociag\t1\r\n");
     skrypt->Pliki = {zly};
     Kliknij("btnPlikWczytaj");
-    EXPECT_EQ(pudelka.Log.back(), "Błąd|TMRJ.WczytajPlik: niepoprawny format: xyz|16");
+    EXPECT_EQ(pudelka.Log.back(), "Błąd|Nie można wczytać rozkładu jazdy z pliku \"zly.srj\":\nwiersz 1: nieznany "
+                                  "format pliku \"xyz\" (oczekiwano \"mrj\")|16");
     EXPECT_EQ(o.MRJ().LiczbaTras(), 24);
     EXPECT_EQ(S(o.lblPlikNazwa->text()), "Jarzebin.srj");
     EXPECT_EQ(o.PlikZapisywany, demo);
+
+    // What is no timetable: the box names the file and the fault in
+    // Polish, the document stays.
+    struct TZly {
+        const char* Nazwa;
+        std::string Tekst;
+        const char* Blad;
+    };
+    const TZly zle[] = {
+        {"pusty.srj", "", "plik jest pusty"},
+        {"obraz.srj", std::string("\x89PNG\r\n\x1A\n\0\0\0\rIHDR", 16),
+         "wiersz 1: plik nie jest plikiem tekstowym (tekst niezgodny z kodowaniem UTF-8)"},
+        {"bajty.srj", "pociag\t1\r\nA\t10:00\r\nB\xFF\xFE\t10:10\r\n",
+         "wiersz 3: plik nie jest plikiem tekstowym (tekst niezgodny z kodowaniem UTF-8)"},
+        {"tekst.srj", "Lista zakupów\r\n", "plik nie zawiera nagłówka ani żadnego pociągu"},
+    };
+    for (const TZly& z : zle) {
+        RJZapiszPlik(k / z.Nazwa, z.Tekst);
+        skrypt->Pliki = {k / z.Nazwa};
+        Kliknij("btnPlikWczytaj");
+        EXPECT_EQ(pudelka.Log.back(), "Błąd|Nie można wczytać rozkładu jazdy z pliku \"" + std::string(z.Nazwa) +
+                                          "\":\n" + z.Blad + "|16");
+        EXPECT_EQ(o.MRJ().LiczbaTras(), 24) << z.Nazwa;
+        EXPECT_EQ(o.PlikZapisywany, demo) << z.Nazwa;
+    }
 
     // Cancel in the dialog ends the command.
     skrypt->Pliki = {""};
@@ -195,6 +222,36 @@ TEST_F(RJOkno, OpeningAMissingOrRefusedFileChangesNothing)
     Kliknij("btnPlikWczytaj");
     EXPECT_TRUE(pudelka.Log.empty());
     EXPECT_EQ(o.MRJ().LiczbaTras(), 24);
+}
+
+TEST_F(RJOkno, AFileReadNotWholeIsOpenedWithAWarningOfItsLines)
+{
+    TfrmMain& o = Okno({QString::fromStdString(demo)});
+    pudelka.Log.clear();
+    // The demo timetable cut off in the middle of a line, with a line that
+    // lost its fields in between.
+    std::string tekst = RJCzytajPlik(demo);
+    tekst.insert(tekst.find("pociag\t31102"), "Jarz\r\n");
+    tekst.resize(tekst.find("pociag\t31106") + 9);
+    const std::string plik = k / "uciety.srj";
+    RJZapiszPlik(plik, tekst);
+    skrypt->Pliki = {plik};
+    Kliknij("btnPlikWczytaj");
+    ASSERT_EQ(pudelka.Log.size(), 1u);
+    // The lines by their number in the file.
+    const auto wiersz = [&](std::size_t Pozycja) {
+        const auto koniec = tekst.begin() + static_cast<std::ptrdiff_t>(Pozycja);
+        return std::to_string(std::count(tekst.begin(), koniec, '\n') + 1);
+    };
+    EXPECT_EQ(pudelka.Log[0], "Uwaga|Plik \"uciety.srj\" wczytano, ale nie w całości. Liczba wierszy pominiętych lub "
+                              "odczytanych niepełnie: 2\n\nwiersz " + wiersz(tekst.find("Jarz\r\n")) +
+                                  ": pominięty: tylko jedno pole \"Jarz\"\nwiersz " + wiersz(tekst.size()) +
+                                  ": plik kończy się bez znaku końca wiersza, ostatni wiersz mógł zostać ucięty|48");
+    EXPECT_EQ(S(o.lblPlikNazwa->text()), "uciety.srj") << "what was read is the document";
+    std::size_t pociagi = 0;
+    for (std::size_t i = tekst.find("\npociag\t"); i != std::string::npos; i = tekst.find("\npociag\t", i + 1))
+        ++pociagi;
+    EXPECT_EQ(o.MRJ().LiczbaTras(), static_cast<int32_t>(pociagi));
 }
 
 TEST_F(RJOkno, UnsavedChangesAreAskedAboutOnlyWithTrains)
@@ -272,7 +329,7 @@ TEST_F(RJOkno, CompanionFilesAndTheDiagramHourComeWithTheTimetable)
     RJZapiszPlik(k / "Jarzębin_Wschód.owr", "x");
     RJZapiszPlik(k / "Jarzębin_Wschód.owt", "x");
     const std::string plik = k / "l.srj";
-    RJZapiszPlik(plik, "info\tlinia=Jarzębin Wschód\tdgodzp=06:00\r\n");
+    RJZapiszPlik(plik, "wersja mrj 1 utf8 tab 0\r\ninfo\tlinia=Jarzębin Wschód\tdgodzp=06:00\r\n");
     TfrmMain& o = Okno({QString::fromStdString(plik)});
     EXPECT_EQ(o.PlikOdcinkow, k / "Jarzębin_Wschód.owr");
     EXPECT_EQ(o.PlikTorow, k / "Jarzębin_Wschód.owt");
@@ -281,7 +338,7 @@ TEST_F(RJOkno, CompanionFilesAndTheDiagramHourComeWithTheTimetable)
     // A "post" naming another folder is not followed.
     RJZapiszPlik(k / "poza.owr", "x");
     std::filesystem::create_directories(k / "pod");
-    RJZapiszPlik(k / "pod/m.srj", "info\tpost=../poza\r\n");
+    RJZapiszPlik(k / "pod/m.srj", "wersja mrj 1 utf8 tab 0\r\ninfo\tpost=../poza\r\n");
     TfrmMain& p = Okno({QString::fromStdString(k / "pod/m.srj")});
     EXPECT_EQ(p.PlikOdcinkow, "");
 }
