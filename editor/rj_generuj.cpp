@@ -8,6 +8,7 @@
 
 #include "core/text_pl.h"
 #include "core/utils.h"
+#include "editor/rj_reguly.h"
 
 namespace {
 
@@ -114,6 +115,8 @@ double RJZaokraglijDoMinuty(double T)
 bool RJGenerujPunkty(const TRJSiatkaGen& Wiersze, bool OdOdjazdu, const std::string& Czas, bool Zaokraglaj,
                      std::vector<TRJGenPunkt>& Punkty)
 {
+    // The start time must be a time of day: "25:99" is none.
+    if (!RJCzasDoby(Czas)) return false;
     const auto t0 = GenCzas(Czas);
     if (!t0) return false;
     std::size_t ile = 0;

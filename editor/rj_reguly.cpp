@@ -138,6 +138,36 @@ double RJCzasPola(const std::string& Pole)
     return ParseDayTime(Pole, 0.0);
 }
 
+bool RJCzasDoby(const std::string& Tekst)
+{
+    const std::string t = TrimSpaces(Tekst);
+    static const int32_t kNajwiecej[4] = {23, 59, 59, 999};
+    int32_t grupa = 0;
+    std::size_t i = 0;
+    while (true) {
+        std::size_t k = i;
+        while (k < t.size() && t[k] >= '0' && t[k] <= '9') ++k;
+        int32_t v = 0;
+        if (k == i || k - i > 3 || grupa >= 4 || !TryStrToInt(t.substr(i, k - i), v) || v > kNajwiecej[grupa])
+            return false;
+        ++grupa;
+        if (k == t.size()) return true;
+        if (t[k] != ':' && t[k] != '.') return false;
+        i = k + 1;
+    }
+}
+
+bool RJPoleCzasuPoprawne(const std::string& Pole)
+{
+    const std::string t = TrimSpaces(Pole);
+    if (t.empty() || t == "-") return true;
+    int32_t n = 0;
+    if (t[0] == '+') return TryStrToInt(t.substr(1), n) && t.size() > 1 && t[1] >= '0' && t[1] <= '9';
+    return RJCzasDoby(t);
+}
+
+bool RJPoleLiczbyPoprawne(const std::string& Pole) { return IsBlankText(Pole) || IsFloat(Pole); }
+
 // ---- Train list and route ----
 
 std::string RJLiczbaPociagow(int32_t N) { return std::to_string(N) + " pociągów"; }

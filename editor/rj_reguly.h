@@ -63,6 +63,17 @@ std::string RJCzasPlus(const std::string& Pole, bool PierwszyPunkt, const std::s
 // A time field of a new point: empty or "-" no time (-1), else the time of
 // day (00:00 when it has no digits).
 double RJCzasPola(const std::string& Pole);
+// Whether the text is a time of day: one to four groups of digits (hours
+// 0 to 23, minutes and seconds 0 to 59, milliseconds 0 to 999) separated by
+// ":" or ".", blanks around allowed.
+bool RJCzasDoby(const std::string& Tekst);
+// Whether a time field of a point may be stored: empty or "-" (no time), a
+// "+" followed by a whole number of minutes (taken as the field rules say),
+// or a time of day (RJCzasDoby).
+bool RJPoleCzasuPoprawne(const std::string& Pole);
+// Whether a number field (a minimum stop, a kilometre) may be stored: empty,
+// or a number with "," or "." as the separator.
+bool RJPoleLiczbyPoprawne(const std::string& Pole);
 
 // ---- Train list ----
 

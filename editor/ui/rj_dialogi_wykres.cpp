@@ -19,10 +19,13 @@
 #include "core/draw/qt_text.h"
 #include "core/messages.h"
 #include "editor/ui/rj_dialogi.h"
+#include "editor/rj_reguly.h"
 #include "editor/rj_wykres.h"
 
 namespace {
 
+// The grid's column of the kilometres.
+constexpr int kKolumnaKm = 3;
 
 QLineEdit* Pole(QWidget* Okno, const char* Nazwa, const char* Tekst)
 {
@@ -79,6 +82,19 @@ TfrmEdycjaWykr::TfrmEdycjaWykr(QWidget* Parent) : QDialog(Parent)
     connect(btnWyczysc, &QPushButton::clicked, this, [this] { btnWyczyscClick(); });
     connect(btnZapisz, &QPushButton::clicked, this, [this] { btnZapiszClick(); });
     connect(btnZamknij, &QPushButton::clicked, this, &QDialog::close);
+    // A kilometre that is no number is refused where it is typed: the cell
+    // shows its last accepted value again.
+    connect(sgOdcinek, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* Item) {
+        if (Item->column() != kKolumnaKm) return;
+        const std::string tekst = Item->text().toStdString();
+        if (RJPoleLiczbyPoprawne(tekst)) {
+            Item->setData(Qt::UserRole, Item->text());
+            return;
+        }
+        Item->setText(Item->data(Qt::UserRole).toString());
+        MsgBox("", "Niepoprawny kilometr: \"" + tekst + "\". Kilometr podaje się liczbą, np. 12,345.",
+               MB_ICONERROR);
+    });
 }
 
 int32_t TfrmEdycjaWykr::Wybrany() const

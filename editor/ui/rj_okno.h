@@ -108,6 +108,11 @@ public:
     // Point k (-1: the selected one) takes the point fields, "+N" times
     // turned into times first.
     void ZapiszAtrPunktu(int32_t k, bool Force);
+    // Whether the point's time and minimum-stop fields, and the kilometre
+    // among its attributes, hold what may be stored; the first that does
+    // not is named in an error box and shows the selected point's value
+    // again.
+    bool PolaPunktuPoprawne();
     void btnTrNowyClick();
     void btnTrUsunClick();
     void btnTrWGoreClick();

@@ -514,6 +514,50 @@ void TfrmMain::ZapiszAtrPunktu(int32_t k, bool Force)
     BledyAtrybutow(bledy);
 }
 
+bool TfrmMain::PolaPunktuPoprawne()
+{
+    struct TPole {
+        QLineEdit* Pole;
+        const char* Atrybut;
+        bool Czas;
+        const char* Blad;
+    };
+    const TPole pola[] = {
+        {edPktPrz, "prz", true, "Niepoprawny czas przyjazdu"},
+        {edPktOdj, "odj", true, "Niepoprawny czas odjazdu"},
+        {edPktTMin, "tmin", false, "Niepoprawny minimalny postój"},
+    };
+    for (const TPole& p : pola) {
+        const std::string tekst = S(p.Pole);
+        if (p.Czas ? RJPoleCzasuPoprawne(tekst) : RJPoleLiczbyPoprawne(tekst)) continue;
+        MsgBox("", std::string(p.Blad) + ": \"" + tekst + "\". " +
+                       (p.Czas ? "Czas podaje się jako hh:mm lub hh:mm:ss (godziny od 0 do 23), \"+N\" (minuty po "
+                                 "poprzednim czasie) albo \"-\" (brak czasu)."
+                               : "Postój podaje się w minutach, liczbą."),
+               MB_ICONERROR);
+        const int32_t n = FWybranyPoc;
+        const int32_t k = FWybranyPkt;
+        const bool punkt = n >= 0 && n < FMRJ->LiczbaTras() && k >= 0 && k < FMRJ->LiczbaPunktow(n);
+        p.Pole->setText(punkt ? Q(FMRJ->AtrPunktu(n, k, p.Atrybut, false)) : QString());
+        return false;
+    }
+    // The kilometre among the point's attributes is a number too.
+    const std::string km = AtrPunktu->GetValue("km");
+    if (RJPoleLiczbyPoprawne(km)) return true;
+    MsgBox("", "Niepoprawny kilometr: \"" + km + "\". Kilometr podaje się liczbą, np. 14,6.", MB_ICONERROR);
+    const int32_t n = FWybranyPoc;
+    const int32_t k = FWybranyPkt;
+    const bool punkt = n >= 0 && n < FMRJ->LiczbaTras() && k >= 0 && k < FMRJ->LiczbaPunktow(n);
+    const QString stary = punkt ? Q(FMRJ->AtrPunktu(n, k, "km", false)) : QString();
+    for (int r = 0; r < sgPktWlasc->rowCount(); ++r) {
+        const QTableWidgetItem* nazwa = sgPktWlasc->item(r, 0);
+        QTableWidgetItem* wartosc = sgPktWlasc->item(r, 1);
+        if (nazwa != nullptr && wartosc != nullptr && SameTextPL(nazwa->text().toStdString(), "km"))
+            wartosc->setText(stary);
+    }
+    return false;
+}
+
 void TfrmMain::btnTrNowyClick()
 {
     TMRJ& m = *FMRJ;
@@ -522,6 +566,7 @@ void TfrmMain::btnTrNowyClick()
         BledneZaznaczenie();
         return;
     }
+    if (!PolaPunktuPoprawne()) return;
     const int32_t cel = std::clamp(FWybranyPkt + 1, 0, m.LiczbaPunktow(n));
     const int32_t k = m.DodajPunkt(n, S(edPktNazwa), RJCzasPola(S(edPktPrz)), RJCzasPola(S(edPktOdj)));
     RJPrzesunPunkt(m, n, k, cel);
@@ -579,6 +624,7 @@ void TfrmMain::btnTrWyczyscClick()
 
 void TfrmMain::btnTrZapiszClick()
 {
+    if (!PolaPunktuPoprawne()) return;
     ZapiszAtrPunktu(-1, false);
     const int32_t k = FWybranyPkt;
     const int32_t ostatni = FMRJ->LiczbaPunktow(FWybranyPoc) - 1;

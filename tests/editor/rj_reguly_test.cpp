@@ -114,6 +114,34 @@ TEST(RJReguly, PlusTimesCountFromTheBase)
     EXPECT_EQ(RJCzasPola("x"), 0.0);
 }
 
+TEST(RJReguly, TimeAndNumberFieldsTakeOnlyTimesOfDayAndNumbers)
+{
+    struct Przypadek {
+        const char* Pole;
+        bool Czas;    // RJPoleCzasuPoprawne
+        bool Liczba;  // RJPoleLiczbyPoprawne
+    };
+    const Przypadek przypadki[] = {
+        {"", true, true},          {"-", true, false},       {"  ", true, true},
+        {"6:05", true, false},     {"06.05", true, true},    {" 23:59:59.999 ", true, false},
+        {"7", true, true},         {"0:0", true, false},     {"+3", true, true},
+        {"+0", true, true},        {"24:00", false, false},  {"25:99", false, false},
+        {"10:60", false, false},   {"10:00:60", false, false}, {"10:00:00.1000", false, false},
+        {"10:00:00:00:00", false, false}, {"abc", false, false}, {"+abc", false, false},
+        {"+", false, false},       {"+-5", false, false},    {"10:", false, false},
+        {":10", false, false},     {"0010:00", false, false}, {"1x:00", false, false},
+        {"12,5", false, true},     {"-3.5", false, true},    {"1e3", false, true},
+        {"1e999", false, false},   {"1,2,3", false, false},
+    };
+    for (const Przypadek& p : przypadki) {
+        EXPECT_EQ(RJPoleCzasuPoprawne(p.Pole), p.Czas) << '"' << p.Pole << '"';
+        EXPECT_EQ(RJPoleLiczbyPoprawne(p.Pole), p.Liczba) << '"' << p.Pole << '"';
+    }
+    // A time of day alone: no empty text, no "-", no "+N".
+    for (const char* t : {"", "-", "+3"}) EXPECT_FALSE(RJCzasDoby(t)) << t;
+    EXPECT_TRUE(RJCzasDoby("06:30"));
+}
+
 TEST(RJReguly, ListAndRouteCells)
 {
     TMRJ m;

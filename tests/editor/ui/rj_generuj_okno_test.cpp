@@ -107,6 +107,12 @@ TEST_F(RJGenerujOkno, WrongDataKeepsTheDialogAndCancelChangesNothing)
         EXPECT_FALSE(g.Zatwierdzono());
         ASSERT_EQ(pudelka.Log.size(), 1u);
         EXPECT_EQ(pudelka.Log[0], "Błąd|Niepoprawne lub niekompletne dane.|" + std::to_string(MB_ICONERROR));
+        // So does a time that is no time of day.
+        g.edtCzasPrz->setText("25:99");
+        g.btnGeneruj->click();
+        EXPECT_FALSE(g.Zatwierdzono());
+        ASSERT_EQ(pudelka.Log.size(), 2u);
+        EXPECT_EQ(pudelka.Log[1], pudelka.Log[0]);
         // With a time it would go; "Anuluj" drops it.
         g.edtCzasPrz->setText("12:00:00");
         g.btnAnuluj->click();

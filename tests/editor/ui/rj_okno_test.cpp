@@ -642,6 +642,89 @@ TEST_F(RJOkno, RoutePointsAreEditedWithPlusTimes)
     EXPECT_EQ(S(o.sgPktWlasc->item(0, 0)->text()), "numer");
 }
 
+TEST_F(RJOkno, TimeAndNumberFieldsRefuseWhatIsNoTimeOrNumber)
+{
+    TfrmMain& o = Okno({QString::fromStdString(demo)});
+    o.pcMain->setCurrentIndex(1);
+    o.sgTrasa->setCurrentCell(1, 0);
+    ASSERT_EQ(S(o.edPktNazwa->text()), "Jarzębin");
+    // The kilometre's row of the point's attribute grid.
+    int km = -1;
+    for (int r = 0; r < o.sgPktWlasc->rowCount(); ++r) {
+        if (o.sgPktWlasc->item(r, 0) != nullptr && S(o.sgPktWlasc->item(r, 0)->text()) == "km") km = r;
+    }
+    ASSERT_GE(km, 0);
+    const std::string czas = "Czas podaje się jako hh:mm lub hh:mm:ss (godziny od 0 do 23), \"+N\" (minuty po "
+                             "poprzednim czasie) albo \"-\" (brak czasu).";
+    struct TPrzypadek {
+        std::function<void(const QString&)> Wpisz;
+        std::function<std::string()> Pokazane;
+        const char* Tekst;
+        std::string Komunikat;  // empty: taken
+        const char* Uwaga;
+    };
+    const auto pole = [](QLineEdit* e) {
+        return std::make_pair([e](const QString& t) { e->setText(t); }, [e] { return S(e->text()); });
+    };
+    const auto [prz, przPokaz] = pole(o.edPktPrz);
+    const auto [odj, odjPokaz] = pole(o.edPktOdj);
+    const auto [tmin, tminPokaz] = pole(o.edPktTMin);
+    const auto kmWpisz = [&](const QString& t) { o.sgPktWlasc->item(km, 1)->setText(t); };
+    const auto kmPokaz = [&] { return S(o.sgPktWlasc->item(km, 1)->text()); };
+    const TPrzypadek przypadki[] = {
+        {odj, odjPokaz, "25:99", "Niepoprawny czas odjazdu: \"25:99\". " + czas, "no hour 25"},
+        {odj, odjPokaz, "10:60", "Niepoprawny czas odjazdu: \"10:60\". " + czas, "no minute 60"},
+        {prz, przPokaz, "abc", "Niepoprawny czas przyjazdu: \"abc\". " + czas, "no time at all"},
+        {prz, przPokaz, "+abc", "Niepoprawny czas przyjazdu: \"+abc\". " + czas, "a plus and no number"},
+        {prz, przPokaz, "99999999999999999999", "Niepoprawny czas przyjazdu: \"99999999999999999999\". " + czas,
+         "an hour too large to hold"},
+        {tmin, tminPokaz, "abc", "Niepoprawny minimalny postój: \"abc\". Postój podaje się w minutach, liczbą.",
+         "a stop that is no number"},
+        {kmWpisz, kmPokaz, "abc", "Niepoprawny kilometr: \"abc\". Kilometr podaje się liczbą, np. 14,6.",
+         "a kilometre that is no number"},
+    };
+    for (const TPrzypadek& p : przypadki) {
+        SCOPED_TRACE(p.Uwaga);
+        const std::string przed = p.Pokazane();
+        pudelka.Log.clear();
+        p.Wpisz(Q(p.Tekst));
+        Kliknij("btnTrZapisz");
+        ASSERT_EQ(pudelka.Log.size(), 1u);
+        EXPECT_EQ(pudelka.Log[0], "Błąd|" + p.Komunikat + "|16");
+        EXPECT_EQ(p.Pokazane(), przed) << "the old value is shown again";
+        EXPECT_FALSE(o.Zmieniono());
+    }
+    // Nothing of the point changed: its stop stays.
+    EXPECT_EQ(o.MRJ().AtrPunktu(0, 1, "prz", false), "06:27:00");
+    EXPECT_EQ(o.MRJ().AtrPunktu(0, 1, "odj", false), "06:30:00");
+    EXPECT_EQ(o.MRJ().AtrPunktu(0, 1, "km", false), "14.6");
+    EXPECT_EQ(Komorka(o.sgTrasa, 1, 3), "3,0");
+
+    // A new point with a time that is none is not added.
+    const int punkty = o.sgTrasa->rowCount();
+    o.edPktOdj->setText("24:00");
+    Kliknij("btnTrNowy");
+    EXPECT_EQ(o.sgTrasa->rowCount(), punkty);
+    EXPECT_EQ(pudelka.Log.back().rfind("Błąd|Niepoprawny czas odjazdu: \"24:00\".", 0), 0u);
+
+    // What is a time, a number or "-" is taken.
+    pudelka.Log.clear();
+    o.edPktPrz->setText(" 6.28 ");
+    o.edPktOdj->setText("06:31:30.5");
+    o.edPktTMin->setText("1,5");
+    kmWpisz("14,75");
+    Kliknij("btnTrZapisz");
+    EXPECT_TRUE(pudelka.Log.empty()) << pudelka.Log.front();
+    EXPECT_EQ(o.MRJ().AtrPunktu(0, 1, "prz", false), "06:28:00");
+    EXPECT_EQ(o.MRJ().AtrPunktu(0, 1, "odj", false), "06:31:30");
+    EXPECT_EQ(o.MRJ().AtrPunktu(0, 1, "tmin", false), "1.5");
+    EXPECT_EQ(o.MRJ().AtrPunktu(0, 1, "km", false), "14,75");
+    o.edPktOdj->setText("-");
+    Kliknij("btnTrZapisz");
+    EXPECT_EQ(o.MRJ().Punkt(0, 1).Odj, o.MRJ().Punkt(0, 1).Prz) << "no departure: a middle point's is its arrival";
+    EXPECT_TRUE(pudelka.Log.empty());
+}
+
 TEST_F(RJOkno, TheGroupOfDescriptionsKeepsTheTypedValues)
 {
     TfrmMain& o = Okno({QString::fromStdString(demo)});

@@ -281,6 +281,34 @@ TEST_F(RJWykresOkno, TheDiagramIsSavedAsAnImage)
     EXPECT_EQ(pudelka.Log.back(), "Zapisz|Plik istnieje, nadpisać?|33");
 }
 
+TEST_F(RJWykresOkno, AKilometreThatIsNoNumberIsRefusedWhereItIsTyped)
+{
+    skrypt->Modalne = {[this](QDialog& d) {
+        auto& e = static_cast<TfrmEdycjaWykr&>(d);
+        QTableWidgetItem& km = *e.sgOdcinek->item(1, 3);
+        ASSERT_EQ(S(km.text()), "12.000");
+        for (const char* zly : {"abc", "12,3,4", "1 2"}) {
+            pudelka.Log.clear();
+            km.setText(QString::fromUtf8(zly));
+            ASSERT_EQ(pudelka.Log.size(), 1u) << zly;
+            EXPECT_EQ(pudelka.Log[0], "Błąd|Niepoprawny kilometr: \"" + std::string(zly) +
+                                          "\". Kilometr podaje się liczbą, np. 12,345.|16");
+            EXPECT_EQ(S(km.text()), "12.000") << "the old value stays";
+        }
+        // A number is taken, and then is the value kept on a refusal; so is
+        // a cell emptied.
+        km.setText(QString::fromUtf8("12,5"));
+        km.setText(QString::fromUtf8("x"));
+        EXPECT_EQ(S(km.text()), "12,5");
+        e.btnZapisz->click();
+        EXPECT_DOUBLE_EQ(o->Odcinki[0].Punkty[1].Km, 12.5);
+        pudelka.Log.clear();
+        km.setText(QString());
+        EXPECT_TRUE(pudelka.Log.empty());
+    }};
+    Kliknij("btnOdcEdytuj");
+}
+
 TEST_F(RJWykresOkno, SectionsAreEditedAndSaved)
 {
     skrypt->Teksty = {"Jr - Bz", "Jr - Bz"};
