@@ -348,6 +348,16 @@ TEST_F(NetworkFieldsTest, TrainNumberFieldsAreMirroredBetweenThePosts) {
         EXPECT_EQ(m->FNumeryPIP(t1), TOUArrayOfString{"9"});
         EXPECT_TRUE(m->FNumeryPIP(m->FNrTor("z1a")).empty());
     }
+
+    // A blank part names no train, nor does one longer than a number; a
+    // field takes at most 32 numbers.
+    std::string lista = " |" + std::string(65, '1') + "|" + std::string(64, '2');
+    for (int32_t i = 0; i < 40; ++i) lista += "|" + std::to_string(i);
+    o.OdbierzKomunikat(TKomPola(100).T("cel").T("t1").T(lista));
+    const TOUArrayOfString numery = m->FNumeryPIP(t1);
+    ASSERT_EQ(numery.size(), 32u);
+    EXPECT_EQ(numery[0], std::string(64, '2'));
+    EXPECT_EQ(numery[31], "30");
 }
 
 }  // namespace network_fields_test
