@@ -96,6 +96,10 @@ bool CiemneTlo(const TMRJStylWyciagu& Styl) { return (Styl.KolorTla & 0xFF) <= 9
 
 std::string MRJNazwaAtr(const std::string& Name)
 {
+    // A name of well-formed UTF-8 (every name a file gives, since the reader
+    // takes no other text) folds once as UTF-8: its Polish letters to ASCII,
+    // other characters whole, so that a saved file holds the name as text.
+    if (IsValidUTF8(Name)) return MaleAscii(ContainsPolishChars(Name) ? RemovePolishDiacritics(Name) : Name);
     // Folded again until nothing changes: in bytes that are neither clean
     // UTF-8 nor clean Windows-1250, a fold can leave letters that the next
     // one folds, and a name read back from a saved file must meet its

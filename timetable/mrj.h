@@ -675,7 +675,9 @@ private:
     bool FWObiegu = false;
 };
 
-// The folded form of an attribute name: Polish letters to ASCII, lower case.
+// The folded form of an attribute name: Polish letters to ASCII, lower case;
+// a name of well-formed UTF-8 keeps its other characters whole, so its fold
+// is well-formed UTF-8 too.
 std::string MRJNazwaAtr(const std::string& Name);
 // The text field of a timetable or run-time point that a folded attribute
 // name names ("tor", "linia", "torszl"); nullptr for any other name.

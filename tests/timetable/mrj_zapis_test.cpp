@@ -12,6 +12,7 @@
 
 #include "core/resources.h"
 #include "core/stream.h"
+#include "core/text_pl.h"
 #include "tests/timetable/support/mrj_generated.h"
 #include "timetable/mrj.h"
 
@@ -357,6 +358,7 @@ TEST(MRJZapis, AColumnNameOfMixedBytesMeetsItsAttributeAgainWhenReadBack)
         SCOPED_TRACE(nazwa);
         const std::string zlozona = MRJNazwaAtr(nazwa);
         EXPECT_EQ(MRJNazwaAtr(zlozona), zlozona);
+        EXPECT_TRUE(IsValidUTF8(zlozona)) << "a name of UTF-8 folds to text";
         TMRJ m;
         m.WczytajPlik({"wersja mrj 1 utf8 tab 0", "", "format\tpociag\tnumer\t" + nazwa + "\twlasc", "",
                        "pociag\t12\tv\trodz=R", "A\t\t10:00"});
@@ -367,6 +369,22 @@ TEST(MRJZapis, AColumnNameOfMixedBytesMeetsItsAttributeAgainWhenReadBack)
         EXPECT_EQ(r.Trasy()[0].Wlasc.size(), m.Trasy()[0].Wlasc.size());
         EXPECT_EQ(Zapisz(r, r.Formaty()), l);
     }
+}
+
+TEST(MRJZapis, AnAttributeNameOfOtherCharactersIsSavedAsTextAndReadBack)
+{
+    // A byte-order mark and a letter of no Polish before an attribute's
+    // name: folded, the name keeps them whole.
+    TMRJ m;
+    m.WczytajPlik({"wersja mrj 1 utf8 tab 0", "pociag\t1", "A\t10:00\t\t\xEF\xBB\xBFkm=1\tCaf\xC3\xA9=2"});
+    EXPECT_EQ(m.AtrPunktu(0, 0, "\xEF\xBB\xBFkm", false), "1");
+    EXPECT_EQ(m.AtrPunktu(0, 0, "caf\xC3\xA9", false), "2");
+    const TOUArrayOfString l = Zapisz(m, m.Formaty());
+    for (const std::string& linia : l) EXPECT_TRUE(IsValidUTF8(linia)) << linia;
+    TMRJ r;
+    r.WczytajPlik(l);
+    EXPECT_EQ(r.AtrPunktu(0, 0, "\xEF\xBB\xBFkm", false), "1");
+    EXPECT_EQ(Zapisz(r, r.Formaty()), l);
 }
 
 TEST(MRJZapis, LayoutNamesHoldingATabOrLineBreakGoOutAsFields)
