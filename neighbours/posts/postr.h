@@ -396,7 +396,7 @@ public:
     bool UtwWyjToru(int32_t n) const;
     bool DoKmToru(int32_t n) const;
     // A used slot holding a train of the station's: sent out on it
-    // (NumerWj, NumerP) or holding permission to leave on it.
+    // (NumerWj, NumerP) or holding permission to run out to a km point.
     bool TorZajety(int32_t n) const;
     // The station knows numer as a run to a km point.
     bool JestNumer(const std::string& numer) const;

@@ -83,8 +83,12 @@ bool TPostR::TorZajety(int32_t n) const
 {
     if (!SlotUzyty(n)) return false;
     const TPRTor& t = S.TorySzl[static_cast<size_t>(n)];
+    // The station's own train out on the line, or one allowed out to a km
+    // point of it. A train that only holds its permission to leave is not
+    // on the line yet: the station asks for the direction of an automatic
+    // block ("Wbl") for just that train.
     return !t.NumerWj.empty() || !t.NumerP.empty() ||
-           std::any_of(t.Pociagi.begin(), t.Pociagi.end(), [](const TPRPoc& p) { return p.Pozw; });
+           std::any_of(t.Pociagi.begin(), t.Pociagi.end(), [](const TPRPoc& p) { return p.Pozw && p.DoKm; });
 }
 
 bool TPostR::JestNumer(const std::string& numer) const

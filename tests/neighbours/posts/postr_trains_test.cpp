@@ -295,13 +295,23 @@ TEST_F(PostRPociagiTest, TrackQueries)
 TEST_F(PostRPociagiTest, TrackHoldingATrainOfTheStation)
 {
     P.ZZPoz = true;
+    P.Pojemnosc = 2;
     W.MW = true;
     Pociag("1", "101", 3);
     ASSERT_TRUE(Czekaj("OnTelZPoz", 30));
     EXPECT_FALSE(P.TorZajety(0));  // asked only
+    // Permitted, the train still waits at the station: the line is not
+    // held by it yet.
     P.TelDaniePoz("101", false);
-    EXPECT_TRUE(P.TorZajety(0));
+    EXPECT_FALSE(P.TorZajety(0));
+    // A run permitted out to a km point of the line holds it.
+    W.Wpisy.clear();
+    Pociag("2", "102", 3, 3, true);
+    ASSERT_TRUE(Czekaj("OnTelZPoz", 30));
     EXPECT_FALSE(P.TorZajety(1));
+    P.TelDaniePoz("102", false);
+    EXPECT_TRUE(P.TorZajety(1));
+    EXPECT_FALSE(P.TorZajety(0));
 }
 
 TEST_F(PostRPociagiTest, BlockIndicationsOfThePlayer)
