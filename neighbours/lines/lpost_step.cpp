@@ -201,7 +201,11 @@ void TLPost::sSRKZmianaIt(int32_t n) {
                     FLBL->UstawIt(t.Blok, 2, wolny1);
                 } else {
                     if (wolny1 != t.ItWolny) FLBL->UstawIt(t.Blok, 2, wolny1);
-                    if (!t.ItWolny && wolny1 && !wolny2) FLBL->ZwolnienieIt1(t.Blok, 2);
+                    // The block's end takes the train as gone on when it
+                    // left It for Iz, or for beyond the model's edge when
+                    // the layout has no Iz.
+                    const bool dalejZajety = t.ItIz < 0 || !FSRK->ItWolny(t.ItIz);
+                    if (!t.ItWolny && wolny1 && dalejZajety) FLBL->ZwolnienieIt1(t.Blok, 2);
                 }
             }
             t.ItWolny = wolny1;

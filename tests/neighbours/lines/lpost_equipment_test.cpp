@@ -168,6 +168,46 @@ TEST(LPostEquipment, WatchedSectionsTheLayoutLacksCountAsFree) {
     }
 }
 
+// The station's end of a whole block takes the train it let in as arrived
+// when the train leaves the arrival section E1_It for the next one, E1_Iz,
+// or for beyond the model's edge when the layout has no E1_Iz; not when it
+// leaves E1_It while E1_Iz is free.
+TEST(LPostEquipment, TheStationsBlockEndTakesTheTrainAsArrivedWhenItGoesOnPastItsSection) {
+    const struct {
+        bool ZIz;         // the layout has E1_Iz
+        bool IzZajety;    // E1_Iz occupied as E1_It empties
+        bool Przyjechal;  // the block end's Z
+    } przypadki[] = {{true, true, true}, {true, false, false}, {false, false, true}};
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(std::string(p.ZIz ? "with E1_Iz" : "without E1_Iz") + (p.IzZajety ? ", occupied" : ""));
+        std::vector<std::string> linie = lpost_test::MalyUklad();
+        if (!p.ZIz) linie[1] = "odc b 100 0 0 133.3333 0 0 166.6667 0 0 200 0 0 it=b1";
+        TSRK srk;
+        trains_test::Wczytaj(srk, linie);
+        TLBL lbl;
+        const int32_t nb = lbl.DodajBlok("E1", "", 2, false, false, "");
+        TLPost lp;
+        lp.Polacz("Jarzębin", "Jarzębina", "Jarzębinie", "Jarzebin_E", "Dyżurny", {"Adamski"}, -1, 120, 15, &srk, &lbl,
+                  nullptr, nullptr, nullptr, nullptr);
+        lp.WczytajWpis("postr Olszanka Ol");
+        lp.WczytajWpis("postrtor 1 E1 blok=pr");
+        ASSERT_EQ(lp.PostyR()[0].Tory[0].Blok, nb);
+        // The station's entry signal shows proceed for the train.
+        lbl.UstawStanToru1(nb, 2, TBLStanToru{true, true, false, -2});
+        const auto osie = [&](const std::string& Sekcja, int16_t Liczba) {
+            const int32_t n = srk.NrIt(Sekcja);
+            ASSERT_GE(n, 0) << Sekcja;
+            srk.FIt[static_cast<size_t>(n)]->LiczbaOsi = Liczba;
+            lp.sSRKZmianaIt(n);
+        };
+        osie("E1_It", 4);
+        if (p.IzZajety) osie("E1_Iz", 4);
+        osie("E1_It", 0);
+        lbl.Krok(100, 100);
+        EXPECT_EQ(lbl.StanPulpBLC(nb, 2)[4], p.Przyjechal);
+    }
+}
+
 // A consist the catalogue cannot build is logged as an error and stops
 // only this train: nothing is added and the handler returns.
 TEST(LPostEquipment, DepartureWithABadConsist) {
