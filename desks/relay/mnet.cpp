@@ -60,9 +60,17 @@ TMNET::TMNET() : FMZT(std::make_unique<TMZT>()), FIntf(std::make_unique<TIntfUZ>
     u.OnZmianaIt = [this](TIntfUZ*, int32_t nz, bool wolny, bool) { UZZmianaIt(nz, wolny); };
     u.OnZmianaPN = [this](TIntfUZ*, int32_t nz, int32_t i) { UZZmianaPN(nz, i); };
     u.OnZmianaNN = [this](TIntfUZ*, int32_t nz, bool nn) { UZZmianaNN(nz, nn); };
-    u.OnBLCZmianaPulp1 = [this](TIntfUZ*, int32_t nz, int32_t, const TBLCSStanPulp& s) { UZBLCZmianaPulp(nz, s); };
-    u.OnEapZmianaPulp1 = [this](TIntfUZ*, int32_t nz, int32_t, const TEapSStanPulp& s) { UZEapZmianaPulp(nz, s); };
-    u.OnEacZmianaPulp1 = [this](TIntfUZ*, int32_t nz, int32_t, const TEacSStanPulp& s) { UZEacZmianaPulp(nz, s); };
+    // Only the block's own end lights the desk: a whole block reports its
+    // far end, worked by the neighbour, under the same object.
+    u.OnBLCZmianaPulp1 = [this](TIntfUZ*, int32_t nz, int32_t ns, const TBLCSStanPulp& s) {
+        if (ns == KoniecBL(nz)) UZBLCZmianaPulp(nz, s);
+    };
+    u.OnEapZmianaPulp1 = [this](TIntfUZ*, int32_t nz, int32_t ns, const TEapSStanPulp& s) {
+        if (ns == KoniecBL(nz)) UZEapZmianaPulp(nz, s);
+    };
+    u.OnEacZmianaPulp1 = [this](TIntfUZ*, int32_t nz, int32_t ns, const TEacSStanPulp& s) {
+        if (ns == KoniecBL(nz)) UZEacZmianaPulp(nz, s);
+    };
     u.OnSygP = [this](TIntfUZ*, int32_t nz, int32_t n, int32_t s) { SygnalLinii(*FIntf, nz, 2 * n + 1, s, false); };
     u.OnSygN = [this](TIntfUZ*, int32_t nz, int32_t n, int32_t s) { SygnalLinii(*FIntf, nz, 2 * n + 2, s, false); };
     u.OnPowtSygnal = [this](TIntfUZ*, int32_t nz, int32_t s) { SygnalLinii(*FIntf, nz, -1, s, true); };
