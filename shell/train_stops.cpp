@@ -105,14 +105,16 @@ void TOknoGlowne::PodlaczSKP() {
     for (int32_t c = 0; c < FSRK->LiczbaCT(); ++c) {
         const std::string nazwa = FSRK->NazwaCT(c);
         if (!nazwa.starts_with("skp_")) continue;
-        const TOUArrayOfString czesci = SplitStr(nazwa, "_", false);
-        if (czesci.size() != 3 || !FLBL) continue;
-        const int32_t blok = FLBL->BlokZnajdz(czesci[1]);
+        // "skp_<block>_<distance>"; the block's own name may hold "_" (a
+        // block named after its line's joint), the distance is the last part.
+        const std::size_t ostatni = nazwa.rfind('_');
+        if (ostatni <= 4 || !FLBL) continue;
+        const int32_t blok = FLBL->BlokZnajdz(nazwa.substr(4, ostatni - 4));
         if (blok < 0) continue;
         TPunktSKP p;
         p.Czujnik = c;
         p.Blok = blok;
-        p.Odleglosc = StrToIntDef(czesci[2], 100);
+        p.Odleglosc = StrToIntDef(nazwa.substr(ostatni + 1), 100);
         PunktySKP.push_back(std::move(p));
     }
     FSRK->OnJazda = [this](TSRK*, int32_t n, float v, const std::string& nazwa) { sSRKJazda(n, v, nazwa); };
