@@ -35,6 +35,13 @@ void ShellTest::SetUp() {
 
 void ShellTest::TearDown() {
     okno.reset();
+    // Commands the last step left queued (the automatic route setting's,
+    // a desk key's) go with the session.
+    std::string reszta;
+    while (!ConsoleCmdQueue().Items().empty()) {
+        const std::string prefiks = ConsoleCmdQueue().Items().front().Prefix;
+        ConsoleCmdQueue().Pop(prefiks, reszta);
+    }
     WatchDogStop();
     WatchDogServices = watchDog_;
     // A network start made the log append to a file in the test's folder.
