@@ -196,14 +196,17 @@ void SesjaMNET()
     }
     Rekordy(d, widok, "points_thrown");
 
-    // Olszanka, played by the block's automaton, announces a train that
-    // stands before A; the entry route A-D1 is set.
-    const int32_t nb = u.ObjElemModelu(uzBlokada, u.ObjZnajdzNazwa2(uzBlokada, "Ol"));
-    d.LBL.UstawAutomat(nb, 1, true);
+    // Olszanka, at its end of the whole block OL_JR, sends a train that
+    // then stands before A; the entry route A-D1 is set.
+    const int32_t nb = u.ObjElemModelu(uzBlokada, u.ObjZnajdzNazwa2(uzBlokada, "OL_JR"));
+    if (d.LBL.SprMO(nb, 2) != 0) {
+        d.LBL.DPo(nb, 2, false);
+        d.LBL.DPoZwolnij(nb, 2);
+    }
+    if (!d.LBL.Po(nb, 2, false)) std::fprintf(stderr, "Olszanka sends no train\n");
     d.SRK.FUtworzPoc("IR 1234", "EU07,4,2,wagony pas.,8,0", "", "", Odcinek(d.SRK, "Ol_szl"), 297.0f, false, false,
                      false, 0.0f, 0.0f, -1.0f);
     krok(10);
-    if (!d.LBL.PolecenieAutomatu(nb, 1, "po")) std::fprintf(stderr, "Olszanka sends no train\n");
     krok(15);
     przycisk('w', "sA");
     Rekordy(d, widok, "route_set");
@@ -215,12 +218,12 @@ void SesjaMNET()
     Rekordy(d, widok, "train_entering");
 
     // The train in on track 1, clear of the line; the arrival end-blocked.
-    for (int32_t i = 0; i < 3000 && !(zajety("it1") && !zajety("iz1") && !zajety("itA") && !zajety("Ol_it1")); ++i)
+    for (int32_t i = 0; i < 3000 && !(zajety("it1") && !zajety("iz1") && !zajety("itA") && !zajety("OL_JR_it1")); ++i)
         krok(1);
     krok(5);
-    przycisk('w', "Ol_ko");
+    przycisk('w', "OL_JR_ko");
     krok(20);
-    if (d.Desk.PulpitNast().OutSz(d.Desk.PulpitNast().NrSz("Ol_ko")) != 1)
+    if (d.Desk.PulpitNast().OutSz(d.Desk.PulpitNast().NrSz("OL_JR_ko")) != 1)
         std::fprintf(stderr, "the arrival was not end-blocked\n");
     Rekordy(d, widok, "block_worked");
 }
@@ -511,7 +514,7 @@ void Sesja()
     b.insert(b.end(), {0, 1});
     komunikat("crossing_eon", b);
     b = {40};
-    tekst(b, "Ol");
+    tekst(b, "OL_JR");
     b.insert(b.end(), {1, 2});
     komunikat("block_code", b);
     b = {43};

@@ -65,8 +65,8 @@ TEST_F(MZGDemo, JoinsByName)
     EXPECT_EQ(Sasiad("3", MZGTypZW, 3), "p34");
     EXPECT_EQ(Sasiad("Tm4", MZGTypSygn, 2), "p34");
     EXPECT_EQ(Sasiad("X", MZGTypPrzej, 1), "tBz");
-    EXPECT_EQ(Sasiad("Ol", MZGTypBLin, 1), "kpOl");
-    EXPECT_EQ(Sasiad("Bz", MZGTypBLin, 2), "");
+    EXPECT_EQ(Sasiad("OL_JR", MZGTypBLin, 1), "kpOl");
+    EXPECT_EQ(Sasiad("JR_BZ", MZGTypBLin, 2), "");
 }
 
 TEST_F(MZGDemo, ResolvedRoles)
@@ -89,13 +89,13 @@ TEST_F(MZGDemo, ResolvedRoles)
     EXPECT_EQ(sygn("kpBz").TorPip, mzg.FNrTor("tBz"));
     EXPECT_EQ(sygn("kpOl").TorPip, mzg.FNrTor("tOl"));
     // Line blocks.
-    const TMZGBLin& ol = mzg.TabBLin[static_cast<size_t>(mzg.FNrBLin("Ol"))];
+    const TMZGBLin& ol = mzg.TabBLin[static_cast<size_t>(mzg.FNrBLin("OL_JR"))];
     EXPECT_EQ(ol.SygnWj, mzg.FNrSygn("A"));
     EXPECT_EQ(ol.SygnWyj, (TOUArrayOfInteger{mzg.FNrSygn("C1"), mzg.FNrSygn("C2")}));
     EXPECT_EQ(ol.It1, mzg.FNrIt("itA"));
     EXPECT_EQ(ol.It2, mzg.FNrIt("iz1"));
-    EXPECT_EQ(sygn("kpOl").NrBLin, mzg.FNrBLin("Ol"));
-    EXPECT_EQ(sygn("kpBz").NrBLin, mzg.FNrBLin("Bz"));
+    EXPECT_EQ(sygn("kpOl").NrBLin, mzg.FNrBLin("OL_JR"));
+    EXPECT_EQ(sygn("kpBz").NrBLin, mzg.FNrBLin("JR_BZ"));
     // Substitute signals of the entry signals, each on a line of its own.
     EXPECT_EQ(mzg.FNazwaLnSz(sygn("A").NrLnSz), "szA");
     EXPECT_EQ(mzg.FNazwaLnSz(sygn("B").NrLnSz), "szB");

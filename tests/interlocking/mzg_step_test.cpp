@@ -262,7 +262,7 @@ TEST_F(MZGSignalControl, TheNextSignalsAspectAndTheLineBlock)
     } blokada[] = {{2, "syg D2 40/-2"}, {3, "syg D2 40/100"}, {4, "syg D2 40/40"}, {5, "syg D2 40/0"},
                    {7, "syg D2 40/0"}};
     for (const auto& b : blokada) {
-        mzg.UstawBLinStanSyg(mzg.FNrBLin("Bz"), b.Kod);
+        mzg.UstawBLinStanSyg(mzg.FNrBLin("JR_BZ"), b.Kod);
         EXPECT_EQ(Ster("D2", "kpBz", 40), b.Wynik) << int(b.Kod);
     }
 }

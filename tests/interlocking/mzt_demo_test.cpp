@@ -113,14 +113,14 @@ TEST_F(MZTDemo, TheTableNamesTheStationsElements)
     EXPECT_EQ(m.FPrzsPrzeb(Przeb("Tm4_C2")), "sTm4");
     EXPECT_EQ(m.FPrzzPrzeb(Przeb("A_kz4")), "zam");
     EXPECT_TRUE(m.FJestToSp(m.FNrSygn("OA")));
-    EXPECT_EQ(m.BLin[static_cast<std::size_t>(BLin("Ol"))].SemWj, a);
+    EXPECT_EQ(m.BLin[static_cast<std::size_t>(BLin("OL_JR"))].SemWj, a);
     EXPECT_EQ(m.FNazwaIt(m.FZWPowiaz(2)), "it2");
 }
 
 TEST_F(MZTDemo, OppositeEntriesOntoOneTrackExcludeEachOther)
 {
-    m.UstawBLinMP(BLin("Ol"), true);
-    m.UstawBLinMP(BLin("Bz"), true);
+    m.UstawBLinMP(BLin("OL_JR"), true);
+    m.UstawBLinMP(BLin("JR_BZ"), true);
     m.UstawKontrZW(0, false, true);
     m.UstawKontrZW(1, false, true);
     const std::pair<const char*, const char*> pary[] = {{"A_D1", "B_C1"}, {"A_D2", "B_C2"}};
@@ -143,7 +143,7 @@ TEST_F(MZTDemo, AnEntryFromOlszankaIsSetAndReleasedBehindTheTrain)
     const int32_t wj = Przeb("A_D1");
     const std::string sA = std::to_string(a);
     EXPECT_FALSE(m.FWarunkiPrzeb(wj));  // the block gives no permission yet
-    m.UstawBLinMP(BLin("Ol"), true);
+    m.UstawBLinMP(BLin("OL_JR"), true);
     ASSERT_TRUE(Nastaw(wj));
     EXPECT_EQ(z.Wez(), (Zdarzenia{"BLin UtwWj 0 1", "BLin 0"}));
     m.Krok(100);
@@ -153,7 +153,7 @@ TEST_F(MZTDemo, AnEntryFromOlszankaIsSetAndReleasedBehindTheTrain)
     EXPECT_TRUE(m.FSWjBLin(0));
 
     // The train on the line before A is no concern of the block's circuits.
-    m.UstawZajIt(It("Ol_it1"), true);
+    m.UstawZajIt(It("OL_JR_it1"), true);
     m.Krok(100);
     EXPECT_TRUE(m.FSygnPrzeb(wj));
     EXPECT_TRUE(z.Wez("BLin").empty());
@@ -165,7 +165,7 @@ TEST_F(MZTDemo, AnEntryFromOlszankaIsSetAndReleasedBehindTheTrain)
     m.Krok(100);
     EXPECT_FALSE(m.FSygnPrzeb(wj));
     EXPECT_EQ(z.Wez("BLin"), (Zdarzenia{"BLin SWj 0 0", "BLin 0"}));
-    m.UstawZajIt(It("Ol_it1"), false);
+    m.UstawZajIt(It("OL_JR_it1"), false);
     m.UstawZajIt(It("iz1"), true);
     m.UstawZajIt(It("itA"), false);
     EXPECT_EQ(z.Wez("BLin"), (Zdarzenia{"BLin ZajOdc 0 0", "BLin 0", "BLin Stw 0"}));
@@ -185,7 +185,7 @@ TEST_F(MZTDemo, AnEntryFromOlszankaIsSetAndReleasedBehindTheTrain)
 TEST_F(MZTDemo, AnExitToBrzezieNeedsTheLineAndTheCrossing)
 {
     const int32_t wyj = Przeb("D1_Bz");
-    const int32_t bz = BLin("Bz");
+    const int32_t bz = BLin("JR_BZ");
     EXPECT_FALSE(m.FWarunkiPrzeb(wyj));
     m.UstawBLinStanSyg(bz, 3);
     EXPECT_FALSE(m.FWarunkiPrzeb(wyj));  // the crossing is open

@@ -2,20 +2,19 @@
 // from the start panel with the demo timetable at 06:00 on a Monday, the
 // delay, extra-traffic and fault factors 0, the automatic route setting on,
 // factor 100, a seeded generator and fixed real milliseconds per step. The
-// test plays the dispatcher: it answers the neighbours' telephone calls and
-// makes its own (permission asked and given, arrivals reported), dictates
-// the written order a train's timetable remark asks for on the radio, and
-// sends the trains towards Brzezie from the semaphores D1 and D2, which the
-// automatic route setting does not watch: the crossing X closed by its desk
-// key, the route set by the route interlocking's console command, X opened
-// by its key behind the train. The line blocks' far ends have no player of
-// their own (the neighbours work their lines by telephone): the test works
-// Olszanka's end of the block Ol at the adjacent-track dialog, and hands the
-// block to Olszanka at the desk with the permission it gives; it turns the
-// block Bz for each train, Brzezie's end at the dialog and this end at the
-// desk. The state is
-// saved through the menu and a second session started the same way loads it
-// and runs on.
+// test plays only the dispatcher at Jarzębin: it answers the neighbours'
+// telephone calls and makes its own (permission asked and given, arrivals
+// reported), dictates the written order a train's timetable remark asks for
+// on the radio, and sends the trains towards Brzezie from the semaphores D1
+// and D2, which the automatic route setting does not watch: the crossing X
+// closed by its desk key, the route set by the route interlocking's console
+// command, X opened by its key behind the train. At the desk it hands the
+// block OL_JR to Olszanka with the permission it gives, and asks for the
+// direction of the block JR_BZ before a train towards Brzezie. The far ends
+// of both blocks are the neighbouring stations': Olszanka end-blocks each
+// train that has reached it, Brzezie takes and grants the direction of its
+// line. The state is saved through the menu and a second session started
+// the same way loads it and runs on.
 
 #include <gtest/gtest.h>
 
@@ -67,6 +66,9 @@ constexpr double kTolerancja = 4 * kMinuta;
 constexpr double kWczesniej = 10 * kMinuta;
 // Each closure of a crossing lasts less than this.
 constexpr double kMaksZamkniecie = 10 * kMinuta;
+// The crossing keeper Dąbrowa opens once the train has passed, long before
+// the 10 minutes after which it would open for a train it lost.
+constexpr double kMaksZamkniecieDb = 3 * kMinuta;
 // A save and load may move a train by at most this.
 constexpr double kTolerancjaZapisu = kMinuta;
 
@@ -113,9 +115,11 @@ struct TPociagDnia {
     double Odjazd = -1;     // started from the stop
     double Wyjscie = -1;    // left the model
     double PozycjaPostoju = -1;
+    double X = -1;          // the front's position at the last step
     bool Stal = false;
     bool Wykolejony = false;
-    std::string KierBz;     // the block Bz's direction when it entered (from Brzezie) or left (towards it)
+    std::string KierBz;     // the block JR_BZ's direction when it entered (from Brzezie) or left (towards it)
+    std::string StanOl;     // the block OL_JR as a train from Olszanka entered
 };
 
 // What a run gives: the trains in the order they left, their records, the
@@ -128,9 +132,10 @@ struct TWynikDnia {
     // Crossing -> since when it is closed, while it is: a closure goes on
     // from one call of Przebieg to the next.
     std::map<std::string, double> ZamknieteOd;
-    std::set<std::string> Kierunki;                         // "Ol odjazd", ...
+    std::set<std::string> Kierunki;                         // "OL_JR odjazd", ...
     std::set<std::string> Przyjete, Wyprawione;             // announced by the automatic route setting
-    std::vector<std::string> StanyOl;                       // the block Ol as it went: "odjazd, zaj.", ...
+    std::vector<std::string> StanyOl;                       // the block OL_JR as it went: "odjazd, zaj.", ...
+    std::vector<double> KoOl;                               // when Olszanka's end freed OL_JR behind a train
     std::string KierBz = "odjazd";                          // the block Bz's direction: "odjazd", "przyjazd", ""
     std::vector<std::string> WKoncu;                        // trains in the model at the end
     std::vector<bool> Rogatki;                              // rg1 to rg4 open at the end
@@ -283,14 +288,10 @@ protected:
         static const std::regex dpoz("(Olszanka|Brzezie): (?:Teraz d|D)la poci\\S* (\\S+) droga jest wolna");
         static const std::regex stoj("(Olszanka|Brzezie): St\\S* poci\\S* (\\S+?)[.,]");
         static const std::regex raport("(Olszanka|Brzezie): Poci\\S* (\\S+) (odjecha|przyjecha)");
-        static const std::regex komplet("Olszanka: Poci\\S* (\\S+) przyjecha");
         for (; logi_ < log.size(); ++logi_) {
             const std::string l = log[logi_].Calosc();
             Rozmowy.push_back(Godz(teraz) + " " + l);
             std::smatch w;
-            // Olszanka's end of its line block is the user's: a train
-            // Olszanka reports arrived is end-blocked there with "Ko".
-            if (std::regex_search(l, w, komplet)) koOl_.push_back(w[1]);
             if (lacze_ < 0) continue;
             if (std::regex_search(l, w, zpoz)) {
                 odpowiedzi_.push_back({5, w[2], ""});
@@ -306,10 +307,8 @@ protected:
                                          : std::max(teraz, p->second.PlanOdj - 5 * kMinuta);
                 if (!pytaj_.count(w[2])) pytaj_[w[2]] = {kiedy, w[1] == "Olszanka" ? "LB" : "LO"};
                 // The line block towards Olszanka is handed over with the
-                // permission, when it is ours; Brzezie takes the direction
-                // of the block Bz for its train.
+                // permission, when it is ours.
                 if (w[1] == "Olszanka") pozOl_ = 2;
-                if (w[1] == "Brzezie") bzPrzyjazd_.insert(w[2]);
             } else if (std::regex_search(l, w, dpoz)) {
                 Pozwolenia.insert(w[2]);
                 odpowiedzi_.push_back({2, "", ""});
@@ -406,9 +405,7 @@ protected:
         przejazd_ = {};
         rozkaz_ = {};
         radiologi_ = 0;
-        koOl_.clear();
         pozOl_ = 0;
-        bzPrzyjazd_.clear();
         bzOdjazd_ = false;
         bzKlawisz_.clear();
         bzCzekaj_ = 0;
@@ -458,32 +455,18 @@ protected:
         }
     }
 
-    // ---- The neighbour's end of the line block ----
+    // ---- This end of the line blocks ----
 
-    // The user plays Olszanka's end of the block Ol at the adjacent-track
-    // dialog (the neighbour works its line by telephone only): a train that
-    // Olszanka reported arrived is end-blocked with "Ko".
-    void KoniecOl() {
-        if (pozOl_ > 0) Przycisk(--pozOl_ > 0 ? 'w' : 'z', "Ol_poz");
-        if (koOl_.empty()) return;
-        TOknoGlowne& o = *okno;
-        o.btnTorySzlClick();
-        const auto& pozycje = o.FKnTorSzl->Pozycje();
-        const auto poz = std::find(pozycje.begin(), pozycje.end(), "Ol");
-        ASSERT_NE(poz, pozycje.end());
-        o.FKnTorSzl->Wybierz(static_cast<int32_t>(poz - pozycje.begin()));
-        o.FKnTorSzl->KliknijPrzycisk(1);
-        KoOl.push_back(koOl_.front());
-        koOl_.pop_front();
+    // The permission Olszanka asks for goes with the block OL_JR: the key
+    // OL_JR_poz is held for two steps.
+    void KluczPozOl() {
+        if (pozOl_ > 0) Przycisk(--pozOl_ > 0 ? 'w' : 'z', "OL_JR_poz");
     }
 
-    // The user plays Brzezie's end of the Eac block Bz at the dialog, and
-    // the dispatcher works this end at the desk: before a train from Brzezie
-    // Brzezie takes the direction ("Zwbl" while it holds arrival, then
-    // "Wbl", which the automatic route setting grants here); before a train
-    // towards Brzezie this end asks for it ("Zwbl" pulled while it holds
-    // arrival, then "Wbl" pressed) and Brzezie grants it ("Pzk").
-    void KoniecBz(TWynikDnia& w) {
+    // Before a train towards Brzezie the dispatcher asks for the direction
+    // of the Eac block JR_BZ at the desk ("Zwbl" pulled while this end
+    // holds arrival, then "Wbl" pressed); Brzezie grants it.
+    void KierunekBz(TWynikDnia& w) {
         if (!bzKlawisz_.empty()) {
             Przycisk('z', bzKlawisz_);
             bzKlawisz_.clear();
@@ -492,27 +475,10 @@ protected:
             --bzCzekaj_;
             return;
         }
-        const std::string chce = !bzPrzyjazd_.empty() ? "przyjazd" : bzOdjazd_ ? "odjazd" : "";
-        if (chce.empty() || w.KierBz == chce) return;
-        if (chce == "przyjazd") {
-            KliknijKTS("Bz", 7);  // Zwbl
-            KliknijKTS("Bz", 3);  // Wbl
-        } else {
-            bzKlawisz_ = "Bz_" + std::string(w.KierBz == "przyjazd" ? "zwbl" : "wbl");
-            Przycisk(w.KierBz == "przyjazd" ? 'o' : 'w', bzKlawisz_);
-            KliknijKTS("Bz", 6);  // Pzk
-        }
+        if (!bzOdjazd_ || w.KierBz == "odjazd") return;
+        bzKlawisz_ = "JR_BZ_" + std::string(w.KierBz == "przyjazd" ? "zwbl" : "wbl");
+        Przycisk(w.KierBz == "przyjazd" ? 'o' : 'w', bzKlawisz_);
         bzCzekaj_ = 3;
-    }
-    // Button k of the adjacent-track dialog for the block's track.
-    void KliknijKTS(const std::string& Blok, int32_t k) {
-        TOknoGlowne& o = *okno;
-        o.btnTorySzlClick();
-        const auto& pozycje = o.FKnTorSzl->Pozycje();
-        const auto poz = std::find(pozycje.begin(), pozycje.end(), Blok);
-        ASSERT_NE(poz, pozycje.end()) << Blok;
-        o.FKnTorSzl->Wybierz(static_cast<int32_t>(poz - pozycje.begin()));
-        o.FKnTorSzl->KliknijPrzycisk(k);
     }
 
     // ---- The dispatcher at the desk ----
@@ -595,8 +561,8 @@ protected:
             ++kroki;
             const double teraz = o.FSRK->Czas();
             Telefon(teraz, w.Pociagi);
-            KoniecOl();
-            KoniecBz(w);
+            KluczPozOl();
+            KierunekBz(w);
             Wyprawianie(teraz, w.Pociagi, w.KierBz);
             ShowQueuedMsgBoxes();
             for (const TOUTextMessage& b : okienka.Okienka) {
@@ -610,20 +576,28 @@ protected:
             const auto& it = OUDebugLog().Items();
             if (logi > it.size()) logi = 0;
             for (; logi < it.size(); ++logi) {
-                static const std::regex kier("Blokada (Ol|Bz) Kier\\. (odjazd|przyjazd)");
+                    static const std::regex kier("Blokada (OL_JR|JR_BZ) Kier\\. (odjazd|przyjazd)");
                 static const std::regex anp("^Pociąg do (przyjęcia|wyprawienia): (\\S+)");
-                static const std::regex bz("^Blokada Bz (?:Kier\\. (odjazd|przyjazd)|Stan neutralny)$");
+                static const std::regex bz("^Blokada JR_BZ (?:Kier\\. (odjazd|przyjazd)|Stan neutralny)$");
                 std::smatch m;
                 if (it[logi].Category == "LBL" && std::regex_search(it[logi].Text, m, bz)) w.KierBz = m[1];
                 if (it[logi].Category == "ANP" && std::regex_search(it[logi].Text, m, anp))
                     (m[1] == "przyjęcia" ? w.Przyjete : w.Wyprawione).insert(m[2]);
                 if (it[logi].Category == "LBL" && std::regex_search(it[logi].Text, m, kier)) {
                     w.Kierunki.insert(std::string(m[1]) + " " + std::string(m[2]));
-                    if (m[1] == "Ol") w.StanyOl.push_back(std::string(m[2]) + m.suffix().str());
+                    if (m[1] == "OL_JR") {
+                        const std::string stan = std::string(m[2]) + m.suffix().str();
+                        if (!w.StanyOl.empty() && w.StanyOl.back() == "odjazd, zaj." && stan == "odjazd")
+                            w.KoOl.push_back(teraz);
+                        w.StanyOl.push_back(stan);
+                    }
                 }
             }
-            // The crossings: X by its barrier rg1, Lipowa by rg3.
-            for (const auto& [nazwa, rg] : {std::pair<const char*, const char*>{"X", "rg1"}, {"Lipowa", "rg3"}}) {
+            // The crossings: X by its barrier rg1, Lipowa by rg3, the crossing
+            // keeper Dąbrowa's by Db_P1_rgP.
+            for (const auto& [nazwa, rg] : {std::pair<const char*, const char*>{"X", "rg1"},
+                                            {"Lipowa", "rg3"},
+                                            {"Dąbrowa", "Db_P1_rgP"}}) {
                 const bool zam = !o.FSRK->RgOtwarta(o.FSRK->NrRg(rg));
                 const auto z = zamkniete.find(nazwa);
                 if (zam && z == zamkniete.end()) zamkniete[nazwa] = teraz;
@@ -641,6 +615,7 @@ protected:
                 if (p.Wejscie < 0) {
                     p.Wejscie = teraz;
                     if (!DoBrzezia(t.nazwa)) p.KierBz = w.KierBz;
+                    if (DoBrzezia(t.nazwa)) p.StanOl = w.StanyOl.empty() ? "" : w.StanyOl.back();
                 }
                 p.Wykolejony = p.Wykolejony || t.wykolejony;
                 const bool wStacji = x > kWjazdA + 30 && x < kWjazdB - 30;
@@ -651,11 +626,13 @@ protected:
                 }
                 // The departure: the last moment it stood in the station.
                 if (p.Stal && wStacji && t.v == 0.0f) p.Odjazd = teraz;
-                if (!p.Stal && p.Przyjazd < 0 && x > 590 && x < 620) p.Przyjazd = p.Odjazd = teraz;
+                // Passing through: its front crossed the middle of the station
+                // (x 605) since the last step.
+                if (!p.Stal && p.Przyjazd < 0 && p.X >= 0 && (p.X < 605) != (x < 605)) p.Przyjazd = p.Odjazd = teraz;
+                p.X = x;
                 // The arrival reported to the neighbour it came from.
                 if (wStacji && !zgloszone_.count(t.nazwa)) {
                     zgloszone_.insert(t.nazwa);
-                    bzPrzyjazd_.erase(t.nazwa);
                     ZadanieTel(DoBrzezia(t.nazwa) ? "LO" : "LB", {8, t.nazwa, HM(teraz)});
                 }
             }
@@ -684,7 +661,6 @@ protected:
     std::vector<std::string> Radio;  // the radio log as heard
     std::vector<std::string> Rozmowy;
     std::vector<std::string> Okienka;
-    std::vector<std::string> KoOl;  // trains end-blocked at Olszanka's end
 
 private:
     struct {
@@ -693,9 +669,7 @@ private:
         bool Mozna = false;  // the driver is ready for the dictation
     } rozkaz_;
     std::size_t radiologi_ = 0;
-    std::deque<std::string> koOl_;
-    int32_t pozOl_ = 0;  // steps the key Ol_poz is still held
-    std::set<std::string> bzPrzyjazd_;  // trains from Brzezie that need the block Bz's direction
+    int32_t pozOl_ = 0;  // steps the key OL_JR_poz is still held
     bool bzOdjazd_ = false;             // a train towards Brzezie needs it
     std::string bzKlawisz_;             // the Bz desk key to let go
     int32_t bzCzekaj_ = 0;
@@ -783,7 +757,6 @@ TEST_F(DemoDay, EveryTrainOfTheDayRunsByTheTimetableAndASavedNoonGivesTheSameEnd
     const double zapisano = o.FSRK->Czas();
     EXPECT_LT(zapisano, zapis + 10 * kMinuta);
     TWynikDnia b = a;  // the second session starts from what was seen here
-    const std::size_t koOlPrzedZapisem = KoOl.size();
     RandSeed(kZiarno);
     Reszta(a);
 
@@ -858,11 +831,9 @@ TEST_F(DemoDay, EveryTrainOfTheDayRunsByTheTimetableAndASavedNoonGivesTheSameEnd
     // No train went onto a line before its neighbour gave the way (the
     // neighbour would ask what has left).
     for (const std::string& l : Rozmowy) EXPECT_EQ(l.find("Co wyjechało?"), std::string::npos) << l;
-    // The line blocks turned both ways; Olszanka end-blocked each train
-    // that went there (a "Ko" at its end) and the block was freed and
-    // handed back each time.
-    EXPECT_TRUE(a.Kierunki.count("Ol przyjazd") && a.Kierunki.count("Ol odjazd")) << ::testing::PrintToString(a.Kierunki);
-    EXPECT_TRUE(a.Kierunki.count("Bz odjazd") && a.Kierunki.count("Bz przyjazd")) << ::testing::PrintToString(a.Kierunki);
+    // The line blocks turned both ways.
+    EXPECT_TRUE(a.Kierunki.count("OL_JR przyjazd") && a.Kierunki.count("OL_JR odjazd")) << ::testing::PrintToString(a.Kierunki);
+    EXPECT_TRUE(a.Kierunki.count("JR_BZ odjazd") && a.Kierunki.count("JR_BZ przyjazd")) << ::testing::PrintToString(a.Kierunki);
     // Each train from Brzezie came with the block Bz turned towards this
     // post, each train towards Brzezie left with it turned away.
     for (const std::string& n : plan)
@@ -870,20 +841,40 @@ TEST_F(DemoDay, EveryTrainOfTheDayRunsByTheTimetableAndASavedNoonGivesTheSameEnd
     std::vector<std::string> doOlszanki;
     for (const std::string& n : a.Kolejnosc)
         if (!DoBrzezia(n)) doOlszanki.push_back(n);
-    EXPECT_EQ(KoOl, doOlszanki);
+    // Olszanka end-blocked each train that went there ("Ko" at its end of
+    // OL_JR, which frees the block) once the train had left the model
+    // towards it, and no later than the next train towards it left here.
     EXPECT_EQ(std::count(a.StanyOl.begin(), a.StanyOl.end(), "odjazd, zaj."),
               static_cast<std::ptrdiff_t>(doOlszanki.size()))
         << ::testing::PrintToString(a.StanyOl);
+    ASSERT_EQ(a.KoOl.size(), doOlszanki.size()) << ::testing::PrintToString(a.StanyOl);
+    for (std::size_t i = 0; i < doOlszanki.size(); ++i) {
+        const TPociagDnia& p = a.Pociagi[doOlszanki[i]];
+        EXPECT_GE(a.KoOl[i], p.Wyjscie) << doOlszanki[i] << " " << Godz(a.KoOl[i]);
+        if (i + 1 < doOlszanki.size()) {
+            EXPECT_LT(a.KoOl[i], a.Pociagi[doOlszanki[i + 1]].Odjazd) << doOlszanki[i] << " " << Godz(a.KoOl[i]);
+        }
+    }
+    // Olszanka sent no train into an occupied block: each of its trains
+    // entered with OL_JR turned towards this post and free.
+    for (const std::string& n : plan)
+        if (DoBrzezia(n)) {
+            EXPECT_EQ(a.Pociagi[n].StanOl, "przyjazd") << n;
+        }
     // The crossings closed for the trains over them and opened again, each
     // closure short: Lipowa (by its detection) for every train, X (by the
-    // desk's keys and routes) for every train towards Brzezie.
+    // desk's keys and routes) for every train towards Brzezie, Dąbrowa (its
+    // keeper) for every train, both ways, opening behind each.
     EXPECT_TRUE(a.ZamknieteOd.empty()) << "still closed at the end";
     std::size_t doBrzezia = plan.size() - doOlszanki.size();
     EXPECT_EQ(a.Zamkniecia["X"].size(), doBrzezia);
     EXPECT_EQ(a.Zamkniecia["Lipowa"].size(), plan.size());
+    EXPECT_EQ(a.Zamkniecia["Dąbrowa"].size(), plan.size());
     for (const char* x : {"X", "Lipowa"})
         for (const auto& [od, ile] : a.Zamkniecia[x])
             EXPECT_LT(ile, kMaksZamkniecie) << x << " at " << Godz(od) << ": " << ile * 1440 << " min";
+    for (const auto& [od, ile] : a.Zamkniecia["Dąbrowa"])
+        EXPECT_LT(ile, kMaksZamkniecieDb) << "Dąbrowa at " << Godz(od) << ": " << ile * 1440 << " min";
 
     // The written order O for 441003: announced, dictated and read back by
     // its driver before noon, counted by the recorder.
@@ -911,8 +902,6 @@ TEST_F(DemoDay, EveryTrainOfTheDayRunsByTheTimetableAndASavedNoonGivesTheSameEnd
     PoWczytaniu();
     EXPECT_EQ(n.FLUst->Czestosc(), 0.0);
     Wlacz();
-    const std::vector<std::string> koOlA = KoOl;
-    KoOl.resize(koOlPrzedZapisem);
     Reszta(b);
     EXPECT_EQ(b.Kolejnosc, a.Kolejnosc);
     for (const auto& [nr, p] : a.Pociagi) {
@@ -922,14 +911,15 @@ TEST_F(DemoDay, EveryTrainOfTheDayRunsByTheTimetableAndASavedNoonGivesTheSameEnd
     }
     EXPECT_EQ(b.WKoncu, a.WKoncu);
     EXPECT_EQ(b.StanyOl, a.StanyOl);
-    EXPECT_EQ(KoOl, koOlA);
+    ASSERT_EQ(b.KoOl.size(), a.KoOl.size());
+    for (std::size_t i = 0; i < a.KoOl.size(); ++i) EXPECT_NEAR(b.KoOl[i], a.KoOl[i], kTolerancjaZapisu) << i;
     // The barriers: all open at the end, the same in both runs at the fault
     // and at the end; the crossings closed as often in the second run, each
     // closure as short.
     EXPECT_EQ(a.Rogatki, std::vector<bool>(4, true));
     EXPECT_EQ(b.RogatkiUsterka, a.RogatkiUsterka);
     EXPECT_EQ(b.Rogatki, a.Rogatki);
-    for (const char* x : {"X", "Lipowa"}) {
+    for (const char* x : {"X", "Lipowa", "Dąbrowa"}) {
         EXPECT_EQ(b.Zamkniecia[x].size(), a.Zamkniecia[x].size()) << x;
         for (const auto& [od, ile] : b.Zamkniecia[x])
             EXPECT_LT(ile, kMaksZamkniecie) << x << " at " << Godz(od) << ": " << ile * 1440 << " min";

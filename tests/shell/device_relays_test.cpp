@@ -246,10 +246,10 @@ TEST_F(DeviceRelaysTest, TheConsolesStateViewsAreTriedInTheirOrder) {
     ASSERT_TRUE(o.FKonsola->OnDebugViewDrawRequest);
     const int32_t lipowa = o.FLSSP->SSPZnajdz("Lipowa");
     ASSERT_GE(lipowa, 0);
-    const int32_t ol = o.FLBL->BlokZnajdz("Ol");
+    const int32_t ol = o.FLBL->BlokZnajdz("OL_JR");
     ASSERT_GE(ol, 0);
     TOUCanvas bmp(48, 48);
-    for (const char* nazwa : {"Ol", "Olszanka", "Lipowa", "BLin", "SSP", "MZG", "KST"})
+    for (const char* nazwa : {"OL_JR", "Olszanka", "Lipowa", "BLin", "SSP", "MZG", "KST"})
         o.FKonsola->OnDebugViewDrawRequest(o.FKonsola.get(), nazwa, bmp, 0, 0, false);
     EXPECT_EQ(widok.RysowaneBlokady, (std::vector<int32_t>{ol, -1}));
     EXPECT_EQ(widok.RysowanePosty, std::vector<std::string>{"Olszanka"});

@@ -142,8 +142,8 @@ TEST_F(FaultsTest, PointsOfferSevenKindsADerailerFiveWithTheCataloguesRates) {
     };
     const TCzestosc czestosci[] = {
         {0, 13, "1", 1.0 / 2500, 0, 0}, {0, 16, "1", 1.0 / 3500, 0, 0},  {0, 17, "1", 1.0 / 8000, 0, 0},
-        {0, 18, "1", 0, 0, 1.0 / 500000}, {1, 23, "C1", 1.0 / 7500, 0, 0}, {2, 31, "Ol/it1", 1.0 / 1800, 0, 0},
-        {3, 37, "Ol", 1.0 / 750, 0, 0},  {4, 41, "rg1", 1.0 / 2500, 0, 0}, {4, 42, "sd1", 1.0 / 2500, 0, 0},
+        {0, 18, "1", 0, 0, 1.0 / 500000}, {1, 23, "C1", 1.0 / 7500, 0, 0}, {2, 31, "OL/JR/it1", 1.0 / 1800, 0, 0},
+        {3, 37, "OL/JR", 1.0 / 750, 0, 0},  {4, 41, "rg1", 1.0 / 2500, 0, 0}, {4, 42, "sd1", 1.0 / 2500, 0, 0},
     };
     for (const TCzestosc& c : czestosci) {
         const int32_t ob = Obiekt(c.Kat, c.Obiekt);
@@ -193,7 +193,7 @@ TEST_F(FaultsTest, ThePostsObjectsEnterTheListInOrderSortedWithSlashes) {
     TOknoGlowne& o = Sesja();
     // Hand-operated points 3 and the hand-operated derailer stay out.
     EXPECT_EQ(Teksty(suKatZwrotnice), (std::vector<std::string>{"1", "2"}));
-    EXPECT_EQ(Teksty(suKatBlokady), (std::vector<std::string>{"Bz", "Ol"}));
+    EXPECT_EQ(Teksty(suKatBlokady), (std::vector<std::string>{"JR/BZ", "OL/JR"}));
     // The crossing "Lipowa" is marked "oust": its system is left out.
     const std::vector<std::string> przejazdy = Teksty(suKatPrzejazdy);
     EXPECT_EQ(std::count(przejazdy.begin(), przejazdy.end(), "Lipowa"), 0);
@@ -217,7 +217,7 @@ TEST_F(FaultsTest, ThePostsObjectsEnterTheListInOrderSortedWithSlashes) {
         EXPECT_EQ(Rodzaje(suKatSygnalizatory, ob), oczekiwane) << m.NazwaSygnSw(n);
     }
     // An axle-counter section does not flicker; "_" shows as "/".
-    const int32_t ol = Obiekt(suKatObwody, "Ol/it1");
+    const int32_t ol = Obiekt(suKatObwody, "OL/JR/it1");
     ASSERT_GE(ol, 0);
     EXPECT_TRUE(m.ItLicznikOsi(o.FLUst->ElemObiektu(S(suKatObwody), ol)));
     EXPECT_EQ(Rodzaje(suKatObwody, ol), Numery({31, 36}));
@@ -405,7 +405,7 @@ TEST_F(FaultsTest, ManualClearingGoesToTheCrewWhichRepairsLater) {
 TEST_F(FaultsTest, SimulatedOccupancyIsClearedAtOnceEvenWithTheCrew) {
     TOknoGlowne& o = Sesja();
     const int32_t t = S(suKatObwody);
-    const int32_t ob = Obiekt(suKatObwody, "Ol/it1");
+    const int32_t ob = Obiekt(suKatObwody, "OL/JR/it1");
     const int32_t e = o.FLUst->ElemObiektu(t, ob);
     bool ustawiono = false;
     o.sLUstUsterka(t, ob, S(suSymZaj), true, false, ustawiono);
@@ -443,7 +443,7 @@ TEST_F(FaultsTest, NetworkNamesFollowTheDesksLineBlocksAndPost) {
     TMZT& t = o.FMNET->GetMZT();
     const int32_t ol = [&] {
         for (int32_t i = 0; i < t.FLiczbaBLin(); ++i)
-            if (t.FNazwaBLin(i) == "Ol") return i;
+            if (t.FNazwaBLin(i) == "OL_JR") return i;
         return -1;
     }();
     ASSERT_GE(ol, 0);
@@ -456,13 +456,13 @@ TEST_F(FaultsTest, NetworkNamesFollowTheDesksLineBlocksAndPost) {
         const char* Wynik;
     };
     const TPrzypadek przypadki[] = {
-        {"", "", suKatObwody, "Ol_it1", "x", "Ol_pit1"},
+        {"", "", suKatObwody, "OL_JR_it1", "x", "OL_JR_pit1"},
         {"", "", suKatObwody, "Xx_it1", "x", "Xx_it1"},
         {"", "", suKatSygnalizatory, "", "C1", "C1"},
-        {"Jr", "", suKatObwody, "Jr_Ol_it2", "x", "Ol_pit2"},
+        {"Jr", "", suKatObwody, "Jr_OL_JR_it2", "x", "OL_JR_pit2"},
         {"Jr", "", suKatSygnalizatory, "C1", "C1", "Jr_C1"},
-        {"Jr", "", suKatObwody, "sOl", "Ol_it1", "Jr_sOl"},
-        {"", "5", suKatObwody, "5_it3", "x", "Ol_pit3"},
+        {"Jr", "", suKatObwody, "sOl", "OL_JR_it1", "Jr_sOl"},
+        {"", "5", suKatObwody, "5_it3", "x", "OL_JR_pit3"},
         {"", "5", suKatSygnalizatory, "5_it3", "x", "5_it3"},
     };
     for (const TPrzypadek& p : przypadki) {
@@ -542,19 +542,18 @@ TEST_F(FaultsTest, PointsInAlarmOnTheRouteDeskAreMarkedRunThroughOnce) {
 TEST_F(FaultsTest, ANeighbourStationsTrackIsNoFaultObjectAndNotRecorded) {
     TOknoGlowne& o = Sesja();
     TSRK& m = *o.FSRK;
-    // The section of Olszanka's line track by the neighbour lines' naming.
+    // The section of Olszanka's line track by the neighbour lines' naming:
+    // the joint's piece OL_JR_It.
     const int32_t s = o.FLPost->IndeksPostR("Olszanka");
-    const int32_t it = m.NrIt("itA");
     const std::string element = o.FLPost->PostyR()[static_cast<std::size_t>(s)].Tory[0].Element;
-    m.FIt[static_cast<std::size_t>(it)]->Nazwa = element + "_It";
-    m.FIt[static_cast<std::size_t>(it)]->Nazwa2 = "itA";
-    o.FMRJ->OnUruchomPlan = nullptr;
-    o.UtworzLinieSasiednie();
+    const int32_t it = m.NrIt(element + "_It");
+    ASSERT_GE(it, 0);
     ASSERT_TRUE(o.FLPost->ElementUzytyTor(it));
-    o.UtworzKatalogUsterek();
-    o.RejestrujObiekty();
     const std::vector<std::string> odcinki = Teksty(suKatObwody);
-    EXPECT_EQ(std::count(odcinki.begin(), odcinki.end(), "itA"), 0);
+    EXPECT_EQ(std::count(odcinki.begin(), odcinki.end(), "OL/JR/It"), 0);
+    // Every other section of the layout is there: all but the two
+    // neighbours' joint sections.
+    EXPECT_EQ(odcinki.size(), m.FIt.size() - 2) << ::testing::PrintToString(odcinki);
     const std::size_t linie = o.FRejStat->Linie().size();
     o.sSRKZmianaIt(it, false, false);
     EXPECT_EQ(o.FRejStat->Linie().size(), linie);

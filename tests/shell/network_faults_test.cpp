@@ -71,8 +71,8 @@ TEST_F(NetworkFaultsTest, TheRegistrationAnnouncesTheObjectsAndTheSwitchboardLin
     const int32_t it1 = m.NrIt("it1");
     const int32_t sOl = m.NrIt("sOl");
     EXPECT_TRUE(Jest(obiekt(u[2], -1, it1, "", "it1", "", "0,1,2").Dane()));
-    EXPECT_TRUE(Jest(obiekt(u[2], -1, sOl, "Ol/it1", "sOl", "", "0,2").Dane()));
-    EXPECT_TRUE(Jest(obiekt(u[3], -1, o.FLBL->BlokZnajdz("Ol"), "Ol", "Ol", "", "0").Dane()));
+    EXPECT_TRUE(Jest(obiekt(u[2], -1, sOl, "OL/JR/it1", "sOl", "", "0,2").Dane()));
+    EXPECT_TRUE(Jest(obiekt(u[3], -1, o.FLBL->BlokZnajdz("OL_JR"), "OL/JR", "OL_JR", "", "0").Dane()));
     EXPECT_TRUE(Jest(obiekt(u[5], -1, 0, "og", "og", "", "").Dane()));
     // The TOP light by its two lamp pairs.
     const int32_t top = m.NrSygnSw("TOPL1");

@@ -118,6 +118,7 @@ TEST_F(NetworkFieldsTest, ASectionsTrainsAreReportedOncePerChangeOfTheirSet) {
         ASSERT_GE(poc.back(), 0);
     }
     const std::string nazwa = m.NazwaIt(it);
+    Wyslane(35);  // the trains on the joint's section OL_JR_It
     struct TPrzypadek {
         TOUArrayOfInteger Pociagi;
         std::vector<TOUArrayOfByte> Komunikaty;
@@ -202,7 +203,13 @@ TEST_F(NetworkFieldsTest, PointsAndSignalsAreReportedWithTheirStateCodes) {
 }
 
 TEST_F(NetworkFieldsTest, CrossingSensorsAndLineBlocksTakeTheServersMessages) {
-    TOknoGlowne& o = Siec({"-s", "Ol"});
+    // This instance's block OL_JR ends here: its far end is the next
+    // instance's, so it is not whole.
+    TOknoGlowne& o = Siec({"-s", "OL_JR"}, [](const std::string& Nazwa, TOUArrayOfString& Linie) {
+        if (Nazwa.find(".mzg") == std::string::npos) return;
+        for (std::string& l : Linie)
+            if (l.rfind("mblin OL_JR ", 0) == 0) l = ReplaceAll(l, " caly=1", "");
+    });
     ASSERT_NE(o.FLSSP, nullptr);
     std::vector<int32_t> zmiany;
     o.FLSSP->DodajOdbiorce([&](TLSSP*, int32_t ns, const TSSPStanUZK&) { zmiany.push_back(ns); });
@@ -217,7 +224,7 @@ TEST_F(NetworkFieldsTest, CrossingSensorsAndLineBlocksTakeTheServersMessages) {
 
     // A command for this instance's block goes to its automaton at end 1;
     // one for a block number that does not exist is dropped.
-    const int32_t ol = o.FLBL->BlokZnajdz("Ol");
+    const int32_t ol = o.FLBL->BlokZnajdz("OL_JR");
     ASSERT_GE(ol, 0);
     Nadaj(KomunikatPolecenia(99, "PO"));
     EXPECT_EQ(o.FLBL->Blokada(ol)->Automat1.Czas, 0);

@@ -235,15 +235,15 @@ TEST_F(NetworkSessionTest, RegistersOnceAfterTheFirstConnectedStepAndKeepsTheLin
 }
 
 TEST_F(NetworkSessionTest, RegistrationReportsThisInstancesOwnLineBlocks) {
-    // Of the demo post's two line blocks only "Ol" is this instance's line
+    // Of the demo post's two line blocks only "OL_JR" is this instance's line
     // section.
-    TOknoGlowne& o = Siec("", {"-s", "Ol,Xx"});
+    TOknoGlowne& o = Siec("", {"-s", "OL_JR,Xx"});
     ASSERT_NE(o.FLBL, nullptr);
     ASSERT_EQ(o.FLBL->BlokLiczba(), 2);
-    const int32_t ol = o.FLBL->BlokZnajdz("Ol");
+    const int32_t ol = o.FLBL->BlokZnajdz("OL_JR");
     ASSERT_GE(ol, 0);
-    EXPECT_TRUE(o.OdcinekLokalny("Ol"));
-    EXPECT_FALSE(o.OdcinekLokalny("Bz"));
+    EXPECT_TRUE(o.OdcinekLokalny("OL_JR"));
+    EXPECT_FALSE(o.OdcinekLokalny("JR_BZ"));
     EXPECT_FALSE(o.OdcinekLokalny("ol"));
     Krok(50);
     Krok(50);
@@ -251,7 +251,7 @@ TEST_F(NetworkSessionTest, RegistrationReportsThisInstancesOwnLineBlocks) {
     std::vector<TOUArrayOfByte> listy = Listy();
     std::erase_if(listy, [](const TOUArrayOfByte& m) { return m[0] != 41; });
     EXPECT_EQ(listy, std::vector<TOUArrayOfByte>{
-                         TKom(41).T("Ol").I(ol).I(o.FLBL->BlokTyp(ol)).T(o.FLBL->BlokWersja(ol))});
+                         TKom(41).T("OL_JR").I(ol).I(o.FLBL->BlokTyp(ol)).T(o.FLBL->BlokWersja(ol))});
     // Once per run: the next frame is the keep-alive of the reload.
     Krok(900);
     Krok(0);
@@ -555,6 +555,8 @@ TEST_F(NetworkSessionTest, SendersComposeTrainEventsJointsAndCounterCommands) {
     TOknoGlowne& o = Zarejestrowany();
     const int32_t styk = o.FSRK->NrStyk("OL_JR");
     ASSERT_EQ(o.FSRK->DodajPoc("IR 1", "EU07,4,2", "", "", "", false, false, false, false, styk, 40, 40, -1), 0);
+    // The train on the joint's section OL_JR_It is reported first.
+    EXPECT_EQ(Odbierz(), TOUArrayOfByte(TKom(35).B(3).T("OL_JR_It:IR 1").B(1)));
 
     struct TZdarzenie {
         std::function<void()> Wywolaj;
@@ -589,7 +591,8 @@ TEST_F(NetworkSessionTest, SendersComposeTrainEventsJointsAndCounterCommands) {
     for (int32_t k = 0; k < 200 && o.FSRK->LiczbaPoc() > 0; ++k) Krok(200);
     ASSERT_EQ(o.FSRK->LiczbaPoc(), 0);
     TOUArrayOfByte m = Odbierz();
-    while (m.size() > 0 && m[0] == 21) m = Odbierz();
+    // The view's reports and the joint section's trains go first.
+    while (m.size() > 0 && (m[0] == 21 || m[0] == 35)) m = Odbierz();
     ASSERT_FALSE(m.empty());
     EXPECT_EQ(m[0], 20);
     int32_t poz = 1;

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <stdexcept>
@@ -17,6 +18,7 @@
 
 #include "core/draw/canvas.h"
 #include "core/sound.h"
+#include "neighbours/posts/postr.h"
 #include "tests/shell/shell_support.h"
 #include "tests/support/wav_bytes.h"
 
@@ -102,11 +104,11 @@ TEST_F(SessionLinksTest, AutomaticCommandConditionsReadTheDesksLamps) {
     const int32_t ac = p.NrKn("Ac");
     const int32_t oac = p.NrKn("OAc");
     const int32_t az = p.NrKn("Az");
-    const int32_t po = p.NrSz("Ol_po");
-    // "Ol_ko" names a slot lamp and an indicator lamp.
-    const int32_t ko = p.NrSz("Ol_ko");
-    const int32_t kokn = p.NrKn("Ol_ko");
-    const int32_t it = p.NrGrSz("Ol_it1");
+    const int32_t po = p.NrSz("OL_JR_po");
+    // "OL_JR_ko" names a slot lamp and an indicator lamp.
+    const int32_t ko = p.NrSz("OL_JR_ko");
+    const int32_t kokn = p.NrKn("OL_JR_ko");
+    const int32_t it = p.NrGrSz("OL_JR_it1");
     ASSERT_TRUE(ac >= 0 && oac >= 0 && az >= 0 && po >= 0 && ko >= 0 && kokn >= 0 && it >= 0);
     p.KnWlacz(ac);
     p.KnMigaj(oac, 0);
@@ -136,11 +138,11 @@ TEST_F(SessionLinksTest, AutomaticCommandConditionsReadTheDesksLamps) {
     const TPrzypadek przypadki[] = {
         {"Ac", "c", true},        {"Ac", "1", true},       {"Ac", "cm", false},   {"Ac", "0", false},
         {"Ac", "b", false},       {"Ac", "x", false},      {"(l)Ac", "c", true},  {"(s)Ac", "c", false},
-        {"OAc", "1", false},      {"Az", "0", true},       {"Az", "1", false},    {"Ol_po", "c", true},
-        {"(s)Ol_po", "c", true},  {"(l)Ol_po", "c", false}, {"Ol_po", "y", false}, {"Ol_ko", "0", true},
-        {"Ol_ko", "bm", false},   {"(l)Ol_ko", "0", true}, {"(s)Ol_ko", "bm", true}, {"(s)Ol_ko", "b", false},
-        {"(s)Ol_ko", "0", false},    {"Ol_it1", "y", true},   {"Ol_it1", "z", true}, {"Ol_it1", "n", false},
-        {"(s)Ol_it1", "z", true}, {"brak", "0", false},
+        {"OAc", "1", false},      {"Az", "0", true},       {"Az", "1", false},    {"OL_JR_po", "c", true},
+        {"(s)OL_JR_po", "c", true},  {"(l)OL_JR_po", "c", false}, {"OL_JR_po", "y", false}, {"OL_JR_ko", "0", true},
+        {"OL_JR_ko", "bm", false},   {"(l)OL_JR_ko", "0", true}, {"(s)OL_JR_ko", "bm", true}, {"(s)OL_JR_ko", "b", false},
+        {"(s)OL_JR_ko", "0", false},    {"OL_JR_it1", "y", true},   {"OL_JR_it1", "z", true}, {"OL_JR_it1", "n", false},
+        {"(s)OL_JR_it1", "z", true}, {"brak", "0", false},
     };
     for (const TPrzypadek& c : przypadki)
         EXPECT_EQ(o.WarunekAuto(c.Nazwa, c.Stan), c.Wynik) << c.Nazwa << ":" << c.Stan;
@@ -391,22 +393,69 @@ TEST_F(SessionLinksTest, TheSettingsReachTheDeskAndTheView) {
     EXPECT_FALSE(o.FPSTeren->Okno(0)->Ciemne);
 }
 
-TEST_F(SessionLinksTest, TheAdjacentTrackDialogPlacesATrainAndWorksTheNeighboursBlockEnd) {
+// "Wyjazd..." of the adjacent-track dialog opens the placing dialog on the
+// chosen line track, its neighbour and track chosen: "Przyjazd" sends a
+// train in from that neighbour over it. A track at each end.
+TEST_F(SessionLinksTest, TheAdjacentTrackDialogsDepartureOpensThePlacingDialogOnItsTrack) {
     TOknoGlowne& o = Demo();
     o.btnTorySzlClick();
-    // The BLC block to Olszanka.
-    const int32_t nb = o.FLBL->BlokZnajdz("Ol");
-    ASSERT_EQ(o.FLBL->BlokTyp(nb), 0);
-    const auto& pozycje = o.FKnTorSzl->Pozycje();
-    const auto poz = std::find(pozycje.begin(), pozycje.end(), "Ol");
-    ASSERT_NE(poz, pozycje.end());
-    o.FKnTorSzl->Wybierz(static_cast<int32_t>(poz - pozycje.begin()));
-    // "Wyjazd..." opens the view's placing dialog.
-    ASSERT_FALSE(o.FPSTeren->FormaUstaw().Widoczny());
-    o.FKnTorSzl->KliknijWyjazd();
-    EXPECT_TRUE(o.FPSTeren->FormaUstaw().Widoczny());
-    // A block button goes to the simulated neighbour of the chosen track's
-    // block: "Poz".
+    const struct {
+        const char* Blok;
+        const char* Kierunek;
+        const char* Numer;
+    } przypadki[] = {{"OL_JR", "Olszanka", "99001"}, {"JR_BZ", "Brzezie", "99002"}};
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.Blok);
+        const auto& pozycje = o.FKnTorSzl->Pozycje();
+        const auto poz = std::find(pozycje.begin(), pozycje.end(), p.Blok);
+        ASSERT_NE(poz, pozycje.end());
+        o.FKnTorSzl->Wybierz(static_cast<int32_t>(poz - pozycje.begin()));
+        o.FKnTorSzl->KliknijWyjazd();
+        TFormPSTUstaw& f = o.FPSTeren->FormaUstaw();
+        EXPECT_TRUE(f.Widoczny());
+        EXPECT_EQ(f.cbZKier.Tekst(), p.Kierunek);
+        EXPECT_EQ(f.cbPoTorze.Tekst(), "1");
+        f.UstawNumer(p.Numer);
+        f.UstawZestawienie("SM42");
+        okienka.Okienka.clear();
+        f.btnPrzyjazdClick();
+        ShowQueuedMsgBoxes();
+        ASSERT_EQ(okienka.Okienka.size(), 1u);
+        EXPECT_EQ(okienka.Okienka[0].Text, std::string("Zainicjowano przyjazd pociągu ") + p.Numer + ".");
+        // The neighbour sends it on its line track.
+        const TPostR* stacja = o.FLPost->PostR(o.FLPost->IndeksPostR(p.Kierunek));
+        ASSERT_NE(stacja, nullptr);
+        std::vector<std::string> numery;
+        for (const TPRPoc& w : stacja->Stan().KolejkaOdj) numery.push_back(w.Numer);
+        for (const TPRTor& tor : stacja->Stan().TorySzl)
+            for (const TPRPoc& w : tor.Pociagi) numery.push_back(w.Numer);
+        EXPECT_EQ(numery, std::vector<std::string>{p.Numer});
+    }
+}
+
+// The demo's blocks are whole: their far ends are the neighbours' to work,
+// so the dialog enables no block button for them. A block end whose far
+// end nobody works has the line blocks' own automaton for it, which the
+// dialog's buttons command.
+TEST_F(SessionLinksTest, TheAdjacentTrackDialogsBlockButtonsCommandTheAutomatonOfABlockEnd) {
+    TOknoGlowne& o = Demo();
+    const int32_t nb = o.FLBL->DodajBlok("XX_JR", "", 0, true, false, "");
+    o.FLBL->UstawAutomat(nb, 1, true);
+    o.FKnTorSzl->DodajTor("", "XX_JR", "", 0, nb);
+    o.btnTorySzlClick();
+    const auto wybierz = [&](const std::string& Blok) {
+        const auto& pozycje = o.FKnTorSzl->Pozycje();
+        const auto poz = std::find(pozycje.begin(), pozycje.end(), Blok);
+        ASSERT_NE(poz, pozycje.end()) << Blok;
+        o.FKnTorSzl->Wybierz(static_cast<int32_t>(poz - pozycje.begin()));
+    };
+    for (const char* blok : {"OL_JR", "JR_BZ"}) {
+        wybierz(blok);
+        EXPECT_EQ(o.FKnTorSzl->Wlaczone(), (std::array<bool, kLiczbaPrzyciskowKTS>{})) << blok;
+    }
+    // "Poz" goes to the automaton of the chosen track's block.
+    wybierz("XX_JR");
+    EXPECT_TRUE(o.FKnTorSzl->Wlaczone()[2]);
     const std::vector<uint8_t> przed = Zapis([&](TStream& s) { o.FLBL->ZapisStanu(s); });
     o.FKnTorSzl->KliknijPrzycisk(2);
     EXPECT_NE(Zapis([&](TStream& s) { o.FLBL->ZapisStanu(s); }), przed);

@@ -70,7 +70,7 @@ TEST_F(SessionStartTest, OffLineStartBuildsTheSessionOfThePost) {
     ASSERT_NE(o.FPojazdy, nullptr);
     EXPECT_GE(o.FPojazdy->NrSerii("EU07"), 0);
     ASSERT_NE(o.FSRK, nullptr);
-    EXPECT_EQ(o.FSRK->FOdc.size(), 14u);
+    EXPECT_EQ(o.FSRK->FOdc.size(), 15u);
     EXPECT_EQ(Teksty(), "napis=Jarzębin;ind_=I;");
     EXPECT_DOUBLE_EQ(o.FSRK->Czas(), 2.25);
     EXPECT_EQ(o.FSRK->DataP, GSimDay);

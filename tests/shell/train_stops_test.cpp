@@ -1,5 +1,5 @@
 // The stops at a distance of the timetable, the train-end confirmation at
-// the demo's "skp_Ol_100" sensor, the loading operations of standing trains
+// the demo's "skp_OL_JR_100" sensor, the loading operations of standing trains
 // and the EB workstation's train-queue lists.
 
 #include <gtest/gtest.h>
@@ -36,8 +36,8 @@ TEST_F(TrainStopsTest, TheSkpSensorWatchesATrainUntilItHasClearedItByItsLength) 
     TOknoGlowne& o = Sesja();
     ASSERT_EQ(o.PunktySKP.size(), 1u);
     TPunktSKP& s = o.PunktySKP[0];
-    EXPECT_EQ(o.FSRK->NazwaCT(s.Czujnik), "skp_Ol_100");
-    EXPECT_EQ(o.FLBL->BlokNazwa(s.Blok), "Ol");
+    EXPECT_EQ(o.FSRK->NazwaCT(s.Czujnik), "skp_OL_JR_100");
+    EXPECT_EQ(o.FLBL->BlokNazwa(s.Blok), "OL_JR");
     EXPECT_EQ(s.Odleglosc, 100);
     // A train of 40 axles passed the sensor.
     const int32_t n = Pociag(o, "441001", "t1", 30, false, "ST44,40,1");
@@ -49,7 +49,7 @@ TEST_F(TrainStopsTest, TheSkpSensorWatchesATrainUntilItHasClearedItByItsLength) 
     EXPECT_EQ(s.Odliczanie, 10000);
     const std::vector<std::string> wjazd = Wpisy("PSKP");
     ASSERT_EQ(wjazd.size(), 1u);
-    EXPECT_EQ(wjazd[0], "Wjazd 441001, tor Ol");
+    EXPECT_EQ(wjazd[0], "Wjazd 441001, tor OL_JR");
     // 100 m plus 5 m per axle: 300 m; at 299 m it is checked again in 4 s.
     double x = 0, y = 0;
     o.FSRK->PolozeniePoc(x, y, n, 2);
@@ -67,8 +67,8 @@ TEST_F(TrainStopsTest, TheSkpSensorWatchesATrainUntilItHasClearedItByItsLength) 
     EXPECT_TRUE(s.Numer.empty());
     const std::vector<std::string> w = Wpisy("PSKP");
     ASSERT_EQ(w.size(), 2u);
-    EXPECT_EQ(w[1], (o.FSRK->PocWskmMinus2(n) ? "Stwierdzono SKP dla 441001, tor Ol"
-                                             : "Brak stwierdzenia SKP dla 441001, tor Ol"));
+    EXPECT_EQ(w[1], (o.FSRK->PocWskmMinus2(n) ? "Stwierdzono SKP dla 441001, tor OL_JR"
+                                             : "Brak stwierdzenia SKP dla 441001, tor OL_JR"));
     // A train that disappears ends the watch without a line.
     o.FSRK->OnJazda(o.FSRK.get(), s.Czujnik, 30, "441001");
     o.FSRK->UsunPoc(n);

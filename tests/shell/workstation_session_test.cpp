@@ -153,8 +153,8 @@ TEST_F(WorkstationSessionTest, AWorkstationIsMadeLinkedSteppedAndGivenTheSection
     TMZG& m = s.GetMZG();
     EXPECT_EQ(u.Model(), o.FSRK.get());
     EXPECT_EQ(u.ObjElemModelu(uzIt, m.FNrIt("it1")), o.FSRK->NrIt("it1"));
-    EXPECT_GE(o.FLBL->BlokZnajdz("Bz"), 0);
-    EXPECT_EQ(m.FWlascBLin(m.FNrBLin("Bz"), "lpodss"), "0");
+    EXPECT_GE(o.FLBL->BlokZnajdz("JR_BZ"), 0);
+    EXPECT_EQ(m.FWlascBLin(m.FNrBLin("JR_BZ"), "lpodss"), "0");
     // The model running, every section the model has was given once: the
     // interlocking's circuits, occupied at the start, are free.
     int32_t zElementem = 0;

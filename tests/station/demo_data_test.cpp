@@ -173,7 +173,8 @@ TEST_F(DemoLayout, ReadsWithoutProblemsAndWithTheDocumentedElements)
     };
     const Lista oczekiwane[] = {
         {&TSRKUTRBaz::LsOdc,
-         {"Ol_gr", "Ol_szl", "z1a", "p12", "t1", "t2a", "t2b", "p34", "t4", "p21", "z2a", "Bz_szl", "Bz_gr", "Ol_db"}},
+         {"Ol_gr", "Ol_szl", "z1a", "p12", "t1", "t2a", "t2b", "p34", "t4", "p21", "z2a", "Bz_szl", "Bz_gr", "Ol_db",
+          "Ol_szl2"}},
         {&TSRKUTRBaz::LsZwr, {"1", "3", "2"}},
         {&TSRKUTRBaz::LsSekc, {}},
         {&TSRKUTRBaz::LsWk, {"wk4"}},
@@ -181,7 +182,7 @@ TEST_F(DemoLayout, ReadsWithoutProblemsAndWithTheDocumentedElements)
         {&TSRKUTRBaz::LsSygnSw, {"OA", "A", "C1", "C2", "Tm4", "B", "TOPL1", "TOPL2", "OL_JR_SWj", "JR_BZ_SWj"}},
         {&TSRKUTRBaz::LsSygnKs, {"D1", "D2", "OB"}},
         {&TSRKUTRBaz::LsWsk, {"W4_1p", "W4_1n", "W4_2p", "W4_2n", "W5_Ol", "W5_Bz"}},
-        {&TSRKUTRBaz::LsCT, {"lA", "lB", "przW", "przE", "czL1", "czL2", "czL3", "skp_Ol_100"}},
+        {&TSRKUTRBaz::LsCT, {"lA", "lB", "przW", "przE", "czL1", "czL2", "czL3", "skp_OL_JR_100"}},
         {&TSRKUTRBaz::LsTorPoj, {"shpA", "shpB"}},
         {&TSRKUTRBaz::LsRg, {"rg1", "rg2", "Db_P1_rgP", "Db_P1_rgL", "rg3", "rg4"}},
         {&TSRKUTRBaz::LsSygnDr, {"sd1", "sd2", "Db_P1_sd", "sd3", "sd4"}},
@@ -296,7 +297,7 @@ TEST_F(DemoLayout, AxleCounterSectionsReachTheBoundaryJoints)
         std::string Sekcja, Czujnik, Styk;
         std::vector<std::string> Miedzy;  // whole pieces between the counting point's piece and the joint piece
     };
-    const Przypadek przypadki[] = {{"sOl", "lA", "Ol_gr", {"Ol_db"}}, {"sBz", "lB", "Bz_gr", {}}};
+    const Przypadek przypadki[] = {{"sOl", "lA", "Ol_gr", {"Ol_db", "Ol_szl2"}}, {"sBz", "lB", "Bz_gr", {}}};
     for (const Przypadek& p : przypadki) {
         SCOPED_TRACE(p.Sekcja);
         const auto* s = dynamic_cast<TUTRSekc*>(baz_.LsSekc->ObjByName(p.Sekcja));

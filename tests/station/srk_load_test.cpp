@@ -295,12 +295,12 @@ TEST_F(SRKLoad, LoadsTheDemoPost)
     srk_.WczytajUklad(linie);
     EXPECT_TRUE(boxes_.Shown.empty()) << boxes_.Shown.front().Text;
 
-    EXPECT_EQ(srk_.FOdc.size(), 14u);
+    EXPECT_EQ(srk_.FOdc.size(), 15u);
     EXPECT_EQ(srk_.FZwr.size(), 3u);
     EXPECT_EQ(srk_.FWk.size(), 1u);
     EXPECT_EQ(srk_.FSygnSw.size(), 10u);  // with the TOPs of the crossing Lipowa and the neighbours' entry signals
     EXPECT_EQ(srk_.FSygnKs.size(), 3u);
-    EXPECT_EQ(srk_.FCT.size(), 8u);  // with the train-end confirmation sensor skp_Ol_100
+    EXPECT_EQ(srk_.FCT.size(), 8u);  // with the train-end confirmation sensor skp_OL_JR_100
     EXPECT_EQ(srk_.FTorPoj.size(), 2u);
     EXPECT_EQ(srk_.FRg.size(), 6u);
     EXPECT_EQ(srk_.FSygnDr.size(), 5u);
@@ -314,12 +314,14 @@ TEST_F(SRKLoad, LoadsTheDemoPost)
     EXPECT_EQ(srk_.FEON[0]->Nazwa, "Db_OL_JR_P1");
     EXPECT_EQ(srk_.FSekc.size(), 2u);  // the two generated axle-counter sections
 
-    const char* odcinki[] = {"itA", "iz1", "it1", "it2", "it4", "iz2", "sOl", "sBz"};
+    // The joint pieces are the neighbours' arrival sections OL_JR_It and
+    // JR_BZ_It.
+    const char* odcinki[] = {"OL_JR_It", "itA", "iz1", "it1", "it2", "it4", "iz2", "JR_BZ_It", "sOl", "sBz"};
     ASSERT_EQ(srk_.FIt.size(), std::size(odcinki));
     for (size_t i = 0; i < std::size(odcinki); ++i) EXPECT_EQ(srk_.FIt[i]->Nazwa, odcinki[i]);
-    EXPECT_EQ(srk_.FIt[6]->LiczbaPunktow, 1);
-    EXPECT_EQ(srk_.FIt[6]->NrStyk, srk_.NrStyk("OL_JR"));
-    EXPECT_EQ(srk_.FIt[7]->NrStyk, srk_.NrStyk("JR_BZ"));
+    EXPECT_EQ(srk_.FIt[8]->LiczbaPunktow, 1);
+    EXPECT_EQ(srk_.FIt[8]->NrStyk, srk_.NrStyk("OL_JR"));
+    EXPECT_EQ(srk_.FIt[9]->NrStyk, srk_.NrStyk("JR_BZ"));
     EXPECT_GE(srk_.NrStyk("JR_BZ"), 0);
     EXPECT_EQ(PoNazwie(srk_.FCT, "lA").ItWjazd, (TOUArrayOfInteger{srk_.NrIt("sOl")}));
     EXPECT_EQ(PoNazwie(srk_.FZwr, "3").NrIt, srk_.NrIt("it2"));
@@ -328,7 +330,8 @@ TEST_F(SRKLoad, LoadsTheDemoPost)
     const TSRKZwr& z1 = PoNazwie(srk_.FZwr, "1");
     const TSRKZwr& z2 = PoNazwie(srk_.FZwr, "2");
     ExpectSamePoint(PoNazwie(srk_.FOdc, "Ol_db").P0, PoNazwie(srk_.FOdc, "Ol_szl").P0, 30.0, 0.0);
-    ExpectSamePoint(PoNazwie(srk_.FOdc, "Ol_gr").P0, PoNazwie(srk_.FOdc, "Ol_db").P3, 20.0, 0.0);
+    ExpectSamePoint(PoNazwie(srk_.FOdc, "Ol_szl2").P0, PoNazwie(srk_.FOdc, "Ol_db").P3, 20.0, 0.0);
+    ExpectSamePoint(PoNazwie(srk_.FOdc, "Ol_gr").P0, PoNazwie(srk_.FOdc, "Ol_szl2").P3, -480.0, 0.0);
     ExpectSamePoint(PoNazwie(srk_.FOdc, "z1a").P3, z1.P0, 405.0, 0.0);
     ExpectSamePoint(z1.P3, PoNazwie(srk_.FOdc, "t1").P0, 435.0, 0.0);
     ExpectSamePoint(z1.P5, PoNazwie(srk_.FOdc, "p12").P0, 435.0, 1.65);

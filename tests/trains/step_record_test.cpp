@@ -441,11 +441,12 @@ TEST_F(StepRecord, DemoPost)
     };
     rejestr.Stan();
     for (int32_t k = 0; k < 300; ++k) {
-        // The script: IR 1 into track 1, TLK 2 into track 2 behind switch 2
-        // set to minus, the crossing closed for the approaching train, the
-        // exits cleared one after the other.
+        // The script: IR 1 into track 1 (A clear until it has run the
+        // 0.9 km in from the joint and passed it), TLK 2 into track 2
+        // behind switch 2 set to minus, the crossing closed for the
+        // approaching train, the exits cleared one after the other.
         if (k == 5) proceed(a, true, false);
-        if (k == 30) proceed(a, false, false);
+        if (k == 70) proceed(a, false, false);
         if (k == 8) m.NastawZwrMinus(z2);
         if (k == 15) proceed(b, true, true);
         if (k == 60) proceed(b, false, false);

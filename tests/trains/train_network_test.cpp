@@ -96,7 +96,7 @@ TEST_F(TrainNetwork, NegativeJointTakesTheTextsJoint)
     w[2] = std::to_string(Styk("OL_JR"));
     const int32_t n = m.DodajPocZSieci(-1, "", "", -1.0f, Zlacz(w));
     ASSERT_EQ(n, 0);
-    const int32_t olszl = Odc("Ol_szl");
+    const int32_t olszl = Odc("Ol_szl2");
     const int32_t olgr = Odc("Ol_gr");
     EXPECT_TRUE(P(n).osie[0].Nr == olszl || P(n).osie[0].Nr == olgr);
 

@@ -93,13 +93,13 @@ TEST_F(PKWDemo, SygnalBlokadaPrzejazd)
     EXPECT_EQ(d->SygnTyp(d->SygnZnajdz("Tm4")), 4);
     EXPECT_EQ(d->SygnTyp(d->SygnZnajdz("kz4")), 12);
 
-    const TPKWBlok b = d->BlokDane(d->BlokZnajdz("Ol"));
+    const TPKWBlok b = d->BlokDane(d->BlokZnajdz("OL_JR"));
     EXPECT_EQ(b.Sygn, d->SygnZnajdz("kpOl"));
-    EXPECT_EQ(b.TorKier, d->TorZnajdz("Ol_pit1"));
+    EXPECT_EQ(b.TorKier, d->TorZnajdz("OL_JR_pit1"));
     EXPECT_EQ(b.Tor, -1);
-    const TPKWBlok bz = d->BlokDane(d->BlokZnajdz("Bz"));
+    const TPKWBlok bz = d->BlokDane(d->BlokZnajdz("JR_BZ"));
     EXPECT_EQ(bz.Sygn, d->SygnZnajdz("kpBz"));
-    EXPECT_EQ(bz.TorKier, d->TorZnajdz("Bz_pit1"));
+    EXPECT_EQ(bz.TorKier, d->TorZnajdz("JR_BZ_pit1"));
 
     EXPECT_EQ(d->PrzejDane(d->PrzejZnajdz("X")).Tory, (std::vector<int32_t>{d->TorZnajdz("tBz2")}));
     EXPECT_EQ(d->TorDane(d->TorZnajdz("tBz2")).Przejazdy, (std::vector<int32_t>{0}));

@@ -266,8 +266,8 @@ TEST(PKWZestawy, DiagramDemoZZestawemEB3)
     }
     EXPECT_EQ(d.SygnDane(d.SygnZnajdz("A")).SzSymb2, "semm");
     EXPECT_EQ(d.SygnDane(d.SygnZnajdz("B")).SzSymb2, "sem");
-    EXPECT_EQ(d.BlokDane(d.BlokZnajdz("Ol")).SzSymb2, "blin");
-    EXPECT_EQ(d.BlokDane(d.BlokZnajdz("Bz")).SzSymb2, "blinv");
+    EXPECT_EQ(d.BlokDane(d.BlokZnajdz("OL_JR")).SzSymb2, "blin");
+    EXPECT_EQ(d.BlokDane(d.BlokZnajdz("JR_BZ")).SzSymb2, "blinv");
     EXPECT_EQ(d.PrzejDane(0).SzSymb[3], "przejv");
     EXPECT_EQ(d.SymbolNrSzSymb(d.SymbolZnajdz("A_sam")), d.SzSymbZnajdz("sam"));
     // The default short states colour the templates' parts.

@@ -700,12 +700,13 @@ protected:
     std::unique_ptr<TMNBazPG> d;
 };
 
-// The line sections sBz and sOl also carry the line blocks' names Bz_it1 and
-// Ol_it1, so the desk's circuit and the block register the same model
+// The line sections sBz and sOl also carry the line blocks' names JR_BZ_it1
+// and OL_JR_it1, so the desk's circuit and the block register the same model
 // section: the model's reports of it still reach the interlocking's circuit.
 TEST_F(MNBazPGDemo, ALineSectionAlsoNamedByItsBlockReachesTheInterlocking)
 {
-    for (const auto& [Sekcja, Drugi] : {std::pair<std::string, std::string>{"sBz", "Bz_it1"}, {"sOl", "Ol_it1"}}) {
+    for (const auto& [Sekcja, Drugi] :
+         {std::pair<std::string, std::string>{"sBz", "JR_BZ_it1"}, {"sOl", "OL_JR_it1"}}) {
         SCOPED_TRACE(Sekcja);
         const int32_t e = srk.NrIt(Sekcja);
         ASSERT_GE(e, 0);

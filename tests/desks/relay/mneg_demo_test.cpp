@@ -109,16 +109,17 @@ TEST_F(MNEGDemo, EverySchemaElementFindsItsDeskElementsAndFieldObject)
     }
     for (const char* n : {"A", "B", "C1", "C2", "Tm4"}) EXPECT_GE(u.ObjElemModelu(uzSygnSw, m.FNrSygn(n)), 0) << n;
     // The line blocks: BLC towards Olszanka, Eac towards Brzezie with one
-    // section, each with its line section; their desk elements.
-    const int32_t ol = u.ObjZnajdzNazwa2(uzBlokada, "Ol"), bz = u.ObjZnajdzNazwa2(uzBlokada, "Bz");
+    // section, each whole (the neighbours work the far ends) and with its
+    // line section; their desk elements.
+    const int32_t ol = u.ObjZnajdzNazwa2(uzBlokada, "OL_JR"), bz = u.ObjZnajdzNazwa2(uzBlokada, "JR_BZ");
     ASSERT_GE(ol, 0);
     ASSERT_GE(bz, 0);
-    EXPECT_EQ(u.BLTyp(ol), 0);
-    EXPECT_EQ(u.BLTyp(bz), 8);
-    // The blocks' sections Ol_it1 and Bz_it1 are the second names of the
+    EXPECT_EQ(u.BLTyp(ol), 2);
+    EXPECT_EQ(u.BLTyp(bz), 9);
+    // The blocks' sections OL_JR_it1 and JR_BZ_it1 are the second names of the
     // line sections sOl and sBz: the one field object holding each model
     // section serves the circuit and the block.
-    for (const auto& [Sekcja, Blok] : {std::pair<std::string, int32_t>{"Ol_it1", ol}, {"Bz_it1", bz}}) {
+    for (const auto& [Sekcja, Blok] : {std::pair<std::string, int32_t>{"OL_JR_it1", ol}, {"JR_BZ_it1", bz}}) {
         const int32_t e = srk.NrIt(Sekcja);
         ASSERT_GE(e, 0) << Sekcja;
         const int32_t o = u.ObjZnajdzWgElem(uzIt, e);
@@ -127,11 +128,13 @@ TEST_F(MNEGDemo, EverySchemaElementFindsItsDeskElementsAndFieldObject)
         EXPECT_EQ(m.FNrIt(u.ObjNazwa(uzIt, o)), o) << Sekcja;
     }
     EXPECT_EQ(d->LPit1.size(), 2u);
-    for (const char* n : {"Ol_po", "Ol_poz", "Ol_ko", "Ol_pwl", "Bz_ktor"}) EXPECT_GE(P().NrSz(n), 0) << n;
-    for (const char* n : {"Ol_ko", "Ol_dko", "Ol_skp", "Bz_prz", "Bz_odj", "Bz_wbl", "Bz_pzk", "Bz_zwbl"})
+    for (const char* n : {"OL_JR_po", "OL_JR_poz", "OL_JR_ko", "OL_JR_pwl", "JR_BZ_ktor"})
+        EXPECT_GE(P().NrSz(n), 0) << n;
+    for (const char* n :
+         {"OL_JR_ko", "OL_JR_dko", "OL_JR_skp", "JR_BZ_prz", "JR_BZ_odj", "JR_BZ_wbl", "JR_BZ_pzk", "JR_BZ_zwbl"})
         EXPECT_GE(P().NrKn(n), 0) << n;
-    EXPECT_GE(P().NrGrSz("Ol_pit"), 0);
-    EXPECT_GE(P().NrGrSz("Bz_pit1"), 0);
+    EXPECT_GE(P().NrGrSz("OL_JR_pit"), 0);
+    EXPECT_GE(P().NrGrSz("JR_BZ_pit1"), 0);
     // The crossing X drives the field crossing with both barriers and its
     // road signals; the desk has its close button, so the pre-warning
     // starts idle, and its monitoring lamps.
@@ -256,7 +259,7 @@ TEST_F(MNEGDemo, TheStartButtonSetsTheEntryRouteAndItsReleaseButtonStopsAAndRele
 
 // A train leaving towards Brzezie: X closed by its key, the exit route
 // D1-kpBz set; the train occupies the switch area iz2, then the line section
-// sBz (also the block Bz's section Bz_it1), then frees iz2. The route is
+// sBz (also the block JR_BZ's section JR_BZ_it1), then frees iz2. The route is
 // released behind it, so the key X_org opens X again.
 TEST_F(MNEGDemo, AnExitRouteTowardsBrzezieIsReleasedBehindItsTrainAndXOpens)
 {
@@ -279,9 +282,12 @@ TEST_F(MNEGDemo, AnExitRouteTowardsBrzezieIsReleasedBehindItsTrainAndXOpens)
     const auto ustawiony = [&] {
         return std::any_of(m.PrzebZap.begin(), m.PrzebZap.end(), [&](const TMZGPrzebieg& r) { return r.SygnP == d1; });
     };
-    // Brzezie's end of the block Bz is played by the line blocks' own
-    // automaton, as in a session.
-    for (int32_t nb = 0; nb < lbl.BlokLiczba(); ++nb) lbl.UstawAutomat(nb, 1, true);
+    // Brzezie's end of the whole line JR_BZ, as the neighbour works it in a
+    // session: its track circuit free, its entry signal cleared for the
+    // train with the route set.
+    const int32_t bz = lbl.BlokZnajdz("JR_BZ");
+    lbl.UstawIt(bz, 2, true);
+    lbl.UstawStanToru1(bz, 2, TBLStanToru{true, true, false, -2});
     ASSERT_TRUE(klawisz("X_zrg", true)) << "X closed by its key";
     ConsoleSendCommand("MZG", "przeb D1 kpBz");
     Krok(10);

@@ -70,6 +70,31 @@ protected:
                   0);
     }
     bool Zajety(const std::string& It) { return M().It[static_cast<std::size_t>(U().ObjZnajdz(uzIt, It))].Zaj; }
+    // The neighbour's end of a whole block (end 2) worked as its station
+    // works it: "po" (with dPo first when the block lets the train go),
+    // "ko" (train end confirmed, Ko prepared and given), "poz", and on the
+    // Eac line "zwbl", "wbl" and "pzk". True when the block took it.
+    bool Sasiad(int32_t Nb, const std::string& Klucz)
+    {
+        if (Klucz == "po") {
+            if (lbl.SprMO(Nb, 2) != 0) {
+                lbl.DPo(Nb, 2, false);
+                lbl.DPoZwolnij(Nb, 2);
+            }
+            return lbl.Po(Nb, 2, false);
+        }
+        if (Klucz == "ko") {
+            lbl.SKP(Nb, 2, false);
+            const bool a = lbl.PrzygotujKo(Nb, 2, false);
+            return lbl.Ko(Nb, 2, false) || a;
+        }
+        if (Klucz == "poz") return lbl.Poz(Nb, 2, false);
+        if (Klucz == "zwbl") return lbl.Zwbl(Nb, 2, false);
+        if (Klucz == "wbl") return lbl.Wbl(Nb, 2, false);
+        if (Klucz == "pzk") return lbl.Pzk(Nb, 2, false);
+        ADD_FAILURE() << "no key " << Klucz;
+        return false;
+    }
 
     TPulpit& P() { return d->PulpitNast(); }
     TMZT& M() { return d->GetMZT(); }
@@ -127,17 +152,19 @@ TEST_F(MNETDemo, TheDeskFindsEveryElementTheConventionsName)
         EXPECT_GE(U().ObjListaA(uzIt, i, 0), 0) << m.FNazwaIt(i);
     }
     for (int32_t i = 0; i < m.FLiczbaIt(); ++i) EXPECT_GE(U().ObjElemModelu(uzIt, i), 0) << m.FNazwaIt(i);
-    // The blocks: BLC towards Olszanka, Eac towards Brzezie, each with its
-    // first section; the crossing with its barriers and road signals.
-    const int32_t ol = U().ObjZnajdzNazwa2(uzBlokada, "Ol"), bz = U().ObjZnajdzNazwa2(uzBlokada, "Bz");
+    // The blocks: BLC towards Olszanka, Eac towards Brzezie, each whole
+    // (the neighbours work the far ends) and with its first section; the
+    // crossing with its barriers and road signals.
+    const int32_t ol = U().ObjZnajdzNazwa2(uzBlokada, "OL_JR"), bz = U().ObjZnajdzNazwa2(uzBlokada, "JR_BZ");
     ASSERT_GE(ol, 0);
     ASSERT_GE(bz, 0);
-    EXPECT_EQ(U().BLTyp(ol), 0);
-    EXPECT_EQ(U().BLTyp(bz), 8);
-    EXPECT_EQ(U().ObjListaB(uzIt, U().ObjZnajdz(uzIt, "Ol_it1"), 0), ol);
-    EXPECT_EQ(U().ObjListaB(uzIt, U().ObjZnajdz(uzIt, "Bz_it1"), 0), bz);
-    for (const char* n : {"Ol_po", "Ol_poz", "Ol_ko", "Ol_pwl"}) EXPECT_GE(p.NrSz(n), 0) << n;
-    for (const char* n : {"Bz_prz", "Bz_odj", "Bz_wbl", "Bz_pzk", "Bz_zwbl"}) EXPECT_GE(p.NrKn(n), 0) << n;
+    EXPECT_EQ(U().BLTyp(ol), 2);
+    EXPECT_EQ(U().BLTyp(bz), 9);
+    EXPECT_EQ(U().ObjListaB(uzIt, U().ObjZnajdz(uzIt, "OL_JR_it1"), 0), ol);
+    EXPECT_EQ(U().ObjListaB(uzIt, U().ObjZnajdz(uzIt, "JR_BZ_it1"), 0), bz);
+    for (const char* n : {"OL_JR_po", "OL_JR_poz", "OL_JR_ko", "OL_JR_pwl"}) EXPECT_GE(p.NrSz(n), 0) << n;
+    for (const char* n : {"JR_BZ_prz", "JR_BZ_odj", "JR_BZ_wbl", "JR_BZ_pzk", "JR_BZ_zwbl"})
+        EXPECT_GE(p.NrKn(n), 0) << n;
     ASSERT_EQ(U().PrzejLiczba(), 1);
     EXPECT_EQ(d->CzasPrzej(0), 0);
     EXPECT_TRUE(Kn("X_ks"));
@@ -224,43 +251,41 @@ TEST_F(MNETDemo, ATrainBeforeAEntersOnceTheRouteIsSet)
 
 TEST_F(MNETDemo, TheBlockToOlszankaShowsAnArrivalTheNeighbourSends)
 {
-    const int32_t ol = U().ObjZnajdzNazwa2(uzBlokada, "Ol");
-    lbl.UstawAutomat(U().ObjElemModelu(uzBlokada, ol), 1, true);
-    Krok(2);
+    const int32_t ol = U().ObjZnajdzNazwa2(uzBlokada, "OL_JR");
+    Krok(10);
     // The basic state: the departure and arrival slots white (state 1),
     // the permission slot red, since the neighbour holds the permission.
-    const int32_t po = P().NrSz("Ol_po"), ko = P().NrSz("Ol_ko"), poz = P().NrSz("Ol_poz");
+    const int32_t po = P().NrSz("OL_JR_po"), ko = P().NrSz("OL_JR_ko"), poz = P().NrSz("OL_JR_poz");
     EXPECT_EQ(P().OutSz(po), 1);
     EXPECT_EQ(P().OutSz(ko), 1);
     EXPECT_EQ(P().OutSz(poz), 2);
     // The neighbour dispatches a train: the arrival slot turns red, the
     // departure slot stays white.
-    ASSERT_TRUE(lbl.PolecenieAutomatu(U().ObjElemModelu(uzBlokada, ol), 1, "po"));
+    ASSERT_TRUE(Sasiad(U().ObjElemModelu(uzBlokada, ol), "po"));
     Krok(15);
     EXPECT_EQ(P().OutSz(ko), 2);
     EXPECT_EQ(P().OutSz(po), 1);
     EXPECT_TRUE(U().BLStanPulpBLC(ol, 1)[14]);
     // The end block without a registered arrival is refused.
-    Przycisk('w', "Ol_ko");
+    Przycisk('w', "OL_JR_ko");
     Krok(15);
     EXPECT_EQ(P().OutSz(ko), 2);
 }
 
 TEST_F(MNETDemo, AnArrivalFromOlszankaIsRegisteredBehindAAndEndBlocked)
 {
-    const int32_t ol = U().ObjZnajdzNazwa2(uzBlokada, "Ol");
+    const int32_t ol = U().ObjZnajdzNazwa2(uzBlokada, "OL_JR");
     const int32_t nb = U().ObjElemModelu(uzBlokada, ol);
     const int32_t blin = 0;
-    ASSERT_EQ(M().FNazwaBLin(blin), "Ol");
-    lbl.UstawAutomat(nb, 1, true);
-    Krok(2);
-    ZwrotnicePlus();
-    PociagPrzedA();
+    ASSERT_EQ(M().FNazwaBLin(blin), "OL_JR");
     Krok(10);
-    const int32_t ko = P().NrSz("Ol_ko"), po = P().NrSz("Ol_po");
-    // The neighbour dispatches the train: the arrival slot turns red; the
-    // block still lets the entry route be set.
-    ASSERT_TRUE(lbl.PolecenieAutomatu(nb, 1, "po"));
+    ZwrotnicePlus();
+    const int32_t ko = P().NrSz("OL_JR_ko"), po = P().NrSz("OL_JR_po");
+    // The neighbour dispatches the train, which then comes over the line:
+    // the arrival slot turns red; the block still lets the entry route be
+    // set.
+    ASSERT_TRUE(Sasiad(nb, "po"));
+    PociagPrzedA();
     Krok(15);
     EXPECT_EQ(P().OutSz(ko), 2);
     EXPECT_TRUE(M().BLin[blin].MP);
@@ -286,7 +311,7 @@ TEST_F(MNETDemo, AnArrivalFromOlszankaIsRegisteredBehindAAndEndBlocked)
 
     // Ko before the train has left the arrival section and the line is
     // refused: the arrival slot stays red.
-    Przycisk('w', "Ol_ko");
+    Przycisk('w', "OL_JR_ko");
     Krok(15);
     EXPECT_EQ(P().OutSz(ko), 2);
 
@@ -295,7 +320,7 @@ TEST_F(MNETDemo, AnArrivalFromOlszankaIsRegisteredBehindAAndEndBlocked)
     bool wjechal = false;
     for (int32_t i = 0; i < 3000 && !wjechal; ++i) {
         Krok();
-        wjechal = Zajety("it1") && !Zajety("iz1") && !Zajety("itA") && !Zajety("Ol_it1");
+        wjechal = Zajety("it1") && !Zajety("iz1") && !Zajety("itA") && !Zajety("OL_JR_it1");
     }
     ASSERT_TRUE(wjechal);
     Krok(5);
@@ -304,7 +329,7 @@ TEST_F(MNETDemo, AnArrivalFromOlszankaIsRegisteredBehindAAndEndBlocked)
 
     // Ko ends the arrival: the neighbour answers, the arrival relay drops
     // and the block is back in its basic state with the permission given.
-    Przycisk('w', "Ol_ko");
+    Przycisk('w', "OL_JR_ko");
     Krok(20);
     EXPECT_EQ(P().OutSz(ko), 1);
     EXPECT_EQ(P().OutSz(po), 1);
@@ -315,14 +340,13 @@ TEST_F(MNETDemo, AnArrivalFromOlszankaIsRegisteredBehindAAndEndBlocked)
 
 TEST_F(MNETDemo, TheBlockToOlszankaBlocksADepartureFromC1UntilTheNeighbourEndBlocksIt)
 {
-    const int32_t ol = U().ObjZnajdzNazwa2(uzBlokada, "Ol");
+    const int32_t ol = U().ObjZnajdzNazwa2(uzBlokada, "OL_JR");
     const int32_t nb = U().ObjElemModelu(uzBlokada, ol);
-    lbl.UstawAutomat(nb, 1, true);
-    Krok(2);
+    Krok(10);
     ZwrotnicePlus();
-    const int32_t po = P().NrSz("Ol_po"), poz = P().NrSz("Ol_poz"), pwl = P().NrSz("Ol_pwl");
+    const int32_t po = P().NrSz("OL_JR_po"), poz = P().NrSz("OL_JR_poz"), pwl = P().NrSz("OL_JR_pwl");
     // The neighbour hands over the permission.
-    ASSERT_TRUE(lbl.PolecenieAutomatu(nb, 1, "poz"));
+    ASSERT_TRUE(Sasiad(nb, "poz"));
     Krok(40);
     EXPECT_EQ(P().OutSz(poz), 1);
     // A train on track 1 facing Olszanka; the exit route from C1 registers
@@ -341,19 +365,32 @@ TEST_F(MNETDemo, TheBlockToOlszankaBlocksADepartureFromC1UntilTheNeighbourEndBlo
     bool wyjechal = false;
     for (int32_t i = 0; i < 3000 && !wyjechal; ++i) {
         Krok();
-        wyjechal = Zajety("Ol_it1") && !Zajety("iz1") && !Zajety("it1");
+        wyjechal = Zajety("OL_JR_it1") && !Zajety("iz1") && !Zajety("it1");
     }
     ASSERT_TRUE(wyjechal);
     Krok(10);
     EXPECT_EQ(P().OutSz(po), 1);
     // Po behind the train: the departure slot turns red, the registration
     // goes dark.
-    Przycisk('w', "Ol_po");
+    Przycisk('w', "OL_JR_po");
     Krok(15);
     EXPECT_EQ(P().OutSz(po), 2);
     EXPECT_EQ(P().OutSz(pwl), 0);
-    // The neighbour's end block brings the line back.
-    ASSERT_TRUE(lbl.PolecenieAutomatu(nb, 1, "ko"));
+    // The train runs off the model towards Olszanka, which clears its
+    // entry signal for it; it enters Olszanka's track circuit past the
+    // signal, which falls behind it, and leaves that circuit for the next
+    // one. The neighbour's end block brings the line back.
+    lbl.UstawStanToru1(nb, 2, TBLStanToru{true, true, false, -2});
+    srk.NastawSygnSw(srk.NrSygnSw("OL_JR_SWj"), true, true, false, false, false, false, false, false, false, false,
+                     false, false, 1, 0);
+    for (int32_t i = 0; i < 3000 && !srk.FSklady.empty(); ++i) Krok();
+    ASSERT_TRUE(srk.FSklady.empty());
+    lbl.UstawIt(nb, 2, false);
+    lbl.UstawStanToru1(nb, 2, TBLStanToru{false, false, false, 0});
+    lbl.UstawIt(nb, 2, true);
+    lbl.ZwolnienieIt1(nb, 2);
+    Krok(5);
+    ASSERT_TRUE(Sasiad(nb, "ko"));
     Krok(15);
     EXPECT_EQ(P().OutSz(po), 1);
     EXPECT_FALSE(U().BLStanPulpBLC(ol, 1)[14]);
@@ -361,30 +398,33 @@ TEST_F(MNETDemo, TheBlockToOlszankaBlocksADepartureFromC1UntilTheNeighbourEndBlo
 
 TEST_F(MNETDemo, TheEacBlockToBrzezieGivesTheNeighbourTheDirectionWithPzk)
 {
-    const int32_t bz = U().ObjZnajdzNazwa2(uzBlokada, "Bz");
+    const int32_t bz = U().ObjZnajdzNazwa2(uzBlokada, "JR_BZ");
     const int32_t nb = U().ObjElemModelu(uzBlokada, bz);
-    lbl.UstawAutomat(nb, 1, true);
+    // Brzezie's end sees its track circuit free and its entry signal at
+    // stop, as the neighbour lines report them.
+    lbl.UstawIt(nb, 2, true);
+    lbl.UstawStanToru1(nb, 2, TBLStanToru{false, false, false, 0});
     Krok(10);
-    const int32_t prz = P().NrKn("Bz_prz"), odj = P().NrKn("Bz_odj");
+    const int32_t prz = P().NrKn("JR_BZ_prz"), odj = P().NrKn("JR_BZ_odj");
     // The basic direction: departures towards Brzezie.
     EXPECT_EQ(P().OutKn(prz), 0);
     EXPECT_NE(P().OutKn(odj), 0);
-    EXPECT_EQ(lbl.Blokada(nb)->Automat1.Stan, 1);
+    EXPECT_TRUE(lbl.StanPulpEac(nb, 2).PrzyjazdKier);
     // The neighbour gives up the direction and asks for it with Wbl: the
     // desk shows the request on the arrival lamp; the line has no direction.
-    ASSERT_TRUE(lbl.PolecenieAutomatu(nb, 1, "zwbl"));
+    ASSERT_TRUE(Sasiad(nb, "zwbl"));
     Krok(60);
-    ASSERT_TRUE(lbl.PolecenieAutomatu(nb, 1, "wbl"));
+    ASSERT_TRUE(Sasiad(nb, "wbl"));
     Krok(60);
     EXPECT_NE(P().OutKn(prz), 0);
     EXPECT_EQ(P().OutKn(odj), 0);
     EXPECT_TRUE(lbl.StanPulpEac(nb, 1).Wniosek);
-    EXPECT_EQ(lbl.Blokada(nb)->Automat1.Stan, 10);
+    EXPECT_TRUE(lbl.StanPulpEac(nb, 2).Wbl);
     // Pzk takes the arrival direction here and answers with the entry
     // signal's state: the neighbour departs towards us.
-    Przycisk('w', "Bz_pzk");
+    Przycisk('w', "JR_BZ_pzk");
     Krok(30);
-    EXPECT_EQ(lbl.Blokada(nb)->Automat1.Stan, -1);
+    EXPECT_TRUE(lbl.StanPulpEac(nb, 2).OdjazdKier);
     const TEacSStanPulp r = lbl.StanPulpEac(nb, 1);
     EXPECT_TRUE(r.PrzyjazdKier);
     EXPECT_FALSE(r.Wniosek);
@@ -395,31 +435,34 @@ TEST_F(MNETDemo, TheEacBlockToBrzezieGivesTheNeighbourTheDirectionWithPzk)
 
 TEST_F(MNETDemo, TheDesksWblAsksTheNeighbourForTheDirectionTowardsBrzezie)
 {
-    const int32_t bz = U().ObjZnajdzNazwa2(uzBlokada, "Bz");
+    const int32_t bz = U().ObjZnajdzNazwa2(uzBlokada, "JR_BZ");
     const int32_t nb = U().ObjElemModelu(uzBlokada, bz);
-    lbl.UstawAutomat(nb, 1, true);
+    // Brzezie's end sees its track circuit free and its entry signal at
+    // stop, as the neighbour lines report them.
+    lbl.UstawIt(nb, 2, true);
+    lbl.UstawStanToru1(nb, 2, TBLStanToru{false, false, false, 0});
     Krok(10);
-    const int32_t prz = P().NrKn("Bz_prz"), odj = P().NrKn("Bz_odj"), wbl = P().NrKn("Bz_wbl");
+    const int32_t prz = P().NrKn("JR_BZ_prz"), odj = P().NrKn("JR_BZ_odj"), wbl = P().NrKn("JR_BZ_wbl");
     // While this end holds the departure, Wbl asks for nothing.
-    Przycisk('w', "Bz_wbl");
+    Przycisk('w', "JR_BZ_wbl");
     Krok(10);
     EXPECT_FALSE(lbl.StanPulpEac(nb, 1).Wbl);
-    EXPECT_FALSE(lbl.Blokada(nb)->Automat1.OdbA);
+    EXPECT_FALSE(lbl.StanPulpEac(nb, 2).Wniosek);
     // The neighbour gives the direction up: the line has none.
-    ASSERT_TRUE(lbl.PolecenieAutomatu(nb, 1, "zwbl"));
+    ASSERT_TRUE(Sasiad(nb, "zwbl"));
     Krok(60);
-    ASSERT_EQ(lbl.Blokada(nb)->Automat1.Stan, 0);
+    ASSERT_FALSE(lbl.StanPulpEac(nb, 2).PrzyjazdKier || lbl.StanPulpEac(nb, 2).OdjazdKier);
     EXPECT_EQ(P().OutKn(odj), 0);
-    // Wbl now asks for it: its lamp lights and the neighbour hears the
+    // Wbl now asks for it: its lamp lights and the neighbour sees the
     // request; its Pzk gives the direction, and this end departs again.
-    Przycisk('w', "Bz_wbl");
+    Przycisk('w', "JR_BZ_wbl");
     Krok(10);
     EXPECT_TRUE(lbl.StanPulpEac(nb, 1).Wbl);
     EXPECT_NE(P().OutKn(wbl), 0);
-    EXPECT_TRUE(lbl.Blokada(nb)->Automat1.OdbA);
-    ASSERT_TRUE(lbl.PolecenieAutomatu(nb, 1, "pzk"));
+    EXPECT_TRUE(lbl.StanPulpEac(nb, 2).Wniosek);
+    ASSERT_TRUE(Sasiad(nb, "pzk"));
     Krok(30);
-    EXPECT_EQ(lbl.Blokada(nb)->Automat1.Stan, 1);
+    EXPECT_TRUE(lbl.StanPulpEac(nb, 2).PrzyjazdKier);
     const TEacSStanPulp r = lbl.StanPulpEac(nb, 1);
     EXPECT_TRUE(r.OdjazdKier);
     EXPECT_FALSE(r.Wbl);

@@ -197,7 +197,7 @@ TEST_F(StanyEB, TheBlockIndicatorTakesExactlyOneRow)
     };
     for (const TPrzypadek& p : przypadki) {
         Zbuduj(p.EB300, false);
-        const int32_t b = d->GetMZG().FNrBLin("Ol"), blok = d->PKW.BlokZnajdz("Ol");
+        const int32_t b = d->GetMZG().FNrBLin("OL_JR"), blok = d->PKW.BlokZnajdz("OL_JR");
         ASSERT_GE(b, 0);
         ASSERT_EQ(d->PKW.BlokNrSzSymb(blok), d->SymbBlin);
         ASSERT_GE(d->PBlinPrsr, 0);
@@ -215,16 +215,19 @@ TEST_F(StanyEB, TheBlockIndicatorTakesExactlyOneRow)
 TEST_F(StanyEB, TheTrainEndPartAndTheArmedBackground)
 {
     for (const bool pskp : {false, true}) {
-        if (pskp) Zamien(mzg, "mblin Ol ", "mblin Ol 1 2 -1 -1 -1 -1 -1 -1 0 0 1 0 0 semwj=A semwyj=C1,C2 it1=itA it2=iz1 typ=BLC stanzsd=wj pskp=1");
+        if (pskp)
+            Zamien(mzg, "mblin OL_JR ",
+                   "mblin OL_JR 1 2 -1 -1 -1 -1 -1 -1 0 0 1 0 0 semwj=A semwyj=C1,C2 it1=itA it2=iz1 typ=BLC stanzsd=wj "
+                   "caly=1 tznazwa=Ol pskp=1");
         Zbuduj(true, false);
-        const int32_t b = d->GetMZG().FNrBLin("Ol"), blok = d->PKW.BlokZnajdz("Ol");
+        const int32_t b = d->GetMZG().FNrBLin("OL_JR"), blok = d->PKW.BlokZnajdz("OL_JR");
         d->UstawStanBlokady(blok, b, Wejscia({2, 10}));
         EXPECT_EQ(CzescBloku(blok, d->PBlinSzprz), (TPKWParaKolorow{0x00FF00, -2}));
         EXPECT_EQ(CzescBloku(blok, d->PBlinSkp), (pskp ? TPKWParaKolorow{0x00FF00, -1} : TPKWParaKolorow{-1, -2}));
     }
     // The EB300 background is orange while the block's module is armed.
     ASSERT_GE(d->PBlinTlo, 0);
-    const int32_t b = d->GetMZG().FNrBLin("Ol"), blok = d->PKW.BlokZnajdz("Ol");
+    const int32_t b = d->GetMZG().FNrBLin("OL_JR"), blok = d->PKW.BlokZnajdz("OL_JR");
     d->GetMZG().UstawModulSpec(d->GetMZG().FModulBLin(b), 1, 5, 30);
     Krok(100);
     d->UstawStanBlokady(blok, b, Wejscia({}));
@@ -248,7 +251,7 @@ TEST_F(StanyEB, PickedSignalsGiveTheRouteAndItsCommandText)
     EXPECT_EQ(d->GetIntfUZ().ObjListaA(3, m.FNrSygn("D1"), 0), D1);
     EXPECT_EQ(d->GetIntfUZ().ObjListaA(1, m.FNrZW("3"), 0), z3);
     EXPECT_EQ(d->GetIntfUZ().ObjListaA(2, m.FNrZW("wk4"), 0), k.WkZnajdz("wk4"));
-    EXPECT_EQ(d->GetIntfUZ().ObjListaA(10, m.FNrBLin("Bz"), 0), k.BlokZnajdz("Bz"));
+    EXPECT_EQ(d->GetIntfUZ().ObjListaA(10, m.FNrBLin("JR_BZ"), 0), k.BlokZnajdz("JR_BZ"));
     TOUArrayOfInteger ofS, ofZ, przeb;
     bool poc = false, man = false;
     d->AnalizaPrzebiegu({A, D1}, {}, ofS, ofZ, przeb, poc, man);
@@ -424,7 +427,7 @@ TEST_F(StanyEB, OnlyThePostsOwnBlockEndCountsAndBlcTexts)
 {
     Zbuduj(false);
     TIntfUZ& u = d->GetIntfUZ();
-    const int32_t ol = d->GetMZG().FNrBLin("Ol");
+    const int32_t ol = d->GetMZG().FNrBLin("OL_JR");
     const int32_t wlasny = u.ObjListaB(10, ol, 0);
     ASSERT_GE(wlasny, 1);
     const std::size_t przed = d->Zdarzenia.size();
@@ -433,36 +436,38 @@ TEST_F(StanyEB, OnlyThePostsOwnBlockEndCountsAndBlcTexts)
     d->UZBLCZmianaPulp(ol, 3 - wlasny, r);
     EXPECT_EQ(d->Zdarzenia.size(), przed);
     d->UZBLCZmianaPulp(ol, wlasny, r);
-    EXPECT_EQ(Zdarzenia("OL").back(), "BL - kierunek ustawiony na wjazd");
+    ASSERT_FALSE(Zdarzenia("OL_JR").empty());
+    EXPECT_EQ(Zdarzenia("OL_JR").back(), "BL - kierunek ustawiony na wjazd");
     // Entry direction (record flag 11) is input 2: the entry arrow lights.
     r = {};
     r[11] = true;
     r[23] = true;
     d->UZBLCZmianaPulp(ol, wlasny, r);
-    EXPECT_EQ(Zdarzenia("OL").back(), "BL - kierunek ustawiony na wyjazd");
-    const int32_t blok = d->PKW.BlokZnajdz("Ol");
+    EXPECT_EQ(Zdarzenia("OL_JR").back(), "BL - kierunek ustawiony na wyjazd");
+    const int32_t blok = d->PKW.BlokZnajdz("OL_JR");
     EXPECT_EQ(CzescBloku(blok, d->PBlinStprz), (TPKWParaKolorow{0x00FFFF, -2}));
     // "_pit1" red while a (flag 22) is clear.
-    EXPECT_EQ(d->PKW.TorStan(d->PKW.TorZnajdz("Ol_pit1")).Kolor1.Kolor, 0x0000FF);
+    EXPECT_EQ(d->PKW.TorStan(d->PKW.TorZnajdz("OL_JR_pit1")).Kolor1.Kolor, 0x0000FF);
 }
 
 TEST_F(StanyEB, EacSectionsTurnWhiteOnABlockFault)
 {
     Zbuduj(true);
     TMZG& m = d->GetMZG();
-    const int32_t bz = m.FNrBLin("Bz");
-    const int32_t pit1 = d->PKW.TorZnajdz("Bz_pit1");
+    const int32_t bz = m.FNrBLin("JR_BZ");
+    const int32_t pit1 = d->PKW.TorZnajdz("JR_BZ_pit1");
     ASSERT_GE(pit1, 0);
     TIntfUZ& u = d->GetIntfUZ();
     const int32_t wlasny = u.ObjListaB(10, bz, 0);
     TEacSStanPulp r{};
     r.StronaOdjazd = true;
     d->UZEacZmianaPulp(bz, wlasny, r);
-    EXPECT_EQ(Zdarzenia("BZ").back(), "kierunek ustawiony na wyjazd");
+    ASSERT_FALSE(Zdarzenia("JR_BZ").empty());
+    EXPECT_EQ(Zdarzenia("JR_BZ").back(), "kierunek ustawiony na wyjazd");
     EXPECT_NE(d->PKW.TorStan(pit1).Kolor1.Kolor, 0xFFFFFF);
     r.Stop = true;
     d->UZEacZmianaPulp(bz, wlasny, r);
-    EXPECT_EQ(Zdarzenia("BZ").back(), "kierunek ustawiony na wyjazd, zastopowany");
+    EXPECT_EQ(Zdarzenia("JR_BZ").back(), "kierunek ustawiony na wyjazd, zastopowany");
 }
 
 // ---- Train-number fields ----

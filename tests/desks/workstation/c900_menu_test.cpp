@@ -81,7 +81,7 @@ TEST_F(MenuC900, MenuWgRodzajuElementu)
         {"JR,Z1,STOP", {"STOP", "OSTOP", "KSR*", "PZ", "DPZ*"}, {"Z-X", "OUZ-X*"}},
         {"JR,TT1,Z-X", {"NPW", "NPU", "NPZ"}, {"Z-X", "OUZ-X*"}},
         {"JR,TZ1A,Z-X", {}, {"Z-X", "OUZ-X*"}},
-        {"JR,OL,PO", {"PO", "POZ", "KO", "DPO*", "DKO*"}, {}},
+        {"JR,OL_JR,PO", {"PO", "POZ", "KO", "DPO*", "DKO*"}, {}},
         {"JR,NIC,STOP", {}, {}},
     };
     for (const TPrzypadek& p : Przypadki) {

@@ -166,7 +166,7 @@ TEST(C900, WczytaniePosterunku)
     ASSERT_EQ(t.s.WiazaniaWk().size(), 1u);
     EXPECT_EQ(t.s.WiazaniaWk()[0].ZW, m.FNrZW("wk4"));
     // Line block Ol has no "lpit1": three sections.
-    EXPECT_EQ(t.s.OdcinkiBlokad()[static_cast<size_t>(m.FNrBLin("Ol"))].Tory.size(), 3u);
+    EXPECT_EQ(t.s.OdcinkiBlokad()[static_cast<size_t>(m.FNrBLin("OL_JR"))].Tory.size(), 3u);
     EXPECT_EQ(t.s.WyswSygn.size(), static_cast<size_t>(m.FLiczbaSygn()));
 
     // The initial picture: tracks with a circuit white, points and signals

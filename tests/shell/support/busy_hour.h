@@ -12,8 +12,9 @@
 // state, again at factor 100 with the automatic route setting on; each step
 // is 50 ms of real time, 5 s of simulated time, 720 steps an hour. After
 // each step the dispatcher gives the neighbouring stations the permissions
-// they asked for, as on the telephone; a call that slowed the time down is
-// followed by factor 100 again. Nothing else is worked by hand.
+// they asked for and asks Olszanka for the trains that wait to go there,
+// as on the telephone; a call that slowed the time down is followed by
+// factor 100 again. Nothing else is worked by hand.
 
 #include <algorithm>
 #include <charconv>
@@ -168,7 +169,10 @@ inline void Krok(TOknoGlowne& O, uint64_t& Tick)
 }
 
 // The dispatcher's part, after a step: every permission a neighbouring
-// station asked for its train is given, as on the telephone.
+// station asked for its train is given, as on the telephone; a train that
+// stands in the station and goes on to Olszanka (the even numbers) is
+// asked for there once, so that Olszanka hands over the line block and the
+// automatic route setting sends the train.
 inline void Dyzurny(TOknoGlowne& O)
 {
     if (!O.FLPost) return;
@@ -182,6 +186,16 @@ inline void Dyzurny(TOknoGlowne& O)
             }
         }
         for (const std::string& nr : numery) p->TelDaniePoz(nr, true);
+    }
+    TPostR* ol = O.FLPost->PostR(O.FLPost->IndeksPostR("Olszanka"));
+    if (ol == nullptr || !O.FSRK) return;
+    for (const TSRKSklad& s : O.FSRK->FSklady) {
+        if (s.osie.empty() || s.v != 0.0f || s.nazwa.empty() || (s.nazwa.back() - '0') % 2 != 0) continue;
+        if (s.osie[0].x < 395 || s.osie[0].x > 800) continue;
+        bool zapytany = false;
+        for (const TPRTor& t : ol->Stan().TorySzl)
+            zapytany = zapytany || std::find(t.Numery.begin(), t.Numery.end(), s.nazwa) != t.Numery.end();
+        if (!zapytany) ol->TelZadaniePoz(s.nazwa, "1", false);
     }
 }
 
