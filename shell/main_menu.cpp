@@ -22,7 +22,8 @@ void TOknoGlowne::ZbudujMenu() {
           P{"Zakończ", 4}}},
         {"Narzędzia",
          {P{"Usterki...", 11}, P{"Symuluj losową usterkę", 12}, P{"Symuluj defekt pojazdu trakcyjnego", 13},
-          P{"Ustawienie składu...", 14}, P{"-", 0}, P{"Przyślij lokomotywę elektryczną...", 21, false},
+          P{"Ustawienie składu...", 14}, P{"Kontrola torów stycznych...", 15}, P{"-", 0},
+          P{"Przyślij lokomotywę elektryczną...", 21, false},
           P{"Przyślij lokomotywę spalinową...", 22, false}, P{"Przyślij drezynę...", 23, false},
           P{"Przyślij pociąg sieciowy...", 24, false}, P{"Uruchomienie nieplanowego pociągu...", 25, false},
           P{"Odwołanie uruchomienia pociągu...", 26}, P{"-", 0}, P{"Archiwum rozkazów pisemnych...", 31},
@@ -122,6 +123,10 @@ void TOknoGlowne::MenuKlik(int32_t Tag) {
             break;
         case 14:
             if (FPSTeren) FPSTeren->PokazUstawSklad(-1, -1, "", "", "");
+            break;
+        case 15:
+            // The adjacent-track dialog of the hidden button "Tory szl.".
+            if (FKnTorSzl) FKnTorSzl->Pokaz(-1, -1);
             break;
         case 32:
             if (FRejStat) FWidok.PokazRejStat(*FRejStat);

@@ -72,9 +72,9 @@ TEST_F(MainMenuTest, FourMenusWithEveryItemInOrder) {
         for (const TPozycjaMenu& p : menu.Pozycje) tagi.push_back(p.Tag);
     }
     EXPECT_EQ(podpisy, (std::vector<std::string>{"Symulacja", "Narzędzia", "Widok", "Pomoc"}));
-    EXPECT_EQ(tagi, (std::vector<int32_t>{1,  2,  3,  4,  11, 12, 13, 14, 0,  21, 22, 23, 24, 25, 26, 0,  31, 32, 33,
-                                          34, 35, 0,  41, 42, 51, 52, 53, 0,  54, 55, 56, 57, 0,  58, 59, 0,  60, 71,
-                                          72, 73, 0,  74, 75}));
+    EXPECT_EQ(tagi, (std::vector<int32_t>{1,  2,  3,  4,  11, 12, 13, 14, 15, 0,  21, 22, 23, 24, 25, 26, 0,  31, 32,
+                                          33, 34, 35, 0,  41, 42, 51, 52, 53, 0,  54, 55, 56, 57, 0,  58, 59, 0,  60,
+                                          71, 72, 73, 0,  74, 75}));
     struct TPrzypadek {
         int32_t Tag;
         const char* Podpis;
@@ -83,6 +83,8 @@ TEST_F(MainMenuTest, FourMenusWithEveryItemInOrder) {
     const TPrzypadek przypadki[] = {
         {1, "Wczytaj stan symulacji...", true},
         {4, "Zakończ", true},
+        // The adjacent-track dialog beside the placing dialog.
+        {15, "Kontrola torów stycznych...", true},
         // The demo post sends for a diesel locomotive only, and starts
         // unplanned trains.
         {21, "Przyślij lokomotywę elektryczną...", false},
@@ -251,6 +253,20 @@ TEST_F(MainMenuTest, ALoadedStateSetsTheWindowAndTimetableItems) {
         EXPECT_EQ(o.PozycjaMenu(73)->Wlaczona, p.Dokument);
     }
     EXPECT_TRUE(Teksty().empty());
+}
+
+// "Kontrola torów stycznych..." opens the adjacent-track dialog whose
+// shortcut button the menu build hides.
+TEST_F(MainMenuTest, TheAdjacentTrackDialogOpensFromTheMenu) {
+    TOknoGlowne& o = Sesja();
+    ASSERT_NE(o.FKnTorSzl, nullptr);
+    ASSERT_EQ(widok.OknoTorow, nullptr);
+    o.MenuKlik(15);
+    ASSERT_NE(widok.OknoTorow, nullptr);
+    EXPECT_EQ(widok.OknoTorow->Pokazania, 1);
+    EXPECT_EQ(o.FKnTorSzl->Pozycje(), (std::vector<std::string>{"JR_BZ", "OL_JR"}));
+    o.MenuKlik(15);
+    EXPECT_EQ(widok.OknoTorow->Pokazania, 2);
 }
 
 TEST_F(MainMenuTest, CloseSettingsMuteAboutAndOtherTags) {

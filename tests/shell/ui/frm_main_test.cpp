@@ -241,6 +241,41 @@ TEST_F(FrmMainTest, ZakonczEndsTheProgramWithTheConsoleAndAnAuxiliaryViewWindowO
     WatchDogStop();
 }
 
+// The work window's menu "Narzędzia" opens the adjacent-track dialog,
+// whose button "Tory szl." the menu build hides.
+TEST_F(FrmMainTest, TheToolsMenuOpensTheAdjacentTrackDialog) {
+    TfrmMain& f = Okno({});
+    f.btnPKonfigStart->click();
+    ASSERT_NE(f.mnuGlowne, nullptr);
+    EXPECT_FALSE(f.btnTorySzl->isVisible());
+    QAction* pozycja = nullptr;
+    for (QAction* m : f.mnuGlowne->actions()) {
+        if (m->text() != QString::fromUtf8("Narzędzia")) continue;
+        for (QAction* a : m->menu()->actions()) {
+            if (a->data().toInt() == 15) pozycja = a;
+        }
+    }
+    ASSERT_NE(pozycja, nullptr);
+    EXPECT_EQ(pozycja->text(), QString::fromUtf8("Kontrola torów stycznych..."));
+    EXPECT_TRUE(pozycja->isEnabled());
+    const auto okno = [] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->windowTitle() == QString::fromUtf8("Kontrola torów stycznych") && w->isVisible()) return w;
+        return static_cast<QWidget*>(nullptr);
+    };
+    ASSERT_EQ(okno(), nullptr);
+    pozycja->trigger();
+    QWidget* dialog = okno();
+    ASSERT_NE(dialog, nullptr);
+    // Its list holds the post's line tracks.
+    const QComboBox* tory = dialog->findChild<QComboBox*>();
+    ASSERT_NE(tory, nullptr);
+    EXPECT_EQ(tory->count(), 2);
+    dialog->close();
+    f.Logika().Kontrolki().tmTimerWD = false;
+    WatchDogStop();
+}
+
 TEST_F(FrmMainTest, TheTabHostDocksAndUndocksPlainWindows) {
     TfrmMain& f = Okno({});
     f.btnPKonfigStart->click();
