@@ -1180,6 +1180,10 @@ public:
     void WczytajStanPoczatkowy();
     // The station model's clock and the recorder start at Czas.
     void UstawCzasStartu(double Czas);
+    // The time of day (days) the start panel's default choice gives the
+    // post FPostId: the first start of its first timetable, 0 without
+    // one; -1 when the panel does not list the post.
+    double GodzinaStartuPanelu() const;
     // The saved layout of the windows, read by the work window.
     void WczytajUklad() { FWidok.WczytajUklad(); }
 

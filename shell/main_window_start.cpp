@@ -283,11 +283,19 @@ void TOknoGlowne::StartIndywidualny() {
         PokazPanelStartowy();
         return;
     }
-    // A post from the command line starts at once, at real time.
+    // A post from the command line starts at once, at real time, from the
+    // start time the start panel would offer for it, on the day its date
+    // (the post's own, else today) gives.
     PokazPanelOffline();
     FKontrolki.cbUKonfigPost = FPostId;
     btnUKonfigStartClick();
-    if (FSRK) UstawPozycjeTempa(2);
+    if (!FSRK) return;
+    const double godzina = GodzinaStartuPanelu();
+    if (godzina >= 0.0) {
+        FCzasPocz = std::trunc(GSimTime) + godzina;
+        UstawCzasStartu(FCzasPocz);
+    }
+    UstawPozycjeTempa(2);
 }
 
 void TOknoGlowne::PokazPanelOffline() {

@@ -1,6 +1,7 @@
 // The start panel: the catalogue of posts and timetables, the licence link,
 // and the start of a session from the choice with its start state.
 
+#include <algorithm>
 #include <cmath>
 #include <exception>
 #include <memory>
@@ -161,6 +162,22 @@ bool TOknoGlowne::RozkladDoStartu(const std::string& Rozklad) {
 void TOknoGlowne::UstawCzasStartu(double Czas) {
     if (FSRK) FSRK->UstawCzas(Czas);
     if (FRejStat) FRejStat->Inicjuj(FSRK.get(), FMRJ.get(), FPost, GSimDay, Czas);
+}
+
+double TOknoGlowne::GodzinaStartuPanelu() const {
+    TPKonfig katalog(FKatalog);
+    if (!katalog.Inicjuj()) return -1.0;
+    TKontrolkiPKonfig& c = katalog.Kontrolki();
+    for (const TPKonfigPost& p : katalog.Posterunki()) {
+        if (p.Plik != FPostId) continue;
+        const auto i = std::find(c.Posterunki.Pozycje.begin(), c.Posterunki.Pozycje.end(), p.Tytul);
+        if (i == c.Posterunki.Pozycje.end()) return -1.0;
+        c.Posterunki.Indeks = static_cast<int32_t>(i - c.Posterunki.Pozycje.begin());
+        katalog.PostZmiana();
+        const std::string start = c.StartOd.Tekst();
+        return start.size() >= 5 ? std::max(0.0, ParseDayTime(start.substr(0, 5), 0.0)) : 0.0;
+    }
+    return -1.0;
 }
 
 void TOknoGlowne::WczytajStanPoczatkowy() {

@@ -348,7 +348,7 @@ TEST_F(SessionLinksTest, AFailureInTheDesksStepIsReportedAndTheSessionGoesOn) {
     EXPECT_EQ(raporty, 1);
     // The steps after it ran the whole session: the clock, the desk and the
     // crossing closed, and the recorder.
-    EXPECT_NEAR(o.FSRK->Czas() * 86400.0, 30.0, 0.01);
+    EXPECT_NEAR(o.FSRK->Czas() * 86400.0, 6 * 3600.0 + 30.0, 0.01);
     EXPECT_EQ(o.FStanyElem[5][0], 1);
     EXPECT_DOUBLE_EQ(o.FRejStat->Teraz(), o.FSRK->Czas());
 }

@@ -255,11 +255,16 @@ TEST_F(SessionStartTest, TheManagersOwnPostOptionIsNotSelectedTwice) {
     EXPECT_TRUE(okienka.Okienka.empty());
 }
 
-// The demo post from the command line: the session runs at real time and a
-// train put at the western boundary joint runs in.
+// The demo post from the command line: the session runs at real time from
+// 06:00, the start the start panel offers for the post, on the post's own
+// date (Monday 7 October 2024), and a train put at the western boundary
+// joint runs in.
 TEST_F(SessionStartTest, DemoPostFromTheCommandLineRunsATrainAtRealTime) {
     TOknoGlowne& o = Uruchom(DaneDemo(), {"-p", "Jarzebin_E"});
     ASSERT_NE(o.FSRK, nullptr);
+    EXPECT_NEAR(o.FSRK->Czas(), 0.25, 1e-9);
+    EXPECT_EQ(o.FSRK->DataP, EncodeDate(2024, 10, 7));
+    EXPECT_EQ(GSimDay, o.FSRK->DataP);
     EXPECT_EQ(o.FPostOpis, "Jarzębin");
     EXPECT_EQ(o.Kontrolki().tbrSymTempo, 2);
     EXPECT_EQ(o.Kontrolki().lblSymTempo, "1x");
@@ -276,7 +281,7 @@ TEST_F(SessionStartTest, DemoPostFromTheCommandLineRunsATrainAtRealTime) {
     const double x0 = o.FSRK->FSklady[0].osie[0].x;
     for (int32_t i = 0; i < 100; ++i) Krok(300);
     EXPECT_GT(o.FSRK->FSklady[0].osie[0].x, x0 + 100.0);
-    EXPECT_EQ(o.Kontrolki().lblSymCzas, "00:00:30");
+    EXPECT_EQ(o.Kontrolki().lblSymCzas, "06:00:30");
     EXPECT_DOUBLE_EQ(GSimTime, o.FSRK->Czas());
 }
 

@@ -97,7 +97,8 @@ TEST_F(FrmMainTest, DemoPostRunsATrainAndTheWindowClosesCleanly) {
     const double x0 = o.FSRK->FSklady[0].osie[0].x;
     for (int32_t i = 0; i < 50; ++i) KrokOkna(200);
     EXPECT_GT(o.FSRK->FSklady[0].osie[0].x, x0 + 50.0);
-    EXPECT_EQ(f.lblSymCzas->text(), QStringLiteral("00:00:10"));
+    // The clock runs from 06:00, the start panel's default start.
+    EXPECT_EQ(f.lblSymCzas->text(), QStringLiteral("06:00:10"));
 
     // The user moves the bar: the model follows.
     f.tbrSymTempo->setValue(4);
