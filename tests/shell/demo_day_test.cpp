@@ -7,8 +7,9 @@
 // reported), dictates the written order a train's timetable remark asks for
 // on the radio, and sends the trains towards Brzezie from the semaphores D1
 // and D2, which the automatic route setting does not watch: the crossing X
-// closed by its desk key, the route set by the route interlocking's console
-// command, X opened by its key behind the train. At the desk it hands the
+// closed by its desk key, points 2 thrown by their button where the route
+// needs them, the route set by the signal's start button, X opened by its
+// key behind the train. At the desk it hands the
 // block OL_JR to Olszanka with the permission it gives, and asks for the
 // direction of the block JR_BZ before a train towards Brzezie. The far ends
 // of both blocks are the neighbouring stations': Olszanka end-blocks each
@@ -403,6 +404,7 @@ protected:
         zgloszone_.clear();
         wyprawiane_.clear();
         przejazd_ = {};
+        trasa_ = {};
         rozkaz_ = {};
         radiologi_ = 0;
         pozOl_ = 0;
@@ -483,14 +485,23 @@ protected:
 
     // ---- The dispatcher at the desk ----
 
-    // A desk button pressed (w) or released (z) through the console.
+    // A desk button pressed (w), pulled (o) or released (z) through the
+    // console.
     void Przycisk(char Jak, const std::string& Nazwa) {
         ConsoleSendCommand("MNEG", std::string(1, Jak) + " " + Nazwa);
     }
-    bool XZamkniety() {
-        const TMZG& m = okno->FMNEG->GetMZG();
-        return m.FStanPrzej(m.FNrPrzej("X")).Zamk;
+    // A desk lamp (a slot lamp or a lamp of that name) lit or blinking.
+    bool Lampa(const std::string& Nazwa) {
+        TPulpit& p = okno->FMNEG->PulpitNast();
+        const int32_t sz = p.NrSz(Nazwa);
+        if (sz >= 0) return p.OutSz(sz) != 0;
+        const int32_t kn = p.NrKn(Nazwa);
+        return kn >= 0 && p.OutKn(kn) != 0;
     }
+    // The lamps over X's keys: "zrg" the barriers are down, "org" they are
+    // up.
+    bool XZamkniety() { return Lampa("X_zrg"); }
+    bool XOtwarty() { return Lampa("X_org"); }
     // Departures towards Brzezie from the semaphores: once permission is
     // given and the time has come, X is closed by its key and the route set;
     // X is opened by its key once the train has passed it.
@@ -498,7 +509,7 @@ protected:
         // A key is held until the crossing shows what it asks (at most a
         // minute), as the keys are worked.
         if (przejazd_.Zwolnij > 0) {
-            const bool gotowe = przejazd_.Klawisz == "X_zrg" ? XZamkniety() : !XZamkniety();
+            const bool gotowe = przejazd_.Klawisz == "X_zrg" ? XZamkniety() : XOtwarty();
             if (--przejazd_.Zwolnij == 0 || gotowe) {
                 przejazd_.Zwolnij = 0;
                 Przycisk('z', przejazd_.Klawisz);
@@ -509,7 +520,7 @@ protected:
         // X is opened once the train has left the line (its route, which
         // holds the crossing, is then released).
         if (!przejazd_.Pociag.empty() && okno->FSRK->NrPoc(przejazd_.Pociag, false) < 0 && przejazd_.Zwolnij == 0) {
-            if (XZamkniety()) {
+            if (!XOtwarty()) {
                 przejazd_.Klawisz = "X_org";
                 Przycisk('w', przejazd_.Klawisz);
                 przejazd_.Zwolnij = 30;
@@ -542,7 +553,43 @@ protected:
             // D1 stands at the end of track 1, D2 of track 2: the train's
             // timetable track, or where it stands (track 2 lies along y 5).
             const bool tor1 = p != Pociagi.end() && !p->second.Tor.empty() ? p->second.Tor == "1" : t.osie[0].y < 2.5;
-            ConsoleSendCommand("MZG", std::string("przeb ") + (tor1 ? "D1" : "D2") + " kpBz");
+            if (trasa_.Sygnal.empty()) trasa_ = {tor1 ? "D1" : "D2", 0, 0};
+        }
+    }
+
+    // The route towards Brzezie set at the desk along the points as they
+    // lie: points 2 first thrown by their button where their lamp does not
+    // show the position the route needs (pressed to plus for D1 on track 1,
+    // pulled to minus for D2 on track 2), held until the lamp shows it;
+    // then the signal's start button pressed.
+    void Trasa() {
+        if (trasa_.Sygnal.empty()) return;
+        const bool plus = trasa_.Sygnal == "D1";
+        switch (trasa_.Etap) {
+        case 0:
+            if (Lampa(plus ? "2knp" : "2knm")) {
+                trasa_.Etap = 2;
+                return Trasa();
+            }
+            trasa_.Zwolnij = 15;
+            trasa_.Etap = 1;
+            [[fallthrough]];
+        case 1:
+            if (Lampa(plus ? "2knp" : "2knm") || --trasa_.Zwolnij <= 0) {
+                Przycisk('z', "2");
+                trasa_.Etap = 2;
+            } else {
+                Przycisk(plus ? 'w' : 'o', "2");
+            }
+            return;
+        case 2:
+            Przycisk('w', "s" + trasa_.Sygnal);
+            trasa_.Etap = 3;
+            return;
+        default:
+            Przycisk('z', "s" + trasa_.Sygnal);
+            trasa_ = {};
+            return;
         }
     }
 
@@ -564,6 +611,7 @@ protected:
             KluczPozOl();
             KierunekBz(w);
             Wyprawianie(teraz, w.Pociagi, w.KierBz);
+            Trasa();
             ShowQueuedMsgBoxes();
             for (const TOUTextMessage& b : okienka.Okienka) {
                 Okienka.push_back(Godz(teraz) + " " + b.Caption + ": " + b.Text);
@@ -683,6 +731,11 @@ private:
     std::map<std::string, std::pair<double, std::string>> pytaj_;  // train -> when (-1 asked), line
     std::set<std::string> zgloszone_;
     std::map<std::string, double> wyprawiane_;
+    struct {
+        std::string Sygnal;   // "D1" or "D2": the route from it is being set
+        int32_t Etap = 0;     // 0 points 2 looked at, 1 thrown, 2 start pressed, 3 released
+        int32_t Zwolnij = 0;  // steps the points button is still held at most
+    } trasa_;
     struct {
         std::string Pociag;   // the train the crossing X is closed for
         std::string Klawisz;  // the key held
