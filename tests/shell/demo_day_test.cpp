@@ -4,18 +4,19 @@
 // factor 100, a seeded generator and fixed real milliseconds per step. The
 // test plays only the dispatcher at Jarzębin: it answers the neighbours'
 // telephone calls and makes its own (permission asked and given, arrivals
-// reported), dictates the written order a train's timetable remark asks for
-// on the radio, and sends the trains towards Brzezie from the semaphores D1
-// and D2, which the automatic route setting does not watch: the crossing X
-// closed by its desk key, points 2 thrown by their button where the route
-// needs them, the route set by the signal's start button, X opened by its
-// key behind the train. At the desk it hands the
-// block OL_JR to Olszanka with the permission it gives, and asks for the
+// reported), taking and putting down the lines by their keys on the desk
+// switchboard and ringing with "PD", dictates the written order a train's
+// timetable remark asks for on the radio, and sends the trains towards
+// Brzezie from the semaphores D1 and D2, which the automatic route setting
+// does not watch: the crossing X closed by its desk key, points 2 thrown by
+// their button where the route needs them, the route set by the signal's
+// start button, X opened by its key behind the train. At the desk it hands
+// the block OL_JR to Olszanka with the permission it gives, and asks for the
 // direction of the block JR_BZ before a train towards Brzezie. The far ends
 // of both blocks are the neighbouring stations': Olszanka end-blocks each
 // train that has reached it, Brzezie takes and grants the direction of its
-// line. The state is saved through the menu and a second session started
-// the same way loads it and runs on.
+// line. The state is saved through the menu and a second session started the
+// same way loads it and runs on.
 
 #include <gtest/gtest.h>
 
@@ -37,7 +38,7 @@
 #include "core/console.h"
 #include "core/log.h"
 #include "core/utils.h"
-#include "telephony/centralka.h"
+#include "telephony/centralka_kte.h"
 #include "telephony/formltr.h"
 #include "shell/rej_stat.h"
 #include "telephony/mltr.h"
@@ -266,9 +267,41 @@ protected:
 
     // ---- The dispatcher at the telephone ----
 
-    TCentralkaLacza* Centralka() {
-        if (okno->FCentralkaKTE) return okno->FCentralkaKTE.get();
-        return okno->FCentralkaSLK.get();
+    // The desk switchboard: a line position's lamp over its key, and the
+    // function key "PD" below them.
+    TCentralkaKTE& Centralka() { return *okno->FCentralkaKTE; }
+    // Line i's lamp blinks: the neighbour calls.
+    bool Dzwoni(int32_t i) {
+        const int32_t a = Centralka().Lacza()[static_cast<std::size_t>(i)].Lampa;
+        return a >= 0 && Centralka().Panel(1)->Animacje()[static_cast<std::size_t>(a)].Miganie > 0;
+    }
+    // Line i's lamp lit steady: the line is connected to the handset.
+    bool Polaczone(int32_t i) {
+        const int32_t a = Centralka().Lacza()[static_cast<std::size_t>(i)].Lampa;
+        const TPulpit& p = *Centralka().Panel(1);
+        return a >= 0 && p.Animacje()[static_cast<std::size_t>(a)].Miganie == 0 && p.AnimKlatka(a) == 1;
+    }
+    // A key of the switchboard's middle panel pressed with the mouse and
+    // held for Kroki steps (the panel sees it in its step).
+    void Klawisz(int32_t n, int32_t Kroki) {
+        TPulpit& p = *Centralka().Panel(1);
+        int32_t x = 0;
+        int32_t y = 0;
+        p.SrodekPrz(n, x, y);
+        p.MyszDol(TPtMysz::Lewy, false, false, x, y);
+        klawisz_ = {n, Kroki};
+    }
+    // The key held is let go when its steps are over; true while it is held.
+    bool Trzymany() {
+        if (klawisz_.Nr < 0) return false;
+        if (--klawisz_.Kroki > 0) return true;
+        TPulpit& p = *Centralka().Panel(1);
+        int32_t x = 0;
+        int32_t y = 0;
+        p.SrodekPrz(klawisz_.Nr, x, y);
+        p.MyszGora(TPtMysz::Lewy, false, false, x, y);
+        klawisz_ = {};
+        return true;
     }
     void Pozycja(const TZadanieTel& z) {
         TFormLTR& f = okno->FMLTR->Okno();
@@ -282,7 +315,7 @@ protected:
     // a call ended or a ringing or needed line taken.
     void Telefon(double teraz, const std::map<std::string, TPociagDnia>& Pociagi) {
         TMLTR& m = *okno->FMLTR;
-        TCentralkaLacza* c = Centralka();
+        TCentralkaKTE& c = Centralka();
         const TLogRozmow& log = m.Okno().Log(false);
         if (logi_ > log.size()) logi_ = 0;
         static const std::regex zpoz("(Olszanka|Brzezie): Czy droga dla poci\\S* (\\S+) .*jest wolna");
@@ -339,13 +372,26 @@ protected:
                     ++i;
                 }
             }
+        if (Trzymany()) return;
         if (czekaj_ > 0) {
             --czekaj_;
             return;
         }
         if (lacze_ >= 0) {
-            std::deque<TZadanieTel>& z = zadania_[c->NazwaLacza(lacze_)];
-            if (!odpowiedzi_.empty()) {
+            std::deque<TZadanieTel>& z = zadania_[c.NazwaLacza(lacze_)];
+            if (!polaczone_) {
+                // The line taken: its lamp lit steady.
+                if (!Polaczone(lacze_)) return;
+                polaczone_ = true;
+                if (dzwonil_) {
+                    Pozycja({1, "", ""});
+                } else {
+                    // The dispatcher's call-out: "PD" held rings the far
+                    // end, which answers.
+                    Klawisz(c.Panel(1)->NrPrz("PD"), 2);
+                }
+                czekaj_ = 8;
+            } else if (!odpowiedzi_.empty()) {
                 Pozycja(odpowiedzi_.front());
                 odpowiedzi_.pop_front();
                 czekaj_ = 5;
@@ -358,32 +404,28 @@ protected:
                 koniec_ = true;
                 czekaj_ = 5;
             } else {
-                c->OnPolaczenie(c, lacze_, false);
+                // The line put down: its key pressed again.
+                Klawisz(c.Lacza()[static_cast<std::size_t>(lacze_)].Klawisz, 1);
                 lacze_ = -1;
                 czekaj_ = 3;
             }
             return;
         }
-        for (int32_t i = 0; i < c->LiczbaLaczy(); ++i) {
-            const std::string nazwa = c->NazwaLacza(i);
-            const bool dzwoni = !m.StanLacza(nazwa).KolejkaPusta;
-            if (!dzwoni && zadania_[nazwa].empty()) continue;
-            c->OnPolaczenie(c, i, true);
+        // A line taken by its key: one whose lamp blinks, or one the
+        // dispatcher has something to say on.
+        for (int32_t i = 0; i < c.LiczbaLaczy(); ++i) {
+            const bool dzwoni = Dzwoni(i);
+            if (!dzwoni && zadania_[c.NazwaLacza(i)].empty()) continue;
+            Klawisz(c.Lacza()[static_cast<std::size_t>(i)].Klawisz, 1);
             lacze_ = i;
             koniec_ = false;
-            if (dzwoni) {
-                Pozycja({1, "", ""});
-                czekaj_ = 8;
-            } else {
-                // The dispatcher's call-out; the operator answers.
-                c->OnWywolanie(c, i, false);
-                czekaj_ = 8;
-            }
+            polaczone_ = false;
+            dzwonil_ = dzwoni;
             return;
         }
     }
     bool TelefonWolny() {
-        if (lacze_ >= 0 || czekaj_ > 0 || !ponow_.empty()) return false;
+        if (lacze_ >= 0 || czekaj_ > 0 || klawisz_.Nr >= 0 || !ponow_.empty()) return false;
         for (const auto& [n, p] : pytaj_)
             if (p.first >= 0) return false;
         for (const auto& [l, z] : zadania_)
@@ -394,6 +436,9 @@ protected:
     void NowyDyzur() {
         logi_ = 0;
         lacze_ = -1;
+        polaczone_ = false;
+        dzwonil_ = false;
+        klawisz_ = {};
         koniec_ = false;
         czekaj_ = 0;
         odpowiedzi_.clear();
@@ -722,7 +767,13 @@ private:
     std::string bzKlawisz_;             // the Bz desk key to let go
     int32_t bzCzekaj_ = 0;
     std::size_t logi_ = 0;
-    int32_t lacze_ = -1;
+    int32_t lacze_ = -1;     // the line taken (its key pressed)
+    bool polaczone_ = false;  // its lamp showed it connected
+    bool dzwonil_ = false;    // it was taken to answer a call
+    struct {
+        int32_t Nr = -1;     // the switchboard key held
+        int32_t Kroki = 0;   // steps it is still held
+    } klawisz_;
     bool koniec_ = false;
     int32_t czekaj_ = 0;
     std::deque<TZadanieTel> odpowiedzi_;
@@ -753,6 +804,7 @@ TEST_F(DemoDay, EveryTrainOfTheDayRunsByTheTimetableAndASavedNoonGivesTheSameEnd
     ASSERT_NE(o.FSRK, nullptr);
     ASSERT_NE(o.FMNEG, nullptr);
     ASSERT_NE(o.FMLTR, nullptr);
+    ASSERT_NE(o.FCentralkaKTE, nullptr);
     ASSERT_TRUE(o.FMLTR->RadioPodlaczone());
     // The user settings took effect: no random faults, delays or extra
     // trains.
