@@ -854,6 +854,8 @@ TEST_F(DemoDay, EveryTrainOfTheDayRunsByTheTimetableAndASavedNoonGivesTheSameEnd
 
     // Saved through the menu at noon, with the telephone at rest.
     Przebieg(zapis, a, [this] { return TelefonWolny(); });
+    // Every line the dispatcher took was put down by its key.
+    for (const TKTELacze& l : o.FCentralkaKTE->Lacza()) EXPECT_FALSE(l.Polaczone) << l.Nazwa;
     const int32_t rozkazy = o.FRejStat->Liczba(TRejStat::KluczRozkazO);
     const std::string plik = k / "zapis/poludnie.sav";
     widok.WybranyPlik = plik;
