@@ -240,6 +240,20 @@ void RJPrzesunPunkt(TMRJ& M, int32_t n, int32_t k, int32_t Cel)
     }
 }
 
+TOUAttrArray RJKolejnoscAtrybutow(const TOUAttrArray& Dawne, const TOUAttrArray& Nowe)
+{
+    const auto miejsce = [&Dawne](const TOUAttribute& a) {
+        for (std::size_t i = 0; i < Dawne.size(); ++i) {
+            if (SameTextPL(Dawne[i].Name, a.Name)) return i;
+        }
+        return Dawne.size();
+    };
+    TOUAttrArray wynik = Nowe;
+    std::stable_sort(wynik.begin(), wynik.end(),
+                     [&miejsce](const TOUAttribute& a, const TOUAttribute& b) { return miejsce(a) < miejsce(b); });
+    return wynik;
+}
+
 int32_t RJPowielTrase(TMRJ& M, int32_t Zrodlo)
 {
     if (Zrodlo < 0 || Zrodlo >= M.LiczbaTras()) return -1;
@@ -249,7 +263,7 @@ int32_t RJPowielTrase(TMRJ& M, int32_t Zrodlo)
     for (const TOUAttribute& a : M.EdAtrybutyTrasy(Zrodlo)) M.UstawAtrTrasy(c, a.Name, a.Value);
     for (int32_t k = 0; k < M.LiczbaPunktow(Zrodlo); ++k) {
         const TMRJTrPunkt p = M.Punkt(Zrodlo, k);
-        const int32_t kk = M.DodajPunkt(c, p.Nazwa, p.Prz, p.Odj);
+        const int32_t kk = M.DodajPunkt(c, p.Nazwa, p.PrzUzup ? -1.0 : p.Prz, p.OdjUzup ? -1.0 : p.Odj);
         for (const char* pole : {"tor", "tmin", "linia", "torszl"})
             M.UstawAtrPunktu(c, kk, pole, M.AtrPunktu(Zrodlo, k, pole, false));
         M.EdUstawAtrybutyPunktu(c, kk, p.Wlasc);

@@ -96,6 +96,13 @@ std::string RJNaglowekTrasy(const TMRJ& M, int32_t n);
 // "," (empty keys kept); none for an empty answer.
 TOUArrayOfString RJKolumny(const std::string& Odpowiedz);
 
+// ---- Attribute lists stored from a grid ----
+
+// The list read from an attribute grid in the order of the list it
+// replaces: the names the old list had (case and Polish letters ignored) in
+// their old places, the new ones after them in the grid's order.
+TOUAttrArray RJKolejnoscAtrybutow(const TOUAttrArray& Dawne, const TOUAttrArray& Nowe);
+
 // ---- Trains and points placed ----
 
 // Train n moved by exchanges with its neighbours until it stands at Cel.

@@ -419,11 +419,20 @@ int32_t TMRJ::DodajPunkt(int32_t n, const std::string& Name, double Prz, double 
 void TMRJ::FUzupelnijCzasy(int32_t n)
 {
     std::vector<TMRJTrPunkt>& pk = FTrasy[static_cast<std::size_t>(n)].Punkty;
+    // What an earlier completion filled in is filled in anew: a point that
+    // has become the first or the last again has no time it was not given.
+    for (TMRJTrPunkt& punkt : pk) {
+        if (punkt.PrzUzup) punkt.Prz = -1.0;
+        if (punkt.OdjUzup) punkt.Odj = -1.0;
+        punkt.PrzUzup = punkt.OdjUzup = false;
+    }
     for (std::size_t i = 1; i + 1 < pk.size(); ++i) {
         if (pk[i].Odj == -1.0) {
             pk[i].Odj = pk[i].Prz;
+            pk[i].OdjUzup = pk[i].Odj != -1.0;
         } else if (pk[i].Prz == -1.0) {
             pk[i].Prz = pk[i].Odj;
+            pk[i].PrzUzup = true;
         }
     }
     bool jestPoprz = false;
@@ -457,6 +466,7 @@ void TMRJ::UstawAtrPunktu(int32_t n, int32_t k, const std::string& Name, const s
         p.Post = FZnajdzPost(Value, true);
     } else if (nazwa == "prz" || nazwa == "odj") {
         (nazwa == "prz" ? p.Prz : p.Odj) = CzasZTekstu(Value);
+        (nazwa == "prz" ? p.PrzUzup : p.OdjUzup) = false;
         FUzupelnijCzasy(n);
     } else if (nazwa == "tmin") {
         // A number too large for the field is none.

@@ -82,6 +82,11 @@ struct TMRJTrPunkt {
     float TMin = 0.0f;   // minimum stop, minutes
     TOUAttrArray Wlasc;  // other attributes
     int32_t Post = -1;   // index in the posts; -1 not tied to a post
+    // The time was not given but filled in by the completion of times (a
+    // point between the first and the last takes its other time); it is
+    // worked out again at each completion and is not written to a file.
+    bool PrzUzup = false;
+    bool OdjUzup = false;
 };
 
 // One timetable train.
@@ -646,6 +651,9 @@ private:
     // Fills the missing times of the middle points and moves later times by
     // whole days so that the train's times run on.
     void FUzupelnijCzasy(int32_t n);
+    // The point's value as a file holds it: AtrPunktu without inheritance,
+    // but a time the completion filled in is no time.
+    std::string FAtrPunktuPliku(int32_t n, int32_t k, const std::string& Name) const;
     // Parses train n's Dni into DniUruch.
     void FParsujDni(TMRJTrasa& Trasa) const;
     bool FTrasaOk(int32_t n) const { return n >= 0 && n < LiczbaTras(); }

@@ -131,6 +131,16 @@ std::string MRJBladFormatu(const TOUArrayOfString& Layouts, TMRJUkladyZapisu& Uk
     return std::string();
 }
 
+std::string TMRJ::FAtrPunktuPliku(int32_t n, int32_t k, const std::string& Name) const
+{
+    if (FPunktOk(n, k)) {
+        const std::string nazwa = MRJNazwaAtr(Name);
+        const TMRJTrPunkt& p = FTrasy[static_cast<std::size_t>(n)].Punkty[static_cast<std::size_t>(k)];
+        if ((nazwa == "prz" && p.PrzUzup) || (nazwa == "odj" && p.OdjUzup)) return std::string();
+    }
+    return AtrPunktu(n, k, Name, false);
+}
+
 std::string TMRJ::EdFormatujWiersz(const TOUAttrArray& List, int32_t n, int32_t k, const TMRJUkladyZapisu& Uklady) const
 {
     TOUAttrArray elementy = List;
@@ -145,7 +155,7 @@ std::string TMRJ::EdFormatujWiersz(const TOUAttrArray& List, int32_t n, int32_t 
     } else if (punkt) {
         for (const char* nazwa : kPolaPunktu) {
             if (KolumnaUkladu(Uklady, nazwa, true)) continue;
-            std::string w = AtrPunktu(n, k, nazwa, false);
+            std::string w = FAtrPunktuPliku(n, k, nazwa);
             if (!w.empty() && !(w == "0" && std::string(nazwa) == "tmin")) elementy.push_back({nazwa, std::move(w)});
         }
     }
@@ -185,7 +195,7 @@ void TMRJ::EdZapiszPlik(TOUArrayOfString& Lines, char Separator, const TOUArrayO
     if (up[2] != "wlasc") {
         for (int32_t n = 0; n < LiczbaTras(); ++n) {
             for (int32_t k = 0; k < LiczbaPunktow(n); ++k) {
-                const std::string v = AtrPunktu(n, k, up[2], false);
+                const std::string v = FAtrPunktuPliku(n, k, up[2]);
                 if (NieJestPunktem(pola.Kolumna(v) + sep, v, u))
                     throw EORVAError("TMRJ.EdZapiszPlik: punkt trasy " + FTrasy[static_cast<std::size_t>(n)].Numer +
                                      " z wartością \"" + v + "\" w kolumnie " + up[2] +
@@ -247,7 +257,7 @@ void TMRJ::EdZapiszPlik(TOUArrayOfString& Lines, char Separator, const TOUArrayO
             for (std::size_t i = 2; i < up.size(); ++i) {
                 if (i > 2) linia += sep;
                 linia += up[i] == "wlasc" ? EdFormatujWiersz(t.Punkty[static_cast<std::size_t>(k)].Wlasc, n, k, u)
-                                          : pola.Kolumna(AtrPunktu(n, k, up[i], false));
+                                          : pola.Kolumna(FAtrPunktuPliku(n, k, up[i]));
             }
             if (jednaKolumna) linia = up[2] == "wlasc" ? sep + linia : linia + sep;
             Lines.push_back(std::move(linia));

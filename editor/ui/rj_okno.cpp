@@ -371,7 +371,7 @@ void TfrmMain::btnPlikAtrClick()
     if (!frmRozWlasc->Zatwierdzono) return;
     TOUAttrArray lista;
     AtrPliku->ReadAttrs(lista);
-    FMRJ->EdUstawAtrybutyPliku(lista);
+    FMRJ->EdUstawAtrybutyPliku(RJKolejnoscAtrybutow(FMRJ->EdAtrybutyPliku(), lista));
     UstawZmieniono(true);
 }
 

@@ -311,7 +311,7 @@ void TfrmMain::ZapiszAtrPociagu(int32_t n, bool Force)
     if (AtrPociagu->Validate(bledy) || Force) {
         TOUAttrArray lista;
         AtrPociagu->ReadAttrs(lista);
-        FMRJ->EdUstawAtrybutyTrasy(n, lista);
+        FMRJ->EdUstawAtrybutyTrasy(n, RJKolejnoscAtrybutow(FMRJ->EdAtrybutyTrasy(n), lista));
         return;
     }
     BledyAtrybutow(bledy);
@@ -495,20 +495,26 @@ void TfrmMain::ZapiszAtrPunktu(int32_t k, bool Force)
     const int32_t n = FWybranyPoc;
     if (k == -1) k = FWybranyPkt;
     if (n < 0 || n >= m.LiczbaTras() || k < 0 || k >= m.LiczbaPunktow(n)) return;
-    m.UstawAtrPunktu(n, k, "nazwa", S(edPktNazwa));
+    // A field is stored when it differs from the point's value: a time the
+    // timetable filled in itself stays filled in, not given.
+    const auto ustaw = [&m, n, k](const char* Nazwa, const QLineEdit* Pole) {
+        const std::string w = S(Pole);
+        if (w != m.AtrPunktu(n, k, Nazwa, false)) m.UstawAtrPunktu(n, k, Nazwa, w);
+    };
+    ustaw("nazwa", edPktNazwa);
     edPktPrz->setText(Q(RJCzasPlus(S(edPktPrz), k == 0, m.AtrPunktu(n, k - 1, "odj", false), 1)));
-    m.UstawAtrPunktu(n, k, "prz", S(edPktPrz));
-    m.UstawAtrPunktu(n, k, "tor", S(edPktTor));
-    m.UstawAtrPunktu(n, k, "tmin", S(edPktTMin));
+    ustaw("prz", edPktPrz);
+    ustaw("tor", edPktTor);
+    ustaw("tmin", edPktTMin);
     edPktOdj->setText(Q(RJCzasPlus(S(edPktOdj), k == 0, m.AtrPunktu(n, k, "prz", false), 0)));
-    m.UstawAtrPunktu(n, k, "odj", S(edPktOdj));
-    m.UstawAtrPunktu(n, k, "linia", S(edPktLinia));
-    m.UstawAtrPunktu(n, k, "torszl", S(edPktTorSzl));
+    ustaw("odj", edPktOdj);
+    ustaw("linia", edPktLinia);
+    ustaw("torszl", edPktTorSzl);
     TOUArrayOfString bledy;
     if (AtrPunktu->Validate(bledy) || Force) {
         TOUAttrArray lista;
         AtrPunktu->ReadAttrs(lista);
-        m.EdUstawAtrybutyPunktu(n, k, lista);
+        m.EdUstawAtrybutyPunktu(n, k, RJKolejnoscAtrybutow(m.EdAtrybutyPunktu(n, k), lista));
         return;
     }
     BledyAtrybutow(bledy);

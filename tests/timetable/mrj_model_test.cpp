@@ -312,6 +312,29 @@ TEST(MRJCzasy, LaterTimesMoveByWholeDays)
     EXPECT_EQ(m.Punkt(n, 5).Prz, -1.0);
 }
 
+TEST(MRJCzasy, ATimeTheCompletionFilledInGoesWhenThePointNeedsItNoMore)
+{
+    TMRJ m;
+    const int32_t n = Trasa(m, "1", "", {{"A", "", "10:00"}, {"B", "10:10", ""}, {"C", "-", "10:15"}});
+    const int32_t d = m.DodajPunkt(n, "D", Hm(10, 20), -1.0);
+    EXPECT_EQ(m.AtrPunktu(n, 2, "prz", false), "10:15:00") << "C between B and D";
+    EXPECT_EQ(m.AtrPunktu(n, 2, "odj", false), "10:15:00");
+    ASSERT_TRUE(m.EdUsunPunkt(n, d));
+    EXPECT_EQ(m.Punkt(n, 2).Prz, -1.0) << "C is the last point again: no arrival it was not given";
+    EXPECT_DOUBLE_EQ(m.Punkt(n, 2).Odj, Hm(10, 15));
+    EXPECT_DOUBLE_EQ(m.Punkt(n, 1).Odj, Hm(10, 10)) << "B is still a middle point";
+    // A time set is the point's own, whatever the point becomes.
+    m.UstawAtrPunktu(n, 1, "odj", "10:10");
+    ASSERT_TRUE(m.EdUsunPunkt(n, 2));
+    EXPECT_DOUBLE_EQ(m.Punkt(n, 1).Odj, Hm(10, 10));
+    // A point moved to the end leaves its filled-in time behind.
+    const int32_t e = m.DodajPunkt(n, "E", Hm(10, 30), -1.0);
+    EXPECT_EQ(m.AtrPunktu(n, 1, "odj", false), "10:10:00");
+    ASSERT_TRUE(m.EdPrzesunPunkt(n, e - 1, e));
+    EXPECT_EQ(m.AtrPunktu(n, 1, "odj", false), "10:30:00") << "E in the middle now";
+    EXPECT_EQ(m.AtrPunktu(n, 2, "odj", false), "10:10:00") << "B given its departure";
+}
+
 TEST(MRJCzasy, AnAbsurdHourIsMovedAtOnce)
 {
     TMRJ m;

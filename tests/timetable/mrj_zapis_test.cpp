@@ -105,6 +105,20 @@ TEST(MRJZapis, TheBuiltInLayoutsCarryTheFieldsAsItems)
     EXPECT_EQ(Zapisz(m, m.Formaty()), oczekiwane);
 }
 
+TEST(MRJZapis, ATimeTheTimetableFilledInIsNotWritten)
+{
+    const TOUArrayOfString plik = {"wersja mrj 1 utf8 tab 0", "", "format\tpunkt\tnazwa\tprz\todj\twlasc",
+                                   "format\tpociag\tnumer\twlasc", "", "pociag\t12\t", "A\t\t10:00:00\t",
+                                   "B\t10:10:00\t\t", "C\t\t10:15:00\t", "D\t10:20:00\t\t", ""};
+    TMRJ m;
+    m.WczytajPlik(plik);
+    EXPECT_EQ(m.AtrPunktu(0, 1, "odj", false), "10:10:00") << "the model still completes the times";
+    EXPECT_EQ(m.AtrPunktu(0, 2, "prz", false), "10:15:00");
+    TOUArrayOfString l;
+    m.EdZapiszPlik(l, '\t', m.Formaty(), false, false, false, false, false);
+    EXPECT_EQ(l, plik);
+}
+
 TEST(MRJZapis, ColumnsTakeTheirValuesOutOfTheAttributeField)
 {
     TMRJ m;

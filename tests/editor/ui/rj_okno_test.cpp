@@ -769,10 +769,138 @@ TEST_F(RJOkno, AUsersRoundReachesTheSimulator)
     EXPECT_EQ(m.AtrPunktu(0, 1, "uwagieksp", false), "krzyżowanie z poc. 31102");
     EXPECT_EQ(m.AtrPliku("tytul"), "Jarzębin, rozkład przykładowy");
     const std::string tekst = RJCzytajPlik(demo);
-    EXPECT_NE(tekst.find("Jarzębin\t06:27:00\t06:31:00\tuwagieksp=krzyżowanie z poc. 31102\t"
+    EXPECT_NE(tekst.find("Jarzębin\t06:27:00\t06:31:00\tuwagieksp=krzyżowanie z poc. 31102\tkm=14.6\t"
                         "komunikat=Do pociągu 31101 wsiada grupa szkolna: odjazd dopiero na sygnał kierownika "
-                        "pociągu\tkm=14.6\ttor=1\r\n"),
-              std::string::npos);
+                        "pociągu\ttor=1\r\n"),
+              std::string::npos)
+        << "the point's attributes keep their order";
+}
+
+TEST_F(RJOkno, AnEditAndItsUndoingLeaveTheFileAsItWas)
+{
+    // Each on train 31103 (Olszanka 08:20, Jarzębin 08:27-08:30, Brzezie
+    // 08:38), in a window of its own, saved into a new file.
+    const auto punkt = [](TfrmMain& o, int r) { o.sgTrasa->setCurrentCell(r, 0); };
+    // The kilometre typed into its row, or as a new row into the first row
+    // without a name.
+    const auto wartoscKm = [](TfrmMain& o, const char* v) {
+        int wolny = -1;
+        for (int r = 0; r < o.sgPktWlasc->rowCount(); ++r) {
+            QTableWidgetItem* n = o.sgPktWlasc->item(r, 0);
+            const std::string nazwa = n != nullptr ? S(n->text()) : std::string();
+            if (nazwa == "km") {
+                o.sgPktWlasc->item(r, 1)->setText(Q(v));
+                return;
+            }
+            if (nazwa.empty() && wolny < 0) wolny = r;
+        }
+        ASSERT_GE(wolny, 0);
+        o.sgPktWlasc->setItem(wolny, 0, new QTableWidgetItem("km"));
+        o.sgPktWlasc->setItem(wolny, 1, new QTableWidgetItem(Q(v)));
+    };
+    struct TPrzypadek {
+        const char* Nazwa;
+        std::function<void(TfrmMain&)> Zrob;
+    };
+    const TPrzypadek przypadki[] = {
+        {"a point added after the last one and deleted",
+         [&](TfrmMain& o) {
+             punkt(o, 2);
+             Kliknij("btnTrNowy");
+             ASSERT_EQ(o.WybranyPunkt(), 3);
+             Kliknij("btnTrUsun");
+         }},
+        {"a point added after a middle one and deleted",
+         [&](TfrmMain& o) {
+             punkt(o, 1);
+             Kliknij("btnTrNowy");
+             ASSERT_EQ(o.WybranyPunkt(), 2);
+             Kliknij("btnTrUsun");
+         }},
+        {"a point added after the last one, that one stored as it is, the added one deleted",
+         [&](TfrmMain& o) {
+             punkt(o, 2);
+             Kliknij("btnTrNowy");
+             punkt(o, 2);
+             Kliknij("btnTrZapisz");
+             punkt(o, 3);
+             Kliknij("btnTrUsun");
+         }},
+        {"the last point deleted and added again",
+         [&](TfrmMain& o) {
+             punkt(o, 2);
+             Kliknij("btnTrUsun");
+             punkt(o, 1);
+             Kliknij("btnTrWyczysc");
+             o.edPktNazwa->setText("Brzezie");
+             o.edPktPrz->setText("08:38");
+             wartoscKm(o, "22.1");
+             Kliknij("btnTrNowy");
+         }},
+        {"a middle point moved down and up again",
+         [&](TfrmMain& o) {
+             punkt(o, 1);
+             Kliknij("btnTrWDol");
+             Kliknij("btnTrWGore");
+         }},
+        {"a departure changed and changed back",
+         [&](TfrmMain& o) {
+             punkt(o, 1);
+             o.edPktOdj->setText("08:31");
+             Kliknij("btnTrZapisz");
+             o.edPktOdj->setText("08:30:00");
+             Kliknij("btnTrZapisz");
+         }},
+        {"a track changed and changed back",
+         [&](TfrmMain& o) {
+             punkt(o, 1);
+             o.edPktTor->setText("3");
+             Kliknij("btnTrZapisz");
+             o.edPktTor->setText("1");
+             Kliknij("btnTrZapisz");
+         }},
+        {"a kilometre changed and changed back",
+         [&](TfrmMain& o) {
+             punkt(o, 1);
+             wartoscKm(o, "14.7");
+             Kliknij("btnTrZapisz");
+             wartoscKm(o, "14.6");
+             Kliknij("btnTrZapisz");
+         }},
+        {"the last point stored as it is",
+         [&](TfrmMain& o) {
+             punkt(o, 2);
+             Kliknij("btnTrZapisz");
+         }},
+        {"the train stored as it is",
+         [&](TfrmMain& o) {
+             o.pcMain->setCurrentIndex(0);
+             Kliknij("btnPocZapisz");
+         }},
+        {"the train duplicated and the copy deleted",
+         [&](TfrmMain& o) {
+             o.pcMain->setCurrentIndex(0);
+             Kliknij("btnPocPowiel");
+             ASSERT_EQ(o.WybranyPociag(), 3);
+             Kliknij("btnPocUsun");
+         }},
+    };
+    const std::string oryginal = RJCzytajPlik(demo);
+    int i = 0;
+    for (const TPrzypadek& p : przypadki) {
+        SCOPED_TRACE(p.Nazwa);
+        TfrmMain& o = Okno({QString::fromStdString(demo)});
+        o.sgWykaz->setCurrentCell(2, 0);
+        o.pcMain->setCurrentIndex(1);
+        ASSERT_EQ(S(o.lblTrPociag->text()), "R 31103 (3/24)");
+        p.Zrob(o);
+        EXPECT_TRUE(o.Zmieniono());
+        const std::string plik = k / ("po" + std::to_string(i++) + ".srj");
+        skrypt->Pliki = {plik};
+        Kliknij("btnPlikZapisz");
+        EXPECT_EQ(RJCzytajPlik(plik), oryginal);
+    }
+    EXPECT_EQ(pudelka.Log.size(), 5u) << "only the delete questions";
 }
 
 }  // namespace rj_okno_test
