@@ -628,7 +628,8 @@ public:
     void LogujUwagiRozkladu();
     // The posts the timetable knows: the own post as [FPost, FPostOpis],
     // every neighbouring station as [second name, name], then every alias
-    // list of FAliasy (the timetable's "aliasy" groups appended) split at ",".
+    // list of FAliasy (the timetable's "aliasy" groups appended) split at ",";
+    // then every point of the timetable linked to its post again.
     void RejestrujPostyRozkladu();
     // The timetable extract, filled and shown in the individual mode with
     // AutoOknoWRJ (not shown after a start from the start panel).

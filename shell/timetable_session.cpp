@@ -113,6 +113,11 @@ void TOknoGlowne::LogujUwagiRozkladu() {
 
 void TOknoGlowne::RejestrujPostyRozkladu() {
     if (!FMRJ) return;
+    // The posts that the file's points made when it was read are made anew
+    // after the registrations, and every point is linked again: a point
+    // named by an abbreviation then meets the post it names, whichever of
+    // its names the file used first.
+    FMRJ->EdWyczyscPosty(false);
     FMRJ->DodajPost({FPost, FPostOpis});
     if (FLPost) {
         for (int32_t n = 0; n < FLPost->LiczbaPostR(); ++n)
@@ -125,6 +130,7 @@ void TOknoGlowne::RejestrujPostyRozkladu() {
         for (const std::string& n : SplitStr(grupa, ",", true)) nazwy.push_back(TrimSpaces(n));
         FMRJ->DodajPost(nazwy);
     }
+    FMRJ->EdPrzypiszPosty();
 }
 
 void TOknoGlowne::UtworzWyciag() {

@@ -1,18 +1,26 @@
 // A timetable saved by the timetable editor's writer (the demo timetable
 // with a departure changed) stands in the start panel's list of the demo
-// post and reads back as the session reads it.
+// post and reads back as the session reads it; a train the editor generates
+// on the demo's line section reaches the session's extract and dispatcher
+// support.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "core/messages.h"
 #include "core/resources.h"
 #include "core/sim_manager.h"
 #include "core/utils.h"
+#include "editor/rj_generuj.h"
+#include "editor/rj_odcinki.h"
+#include "editor/rj_reguly.h"
 #include "shell/start_catalogue.h"
+#include "tests/shell/shell_support.h"
 #include "tests/support/temp_dir.h"
 #include "timetable/mrj.h"
 
@@ -54,6 +62,99 @@ TEST(EditorTimetable, TheStartPanelListsASavedTimetable)
     EXPECT_EQ(r.LiczbaTras(), 24);
     EXPECT_EQ(r.AtrPunktu(0, 1, "odj", false), "06:31:00");
     SetWallClock({});
+}
+
+// The demo timetable opened in the editor with its line section's aliases,
+// train 31101 duplicated as 31191 and generated to leave Olszanka at 07:20
+// with the running times of the others; the file attributes of Atrybuty
+// (none: as read) set before the save.
+void ZapiszGenerowany(const std::string& Plik, const TOUArrayOfString& AtrybutyPliku)
+{
+    const std::string dane = std::string(ORVA_BUILD_DATA) + "/roz";
+    TOUArrayOfString linie;
+    ASSERT_TRUE(LoadResourceText(dane, "", "Jarzebin.srj", false, 1, linie));
+    TMRJ m;
+    m.WczytajPlik(linie);
+    TOUArrayOfString odcinki;
+    ASSERT_TRUE(LoadResourceText(dane, "", "Jarzebin.owr", false, 1, odcinki));
+    TOdcinki sekcje;
+    TOUArrayOfString aliasy;
+    RJWczytajOdcinki(odcinki, sekcje, aliasy);
+    RJZastosujAliasy(m, aliasy);
+    const int32_t n = RJPowielTrase(m, m.IndeksTrasy("31101", kMRJBrakDnia));
+    m.UstawAtrTrasy(n, "numer", "31191");
+    std::string odj;
+    TRJSiatkaGen siatka = RJSiatkaZTrasy(m, n, odj);
+    for (TRJWierszGen& w : siatka) w[2].clear();
+    RJUzupelnijCzasyJazdy(m, m.AtrTrasy(n, "rodz"), siatka);
+    std::vector<TRJGenPunkt> punkty;
+    ASSERT_TRUE(RJGenerujPunkty(siatka, true, "07:20", true, punkty));
+    RJZapiszPunkty(m, n, punkty);
+    ASSERT_EQ(m.AtrPunktu(n, 1, "nazwa", false), "Jr") << "the post's first name, the section's abbreviation";
+    if (!AtrybutyPliku.empty()) {
+        TOUAttrArray atr = m.EdAtrybutyPliku();
+        for (std::size_t i = 0; i + 1 < AtrybutyPliku.size(); i += 2) AttrSet(atr, AtrybutyPliku[i], AtrybutyPliku[i + 1], true);
+        m.EdUstawAtrybutyPliku(atr);
+    }
+    TOUArrayOfString zapis;
+    m.EdZapiszPlik(zapis, '\t', m.Formaty(), false, false, false, false, false);
+    std::ofstream f(Plik, std::ios::binary);
+    f << RJTekstPliku(zapis);
+}
+
+class EditorGeneratedTrain : public ShellTest {
+protected:
+    // The demo post (its alias line replaced unless AliasyPosterunku is
+    // nullptr) started on the generated timetable: train 31191 stands at
+    // the post between Olszanka and Brzezie, in the extract and in the
+    // dispatcher support's list at 07:30.
+    void Sprawdz(const TOUArrayOfString& AtrybutyPliku, const char* AliasyPosterunku)
+    {
+        KatalogDemo(k, "");
+        std::filesystem::create_directories(k / "roz");
+        std::filesystem::create_directories(k / "zapis");
+        if (AliasyPosterunku != nullptr) {
+            TOUArrayOfString kfp = CzlonekDemo("Jarzebin_E.kfp");
+            for (std::string& l : kfp) {
+                if (l.rfind("aliasy", 0) == 0) l = AliasyPosterunku;
+            }
+            ZmienCzlonekDemo(k.Path(), "Jarzebin_E.kfp", kfp);
+        }
+        ZapiszGenerowany(k / "roz/Generowany.srj", AtrybutyPliku);
+
+        TOknoGlowne& o = UruchomOffline(k.Path());
+        o.Kontrolki().cbUKonfigPost = "Jarzebin_E";
+        o.FRozklad = "Generowany.srj";
+        o.AutoOknoWRJ = true;
+        o.AutoOknoSWDR = true;
+        o.NadzorPociagow = true;
+        o.btnUKonfigStartClick();
+        ASSERT_NE(o.FMRJ, nullptr);
+        ASSERT_NE(o.FWRJ, nullptr);
+        ASSERT_NE(o.FSWDR, nullptr);
+        const int32_t n = o.FMRJ->IndeksTrasy("31191", kMRJBrakDnia);
+        ASSERT_GE(n, 0);
+        EXPECT_EQ(o.FMRJ->IndeksPunktu(n, o.FPost), 1);
+        EXPECT_EQ(o.FMRJ->IndeksPunktu(n, "Olszanka"), 0);
+        EXPECT_EQ(o.FMRJ->IndeksPunktu(n, "Brzezie"), 2);
+        EXPECT_EQ(o.FMRJ->IndeksPunktu(o.FMRJ->IndeksTrasy("31101", kMRJBrakDnia), o.FPost), 1)
+            << "the trains named in full stay linked";
+        // The extract the session shows.
+        EXPECT_TRUE(std::any_of(o.FWRJ->Wiersze.begin(), o.FWRJ->Wiersze.end(),
+                                [n](const TMRJWyciagElem& w) { return w.Trasa == n; }));
+        // The dispatcher support's list of the post at 07:30 of the day.
+        o.FSWDR->FCzas = 7.5 / 24;
+        o.FSWDR->FFZOdswWykaz(&o.FSWDR->Okno(), o.FPostySWDR.front());
+        const std::vector<TFSWDRDaneWykaz>& wykaz = o.FSWDR->Okno().Wykaz;
+        EXPECT_TRUE(
+            std::any_of(wykaz.begin(), wykaz.end(), [](const TFSWDRDaneWykaz& w) { return w.Numer == "31191"; }));
+    }
+    TempDir k;
+};
+
+TEST_F(EditorGeneratedTrain, ReachesTheSessionByTheTimetablesOwnAliases)
+{
+    Sprawdz({"aliasy", "Ol, Olszanka;Jr, Jarzębin;Bz, Brzezie"}, "aliasy Olszanka,Brzezie");
 }
 
 }  // namespace editor_timetable_test
