@@ -64,22 +64,26 @@ TEST(EditorTimetable, TheStartPanelListsASavedTimetable)
     SetWallClock({});
 }
 
-// The demo timetable opened in the editor with its line section's aliases,
-// train 31101 duplicated as 31191 and generated to leave Olszanka at 07:20
-// with the running times of the others; the file attributes of Atrybuty
-// (none: as read) set before the save.
-void ZapiszGenerowany(const std::string& Plik, const TOUArrayOfString& AtrybutyPliku)
+// The demo timetable opened in the editor with the alias lines of its line
+// section (AliasyOdcinka, empty: the demo's section file as shipped), train
+// 31101 duplicated as 31191 and generated to leave Olszanka at 07:20 with
+// the running times of the others, its points named by their posts' first
+// names (Nazwy); the file attributes of "Atrybuty..." set before the save.
+void ZapiszGenerowany(const std::string& Plik, const TOUArrayOfString& AliasyOdcinka,
+                      const TOUArrayOfString& AtrybutyPliku, const TOUArrayOfString& Nazwy)
 {
     const std::string dane = std::string(ORVA_BUILD_DATA) + "/roz";
     TOUArrayOfString linie;
     ASSERT_TRUE(LoadResourceText(dane, "", "Jarzebin.srj", false, 1, linie));
     TMRJ m;
     m.WczytajPlik(linie);
-    TOUArrayOfString odcinki;
-    ASSERT_TRUE(LoadResourceText(dane, "", "Jarzebin.owr", false, 1, odcinki));
-    TOdcinki sekcje;
-    TOUArrayOfString aliasy;
-    RJWczytajOdcinki(odcinki, sekcje, aliasy);
+    TOUArrayOfString aliasy = AliasyOdcinka;
+    if (aliasy.empty()) {
+        TOUArrayOfString odcinki;
+        ASSERT_TRUE(LoadResourceText(dane, "", "Jarzebin.owr", false, 1, odcinki));
+        TOdcinki sekcje;
+        RJWczytajOdcinki(odcinki, sekcje, aliasy);
+    }
     RJZastosujAliasy(m, aliasy);
     const int32_t n = RJPowielTrase(m, m.IndeksTrasy("31101", kMRJBrakDnia));
     m.UstawAtrTrasy(n, "numer", "31191");
@@ -90,12 +94,12 @@ void ZapiszGenerowany(const std::string& Plik, const TOUArrayOfString& AtrybutyP
     std::vector<TRJGenPunkt> punkty;
     ASSERT_TRUE(RJGenerujPunkty(siatka, true, "07:20", true, punkty));
     RJZapiszPunkty(m, n, punkty);
-    ASSERT_EQ(m.AtrPunktu(n, 1, "nazwa", false), "Jr") << "the post's first name, the section's abbreviation";
-    if (!AtrybutyPliku.empty()) {
-        TOUAttrArray atr = m.EdAtrybutyPliku();
-        for (std::size_t i = 0; i + 1 < AtrybutyPliku.size(); i += 2) AttrSet(atr, AtrybutyPliku[i], AtrybutyPliku[i + 1], true);
-        m.EdUstawAtrybutyPliku(atr);
-    }
+    TOUArrayOfString nazwy;
+    for (int32_t k = 0; k < m.LiczbaPunktow(n); ++k) nazwy.push_back(m.AtrPunktu(n, k, "nazwa", false));
+    ASSERT_EQ(nazwy, Nazwy);
+    TOUAttrArray atr = m.EdAtrybutyPliku();
+    for (std::size_t i = 0; i + 1 < AtrybutyPliku.size(); i += 2) AttrSet(atr, AtrybutyPliku[i], AtrybutyPliku[i + 1], true);
+    m.EdUstawAtrybutyPliku(atr);
     TOUArrayOfString zapis;
     m.EdZapiszPlik(zapis, '\t', m.Formaty(), false, false, false, false, false);
     std::ofstream f(Plik, std::ios::binary);
@@ -104,23 +108,16 @@ void ZapiszGenerowany(const std::string& Plik, const TOUArrayOfString& AtrybutyP
 
 class EditorGeneratedTrain : public ShellTest {
 protected:
-    // The demo post (its alias line replaced unless AliasyPosterunku is
-    // nullptr) started on the generated timetable: train 31191 stands at
-    // the post between Olszanka and Brzezie, in the extract and in the
-    // dispatcher support's list at 07:30.
-    void Sprawdz(const TOUArrayOfString& AtrybutyPliku, const char* AliasyPosterunku)
+    // The demo post started on the generated timetable: train 31191 stands
+    // at the post between Olszanka and Brzezie, in the extract and in the
+    // dispatcher support's list at 07:30; so do the trains read in full.
+    void Sprawdz(const TOUArrayOfString& AliasyOdcinka, const TOUArrayOfString& AtrybutyPliku,
+                 const TOUArrayOfString& Nazwy)
     {
         KatalogDemo(k, "");
         std::filesystem::create_directories(k / "roz");
         std::filesystem::create_directories(k / "zapis");
-        if (AliasyPosterunku != nullptr) {
-            TOUArrayOfString kfp = CzlonekDemo("Jarzebin_E.kfp");
-            for (std::string& l : kfp) {
-                if (l.rfind("aliasy", 0) == 0) l = AliasyPosterunku;
-            }
-            ZmienCzlonekDemo(k.Path(), "Jarzebin_E.kfp", kfp);
-        }
-        ZapiszGenerowany(k / "roz/Generowany.srj", AtrybutyPliku);
+        ZapiszGenerowany(k / "roz/Generowany.srj", AliasyOdcinka, AtrybutyPliku, Nazwy);
 
         TOknoGlowne& o = UruchomOffline(k.Path());
         o.Kontrolki().cbUKonfigPost = "Jarzebin_E";
@@ -137,8 +134,10 @@ protected:
         EXPECT_EQ(o.FMRJ->IndeksPunktu(n, o.FPost), 1);
         EXPECT_EQ(o.FMRJ->IndeksPunktu(n, "Olszanka"), 0);
         EXPECT_EQ(o.FMRJ->IndeksPunktu(n, "Brzezie"), 2);
-        EXPECT_EQ(o.FMRJ->IndeksPunktu(o.FMRJ->IndeksTrasy("31101", kMRJBrakDnia), o.FPost), 1)
-            << "the trains named in full stay linked";
+        const int32_t n1 = o.FMRJ->IndeksTrasy("31101", kMRJBrakDnia);
+        EXPECT_EQ(o.FMRJ->IndeksPunktu(n1, "Olszanka"), 0);
+        EXPECT_EQ(o.FMRJ->IndeksPunktu(n1, o.FPost), 1);
+        EXPECT_EQ(o.FMRJ->IndeksPunktu(n1, "Brzezie"), 2);
         // The extract the session shows.
         EXPECT_TRUE(std::any_of(o.FWRJ->Wiersze.begin(), o.FWRJ->Wiersze.end(),
                                 [n](const TMRJWyciagElem& w) { return w.Trasa == n; }));
@@ -152,9 +151,18 @@ protected:
     TempDir k;
 };
 
+TEST_F(EditorGeneratedTrain, ReachesTheSessionByTheDemoSectionsNames)
+{
+    Sprawdz({}, {}, {"Ol", "Jarzebin", "Bz"});
+}
+
+// A section file of the planner's own whose alias lines begin with
+// abbreviations the post does not know, and these aliases written into the
+// timetable's file attributes too.
 TEST_F(EditorGeneratedTrain, ReachesTheSessionByTheTimetablesOwnAliases)
 {
-    Sprawdz({"aliasy", "Ol, Olszanka;Jr, Jarzębin;Bz, Brzezie"}, "aliasy Olszanka,Brzezie");
+    Sprawdz({"Olsz, Olszanka", "Jrz, Jarzębin", "Brz, Brzezie"},
+            {"aliasy", "Olsz, Olszanka;Jrz, Jarzębin;Brz, Brzezie"}, {"Olsz", "Jrz", "Brz"});
 }
 
 }  // namespace editor_timetable_test

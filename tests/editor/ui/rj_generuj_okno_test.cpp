@@ -80,7 +80,7 @@ TEST_F(RJGenerujOkno, TheDialogFilledFromTheTrainRebuildsItsTimes)
     // running times from the times, ten rows at least.
     ASSERT_EQ(wiersze.size(), 10u);
     EXPECT_EQ(wiersze[0], "Ol||7");
-    EXPECT_EQ(wiersze[1], "Jr||8");
+    EXPECT_EQ(wiersze[1], "Jarzebin||8");
     EXPECT_EQ(wiersze[2], "Bz||");
     EXPECT_EQ(wiersze[3], "||");
 
@@ -143,7 +143,7 @@ TEST_F(RJGenerujOkno, RunningTimesCompletedAndRowsAddedWhileEditing)
         po.push_back(Komorka(g.sgRozklad, 0, 2));
         // A point typed below: the running time to it from the trains in
         // the opposite direction; the last row typed into adds one.
-        Ustaw(g, 3, 0, "Jr");
+        Ustaw(g, 3, 0, "Jarzebin");
         po.push_back(Komorka(g.sgRozklad, 2, 2));
         Ustaw(g, 9, 0, "x");
         po.push_back(std::to_string(g.sgRozklad->rowCount()));
@@ -181,7 +181,7 @@ TEST_F(RJGenerujOkno, CompletionFillsOnlyEmptyValues)
         EXPECT_EQ(Tx(u.memPrzewoznik->toPlainText()),
                   "E, I, MM, MH: PKP INTERCITY S.A.\nR, M, A, P: Przewozy Regionalne\nT, LM, LT: PKP CARGO - "
                   "towarowe\nZ, L: UN - PKP PLK");
-        u.memPerTor->setPlainText("Jr: 1, I, 2, II");
+        u.memPerTor->setPlainText("Jarzebin: 1, I, 2, II");
         u.chkRodzRJ->setChecked(false);
         u.Button1->click();
     });
