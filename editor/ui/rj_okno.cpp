@@ -32,6 +32,7 @@
 #include "core/resources.h"
 #include "core/types.h"
 #include "core/ui/attr_gui_intf.h"
+#include "core/ui/tlumaczenia_qt.h"
 #include "core/utils.h"
 #include "editor/rj_katalogi.h"
 #include "editor/ui/rj_dialogi.h"
@@ -71,6 +72,8 @@ TfrmMain::TfrmMain(const QStringList& Argumenty, std::shared_ptr<TRJDialogi> Dia
     : FMRJ(std::make_unique<TMRJ>()), FDialogi(Dialogi ? std::move(Dialogi) : std::make_shared<TRJDialogi>())
 {
     RegisterDefaultTexts();
+    // Qt's own dialogues and buttons speak Polish, as in the simulator.
+    ZainstalujTlumaczeniaPolskie();
     setObjectName("frmMain");
     setWindowTitle(Q(kTytul));
     setMinimumSize(900, 650);

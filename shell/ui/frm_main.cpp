@@ -12,7 +12,6 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QLibraryInfo>
 #include <QMouseEvent>
 #include <QPalette>
 #include <QPixmap>
@@ -25,6 +24,7 @@
 #include "core/draw/canvas.h"
 #include "core/messages.h"
 #include "core/ui/form_manager_qt.h"
+#include "core/ui/tlumaczenia_qt.h"
 #include "crossings/draw/ssp_draw.h"
 #include "desks/relay/draw/baza_pulpitu_g_rysunek.h"
 #include "desks/workstation/draw/baza_g_rysunek.h"
@@ -74,15 +74,6 @@ void TTimerModeluQt::Tyknij() {
     } catch (const std::exception& e) {
         QueueMsgBox("", e.what(), MB_ICONERROR);
     }
-}
-
-QString TTlumaczeniePrzyciskow::translate(const char* Context, const char* SourceText, const char* /*Disambiguation*/,
-                                          int /*N*/) const {
-    if (qstrcmp(Context, "QPlatformTheme") != 0) return {};
-    if (qstrcmp(SourceText, "Cancel") == 0) return QStringLiteral("Anuluj");
-    if (qstrcmp(SourceText, "&Yes") == 0) return QStringLiteral("&Tak");
-    if (qstrcmp(SourceText, "&No") == 0) return QStringLiteral("&Nie");
-    return {};
 }
 
 TfrmMain::TfrmMain(QWidget* Parent) : QWidget(Parent, Qt::Window | Qt::WindowStaysOnTopHint) {
@@ -229,20 +220,8 @@ void TfrmMain::UtworzKontrolki() {
     tmTimerKom->start();
 }
 
-bool ZaladujTlumaczeniaQt(QTranslator& Tlumaczenie) {
-    return Tlumaczenie.load(QStringLiteral("qtbase_pl"), QLibraryInfo::path(QLibraryInfo::TranslationsPath));
-}
-
 void TfrmMain::FormCreate() {
-    // The translator installed last is asked first: the program's button
-    // captions, then Qt's Polish texts.
-    static QTranslator tlumaczenieQt;
-    static const bool polskieQt =
-        ZaladujTlumaczeniaQt(tlumaczenieQt) && QCoreApplication::installTranslator(&tlumaczenieQt);
-    (void)polskieQt;
-    static TTlumaczeniePrzyciskow tlumaczenie;
-    static const bool zainstalowane = QCoreApplication::installTranslator(&tlumaczenie);
-    (void)zainstalowane;
+    ZainstalujTlumaczeniaPolskie();
     Akcja([&] { FLogika->FormCreate(); });
     if (FLogika->FKonsola && !FOknoKonsoli) FOknoKonsoli = std::make_unique<TOUDebugConsoleWindow>(*FLogika->FKonsola);
     KontrolkiZmienione();

@@ -19,7 +19,6 @@
 
 #include <QImage>
 #include <QTimer>
-#include <QTranslator>
 #include <QWidget>
 
 #include "core/messages.h"
@@ -58,21 +57,6 @@ public:
 private:
     QTimer timer_;
 };
-
-// The captions of the message boxes' buttons in Polish: "Anuluj", "&Tak",
-// "&Nie".
-class TTlumaczeniePrzyciskow : public QTranslator {
-public:
-    using QTranslator::QTranslator;
-    QString translate(const char* Context, const char* SourceText, const char* Disambiguation,
-                      int N) const override;
-    bool isEmpty() const override { return false; }
-};
-
-// Qt's own texts (the file and input dialogues, the standard buttons) in
-// Polish: Qt's translations "qtbase_pl" of the system's Qt translations
-// folder; false when they are not installed.
-bool ZaladujTlumaczeniaQt(QTranslator& Tlumaczenie);
 
 class TfrmMain : public QWidget, public TOknoGlowneWidok {
     Q_OBJECT

@@ -13,13 +13,17 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QDialogButtonBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTranslator>
 
 #include <algorithm>
 #include <cstdint>
@@ -35,6 +39,7 @@
 #include "core/messages.h"
 #include "core/sim_manager.h"
 #include "core/ui/attr_gui_intf.h"
+#include "core/ui/tlumaczenia_qt.h"
 #include "core/utils.h"
 #include "editor/ui/rj_dialogi.h"
 #include "tests/editor/support/rj_dialogi_testowe.h"
@@ -141,6 +146,29 @@ TEST_F(RJOkno, StartsEmptyOnTheMondayOfTheWeek)
     EXPECT_EQ(skrypt->Pokazane.back(), "O programie");
     EXPECT_EQ(S(o.frmAbout->lblWersja->text()), "wersja: 2024.06.26");
     EXPECT_EQ(o.frmAbout->lblTytul->text(), o.windowTitle());
+}
+
+TEST_F(RJOkno, QtsOwnDialogsAndButtonsSpeakPolish)
+{
+    // Qt's Polish translations come with the system's Qt
+    // (qt6-translations-l10n, installed by scripts/setup-deps).
+    QTranslator t;
+    ASSERT_TRUE(ZaladujTlumaczeniaQt(t));
+    Okno();
+    // The file and colour dialogues, the text fields' context menu.
+    const std::pair<const char*, const char*> teksty[] = {
+        {"QFileDialog", "Look in:"}, {"QFileDialog", "File &name:"}, {"QColorDialog", "Select Color"},
+        {"QLineEdit", "&Undo"},      {"QLineEdit", "Select All"},
+    };
+    for (const auto& [kontekst, tekst] : teksty)
+        EXPECT_NE(QCoreApplication::translate(kontekst, tekst), Q(tekst)) << kontekst << " " << tekst;
+    // The buttons of the message boxes and of the input boxes.
+    QMessageBox pudelko;
+    pudelko.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
+    EXPECT_EQ(pudelko.button(QMessageBox::Cancel)->text(), Q("Anuluj"));
+    QDialogButtonBox przyciski(QDialogButtonBox::Open | QDialogButtonBox::Save | QDialogButtonBox::Cancel);
+    EXPECT_EQ(przyciski.button(QDialogButtonBox::Cancel)->text(), Q("Anuluj"));
+    EXPECT_NE(przyciski.button(QDialogButtonBox::Save)->text(), Q("&Save"));
 }
 
 TEST_F(RJOkno, TheCommandLineOpensTheTimetable)

@@ -28,6 +28,7 @@
 
 #include "tests/shell/fake_server.h"
 #include "tests/shell/shell_support.h"
+#include "core/ui/tlumaczenia_qt.h"
 #include "core/watchdog.h"
 #include "crossings/panels/ui/okno_pm.h"
 #include "tests/support/qt_env.h"
