@@ -246,7 +246,7 @@ bool TfrmMain::MoznaPorzucic(const char* Tytul, const char* Pytanie)
 
 void TfrmMain::btnPlikWczytajClick(bool ZPrzycisku)
 {
-    if (!MoznaPorzucic("Nowy", kPytanieNowy)) return;
+    if (!MoznaPorzucic("Wczytaj", kPytanieNowy)) return;
     if (ZPrzycisku && !FDialogi->Otworz(this, kFiltrRozkladow, PlikOtwierany)) return;
     const std::string plik = PlikOtwierany;
     if (!JestPlikiem(plik)) {

@@ -591,7 +591,11 @@ void TfrmMain::btnTrUsunClick()
         BledneZaznaczenie();
         return;
     }
-    if (!ConfirmBox("Usuń", "Na pewno usunąć punkt " + m.NazwaPunktu(n, k) + " trasy " + m.NumerTrasy(n) + "?",
+    // The post by its full name (the second of an alias line), not by its
+    // abbreviation.
+    const int32_t post = m.PostPunktu(n, k);
+    const std::string nazwa = post >= 0 ? m.NazwaPostu(post, 1) : m.NazwaPunktu(n, k);
+    if (!ConfirmBox("Usuń", "Na pewno usunąć punkt " + nazwa + " trasy " + m.NumerTrasy(n) + "?",
                     MB_OKCANCEL | MB_ICONQUESTION))
         return;
     m.EdUsunPunkt(n, k);

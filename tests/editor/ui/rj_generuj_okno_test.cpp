@@ -96,6 +96,21 @@ TEST_F(RJGenerujOkno, TheDialogFilledFromTheTrainRebuildsItsTimes)
     EXPECT_TRUE(wykaz) << "the list's departure column";
 }
 
+TEST_F(RJGenerujOkno, TheDeleteQuestionNamesThePostInFull)
+{
+    // The points of the generated train carry the section's short names.
+    const int32_t n = Wybierz("31101");
+    skrypt->Modalne.push_back([](QDialog& d) { static_cast<TfrmTrGeneruj&>(d).btnGeneruj->click(); });
+    Kliknij("btnTrGeneruj");
+    ASSERT_EQ(o->MRJ().AtrPunktu(n, 2, "nazwa", false), "Bz");
+    o->sgTrasa->setCurrentCell(2, 0);
+    pudelka.Odpowiedzi = {IDCANCEL};
+    Kliknij("btnTrUsun");
+    ASSERT_FALSE(pudelka.Log.empty());
+    EXPECT_EQ(pudelka.Log.back(), "Usuń|Na pewno usunąć punkt Brzezie trasy 31101?|33");
+    EXPECT_EQ(o->MRJ().LiczbaPunktow(n), 3);
+}
+
 TEST_F(RJGenerujOkno, WrongDataKeepsTheDialogAndCancelChangesNothing)
 {
     const int32_t n = Wybierz("31102");

@@ -304,6 +304,7 @@ TEST_F(RJOkno, UnsavedChangesAreAskedAboutOnlyWithTrains)
     pudelka.Odpowiedzi = {IDCANCEL};
     skrypt->Pliki = {demo};
     Kliknij("btnPlikWczytaj");
+    EXPECT_EQ(pudelka.Log.back(), "Wczytaj|Niezapisane zmiany zostaną utracone, kontynuować?|33");
     EXPECT_EQ(skrypt->Pokazane.size(), 1u) << "the dialog comes after the question";
 
     const TOUArrayOfString formaty = o.MRJ().Formaty();
