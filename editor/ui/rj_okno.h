@@ -150,7 +150,8 @@ public:
     void OdswiezPostyWykrTor();
     // Point "tor" of train n at the post becomes Nowy, unless it holds a
     // track other than Stary ("?": any); sets the change flag when changed.
-    void ZmienTorPociagu(int32_t n, const std::string& Post, const std::string& Stary, const std::string& Nowy);
+    // Why the track stays, for the user; empty when it changed.
+    std::string ZmienTorPociagu(int32_t n, const std::string& Post, const std::string& Stary, const std::string& Nowy);
     void pbxWykresTorResize();
     void pbxWykresTorMouseDown(int32_t x, int32_t y);
     void pbxWykresTorMouseUp(int32_t x, int32_t y, bool Ctrl);

@@ -166,10 +166,15 @@ void TfrmMain::pbxWykresTorMouseUp(int32_t x, int32_t y, bool Ctrl)
     const bool post = p >= 0 && p < static_cast<int>(PostyWykrTor.size());
     const bool stacyjny = tor >= 0 && tor < static_cast<int32_t>(ToryWykrTor.size()) &&
                           ToryWykrTor[static_cast<std::size_t>(tor)].NeighbourPoint.empty();
-    if (Zaznaczenie.Trasa == TorNaciskPociag && pociag == -1 && !TorNaciskNazwa.empty() && !nazwa.empty() &&
-        TorNaciskNazwa != nazwa && post && stacyjny) {
-        ZmienTorPociagu(Zaznaczenie.Trasa, PostyWykrTor[static_cast<std::size_t>(p)].Abbrev, TorNaciskNazwa, nazwa);
+    // A train taken by its bar and let go on another row: the user moves it
+    // to another track. What stops the move is told.
+    const bool przeniesienie =
+        TorNaciskPociag >= 0 && !TorNaciskNazwa.empty() && !nazwa.empty() && TorNaciskNazwa != nazwa && post;
+    if (Zaznaczenie.Trasa == TorNaciskPociag && pociag == -1 && przeniesienie && stacyjny) {
+        const std::string powod =
+            ZmienTorPociagu(Zaznaczenie.Trasa, PostyWykrTor[static_cast<std::size_t>(p)].Abbrev, TorNaciskNazwa, nazwa);
         OdswiezWykres(false, -1, -1);
+        if (!powod.empty()) MsgBox("Zmiana toru", powod, MB_ICONINFORMATION);
         return;
     }
     if (TorNaciskPociag == pociag) {
@@ -178,6 +183,19 @@ void TfrmMain::pbxWykresTorMouseUp(int32_t x, int32_t y, bool Ctrl)
             sgWykaz->setCurrentCell(pociag, std::max(sgWykaz->currentColumn(), 0));
     }
     OdswiezWykres(false, -1, -1);
+    if (!przeniesienie) return;
+    const std::string numer = FMRJ->NumerTrasy(TorNaciskPociag);
+    std::string powod = "Nie można przenieść pociągu " + numer + " na tor " + nazwa + ": ";
+    if (Zaznaczenie.Trasa != TorNaciskPociag) {
+        powod += "pociąg nie jest zaznaczony. Zaznacz go najpierw (Ctrl i kliknięcie), potem przeciągnij z Ctrl "
+                 "na wolne miejsce innego toru stacyjnego.";
+    } else if (pociag >= 0) {
+        powod += "w miejscu upuszczenia jest pociąg " + FMRJ->NumerTrasy(pociag) +
+                 ". Upuść pociąg na wolne miejsce toru.";
+    } else {
+        powod += "to tor szlakowy. Pociąg przenosi się tylko na tory stacyjne.";
+    }
+    MsgBox("Zmiana toru", powod, MB_ICONINFORMATION);
 }
 
 void TfrmMain::pbxWykresTorMouseWheel(int32_t Delta, bool PrawyPrzycisk)
@@ -186,15 +204,22 @@ void TfrmMain::pbxWykresTorMouseWheel(int32_t Delta, bool PrawyPrzycisk)
     OdswiezWykres(false, -1, -1);
 }
 
-void TfrmMain::ZmienTorPociagu(int32_t n, const std::string& Post, const std::string& Stary, const std::string& Nowy)
+std::string TfrmMain::ZmienTorPociagu(int32_t n, const std::string& Post, const std::string& Stary,
+                                      const std::string& Nowy)
 {
-    if (n < 0 || n >= FMRJ->LiczbaTras()) return;
+    if (n < 0 || n >= FMRJ->LiczbaTras()) return "Nie ma takiego pociągu.";
+    const std::string numer = FMRJ->NumerTrasy(n);
     const int32_t k = FMRJ->IndeksPunktu(n, Post);
-    if (k < 0) return;
+    if (k == -2) return "Pociąg " + numer + " przejeżdża przez posterunek " + Post + " więcej niż raz: tor ustawia się "
+                        "w jego trasie.";
+    if (k < 0) return "Pociąg " + numer + " nie ma punktu trasy na posterunku " + Post + ".";
     const std::string teraz = FMRJ->AtrPunktu(n, k, "tor", false);
-    if (Stary != "?" && teraz != Stary && !teraz.empty()) return;
+    if (Stary != "?" && teraz != Stary && !teraz.empty())
+        return "Pociąg " + numer + " stoi na torze " + teraz + ", nie na torze " + Stary +
+               ". Przeciągnij go z jego toru stacyjnego.";
     FMRJ->UstawAtrPunktu(n, k, "tor", Nowy);
     UstawZmieniono(true);
     // The route shows the new track at once.
     if (n == WybranyPociag()) OdswiezTrase();
+    return std::string();
 }

@@ -138,6 +138,59 @@ TEST_F(RJZajetoscOkno, ACtrlDragMovesTheSelectedTrainToAnotherTrack)
     EXPECT_EQ(o->MRJ().AtrPunktu(n, 1, "tor", false), "1");
 }
 
+TEST_F(RJZajetoscOkno, ADropThatCannotBeMadeSaysWhy)
+{
+    // 31103 on track 1 from 08:27 to 08:30, 31104 on track 2 from 08:26 to
+    // 08:31; 31103's run from Olszanka on the row "szl. Ol".
+    const int32_t n = o->MRJ().IndeksTrasy("31103", kMRJBrakDnia);
+    const TPoint b = Belka("31103", "1");
+    const TPoint inny = Belka("31104", "2");
+    TPoint szlak{};
+    for (const TTODDrawnTrain& t : o->WykresTor.DrawnTrains) {
+        if (t.TrainIndex == n && o->WykresTor.Tracks[static_cast<std::size_t>(t.Row)].Track == "szl. Ol")
+            szlak = {(t.HitRect.Left + t.HitRect.Right) / 2, (t.HitRect.Top + t.HitRect.Bottom) / 2};
+    }
+    ASSERT_GT(szlak.X, 0);
+    struct TPrzypadek {
+        const char* Nazwa;
+        bool Zaznaczony;
+        TPoint Z;
+        TPoint Na;
+        const char* Powod;  // nullptr: no message
+    };
+    const TPrzypadek przypadki[] = {
+        {"not selected first", false, b, {b.X + 200, Wiersz("2")},
+         "Nie można przenieść pociągu 31103 na tor 2: pociąg nie jest zaznaczony. Zaznacz go najpierw (Ctrl i "
+         "kliknięcie), potem przeciągnij z Ctrl na wolne miejsce innego toru stacyjnego."},
+        {"onto another train's bar", true, b, inny,
+         "Nie można przenieść pociągu 31103 na tor 2: w miejscu upuszczenia jest pociąg 31104. Upuść pociąg na wolne "
+         "miejsce toru."},
+        {"onto a line row", true, b, {b.X + 200, Wiersz("szl. Bz")},
+         "Nie można przenieść pociągu 31103 na tor szl. Bz: to tor szlakowy. Pociąg przenosi się tylko na tory "
+         "stacyjne."},
+        {"from its run on the line", true, szlak, {b.X + 200, Wiersz("2")},
+         "Pociąg 31103 stoi na torze 1, nie na torze szl. Ol. Przeciągnij go z jego toru stacyjnego."},
+        {"onto its own row", true, b, {b.X + 200, Wiersz("1")}, nullptr},
+        {"nowhere near a row", true, b, {b.X + 200, 45}, nullptr},
+    };
+    for (const TPrzypadek& p : przypadki) {
+        SCOPED_TRACE(p.Nazwa);
+        o->Zaznaczenie = TMRJWykresZazn{p.Zaznaczony ? n : -1, -1, -1, -1};
+        o->OdswiezWykres(false, -1, -1);
+        pudelka.Log.clear();
+        o->pbxWykresTorMouseDown(p.Z.X, p.Z.Y);
+        o->pbxWykresTorMouseUp(p.Na.X, p.Na.Y, true);
+        if (p.Powod == nullptr) {
+            EXPECT_TRUE(pudelka.Log.empty());
+        } else {
+            EXPECT_EQ(pudelka.Log, (std::vector<std::string>{"Zmiana toru|" + std::string(p.Powod) + "|" +
+                                                               std::to_string(MB_ICONINFORMATION)}));
+        }
+        EXPECT_EQ(o->MRJ().AtrPunktu(n, 1, "tor", false), "1");
+        EXPECT_FALSE(o->Zmieniono());
+    }
+}
+
 TEST_F(RJZajetoscOkno, TrackListsAreSavedReadAndEdited)
 {
     const std::string plik = k / "nowe.owt";
