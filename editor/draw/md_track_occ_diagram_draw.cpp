@@ -213,15 +213,13 @@ public:
             NXGSaveFont(c);
             c.Font.SetSize(7);
             c.Font.Style = 0;
-            c.Font.Color = s.FramePen.Colour;
-            c.Brush.Style = bsClear;
             const int32_t f = liniowy ? -1 : 1;
             const auto minuta = [this](double Czas, int32_t x, int32_t yy, bool DoPrawej, int32_t Wyrownanie) {
                 const std::string m = std::to_string(StrToIntDef(TimeToHM(Czas).substr(3, 2), 0));
                 const int32_t tx = DoPrawej ? x - c.TextWidth(m) : x;
                 const int32_t th = c.TextHeight(m);
                 const int32_t ty = Wyrownanie < 0 ? yy - th : Wyrownanie > 0 ? yy : yy - th / 2;
-                c.TextOut(tx, ty, m);
+                minuty.push_back({m, {tx, ty, tx + c.TextWidth(m), ty + th}, Wyrownanie > 0 ? 1 : -1});
             };
             if (z.T1 > od && z.StronaPocz != 0)
                 minuta(z.T1, X(z.T1) + 2, y - z.StronaPocz * 5 * f, true, -z.StronaPocz * f);
@@ -235,13 +233,85 @@ public:
             const int32_t gora = y - h / 2 - c.TextHeight("ABC") - s.NumberGap;
             const int32_t szer = c.TextWidth(z.Numer);
             if (x0 + szer <= X(doo)) {
-                c.Brush.Style = bsClear;
-                c.Font.Color = Kolor(z.Kolor);
-                c.TextOut(x0, gora, z.Numer);
+                TNumer n;
+                n.Numer = z.Numer;
+                n.Kolor = Kolor(z.Kolor);
                 if (!drugi.empty() && x0 + c.TextWidth(z.Numer + "/" + drugi) <= X(doo)) {
-                    c.Font.Color = Kolor(z.Kolor2);
-                    c.TextOut(x0 + szer, gora, "/" + drugi);
+                    n.Drugi = "/" + drugi;
+                    n.Kolor2 = Kolor(z.Kolor2);
                 }
+                n.X = x0;
+                n.Gora = gora;
+                n.Wiersz = z.Wiersz;
+                numery.push_back(std::move(n));
+            }
+        }
+    }
+
+    // The minutes and numbers of the occupations, after all bars: first the
+    // minutes where their ticks are (one meeting another a line further from
+    // its row), then each number at its place above its row, or, where a text
+    // already stands there, a few pixels to the right of it or a line higher
+    // (not into the row above), so that no two texts run together.
+    void Napisy()
+    {
+        NXGSaveFont(c);
+        c.Brush.Style = bsClear;
+        std::vector<TRect> zajete;
+        constexpr int32_t kOdstep = 2;       // pixels kept between two texts
+        constexpr int32_t kPrzesuniecie = 6;  // at most so far to the right
+        const auto kolizja = [&zajete](const TRect& r) -> const TRect* {
+            for (const TRect& z : zajete) {
+                if (r.Left < z.Right + kOdstep && z.Left < r.Right + kOdstep && r.Top < z.Bottom && z.Top < r.Bottom)
+                    return &z;
+            }
+            return nullptr;
+        };
+        // A minute meeting another goes a line further from its row.
+        c.Font.SetSize(7);
+        c.Font.Style = 0;
+        c.Font.Color = s.FramePen.Colour;
+        for (const TMinuta& m : minuty) {
+            TRect miejsce = m.R;
+            for (int32_t i = 0; i < 3 && kolizja(miejsce) != nullptr; ++i) {
+                miejsce.Top += m.Strona * (m.R.Bottom - m.R.Top);
+                miejsce.Bottom += m.Strona * (m.R.Bottom - m.R.Top);
+            }
+            if (kolizja(miejsce) != nullptr) miejsce = m.R;
+            c.TextOut(miejsce.Left, miejsce.Top, m.Tekst);
+            zajete.push_back(miejsce);
+        }
+        NXGRevertFont(c);
+        const int32_t wys = c.TextHeight("ABC");
+        for (const TNumer& n : numery) {
+            const int32_t szer = c.TextWidth(n.Numer + n.Drugi);
+            // The lowest line a number may take: below the row above.
+            const TTODTrack& t = d.Tracks[static_cast<std::size_t>(n.Wiersz)];
+            int32_t granica = r.Top;
+            for (const TTODTrack& u : d.Tracks) {
+                const int32_t yu = Y(u.Row);
+                if (yu < Y(t.Row)) granica = std::max(granica, yu + Wysokosc(u) / 2 + 1);
+            }
+            TRect miejsce{n.X, n.Gora, n.X + szer, n.Gora + wys};
+            bool jest = false;
+            for (int32_t gora = n.Gora; !jest && (gora == n.Gora || gora >= granica); gora -= wys + 1) {
+                for (int32_t x = n.X; x - n.X <= kPrzesuniecie && x + szer <= X(doo);) {
+                    const TRect r{x, gora, x + szer, gora + wys};
+                    const TRect* z = kolizja(r);
+                    if (z == nullptr) {
+                        miejsce = r;
+                        jest = true;
+                        break;
+                    }
+                    x = z->Right + kOdstep;
+                }
+            }
+            zajete.push_back(miejsce);
+            c.Font.Color = n.Kolor;
+            c.TextOut(miejsce.Left, miejsce.Top, n.Numer);
+            if (!n.Drugi.empty()) {
+                c.Font.Color = n.Kolor2;
+                c.TextOut(miejsce.Left + c.TextWidth(n.Numer), miejsce.Top, n.Drugi);
             }
         }
     }
@@ -374,6 +444,23 @@ public:
         }
     }
 
+    struct TMinuta {
+        std::string Tekst;
+        TRect R;
+        int32_t Strona = -1;  // away from its row: -1 up, 1 down
+    };
+    struct TNumer {
+        std::string Numer;
+        TColor Kolor = 0;
+        std::string Drugi;  // "/" and the second text, or empty
+        TColor Kolor2 = 0;
+        int32_t X = 0;      // where the number begins and its top, as placed first
+        int32_t Gora = 0;
+        int32_t Wiersz = 0;
+    };
+    std::vector<TMinuta> minuty;
+    std::vector<TNumer> numery;
+
     TMdTrackOccDiagram& d;
     TOUCanvas& c;
     TRect r;
@@ -483,6 +570,7 @@ void TMdTrackOccDiagram::Draw(TOUCanvas& Canvas, const TRect& Plot, double Start
     c.Pen.Style = psSolid;
     if (Style.BoldNumbers) c.Font.Style = fsBold;
     for (const TTODTrain& t : Trains) rys.Pociag(t, d);
+    rys.Napisy();
     if (Options.Conflicts) rys.Konflikty();
     NXGRevertBrushPenFont(c);
 }
