@@ -1,7 +1,9 @@
 #pragma once
-// Pixel probes for drawing tests, and a filter of recorded calls.
+// Pixel probes for drawing tests, a filter of recorded calls and the texts
+// among them that run into each other.
 
 #include <algorithm>
+#include <string>
 #include <vector>
 
 #include "core/draw/canvas.h"
@@ -38,5 +40,32 @@ inline std::vector<TOUCanvasCall> CallsOfKind(const std::vector<TOUCanvasCall>& 
     for (const TOUCanvasCall& c : Calls)
         if (c.Kind == Kind)
             w.push_back(c);
+    return w;
+}
+
+// The pairs of recorded texts whose cells, measured in their fonts, overlap
+// or touch side by side (touching texts read as one), each pair as "a" at
+// x,y and "b" at x,y.
+inline std::vector<std::string> TextsRunTogether(const std::vector<TOUCanvasCall>& Calls)
+{
+    TOUCanvas miara(10, 10);
+    std::vector<std::pair<std::string, TRect>> napisy;
+    for (const TOUCanvasCall& c : Calls) {
+        if (c.Kind != TOUCanvasCall::ckText || c.Text.empty()) continue;
+        miara.Font = c.Font;
+        const TPoint p = c.Points[0];
+        napisy.push_back({c.Text, TRect{p.X, p.Y, p.X + miara.TextWidth(c.Text), p.Y + miara.TextHeight(c.Text)}});
+    }
+    std::vector<std::string> w;
+    for (std::size_t i = 0; i < napisy.size(); ++i) {
+        for (std::size_t j = i + 1; j < napisy.size(); ++j) {
+            const TRect& a = napisy[i].second;
+            const TRect& b = napisy[j].second;
+            if (a.Left <= b.Right && b.Left <= a.Right && a.Top < b.Bottom && b.Top < a.Bottom)
+                w.push_back("\"" + napisy[i].first + "\" at " + std::to_string(a.Left) + "," + std::to_string(a.Top) +
+                            " and \"" + napisy[j].first + "\" at " + std::to_string(b.Left) + "," +
+                            std::to_string(b.Top));
+        }
+    }
     return w;
 }

@@ -33,9 +33,11 @@ struct TEtykietaMinut {
     bool FlagaY = false;
 };
 
+// A number label: its segment from the end it is measured from (A) to the
+// other (B); the label's place is one third of the way.
 struct TEtykietaNumeru {
-    int32_t X = 0;
-    int32_t Y = 0;
+    TPoint A;
+    TPoint B;
     TColor Kolor = 0;
     std::string Tekst;
 };
@@ -55,8 +57,14 @@ public:
     }
 
     // A line across the frame at relative position p: parallel to the top
-    // edge (Poziomo) or to the left edge, with the pen and the label.
-    void Linia(double p, const TMRJPioro& Pioro, const std::string& Etykieta, bool Poziomo)
+    // edge (Poziomo) or to the left edge, with the pen and the label. The
+    // labels are kept (Waga: which wins a place, lower first) for
+    // EtykietyRamki. Wyrownanie -1 or 1 puts the label of a line parallel to
+    // the left edge with its left (or right) end at the line instead of
+    // centred on it, and that of a line parallel to the top edge with its
+    // top (or bottom) there: the window's edges label inwards.
+    void Linia(double p, const TMRJPioro& Pioro, const std::string& Etykieta, bool Poziomo, int32_t Waga = 2,
+               int32_t Wyrownanie = 0)
     {
         if (Pioro.Grubosc <= 0) return;
         c.Pen = TOUPen{Pioro.Kolor, Pioro.Grubosc, Pioro.Opcja == 1 ? psDash : psSolid};
@@ -64,6 +72,7 @@ public:
         const int32_t a = std::abs(tick);
         const int32_t odstep = s.Liczba;
         const int32_t wys = c.TextHeight("AZ09");
+        const int32_t szer = Etykieta.empty() ? 0 : c.TextWidth(Etykieta);
         if (Poziomo) {
             const int32_t y = r.Top + Zaokr(p * (r.Bottom - r.Top));
             if (tick >= 0) Odcinek(r.Left, y, r.Right, y);
@@ -72,8 +81,9 @@ public:
                 Odcinek(r.Right, y, r.Right + a, y);
             }
             if (Etykieta.empty()) return;
-            if (o.EtykietyLewo) c.TextOut(r.Left - c.TextWidth(Etykieta) - odstep, y - wys / 2, Etykieta);
-            if (o.EtykietyPrawo) c.TextOut(r.Right + odstep, y - wys / 2, Etykieta);
+            const int32_t ty = Wyrownanie < 0 ? y : Wyrownanie > 0 ? y - wys : y - wys / 2;
+            if (o.EtykietyLewo) Etykiety.push_back({Waga, r.Left - szer - odstep, ty, Etykieta});
+            if (o.EtykietyPrawo) Etykiety.push_back({Waga, r.Right + odstep, ty, Etykieta});
         } else {
             const int32_t x = r.Left + Zaokr(p * (r.Right - r.Left));
             if (tick >= 0) Odcinek(x, r.Top, x, r.Bottom);
@@ -82,10 +92,37 @@ public:
                 Odcinek(x, r.Bottom, x, r.Bottom + a);
             }
             if (Etykieta.empty()) return;
-            if (o.EtykietyGora) c.TextOut(x - c.TextWidth(Etykieta) / 2, r.Top - wys - odstep, Etykieta);
-            if (o.EtykietyDol) c.TextOut(x - c.TextWidth(Etykieta) / 2, r.Bottom + odstep, Etykieta);
+            const int32_t tx = Wyrownanie < 0 ? x : Wyrownanie > 0 ? x - szer : x - szer / 2;
+            if (o.EtykietyGora) Etykiety.push_back({Waga, tx, r.Top - wys - odstep, Etykieta});
+            if (o.EtykietyDol) Etykiety.push_back({Waga, tx, r.Bottom + odstep, Etykieta});
         }
     }
+
+    // The kept labels around the frame, the lighter first (the points'
+    // names, then the window's edges, then the grid's times); one that
+    // would meet a label already written is left out.
+    void EtykietyRamki()
+    {
+        std::stable_sort(Etykiety.begin(), Etykiety.end(),
+                         [](const TEtykietaRamki& a, const TEtykietaRamki& b) { return a.Waga < b.Waga; });
+        for (const TEtykietaRamki& e : Etykiety) {
+            const TRect r{e.X, e.Y, e.X + c.TextWidth(e.Tekst), e.Y + c.TextHeight(e.Tekst)};
+            if (Zajete(r)) continue;
+            c.TextOut(e.X, e.Y, e.Tekst);
+            Zajmij(r);
+        }
+        Etykiety.clear();
+    }
+
+    // Whether a text at R would meet one already written (touching side by
+    // side counts: such texts read as one).
+    bool Zajete(const TRect& R) const
+    {
+        return std::any_of(zajete.begin(), zajete.end(), [&R](const TRect& z) {
+            return R.Left <= z.Right && z.Left <= R.Right && R.Top < z.Bottom && z.Top < R.Bottom;
+        });
+    }
+    void Zajmij(const TRect& R) { zajete.push_back(R); }
 
     void Odcinek(int32_t x1, int32_t y1, int32_t x2, int32_t y2)
     {
@@ -100,12 +137,23 @@ public:
         return (o.PoziomaOsT ? r.Left : r.Top) + Zaokr((t - od) / (doo - od) * dl);
     }
 
+    struct TEtykietaRamki {
+        int32_t Waga = 0;
+        int32_t X = 0;
+        int32_t Y = 0;
+        std::string Tekst;
+    };
+    std::vector<TEtykietaRamki> Etykiety;
+
     TOUCanvas& c;
     TRect r;
     double od;
     double doo;
     const TMRJStylWyciagu& s;
     const TMRJWykresOpcje& o;
+
+private:
+    std::vector<TRect> zajete;  // the texts written so far
 };
 
 }  // namespace
@@ -140,8 +188,8 @@ void TMRJ::RysujWykres(TOUCanvas& Canvas, const TRect& Ramka, const std::vector<
     c.Brush = pedzel;
 
     // The edges, the time lines, the current time and the points.
-    rys.Linia(0.0, Styl.Piora[kGodzina], TimeToHM(Od), !poziomo);
-    rys.Linia(1.0, Styl.Piora[kGodzina], TimeToHM(Do), !poziomo);
+    rys.Linia(0.0, Styl.Piora[kGodzina], TimeToHM(Od), !poziomo, 1, -1);
+    rys.Linia(1.0, Styl.Piora[kGodzina], TimeToHM(Do), !poziomo, 1, 1);
     const auto podzial = [](int32_t v) { return v >= 1 ? v : 0; };
     const int32_t pa = podzial(Styl.Parametry[0]);
     const int32_t pb = podzial(Styl.Parametry[1]);
@@ -170,7 +218,8 @@ void TMRJ::RysujWykres(TOUCanvas& Canvas, const TRect& Ramka, const std::vector<
     }
     if (Od <= Biezacy && Biezacy <= Do) rys.Linia((Biezacy - Od) / (Do - Od), Styl.Piora[kBiezacy], "", !poziomo);
     for (const TMRJWykresPkt& p : Punkty)
-        rys.Linia(p.Pozycja, Styl.Piora[p.Zapowiadajacy ? kZapow : kInny], p.Oznaczenie, poziomo);
+        rys.Linia(p.Pozycja, Styl.Piora[p.Zapowiadajacy ? kZapow : kInny], p.Oznaczenie, poziomo, 0);
+    rys.EtykietyRamki();
 
     std::vector<TMRJWykresTrasa> trasy;
     WykresRuchu(Ramka, Punkty, Od, Do, opcje, trasy);
@@ -247,16 +296,13 @@ void TMRJ::RysujWykres(TOUCanvas& Canvas, const TRect& Ramka, const std::vector<
                 const bool koniec =
                     !cztery && (l.U == 0 || l.U == ostatniPkt || l.Punkt + 1 == ostatni || l.ObcietyB);
                 const bool tenSamCzas = poziomo ? l.A.X == l.B.X : l.A.Y == l.B.Y;
-                const auto miejsce = [](const TPoint& a, const TPoint& b) {
-                    return TPoint{Zaokr((2.0 * a.X + b.X) / 3.0), Zaokr((2.0 * a.Y + b.Y) / 3.0)};
-                };
-                if (poczatek) {
-                    const TPoint m = miejsce(l.A, l.B);
-                    numery.push_back({m.X, m.Y, c.Font.Color, tekst});
-                }
+                if (poczatek) numery.push_back({l.A, l.B, c.Font.Color, tekst});
                 if (koniec) {
-                    const TPoint m = tenSamCzas ? miejsce(l.B, l.A) : miejsce(l.A, l.B);
-                    numery.push_back({m.X, m.Y, c.Font.Color, tekst});
+                    if (tenSamCzas) {
+                        numery.push_back({l.B, l.A, c.Font.Color, tekst});
+                    } else {
+                        numery.push_back({l.A, l.B, c.Font.Color, tekst});
+                    }
                 }
                 poprzedni = tekst;
             }
@@ -277,7 +323,10 @@ void TMRJ::RysujWykres(TOUCanvas& Canvas, const TRect& Ramka, const std::vector<
     }
 
     // Minute labels beside the line ends, then the numbers on an opaque
-    // background of the brush colour.
+    // background of the brush colour. No label is written over another: a
+    // minute that would meet one goes to another side of its line end, a
+    // number further along its segment; one that finds no free place is
+    // left out.
     c.Font.Color = kolorTekstu;
     c.Brush.Style = bsClear;
     c.Font.SetSize(7);
@@ -287,16 +336,39 @@ void TMRJ::RysujWykres(TOUCanvas& Canvas, const TRect& Ramka, const std::vector<
     const double ky = poziomo ? 1.2 : 2.0;
     const auto s = [](bool Flaga) { return Flaga ? -0.5 : 0.5; };
     for (const TEtykietaMinut& e : minuty) {
-        const int32_t x = e.X + Zaokr(s(e.FlagaX) * w * kx) - c.TextWidth(e.Tekst) / 2;
-        const int32_t y = e.Y + Zaokr(s(e.FlagaY) * h * ky) - c.TextHeight(e.Tekst) / 2;
-        c.TextOut(x, y, e.Tekst);
+        const int32_t tw = c.TextWidth(e.Tekst);
+        const int32_t th = c.TextHeight(e.Tekst);
+        for (int32_t zmiana = 0; zmiana < 4; ++zmiana) {
+            const bool fx = (zmiana & 1) != 0 ? !e.FlagaX : e.FlagaX;
+            const bool fy = (zmiana & 2) != 0 ? !e.FlagaY : e.FlagaY;
+            const int32_t x = e.X + Zaokr(s(fx) * w * kx) - tw / 2;
+            const int32_t y = e.Y + Zaokr(s(fy) * h * ky) - th / 2;
+            const TRect r{x, y, x + tw, y + th};
+            if (rys.Zajete(r)) continue;
+            c.TextOut(x, y, e.Tekst);
+            rys.Zajmij(r);
+            break;
+        }
     }
     c.Brush.Style = bsSolid;
     c.Font.SetSize(10);
     if (Styl.Bajty[2] != 0) c.Font.Style = fsBold;
+    // From one third of the way (the usual place) towards the middle, then
+    // nearer the ends.
+    const double czesci[] = {1.0 / 3, 1.0 / 2, 1.0 / 4, 2.0 / 3, 1.0 / 6, 3.0 / 4, 5.0 / 6};
     for (const TEtykietaNumeru& e : numery) {
         c.Font.Color = e.Kolor;
-        c.TextOut(e.X - c.TextWidth(e.Tekst) / 2, e.Y - c.TextHeight(e.Tekst) / 2, e.Tekst);
+        const int32_t tw = c.TextWidth(e.Tekst);
+        const int32_t th = c.TextHeight(e.Tekst);
+        for (const double f : czesci) {
+            const int32_t x = Zaokr(e.A.X + f * (e.B.X - e.A.X)) - tw / 2;
+            const int32_t y = Zaokr(e.A.Y + f * (e.B.Y - e.A.Y)) - th / 2;
+            const TRect r{x, y, x + tw, y + th};
+            if (rys.Zajete(r)) continue;
+            c.TextOut(x, y, e.Tekst);
+            rys.Zajmij(r);
+            break;
+        }
     }
     c.Font.Color = kolorTekstu;
     c.Font.Style = 0;

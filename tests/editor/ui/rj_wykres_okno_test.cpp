@@ -234,6 +234,30 @@ TEST_F(RJWykresOkno, CtrlClickSelectsATrainAndCtrlWheelRetimesIt)
     EXPECT_NE(o->CzasSrodka, s0) << "without a train the wheel moves the view";
 }
 
+TEST_F(RJWykresOkno, AtTheDefaultScaleNoTwoLabelsOfTheDemoDayOverlap)
+{
+    ASSERT_DOUBLE_EQ(o->Skala, 300.0);
+    // The whole Monday, window by window (each a third of a window on, so
+    // that labels of the edges meet those of the grid), every text drawn:
+    // times, points, minutes and numbers; then with a vertical time axis.
+    for (const bool poziomo : {true, false}) {
+        o->chkWykrCzasPoziom->setChecked(poziomo);
+        const int32_t os = poziomo ? o->BmpWykres.Width() - 100 : o->BmpWykres.Height() - 80;
+        const double okno = os / (o->Skala * 24.0);
+        std::size_t numerow = 0;
+        for (double srodek = 0.0; srodek < 1.0 + okno; srodek += okno / 3) {
+            std::vector<TOUCanvasCall> wywolania;
+            o->BmpWykres.Recorder = &wywolania;
+            o->CzasSrodka = srodek;
+            o->OdswiezWykres(false, -1, -1);
+            o->BmpWykres.Recorder = nullptr;
+            EXPECT_EQ(TextsRunTogether(wywolania), std::vector<std::string>{}) << TimeToHM(srodek) << " " << poziomo;
+            for (const TOUCanvasCall& w : wywolania) numerow += w.Kind == TOUCanvasCall::ckText && w.Text.size() >= 5;
+        }
+        EXPECT_GT(numerow, 50u) << "the day's numbers were drawn";
+    }
+}
+
 TEST_F(RJWykresOkno, TheDiagramIsSavedAsAnImage)
 {
     const std::string plik = k / "wykres";

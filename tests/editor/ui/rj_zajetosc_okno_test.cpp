@@ -257,38 +257,20 @@ TEST_F(RJZajetoscOkno, AtTheDefaultScaleNoTwoTextsOfTheDemoDayOverlap)
 {
     ASSERT_DOUBLE_EQ(o->Skala, 300.0);
     // The whole Monday, window by window (each half a window on), every text
-    // drawn measured in its font: minutes, numbers, times and row names. Two
-    // trains' numbers on one row are among them.
-    TOUCanvas miara(10, 10);
+    // drawn: minutes, numbers, times and row names. Two trains' numbers on
+    // one row are among them.
     const double okno = (o->BmpWykresTor.Width() - 100) / (o->Skala * 24.0);
-    int32_t numerow = 0;
+    std::size_t numerow = 0;
     for (double srodek = 0.0; srodek < 1.0 + okno; srodek += okno / 2) {
         std::vector<TOUCanvasCall> wywolania;
         o->BmpWykresTor.Recorder = &wywolania;
         o->CzasSrodka = srodek;
         o->OdswiezWykres(false, -1, -1);
         o->BmpWykresTor.Recorder = nullptr;
-        std::vector<std::pair<std::string, TRect>> napisy;
-        for (const TOUCanvasCall& w : wywolania) {
-            if (w.Kind != TOUCanvasCall::ckText || w.Text.empty()) continue;
-            miara.Font = w.Font;
-            const TPoint p = w.Points[0];
-            napisy.push_back({w.Text, TRect{p.X, p.Y, p.X + miara.TextWidth(w.Text), p.Y + miara.TextHeight(w.Text)}});
-            numerow += w.Text.size() >= 5 && w.Text[0] == '3' ? 1 : 0;
-        }
-        for (std::size_t i = 0; i < napisy.size(); ++i) {
-            for (std::size_t j = i + 1; j < napisy.size(); ++j) {
-                const TRect& a = napisy[i].second;
-                const TRect& b = napisy[j].second;
-                // Side by side they keep a pixel between them, or they read
-                // as one text.
-                EXPECT_FALSE(a.Left <= b.Right && b.Left <= a.Right && a.Top < b.Bottom && b.Top < a.Bottom)
-                    << TimeToHM(srodek) << ": \"" << napisy[i].first << "\" at " << a.Left << "," << a.Top << " and \""
-                    << napisy[j].first << "\" at " << b.Left << "," << b.Top;
-            }
-        }
+        EXPECT_EQ(TextsRunTogether(wywolania), std::vector<std::string>{}) << TimeToHM(srodek);
+        for (const TOUCanvasCall& w : wywolania) numerow += w.Kind == TOUCanvasCall::ckText && w.Text.size() >= 5;
     }
-    EXPECT_GT(numerow, 50) << "the day's numbers were drawn";
+    EXPECT_GT(numerow, 50u) << "the day's numbers were drawn";
 }
 
 TEST_F(RJZajetoscOkno, ThePageIsSavedAsAnImage)

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/draw/canvas.h"
+#include "tests/support/canvas_probe.h"
 #include "tests/support/qt_env.h"
 #include "timetable/mrj.h"
 
@@ -103,10 +104,15 @@ TEST_F(MRJWykresRys, TheGridHasAPenForEveryFiveMinutesAndLabelsEveryHalfHour)
     EXPECT_EQ(PionowaLinia(150), k10Minut);
     EXPECT_EQ(PionowaLinia(350), k10Minut);
     EXPECT_EQ(PionowaLinia(550), k10Minut);
-    // Labels above and below: the edges, then the grid's own, every 30 minutes.
-    EXPECT_EQ(Teksty("10:00").size(), 4u);
+    // Labels above and below: the edges, from the edge inwards, then the
+    // grid's own every 30 minutes; the grid's at an edge would meet the
+    // edge's and is left out.
+    ASSERT_EQ(Teksty("10:00").size(), 2u);
+    EXPECT_EQ(Teksty("10:00")[0]->Points[0].X, 50);
+    ASSERT_EQ(Teksty("11:00").size(), 2u);
+    c.Font = Teksty("11:00")[0]->Font;
+    EXPECT_EQ(Teksty("11:00")[0]->Points[0].X, 650 - c.TextWidth("11:00"));
     EXPECT_EQ(Teksty("10:30").size(), 2u);
-    EXPECT_EQ(Teksty("11:00").size(), 4u);
     EXPECT_TRUE(Teksty("10:10").empty());
     // The hour pen's ticks beyond the frame.
     EXPECT_EQ(c.Pixels(50, 47), kGodzina);
@@ -119,6 +125,41 @@ TEST_F(MRJWykresRys, TheGridHasAPenForEveryFiveMinutesAndLabelsEveryHalfHour)
     // No current time: no shading, no current-time line.
     EXPECT_EQ(c.Pixels(225, 440), kBialy);
     EXPECT_EQ(c.Pixels(625, 440), kBialy);
+}
+
+TEST_F(MRJWykresRys, NoLabelIsWrittenOverAnother)
+{
+    // A second train two minutes behind the first over A to B: its number
+    // and minutes would fall on the first's.
+    const int32_t t = m.DodajTrase("8");
+    m.DodajPunkt(t, "A", -1, Hm(10, 12));
+    m.DodajPunkt(t, "B", Hm(10, 22), -1);
+    struct TPrzypadek {
+        const char* Nazwa;
+        double Od;
+        double Do;
+        bool Poziomo;
+    };
+    const TPrzypadek przypadki[] = {
+        {"an hour", Hm(10, 0), Hm(11, 0), true},
+        {"edges beside the grid's half hours", Hm(9, 58), Hm(11, 2), true},
+        {"eight hours in the frame (75 px/h)", Hm(6, 0), Hm(14, 0), true},
+        {"a vertical time axis", Hm(9, 58), Hm(11, 2), false},
+    };
+    for (const TPrzypadek& p : przypadki) {
+        SCOPED_TRACE(p.Nazwa);
+        opcje.PoziomaOsT = p.Poziomo;
+        c = TOUCanvas(700, 480);
+        c.Font.Color = 0;
+        wywolania.clear();
+        c.Recorder = &wywolania;
+        m.RysujWykres(c, MRJRamkaWykresu(700, 480), punkty, p.Od, p.Do, p.Od - 0.1, -1, styl, opcje, {});
+        c.Recorder = nullptr;
+        EXPECT_EQ(TextsRunTogether(wywolania), std::vector<std::string>{});
+        EXPECT_FALSE(Teksty("7").empty());
+        EXPECT_FALSE(Teksty("8").empty()) << "moved along its line, not left out";
+        EXPECT_EQ(Teksty("b").size(), 2u) << "the points' names come first";
+    }
 }
 
 TEST_F(MRJWykresRys, ThePastIsShadedUpToTheCurrentTime)
