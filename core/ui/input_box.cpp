@@ -31,8 +31,8 @@ TOUInputBox::TOUInputBox(const std::string& Caption, const std::string& Prompt1,
                          bool Password, int32_t Width, bool ShowCancel)
     : QDialog(nullptr)
 {
-    const int32_t w = std::max(Width, kInputBoxMinWidth);
-    const int32_t editWidth = w - 16;
+    int32_t w = std::max(Width, kInputBoxMinWidth);
+    int32_t editWidth = w - 16;
 
     Label1 = new QLabel(this);
     PlaceControl(Label1, this, 8, 8, -1, -1, Prompt1);
@@ -69,9 +69,27 @@ TOUInputBox::TOUInputBox(const std::string& Caption, const std::string& Prompt1,
     Tag = 0;
     SetFontHeightDeep(this, PtToFontHeight(9));
     // The texts take the size of the new font; the edits keep their width.
+    // A prompt wider than the box widens it, with its edits and buttons, so
+    // that no prompt is cut.
+    int32_t needed = w;
     for (QLabel* label : {Label1, Label2}) {
-        if (label)
+        if (label) {
             label->adjustSize();
+            needed = std::max(needed, label->x() + label->width() + 8);
+        }
+    }
+    if (needed > w) {
+        w = needed;
+        editWidth = w - 16;
+        if (ButtonCancel) {
+            ButtonOK->move(w / 2 - 51, buttonTop);
+            ButtonCancel->move(w / 2, buttonTop);
+        } else {
+            ButtonOK->move(w / 2 - 67 / 2, buttonTop);
+        }
+        setFixedSize(w, buttonTop + 34);
+        if (const QScreen* screen = QGuiApplication::primaryScreen())
+            move(screen->availableGeometry().center() - QPoint(w / 2, (buttonTop + 34) / 2));
     }
     for (QLineEdit* edit : {Edit1, Edit2}) {
         if (edit)

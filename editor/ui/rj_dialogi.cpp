@@ -45,7 +45,13 @@ QPushButton* RJPrzycisk(QWidget* Okno, const char* Nazwa, const char* Tekst)
     auto* b = new QPushButton(Q(Tekst), Okno);
     b->setObjectName(Nazwa);
     b->setAutoDefault(false);
+    RJPodpisCaly(b);
     return b;
+}
+
+void RJPodpisCaly(QPushButton* Przycisk)
+{
+    Przycisk->setMinimumWidth(Przycisk->fontMetrics().horizontalAdvance(Przycisk->text().remove('&')) + 12);
 }
 
 QVBoxLayout* RJUkladEdycjiListy(QDialog* Okno, const char* EtykietaListy, QListWidget* Lista, QPushButton* Nowy,

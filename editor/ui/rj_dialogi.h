@@ -22,11 +22,14 @@ class QWidget;
 // until the new one is complete); raises EORVAError with the reason.
 void RJZapiszTekst(const std::string& Plik, const std::string& Tekst);
 
-// A button of the editor's dialogs (never a default button).
 // A named regular file exists.
 bool PlikIstnieje(const std::string& Plik);
 
+// A button of the editor's dialogs (never a default button).
 QPushButton* RJPrzycisk(QWidget* Okno, const char* Nazwa, const char* Tekst);
+// The button's smallest width: its whole caption with a little room on
+// both sides, so that a crowded row never cuts it.
+void RJPodpisCaly(QPushButton* Przycisk);
 // The layout of the list editors: the list under its label with "Nowy..."
 // and "Usuń" below it, the grid under its label with "Wyczyść" and "Zapisz"
 // below it, side by side (the grid Waga times wider); the dialog's main

@@ -202,6 +202,7 @@ QPushButton* TfrmMain::PrzyciskZ(QWidget* Rodzic, QBoxLayout* Uklad, const char*
 {
     auto* b = new QPushButton(Q(Tekst), Rodzic);
     b->setObjectName(Nazwa);
+    RJPodpisCaly(b);
     Uklad->addWidget(b);
     connect(b, &QPushButton::clicked, this, [this, Dzialanie] { Polecenie(Dzialanie); });
     return b;
@@ -212,6 +213,7 @@ QPushButton* TfrmMain::Przycisk(QWidget* Rodzic, QBoxLayout* Uklad, const char* 
 {
     auto* b = new QPushButton(Q(Tekst), Rodzic);
     b->setObjectName(Nazwa);
+    RJPodpisCaly(b);
     Uklad->addWidget(b);
     if (Dzialanie != nullptr) {
         Podlacz(b, Dzialanie);

@@ -59,6 +59,9 @@ QComboBox* Lista(QWidget* Rodzic, QBoxLayout* Uklad, const char* Nazwa, const QS
 }
 
 const QStringList kKolory = {"auto", "wg atr.", "obieg", Q("wył.")};
+// The two "Ustaw..." buttons say which time they set.
+const char* const kPodpowiedzCzasuWykresu = "Ustaw czas wykresu (środek widoku)";
+const char* const kPodpowiedzCzasuBiezacego = "Ustaw czas bieżący";
 
 }  // namespace
 
@@ -72,22 +75,34 @@ void TfrmMain::ZbudujWykres(QWidget* Strona)
     cbOdcinek = new QComboBox(Strona);
     cbOdcinek->setObjectName("cbOdcinek");
     cbOdcinek->setMinimumWidth(160);
+    cbOdcinek->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     w1->addWidget(cbOdcinek);
     Przycisk(Strona, w1, "btnOdcEdytuj", "Edytuj...", &TfrmMain::btnOdcEdytujClick);
     PrzyciskZ(Strona, w1, "btnOdcWczytaj", "Wczytaj...", [this] { btnOdcWczytajClick(true); });
     Przycisk(Strona, w1, "btnOdcZapisz", "Zapisz...", &TfrmMain::btnOdcZapiszClick);
     w1->addSpacing(12);
+    PrzyciskZ(Strona, w1, "btnWykrZapiszObraz", "Zapisz wykres...", [this] { btnWykrZapiszObrazClick(false); });
+    w1->addStretch();
+    uklad->addLayout(w1);
+
+    // The time and the scale in a row of their own, so that every caption
+    // can be read at the window's smallest size.
+    auto* wc = new QHBoxLayout;
     const char* czasy[][2] = {{"btnWykrCzasM1d", "-1d"}, {"btnWykrCzasM6h", "-6h"}, {"btnWykrCzasM30m", "-1h"},
                               {"btnWykrCzasP30m", "+1h"}, {"btnWykrCzasP6h", "+6h"}, {"btnWykrCzasP1d", "+1d"}};
     for (int32_t tag = 0; tag < 6; ++tag)
-        PrzyciskZ(Strona, w1, czasy[tag][0], czasy[tag][1], [this, tag] { btnWykrCzasClick(tag); });
-    PrzyciskZ(Strona, w1, "btnUstawDate", "Ustaw...", [this] { btnUstawDateClick(0); });
-    PrzyciskZ(Strona, w1, "btnWykrCzasBiez", "Ustaw...", [this] { btnUstawDateClick(1); });
-    w1->addWidget(new QLabel(Q("skala czasu:"), Strona));
-    PrzyciskZ(Strona, w1, "btnWykrZakresM", "-", [this] { btnWykrZakresClick(0); });
-    PrzyciskZ(Strona, w1, "btnWykrZakresP", "+", [this] { btnWykrZakresClick(1); });
-    w1->addStretch();
-    uklad->addLayout(w1);
+        PrzyciskZ(Strona, wc, czasy[tag][0], czasy[tag][1], [this, tag] { btnWykrCzasClick(tag); });
+    wc->addSpacing(12);
+    PrzyciskZ(Strona, wc, "btnUstawDate", "Ustaw...", [this] { btnUstawDateClick(0); })
+        ->setToolTip(Q(kPodpowiedzCzasuWykresu));
+    PrzyciskZ(Strona, wc, "btnWykrCzasBiez", "Ustaw...", [this] { btnUstawDateClick(1); })
+        ->setToolTip(Q(kPodpowiedzCzasuBiezacego));
+    wc->addSpacing(12);
+    wc->addWidget(new QLabel(Q("skala czasu:"), Strona));
+    PrzyciskZ(Strona, wc, "btnWykrZakresM", "-", [this] { btnWykrZakresClick(0); });
+    PrzyciskZ(Strona, wc, "btnWykrZakresP", "+", [this] { btnWykrZakresClick(1); });
+    wc->addStretch();
+    uklad->addLayout(wc);
 
     auto* w2 = new QHBoxLayout;
     chkWykrCzasBiez = Pole(Strona, w2, "chkWykrCzasBiez", "czas bieżący", false);
@@ -105,7 +120,6 @@ void TfrmMain::ZbudujWykres(QWidget* Strona)
     chkWykrMinuty = Pole(Strona, w2, "chkWykrMinuty", "minuty", true);
     w2->addWidget(new QLabel(Q("kolor:"), Strona));
     cbWykrKolor = Lista(Strona, w2, "cbWykrKolor", kKolory);
-    PrzyciskZ(Strona, w2, "btnWykrZapiszObraz", "Zapisz wykres...", [this] { btnWykrZapiszObrazClick(false); });
     lblWykresPrzesun = new QLabel(Q("przesuń:"), Strona);
     lblWykresPrzesun->setObjectName("lblWykresPrzesun");
     w2->addWidget(lblWykresPrzesun);
@@ -149,23 +163,33 @@ void TfrmMain::ZbudujZajetosc(QWidget* Strona)
     cbWykrTorPost = new QComboBox(Strona);
     cbWykrTorPost->setObjectName("cbWykrTorPost");
     cbWykrTorPost->setMinimumWidth(140);
+    cbWykrTorPost->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     w1->addWidget(cbWykrTorPost);
     PrzyciskZ(Strona, w1, "btnToryEdytuj", "Edytuj...", [this] { btnToryEdytujClick(); });
     PrzyciskZ(Strona, w1, "btnToryWczytaj", "Wczytaj...", [this] { btnToryWczytajClick(true); });
     PrzyciskZ(Strona, w1, "btnToryZapisz", "Zapisz...", [this] { btnToryZapiszClick(); });
     w1->addSpacing(12);
+    PrzyciskZ(Strona, w1, "btnWykrTorZapiszObraz", "Zapisz wykres...", [this] { btnWykrZapiszObrazClick(true); });
+    w1->addStretch();
+    uklad->addLayout(w1);
+
+    auto* wc = new QHBoxLayout;
     const char* czasy[][2] = {{"btnWykrTorCzasM1d", "-1d"}, {"btnWykrTorCzasM6h", "-6h"},
                               {"btnWykrTorCzasM30m", "-1h"}, {"btnWykrTorCzasP30m", "+1h"},
                               {"btnWykrTorCzasP6h", "+6h"},  {"btnWykrTorCzasP1d", "+1d"}};
     for (int32_t tag = 0; tag < 6; ++tag)
-        PrzyciskZ(Strona, w1, czasy[tag][0], czasy[tag][1], [this, tag] { btnWykrCzasClick(tag); });
-    PrzyciskZ(Strona, w1, "btnWykrTorUstawDate", "Ustaw...", [this] { btnUstawDateClick(0); });
-    PrzyciskZ(Strona, w1, "btnWykrTorCzasBiez", "Ustaw...", [this] { btnUstawDateClick(1); });
-    w1->addWidget(new QLabel(Q("skala czasu:"), Strona));
-    PrzyciskZ(Strona, w1, "btnWykrTorZakresM", "-", [this] { btnWykrZakresClick(0); });
-    PrzyciskZ(Strona, w1, "btnWykrTorZakresP", "+", [this] { btnWykrZakresClick(1); });
-    w1->addStretch();
-    uklad->addLayout(w1);
+        PrzyciskZ(Strona, wc, czasy[tag][0], czasy[tag][1], [this, tag] { btnWykrCzasClick(tag); });
+    wc->addSpacing(12);
+    PrzyciskZ(Strona, wc, "btnWykrTorUstawDate", "Ustaw...", [this] { btnUstawDateClick(0); })
+        ->setToolTip(Q(kPodpowiedzCzasuWykresu));
+    PrzyciskZ(Strona, wc, "btnWykrTorCzasBiez", "Ustaw...", [this] { btnUstawDateClick(1); })
+        ->setToolTip(Q(kPodpowiedzCzasuBiezacego));
+    wc->addSpacing(12);
+    wc->addWidget(new QLabel(Q("skala czasu:"), Strona));
+    PrzyciskZ(Strona, wc, "btnWykrTorZakresM", "-", [this] { btnWykrZakresClick(0); });
+    PrzyciskZ(Strona, wc, "btnWykrTorZakresP", "+", [this] { btnWykrZakresClick(1); });
+    wc->addStretch();
+    uklad->addLayout(wc);
 
     auto* w2 = new QHBoxLayout;
     chkWykrTorCzasBiez = Pole(Strona, w2, "chkWykrTorCzasBiez", "czas bieżący", false);
@@ -180,7 +204,6 @@ void TfrmMain::ZbudujZajetosc(QWidget* Strona)
     edtWykrTorPrzejscia->setObjectName("edtWykrTorPrzejscia");
     edtWykrTorPrzejscia->setMaximumWidth(60);
     w2->addWidget(edtWykrTorPrzejscia);
-    PrzyciskZ(Strona, w2, "btnWykrTorZapiszObraz", "Zapisz wykres...", [this] { btnWykrZapiszObrazClick(true); });
     w2->addStretch();
     uklad->addLayout(w2);
 

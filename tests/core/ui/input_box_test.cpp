@@ -54,13 +54,14 @@ protected:
 
 TEST_F(InputBoxTest, OneValueLayoutWithCancel)
 {
-    TOUInputBox box("Numer", "Podaj numer pociągu", false, "", "123", "", false, 100, true);
+    // A prompt short enough for the narrowest box.
+    TOUInputBox box("Numer", "Numer:", false, "", "123", "", false, 100, true);
     EXPECT_EQ(box.width(), 118);
     EXPECT_EQ(box.height(), 56 + 34);
     EXPECT_EQ(box.windowTitle(), "Numer");
     EXPECT_EQ(box.Tag, 0);
     EXPECT_EQ(box.Label1->pos(), QPoint(8, 8));
-    EXPECT_EQ(box.Label1->text(), QString::fromUtf8("Podaj numer pociągu"));
+    EXPECT_EQ(box.Label1->text(), QString::fromUtf8("Numer:"));
     EXPECT_EQ(box.Edit1->pos(), QPoint(8, 24));
     EXPECT_EQ(box.Edit1->width(), 118 - 16);
     EXPECT_EQ(box.Edit1->text(), "123");
@@ -98,6 +99,27 @@ TEST_F(InputBoxTest, TwoValueLayout)
     EXPECT_EQ(box.Edit2->echoMode(), QLineEdit::Password);
     EXPECT_EQ(box.ButtonOK->geometry(), QRect(99, 100, 51, 25));
     EXPECT_EQ(box.ButtonCancel->geometry(), QRect(150, 100, 51, 25));
+}
+
+TEST_F(InputBoxTest, APromptWiderThanTheBoxWidensIt)
+{
+    const std::string prompt = "Podaj nazwy atrybutów dla kolejnych kolumn, rozdzielone przecinkami:";
+    for (const bool anuluj : {true, false}) {
+        TOUInputBox box("Wyświetlane kolumny wykazu", prompt, false, "", "", "", false, 200, anuluj);
+        const int32_t w = box.Label1->width() + 16;
+        ASSERT_GT(w, 200) << "the prompt is wider than the width asked for";
+        EXPECT_EQ(box.width(), w);
+        EXPECT_EQ(box.Edit1->width(), w - 16);
+        if (anuluj) {
+            EXPECT_EQ(box.ButtonOK->geometry(), QRect(w / 2 - 51, 56, 51, 25));
+            EXPECT_EQ(box.ButtonCancel->geometry(), QRect(w / 2, 56, 51, 25));
+        } else {
+            EXPECT_EQ(box.ButtonOK->geometry(), QRect(w / 2 - 33, 56, 67, 25));
+        }
+    }
+    // A prompt that fits leaves the width asked for.
+    TOUInputBox waski("Tor", "Tor", false, "", "", "", false, 300, true);
+    EXPECT_EQ(waski.width(), 300);
 }
 
 TEST_F(InputBoxTest, EveryControlGetsTheNinePointHeight)

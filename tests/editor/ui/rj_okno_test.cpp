@@ -10,9 +10,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDialog>
 #include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QKeyEvent>
@@ -42,6 +44,9 @@
 #include "core/ui/tlumaczenia_qt.h"
 #include "core/utils.h"
 #include "editor/ui/rj_dialogi.h"
+#include "editor/ui/rj_dialogi_generuj.h"
+#include "editor/ui/rj_dialogi_tory.h"
+#include "editor/ui/rj_dialogi_wykres.h"
 #include "tests/editor/support/rj_dialogi_testowe.h"
 #include "tests/support/qt_env.h"
 #include "tests/support/temp_dir.h"
@@ -169,6 +174,67 @@ TEST_F(RJOkno, QtsOwnDialogsAndButtonsSpeakPolish)
     QDialogButtonBox przyciski(QDialogButtonBox::Open | QDialogButtonBox::Save | QDialogButtonBox::Cancel);
     EXPECT_EQ(przyciski.button(QDialogButtonBox::Cancel)->text(), Q("Anuluj"));
     EXPECT_NE(przyciski.button(QDialogButtonBox::Save)->text(), Q("&Save"));
+}
+
+// The controls of the window's page, or of a dialog, whose caption does not
+// fit them whole: "name: text (width < needed)".
+std::vector<std::string> UcieteNapisy(QWidget* Okno)
+{
+    std::vector<std::string> w;
+    for (QWidget* k : Okno->findChildren<QWidget*>()) {
+        if (!k->isVisibleTo(Okno)) continue;
+        QString tekst;
+        // What the caption needs: a push button its text and a little
+        // room on both sides (its style's wider minimum is no need), the
+        // others what they ask for.
+        int potrzeba = k->sizeHint().width();
+        if (auto* b = qobject_cast<QPushButton*>(k)) {
+            tekst = b->text();
+            potrzeba = b->fontMetrics().horizontalAdvance(QString(tekst).remove('&')) + 12;
+        } else if (auto* p = qobject_cast<QAbstractButton*>(k)) {
+            tekst = p->text();
+        } else if (auto* l = qobject_cast<QLabel*>(k)) {
+            if (l->wordWrap() || !l->pixmap().isNull()) continue;
+            tekst = l->text();
+        } else if (auto* c = qobject_cast<QComboBox*>(k)) {
+            tekst = c->currentText();
+        } else {
+            continue;
+        }
+        if (tekst.isEmpty()) continue;
+        const QRect r(k->mapTo(Okno, QPoint(0, 0)), k->size());
+        if (k->width() < potrzeba || r.right() >= Okno->width())
+            w.push_back(S(k->objectName()) + ": " + S(tekst) + " (" + std::to_string(k->width()) + " < " +
+                        std::to_string(potrzeba) + ")");
+    }
+    return w;
+}
+
+TEST_F(RJOkno, EveryCaptionIsReadWholeAtTheSmallestSize)
+{
+    TfrmMain& o = Okno({QString::fromStdString(demo)});
+    o.resize(o.minimumSize());
+    o.show();
+    for (int i = 0; i < o.pcMain->count(); ++i) {
+        o.pcMain->setCurrentIndex(i);
+        QApplication::processEvents();
+        EXPECT_EQ(UcieteNapisy(&o), std::vector<std::string>{}) << S(o.pcMain->tabText(i));
+    }
+    // The two "Ustaw..." of each diagram page say which time they set.
+    for (const auto& [wykresu, biezacy] : {std::pair{"btnUstawDate", "btnWykrCzasBiez"},
+                                           std::pair{"btnWykrTorUstawDate", "btnWykrTorCzasBiez"}}) {
+        EXPECT_EQ(S(Kontrolka<QPushButton>(wykresu)->toolTip()), "Ustaw czas wykresu (środek widoku)");
+        EXPECT_EQ(S(Kontrolka<QPushButton>(biezacy)->toolTip()), "Ustaw czas bieżący");
+    }
+    // The dialogs at the size they open with.
+    for (QDialog* d : std::initializer_list<QDialog*>{o.frmMemoBox, o.frmAbout, o.frmRozWlasc, o.frmTrGeneruj,
+                                                      o.frmAutoUzup, o.frmEdycjaWykr, o.frmZapiszWykres,
+                                                      o.frmNowyPost, o.frmEdycjaWykrTor}) {
+        d->show();
+        QApplication::processEvents();
+        EXPECT_EQ(UcieteNapisy(d), std::vector<std::string>{}) << S(d->windowTitle());
+        d->hide();
+    }
 }
 
 TEST_F(RJOkno, TheCommandLineOpensTheTimetable)
