@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/text_pl.h"
+#include "core/utils.h"
 #include "timetable/wrj.h"
 
 std::string RJPostyWyciagu(const TOdcinki& Odcinki)
@@ -21,6 +22,18 @@ std::string RJPostyWyciagu(const TOdcinki& Odcinki)
         }
     }
     return JoinStr(lista, ",", false);
+}
+
+std::string RJPostPliku(const TMRJ& M)
+{
+    std::string lista = M.AtrPliku("post");
+    std::replace(lista.begin(), lista.end(), ';', ',');
+    for (const std::string& n : SplitStr(lista, ",", true)) {
+        const std::string nazwa = TrimSpaces(n);
+        if (nazwa.empty()) continue;
+        return M.IndeksPostu(nazwa) >= 0 ? nazwa : std::string();
+    }
+    return std::string();
 }
 
 bool RJPlikHTML(const std::string& Plik)

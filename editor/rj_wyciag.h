@@ -15,6 +15,11 @@
 // once, joined by ","; empty names and labels are left out.
 std::string RJPostyWyciagu(const TOdcinki& Odcinki);
 
+// The post the extract's prompt offers: the first name of the file
+// attribute "post" (names separated by "," or ";") when the timetable knows
+// a post by it; else empty.
+std::string RJPostPliku(const TMRJ& M);
+
 // The name ends with ".html", compared in lower case.
 bool RJPlikHTML(const std::string& Plik);
 

@@ -108,7 +108,7 @@ void TWRJ::ZapiszHTML(TOUArrayOfString& Linie, int32_t Tryb, bool BezStylu, TCol
     Linie.clear();
     Linie.emplace_back("<!DOCTYPE html PUBLIC \"-//W3C//DTD XHTML 1.0 Strict//EN\" "
                        "\"http://www.w3.org/TR/xhtml1/DTD/xhtml1-strict.dtd\">");
-    Linie.emplace_back("<html xmlns=\"http://www.w3.org/1999/xhtml\" lang=\"en\" xml:lang=\"en\">");
+    Linie.emplace_back("<html xmlns=\"http://www.w3.org/1999/xhtml\" lang=\"pl\" xml:lang=\"pl\">");
     Linie.emplace_back("<head>");
     Linie.push_back("<title>" + (Tytul.empty() ? std::string(kTytul) : Tytul) + "</title>");
     Linie.emplace_back("<meta http-equiv=\"content-type\" content=\"text/html; charset=UTF-8\">");

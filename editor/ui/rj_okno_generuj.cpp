@@ -48,7 +48,9 @@ void TfrmMain::btnAutoUzupClick()
 
 void TfrmMain::btnPlikWyciagClick()
 {
-    const std::string post = FDialogi->Tekst("Zapisz wyciąg z RJ do pliku", "Skrót lub nazwa posterunku:", "", 300);
+    // The timetable's own post is offered.
+    const std::string post =
+        FDialogi->Tekst("Zapisz wyciąg z RJ do pliku", "Skrót lub nazwa posterunku:", RJPostPliku(*FMRJ), 300);
     if (post.empty()) return;
     if (FMRJ->IndeksPostu(post) < 0) {
         MsgBox("", "Nie znaleziono posterunku.", MB_OK);

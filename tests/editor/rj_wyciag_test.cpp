@@ -40,6 +40,22 @@ TEST(RJWyciagPosty, AnnouncingPointsNameThenLabelEachOnce)
     EXPECT_EQ(RJPostyWyciagu(o), "Jarzębin,Jr");
 }
 
+TEST(RJWyciagPost, TheFilesOwnPostIsOfferedWhenTheTimetableKnowsIt)
+{
+    TMRJ m;
+    const int32_t n = m.DodajTrase("1");
+    m.DodajPunkt(n, "Jarzębin", -1, 0.25);
+    m.DodajPunkt(n, "Brzezie", 0.3, -1);
+    const std::pair<const char*, const char*> przypadki[] = {
+        {"Jarzębin", "Jarzębin"}, {" Jarzębin , Brzezie", "Jarzębin"}, {"Brzezie; Jarzębin", "Brzezie"},
+        {"Nowa Wieś", ""},        {"", ""},                           {",;", ""},
+    };
+    for (const auto& [post, oferta] : przypadki) {
+        m.UstawAtrPliku("post", post);
+        EXPECT_EQ(RJPostPliku(m), oferta) << post;
+    }
+}
+
 TEST(RJWyciagPlik, PageOnlyForANameEndingHtmlInAnyCase)
 {
     struct TPrzypadek {

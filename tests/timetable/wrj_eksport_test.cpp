@@ -84,7 +84,7 @@ TEST(WRJEksport, ThePageLineByLine)
     const TOUArrayOfString oczekiwane = {
         "<!DOCTYPE html PUBLIC \"-//W3C//DTD XHTML 1.0 Strict//EN\" "
         "\"http://www.w3.org/TR/xhtml1/DTD/xhtml1-strict.dtd\">",
-        "<html xmlns=\"http://www.w3.org/1999/xhtml\" lang=\"en\" xml:lang=\"en\">",
+        "<html xmlns=\"http://www.w3.org/1999/xhtml\" lang=\"pl\" xml:lang=\"pl\">",
         "<head>",
         "<title>Wyciąg z rozkładu jazdy - Jarzębin</title>",
         "<meta http-equiv=\"content-type\" content=\"text/html; charset=UTF-8\">",

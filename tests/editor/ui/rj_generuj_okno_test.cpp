@@ -226,13 +226,15 @@ TEST_F(RJGenerujOkno, TheExtractAsAPageOrAsText)
     Kliknij("btnWyciag");
     Kliknij("btnWyciag");
     ASSERT_EQ(skrypt->Pokazane.size(), 4u);
-    EXPECT_EQ(skrypt->Pokazane[0], "Zapisz wyciąg z RJ do pliku|Skrót lub nazwa posterunku:||300");
+    EXPECT_EQ(skrypt->Pokazane[0], "Zapisz wyciąg z RJ do pliku|Skrót lub nazwa posterunku:|Jarzębin|300")
+        << "the timetable's own post offered";
     EXPECT_EQ(skrypt->Pokazane[1], "Zapisz|*.html (*.html);;*.csv (*.csv);;*.* (*)|");
     EXPECT_EQ(skrypt->Pokazane[3], "Zapisz|*.html (*.html);;*.csv (*.csv);;*.* (*)|" + strona) << "the last name kept";
     EXPECT_TRUE(pudelka.Log.empty());
 
     const std::string s = RJCzytajPlik(strona);
     EXPECT_EQ(s.rfind("<!DOCTYPE html PUBLIC \"-//W3C//DTD XHTML 1.0 Strict//EN\"", 0), 0u) << "no byte-order mark";
+    EXPECT_NE(s.find("<html xmlns=\"http://www.w3.org/1999/xhtml\" lang=\"pl\" xml:lang=\"pl\">"), std::string::npos);
     EXPECT_NE(s.find("\r\n<title>Wyciąg z rozkładu jazdy - Jarzębin</title>\r\n"), std::string::npos);
     EXPECT_NE(s.find("<td>R 31101</td>"), std::string::npos);
     EXPECT_EQ(s.substr(s.size() - 16), "</body></html>\r\n");
