@@ -314,6 +314,59 @@ INSTANTIATE_TEST_SUITE_P(
                          },
                          true, false, ";;1;;"}));
 
+// A faulty outer detector group leaves the crossing unsecured (Usterka1), an
+// inner one is a lesser fault (Usterka2), on either track, in every variant.
+// The group's flag comes in with a saved state: most variants' detection
+// never flags a group, but a state may carry one.
+TEST(SSPAutomat, AFaultyOuterDetectorGroupUnsecuresTheCrossingAnInnerOneIsALesserFault)
+{
+    const struct {
+        const char* Wariant;
+        const char* Czujniki1;
+        const char* Czujniki2;
+        const char* Grupy;  // per group from 0: Z outer, W inner
+    } kWarianty[] = {
+        {"3ct", "a,b,c", "d,e,f", "ZWZ"},
+        {"2ct1eon", "a,e,c", "d,f,g", "ZWZ"},
+        {"3ctrk", "a,b,c", "d,e,f", "ZWZ"},
+        {"4ctrk2p", "a,b,c,d", "e,f,g,h", "ZWZ"},
+        {"2ctrk1eon", "a,e,c", "d,f,g", "ZWZ"},
+        {"3eon", "e0,e1,e2", "e3,e4,e5", "ZWZ"},
+        {"3eonsnk", "e0,e1,e2", "e3,e4,e5", "ZWZ"},
+        {"3eonlp", "e0,e1,e2", "e3,e4,e5", "ZWZ"},
+        {"3it", "i0,i1,i2", "i3,i4,i5", "ZWZ"},
+        {"4ctlosi", "a,b,c,d", "e,f,g,h", "ZWWZ"},  // the outermost axle counters are the outer groups
+    };
+    for (const auto& w : kWarianty) {
+        for (int32_t t = 0; t < 2; ++t) {
+            for (std::size_t g = 0; w.Grupy[g] != '\0'; ++g) {
+                SCOPED_TRACE(std::string(w.Wariant) + ", track " + std::to_string(t + 1) + ", group " +
+                             std::to_string(g));
+                TListy l;
+                l.Typ = KodWariantuSSP(w.Wariant);
+                ASSERT_GE(l.Typ, 0);
+                l.Czujniki1 = w.Czujniki1;
+                l.Czujniki2 = w.Czujniki2;
+                TPrzejazd p(l);
+                TMemoryStream zapis;
+                p.S.ZapisStanu(zapis);
+                // The block ends with the two track records of 56 bytes, whose
+                // group flags start at byte 7, and two bytes per detector.
+                std::vector<uint8_t> bajty = zapis.Bytes();
+                const std::size_t tor =
+                    bajty.size() - 2 * p.S.Czujniki().size() - 2 * 56 + 56 * static_cast<std::size_t>(t);
+                bajty[tor + 7 + g] = 1;
+                TMemoryStream zUsterka(bajty);
+                ASSERT_TRUE(p.S.OdczytStanu(zUsterka));
+                p.S.Krok(0);
+                const bool zewnetrzna = w.Grupy[g] == 'Z';
+                EXPECT_EQ(p.S.StanUZK().Usterka1, zewnetrzna);
+                EXPECT_EQ(p.S.StanUZK().Usterka2, !zewnetrzna);
+            }
+        }
+    }
+}
+
 TEST(SSPAutomat, TheStateCodeLogsItsDigitsWhenTheyChangeUnitsFirst)
 {
     LogClear();
