@@ -1,15 +1,19 @@
 // TLPost's saved state (its nine records, whole or nothing) and its step:
-// the staff changes and the console commands.
+// the staff changes, the console commands and the exit aspect that a
+// station's entry semaphore gives its line block.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 #include "core/console.h"
 #include "core/log.h"
 #include "core/state_stream.h"
 #include "core/stream.h"
 #include "neighbours/lines/lpost.h"
+#include "tests/field/support/tlbl_support.h"
 #include "tests/neighbours/lines/support/lpost_support.h"
 
 namespace lpost_state_step_test {
@@ -190,6 +194,56 @@ TEST(LPostStep, ConsoleCommands) {
     const auto& q1 = lp.PostR(1)->Stan().KolejkaOdj;
     ASSERT_EQ(q1.size(), 1u);
     EXPECT_EQ(q1[0].Zestaw, "EN57,1,2");
+}
+
+// The scan once a second gives the station's end of the line block the code
+// of what the entry semaphore shows: an arm at 1 or 2 is -2, an arm at -1
+// is 40, an arm at 0 is 40 with the substitute lamp lit and 0 without.
+TEST(LPostStep, AnEntrySemaphoresArmGivesTheLineBlockItsExitAspectCode) {
+    struct Przypadek {
+        const char* Opis;
+        const char* Semafor;  // the layout line of E2_SWj
+        int32_t Ramie;        // the arm commanded
+        bool Zastepczy;       // the substitute lamp lit instead of the main lamp
+        int32_t Polozenie;    // the arm's position once it has moved
+        int32_t Kod;
+    };
+    const char* const kJednoramienny = "objt sygnks E2_SWj a 50 0 typ=sem1r sz=1";
+    const Przypadek przypadki[] = {
+        {"arm at 1", kJednoramienny, 1, false, 1, -2},
+        {"arm at 2 on a semaphore that takes -1 as 2", "objt sygnks E2_SWj a 50 0 typ=tr", -1, false, 2, -2},
+        {"arm at -1", kJednoramienny, -1, false, -1, 40},
+        {"arm at 0 with the substitute lamp", kJednoramienny, 0, true, 0, 40},
+        {"arm at 0", kJednoramienny, 0, false, 0, 0},
+        {"arm at 1 with the substitute lamp: the arm comes first", kJednoramienny, 1, true, 1, -2},
+    };
+    for (const Przypadek& p : przypadki) {
+        SCOPED_TRACE(p.Opis);
+        std::vector<std::string> linie = lpost_test::MalyUklad();
+        linie[4] = p.Semafor;
+        TSRK srk;
+        trains_test::Wczytaj(srk, linie);
+        TLBL lbl;
+        const int32_t nb = lbl.DodajBlok("E2", "", 2, false, false, "");
+        TLPost lp;
+        lp.Polacz("Jarzębin", "Jarzębina", "Jarzębinie", "Jarzebin_E", "Dyżurny", {"Adamski"}, -1, 120, 15, &srk, &lbl,
+                  nullptr, nullptr, nullptr, nullptr);
+        lp.WczytajWpis("postr Olszanka Ol");
+        lp.WczytajWpis("postrtor 1 E2 blok=pr");
+        ASSERT_EQ(lp.PostyR()[0].Tory[0].Blok, nb);
+        const int32_t ks = srk.NrSygnKs("E2_SWj");
+        ASSERT_EQ(lp.PostyR()[0].Tory[0].SygnKsWj, ks);
+        // A negative arm time sets the arm at once.
+        srk.NastawSygnKs(ks, p.Ramie, -1);
+        srk.NastawSygnKsStan(ks, !p.Zastepczy, p.Zastepczy, false, false, false, false, 1, -1, -1);
+        srk.FKrokSygnalow(1);
+        ASSERT_EQ(srk.StanRamieniaSygnKs(ks), p.Polozenie);
+        ASSERT_EQ(srk.ObrazSygnKs(ks).Sz, p.Zastepczy);
+        lp.Krok(1000, 3.5);
+        const TBLC* blok = Urzadzenie<TBLC>(lbl, nb);
+        ASSERT_NE(blok, nullptr);
+        EXPECT_EQ(blok->Koniec(2)->Stan().Tor1.Wskazanie, p.Kod);
+    }
 }
 
 }  // namespace lpost_state_step_test
