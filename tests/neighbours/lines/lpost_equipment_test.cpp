@@ -6,10 +6,12 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/log.h"
 #include "station/vehicles.h"
+#include "tests/field/support/tlbl_support.h"
 #include "tests/neighbours/lines/support/lpost_support.h"
 
 namespace lpost_equipment_test {
@@ -165,6 +167,42 @@ TEST(LPostEquipment, WatchedSectionsTheLayoutLacksCountAsFree) {
         EXPECT_EQ(lp.PostyR()[0].Tory[0].ItIz >= 0, zIz);
         lp.sSRKZmianaIt(srk.NrIt("E1_It"));
         EXPECT_FALSE(lp.PostR(0)->Stan().TorySzl[0].ItZajete);
+    }
+}
+
+// The station's track counts as occupied while either of the player's
+// watched sections at its joint is, E1_It or E1_Iz; the station's end of
+// the line block follows E1_It alone.
+TEST(LPostEquipment, TheStationsTrackIsOccupiedWhileEitherWatchedSectionIs) {
+    const struct {
+        const char* Opis;
+        std::vector<std::pair<const char*, int16_t>> Osie;  // axles on a section, in order
+        bool TorZajety;   // the station's track: ItZajete
+        bool BlokZajety;  // the block end's section
+    } przypadki[] = {
+        {"E1_It occupied", {{"E1_It", 4}}, true, true},
+        {"E1_Iz occupied", {{"E1_Iz", 4}}, true, false},
+        {"both occupied", {{"E1_It", 4}, {"E1_Iz", 4}}, true, true},
+        {"the train moved on from E1_It to E1_Iz", {{"E1_It", 4}, {"E1_Iz", 4}, {"E1_It", 0}}, true, false},
+        {"both free again", {{"E1_It", 4}, {"E1_Iz", 4}, {"E1_It", 0}, {"E1_Iz", 0}}, false, false},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.Opis);
+        lpost_test::TUklad u;
+        const int32_t nb = u.LBL.DodajBlok("E1", "", 2, false, false, "");
+        u.LP.WczytajWpis("postr Olszanka Ol");
+        u.LP.WczytajWpis("postrtor 1 E1 blok=pr");
+        ASSERT_EQ(u.LP.PostyR()[0].Tory[0].Blok, nb);
+        for (const auto& [sekcja, osie] : p.Osie) {
+            const int32_t n = u.SRK.NrIt(sekcja);
+            ASSERT_GE(n, 0) << sekcja;
+            u.SRK.FIt[static_cast<size_t>(n)]->LiczbaOsi = osie;
+            u.LP.sSRKZmianaIt(n);
+        }
+        EXPECT_EQ(u.LP.PostR(0)->Stan().TorySzl[0].ItZajete, p.TorZajety);
+        const TBLC* blok = Urzadzenie<TBLC>(u.LBL, nb);
+        ASSERT_NE(blok, nullptr);
+        EXPECT_EQ(blok->Koniec(2)->Stan().ItZajety, p.BlokZajety);
     }
 }
 
