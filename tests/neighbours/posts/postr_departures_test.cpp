@@ -228,6 +228,59 @@ TEST_F(PostROdjazdTest, HoldListPullsBackAndReleases)
     EXPECT_EQ(Czekajace(), Teksty{"101"});
 }
 
+// A "^" hold keeps back the trains of the low priorities 1 and 2 and lets
+// those of 3 and 4 go: queued trains are pulled back by it, a new train
+// takes its other track, and when another item of the list is released only
+// the trains the "^" does not hold come back from their other track.
+TEST_F(PostROdjazdTest, ACaretHoldHoldsTheTrainsOfPriorityOneAndTwo)
+{
+    const struct {
+        int32_t Prior;
+        bool Wstrzymany;
+    } kPriorytety[] = {{1, true}, {2, true}, {3, false}, {4, false}};  // 2: a freight train, the highest held
+    const auto Posortowane = [](std::vector<std::string> Lista) {
+        std::sort(Lista.begin(), Lista.end());
+        return Lista;
+    };
+    P.Pojemnosc = 10;
+    Teksty naTorze, wstrzymane, naDrugim;
+    for (const auto& k : kPriorytety) {
+        const std::string p = std::to_string(k.Prior);
+        Pociag("1", "A" + p, 3, k.Prior);
+        (k.Wstrzymany ? wstrzymane : naTorze).push_back("A" + p);
+    }
+    Sekundy(1);
+    ASSERT_EQ(Tor(0).Pociagi.size(), 4u);
+    P.Zaplanuj(20, 1, "0", "^", "1");
+    Sekundy(1);
+    ASSERT_EQ(Tor(0).Wstrzymanie, "^");
+    EXPECT_EQ(Posortowane(Numery(Tor(0).Pociagi)), naTorze);
+    EXPECT_EQ(Posortowane(Czekajace()), wstrzymane);
+    Sekundy(1);
+    EXPECT_EQ(Posortowane(Czekajace()), wstrzymane);  // the hold keeps them off the track
+
+    for (const auto& k : kPriorytety) {
+        const std::string p = std::to_string(k.Prior);
+        Pociag("1,2", "B" + p, 3, k.Prior);
+        (k.Wstrzymany ? naDrugim : naTorze).push_back("B" + p);
+    }
+    Sekundy(1);
+    EXPECT_EQ(Posortowane(Numery(Tor(0).Pociagi)), Posortowane(naTorze));
+    EXPECT_EQ(Posortowane(Numery(Tor(1).Pociagi)), naDrugim);
+    EXPECT_EQ(Posortowane(Czekajace()), wstrzymane);
+
+    // Holding every train of the key "none" as well sends the B trains of 3
+    // and 4 to the other track too; releasing the key brings them back.
+    P.Zaplanuj(20, 1, "0", "none", "1");
+    Sekundy(2);
+    ASSERT_EQ(Tor(0).Wstrzymanie, "^,none");
+    ASSERT_EQ(Tor(1).Pociagi.size(), 4u);
+    P.Zaplanuj(20, 1, "0", "none", "0");
+    Sekundy(1);
+    ASSERT_EQ(Tor(0).Wstrzymanie, "^");
+    EXPECT_EQ(Posortowane(Numery(Tor(1).Pociagi)), naDrugim);
+}
+
 TEST_F(PostROdjazdTest, SettingChangeWaitsForTheExit)
 {
     Pociag("1", "101", 1);
