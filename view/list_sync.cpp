@@ -331,7 +331,10 @@ bool TPSTeren::AktualizujListe(const TOUArrayOfByte& dane, int32_t pozycja, cons
     int32_t pos = pozycja;
     const int32_t n = BufReadInt(dane, pos);
     int32_t nn = BufReadBool(dane, pos) ? BufReadInt(dane, pos) : -2;
-    const std::string nazwa = BufReadBool(dane, pos) ? BufReadStr(dane, pos) : std::string();
+    // A blank name names no consist: it makes no entry, finds none and
+    // renames none.
+    std::string nazwa = BufReadBool(dane, pos) ? BufReadStr(dane, pos) : std::string();
+    if (IsBlankText(nazwa)) nazwa.clear();
 
     const auto usun = [this](std::size_t i) {
         FPocInfo[i] = std::move(FPocInfo.back());
@@ -363,8 +366,7 @@ bool TPSTeren::AktualizujListe(const TOUArrayOfByte& dane, int32_t pozycja, cons
             if (n >= 0) nn = n;
         }
     }
-    // A blank name names no consist.
-    if (w < 0 && !IsBlankText(nazwa) && nn != -1) {
+    if (w < 0 && !nazwa.empty() && nn != -1) {
         if (FPocInfo.size() >= KPSTMaxSkladowZdalnych) {
             Log("PST", "Lista: pełna, pominięto n=" + std::to_string(n) + " (post=" + post + ", nazwa=" + nazwa + ")");
         } else {

@@ -135,7 +135,7 @@ TEST_F(ListSync, AMessageCutShortAppliesNothing)
     EXPECT_EQ(siec.FKontrolowane, TOUArrayOfInteger{0});
 }
 
-TEST_F(ListSync, ANewConsistWithABlankNameIsNoEntry)
+TEST_F(ListSync, ABlankNameNamesNoConsist)
 {
     // A new consist 7 named "  " with its 14 base fields absent.
     TOUArrayOfByte nowy = {5, 7, 0, 0, 0, 0, 1, 2, 0, 0, 0, ' ', ' '};
@@ -146,6 +146,16 @@ TEST_F(ListSync, ANewConsistWithABlankNameIsNoEntry)
     EXPECT_TRUE(zdalny.OdbierzKomunikat(nowy, KPost));
     ASSERT_EQ(zdalny.FPocInfo.size(), 1u);
     EXPECT_EQ(zdalny.FPocInfo[0].nazwa, "A ");
+    // The same consist's update with a blank name keeps its name.
+    for (const char* pusta : {"  ", "\t"}) {
+        TOUArrayOfByte zmiana = {5, 7, 0, 0, 0, 0, 1};
+        int32_t p = static_cast<int32_t>(zmiana.size());
+        BufWriteStr(zmiana, pusta, p);
+        zmiana.resize(zmiana.size() + 14, 0);
+        EXPECT_TRUE(zdalny.OdbierzKomunikat(zmiana, KPost));
+        ASSERT_EQ(zdalny.FPocInfo.size(), 1u);
+        EXPECT_EQ(zdalny.FPocInfo[0].nazwa, "A ") << '"' << pusta << '"';
+    }
 }
 
 TEST_F(ListSync, TheStepRefreshesAtItsTicksAndFollowsTheModel)
