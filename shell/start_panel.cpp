@@ -150,7 +150,7 @@ bool TOknoGlowne::RozkladDoStartu(const std::string& Rozklad) {
     try {
         if (!m.WczytajPlikRJ(FKatalog + "roz", Rozklad) || m.UwagiPliku().empty()) return true;
         tekst = "Plik rozkładu jazdy \"" + Rozklad + "\" wczytano, ale nie w całości. Liczba wierszy pominiętych "
-                "lub odczytanych niepełnie: " + std::to_string(m.UwagiPliku().size()) + "\n\n" +
+                "lub odczytanych niepełnie: " + std::to_string(MRJLiczbaWierszy(m.UwagiPliku())) + "\n\n" +
                 MRJOpisUwag(m.UwagiPliku(), kUwagiNaPanelu);
     } catch (const EORVAError& e) {
         tekst = "Nie można wczytać rozkładu jazdy z pliku \"" + Rozklad + "\":\n" + MRJOpisBledu(e) +

@@ -104,8 +104,8 @@ void TOknoGlowne::LogujUwagiRozkladu() {
     const std::vector<TMRJUwagaPliku>& uwagi = FMRJ->UwagiPliku();
     if (uwagi.empty()) return;
     Log("ORVA-KT", "Uwaga: plik RJ \"" + FRozklad + "\" wczytany nie w całości, wierszy pominiętych lub odczytanych "
-                   "niepełnie: " + std::to_string(uwagi.size()));
-    // The first of them; the editor shows every line.
+                   "niepełnie: " + std::to_string(MRJLiczbaWierszy(uwagi)));
+    // The first of them, as many as the editor's warning lists.
     for (std::size_t i = 0; i < uwagi.size() && i < kUwagiWLogu; ++i)
         Log("ORVA-KT", "Uwaga: plik RJ \"" + FRozklad + "\", wiersz " + std::to_string(uwagi[i].Wiersz) + ": " +
                            uwagi[i].Opis);

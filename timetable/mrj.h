@@ -233,6 +233,9 @@ std::string MRJOpisBledu(const std::exception& Blad);
 // The notes of a file as lines "wiersz <n>: <fault>", the first Ile of
 // them, then a line telling how many more there are.
 std::string MRJOpisUwag(const std::vector<TMRJUwagaPliku>& Uwagi, std::size_t Ile);
+// How many lines the notes are about: a line with several faults counts
+// once.
+std::size_t MRJLiczbaWierszy(const std::vector<TMRJUwagaPliku>& Uwagi);
 // Whether a point time ("prz", "odj") reads as a time or as no time
 // ("-", empty or blank); false for a text that holds no digit and for a
 // digit group too long to be a number, both of which the setter takes as no

@@ -95,6 +95,16 @@ std::string MRJOpisBledu(const std::exception& Blad)
     return Blad.what();
 }
 
+std::size_t MRJLiczbaWierszy(const std::vector<TMRJUwagaPliku>& Uwagi)
+{
+    // The notes come in line order.
+    std::size_t wynik = 0;
+    for (std::size_t i = 0; i < Uwagi.size(); ++i) {
+        if (i == 0 || Uwagi[i].Wiersz != Uwagi[i - 1].Wiersz) ++wynik;
+    }
+    return wynik;
+}
+
 std::string MRJOpisUwag(const std::vector<TMRJUwagaPliku>& Uwagi, std::size_t Ile)
 {
     std::string wynik;

@@ -280,7 +280,7 @@ void TfrmMain::btnPlikWczytajClick(bool ZPrzycisku)
     if (!uwagi.empty()) {
         MsgBox("Uwaga",
                "Plik \"" + BezFolderu(plik) + "\" wczytano, ale nie w całości. Liczba wierszy pominiętych lub "
-               "odczytanych niepełnie: " + std::to_string(uwagi.size()) + "\n\n" + MRJOpisUwag(uwagi, 10),
+               "odczytanych niepełnie: " + std::to_string(MRJLiczbaWierszy(uwagi)) + "\n\n" + MRJOpisUwag(uwagi, 10),
                MB_ICONWARNING);
     }
 }

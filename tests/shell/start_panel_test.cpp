@@ -99,6 +99,11 @@ TEST_F(StartPanelTest, ATimetableNotReadWholeOrRefusedIsToldBeforeTheStart) {
          "niepełnie: 2\n\nwiersz 4: pominięty: tylko jedno pole \"Jarz\"\nwiersz 5: plik kończy się bez znaku końca "
          "wiersza, ostatni wiersz mógł zostać ucięty\n\nUruchomić symulację?",
          "lines skipped, the file cut off"},
+        {naglowek + "pociag\t1\nA\tabc\txyz\n",
+         "Plik rozkładu jazdy \"rj.srj\" wczytano, ale nie w całości. Liczba wierszy pominiętych lub odczytanych "
+         "niepełnie: 1\n\nwiersz 4: nieczytelny czas \"abc\" w kolumnie prz, przyjęto brak czasu\nwiersz 4: "
+         "nieczytelny czas \"xyz\" w kolumnie odj, przyjęto brak czasu\n\nUruchomić symulację?",
+         "two faults of one line, one line"},
         {naglowek + "pociag\t1\nA\x01\xFF\t10:00\n",
          "Nie można wczytać rozkładu jazdy z pliku \"rj.srj\":\nwiersz 4: plik nie jest plikiem tekstowym (tekst "
          "niezgodny z kodowaniem UTF-8)\n\nSymulacja zostanie uruchomiona bez rozkładu jazdy.\n\nUruchomić symulację?",

@@ -173,6 +173,16 @@ TEST_F(TimetableSessionTest, ATimetableNotReadWholeIsLoggedAndARefusedOneIsNone)
     EXPECT_EQ(p.FMRJ->LiczbaTras(), 0);
     Krok(1000);
     EXPECT_GT(p.FSRK->Czas(), 0.0) << "the session runs without a timetable";
+
+    // Two faults of one line count as one line.
+    okno.reset();
+    LogClear();
+    std::ofstream(k / "roz/dwa.srj", std::ios::binary) << "wersja mrj 1 utf8 tab 0\npociag\t1\nA\tabc\txyz\n";
+    Sesja("dwa.srj");
+    const std::vector<std::string> wpisy = Wpisy("ORVA-KT");
+    ASSERT_EQ(wpisy.size(), 3u);
+    EXPECT_EQ(wpisy[0], "Uwaga: plik RJ \"dwa.srj\" wczytany nie w całości, wierszy pominiętych lub odczytanych "
+                        "niepełnie: 1");
 }
 
 TEST_F(TimetableSessionTest, TheStepOffersPlannedStartsAndTheStateKeepsRunTimeTrains) {

@@ -152,6 +152,11 @@ TEST(MRJPlik, WhatIsSkippedOrDoesNotReadIsNotedWithItsLine)
         for (const TMRJUwagaPliku& u : m.UwagiPliku()) uwagi.emplace_back(u.Wiersz, u.Opis);
         EXPECT_EQ(uwagi, p.Uwagi) << p.Uwaga;
     }
+    // Two faults of one line are two notes about one line.
+    const TMRJ dwa = Wczytaj({"pociag\t1", "A\tabc\txyz", "B\t10:00", "C", "D\t99999999999:00"});
+    ASSERT_EQ(dwa.UwagiPliku().size(), 4u);
+    EXPECT_EQ(MRJLiczbaWierszy(dwa.UwagiPliku()), 3u);
+    EXPECT_EQ(MRJLiczbaWierszy({}), 0u);
     // Lines before the first train, each noted.
     const TMRJ m = Wczytaj({"wersja mrj 1 utf8 tab 0", "A\t10:00", "uwagi\tx", "pociag\t1"});
     ASSERT_EQ(m.UwagiPliku().size(), 2u);

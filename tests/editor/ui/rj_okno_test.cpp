@@ -346,6 +346,17 @@ TEST_F(RJOkno, AFileReadNotWholeIsOpenedWithAWarningOfItsLines)
     for (std::size_t i = tekst.find("\npociag\t"); i != std::string::npos; i = tekst.find("\npociag\t", i + 1))
         ++pociagi;
     EXPECT_EQ(o.MRJ().LiczbaTras(), static_cast<int32_t>(pociagi));
+
+    // Two times of one line that do not read: one line, two notes.
+    const std::string dwa = k / "dwa.srj";
+    RJZapiszPlik(dwa, "wersja mrj 1 utf8 tab 0\r\npociag\t1\r\nA\tabc\txyz\r\n");
+    skrypt->Pliki = {dwa};
+    pudelka.Log.clear();
+    Kliknij("btnPlikWczytaj");
+    ASSERT_EQ(pudelka.Log.size(), 1u);
+    EXPECT_EQ(pudelka.Log[0], "Uwaga|Plik \"dwa.srj\" wczytano, ale nie w całości. Liczba wierszy pominiętych lub "
+                              "odczytanych niepełnie: 1\n\nwiersz 3: nieczytelny czas \"abc\" w kolumnie prz, przyjęto "
+                              "brak czasu\nwiersz 3: nieczytelny czas \"xyz\" w kolumnie odj, przyjęto brak czasu|48");
 }
 
 TEST_F(RJOkno, UnsavedChangesAreAskedAboutOnlyWithTrains)
