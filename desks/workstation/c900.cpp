@@ -308,6 +308,11 @@ void TMNC900::WczytajPost(const std::string& Sciezka)
                 FSygnBlok.push_back({b, s});
 
     FStanPoczatkowy();
+    // The layout has made every window the workstation will have: the
+    // windows layer makes them now, hidden, so that the session can dock
+    // them as pages or show them.
+    if (!FWidok && UtworzOknaC900)
+        FWidok = UtworzOknaC900(*this);
 }
 
 // Nothing shows a state before the interlocking has reported one.

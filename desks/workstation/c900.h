@@ -186,7 +186,8 @@ public:
     void UstawDzien(int32_t Dzien) { FDzien = Dzien; }
     int32_t Dzien() const { return FDzien; }
     // Loads the post Sciezka ("post/" + name, without extension): layout,
-    // diagram, bars, schema, lookup tables and the initial picture. Raises
+    // diagram, bars, schema, lookup tables and the initial picture; then the
+    // windows layer makes the windows (UtworzOknaC900), hidden. Raises
     // EORVAError "TMNC900.WczytajPost: Brak wymaganych plików posterunku"
     // when neither the archive nor (outside archive-only mode) the three
     // loose files exist; reader errors pass out.

@@ -1,11 +1,19 @@
 // The main window offscreen on each kind of workstation post, its layout
 // made frameless ("F"): the workstation's windows come up without frames and
 // "APP odbl" from the debug console gives every one of them its frame back,
-// leaving them shown.
+// leaving them shown. Started from the start panel, every window of the
+// workstation is a page of the work window, and "Widok" -> "Wydokuj okno
+// pulpitu nastawczego" makes each a window of its own.
 
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTabWidget>
 #include <QWidget>
 
 #include <algorithm>
@@ -101,9 +109,76 @@ protected:
         frm->show();
         return *frm;
     }
+    // The demo's post Post as it is shipped, in its own folder, started from
+    // the start panel (the post chosen by its title).
+    TfrmMain& ZPanelu(const TempDir& K, const std::string& Post, const QString& Tytul) {
+        namespace fs = std::filesystem;
+        KatalogWariantu(K.Path(), Post);
+        for (const fs::directory_entry& e : fs::directory_iterator(DaneDemo() + "app")) {
+            const fs::path cel = fs::path(K.Path()) / "app" / e.path().filename();
+            if (e.is_regular_file() && !fs::exists(cel)) fs::copy_file(e.path(), cel);
+        }
+        AppCmdLine().SetArgs(K.Path() + "/ORVA-KT", {});
+        frm = std::make_unique<TfrmMain>();
+        frm->FormCreate();
+        frm->show();
+        const QList<QListWidgetItem*> wiersz = frm->lbPKonfigPost->findItems(Tytul, Qt::MatchExactly);
+        if (wiersz.size() == 1) frm->lbPKonfigPost->setCurrentItem(wiersz[0]);
+        frm->btnPKonfigStart->click();
+        return *frm;
+    }
+    void Menu(int32_t Tag) {
+        for (QAction* m : frm->mnuGlowne->actions()) {
+            for (QAction* a : m->menu()->actions()) {
+                if (a->data().toInt() == Tag) {
+                    a->trigger();
+                    return;
+                }
+            }
+        }
+        FAIL() << "no item " << Tag;
+    }
     std::unique_ptr<TfrmMain> frm;
     TPlatformaStanowisk platforma;
 };
+
+TEST_F(WorkstationFramesTest, FromTheStartPanelTheWorkstationsWindowsArePagesAndUndockAsWindows) {
+    const struct {
+        const char* Post;
+        const char* Tytul;
+        QStringList Podpisy;  // the pages of the workstation's windows, in order
+    } przypadki[] = {
+        {"JarzebinK_EB3", "Jarzębin (stanowisko EB3)",
+         {QStringLiteral("EbiScreen"), QStringLiteral("EbiScreen (rej.)")}},
+        {"JarzebinK_EB300", "Jarzębin (stanowisko EB300)", {QStringLiteral("EbiScreen")}},
+        {"JarzebinK_C900", "Jarzębin (stanowisko C900)", {QStringLiteral("C900"), QStringLiteral("C900 (rej.)")}},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.Post);
+        TempDir k;
+        TfrmMain& f = ZPanelu(k, p.Post, QString::fromUtf8(p.Tytul));
+        ASSERT_NE(f.Logika().FStanowisko, nullptr);
+        ASSERT_NE(f.tabGlowne, nullptr);
+        const std::vector<QWidget*> okna = f.OknaPulpitu();
+        ASSERT_EQ(okna.size(), static_cast<size_t>(p.Podpisy.size()));
+        // The view's page first, then the workstation's, the first current.
+        for (qsizetype i = 0; i < p.Podpisy.size(); ++i) {
+            EXPECT_EQ(f.tabGlowne->tabText(static_cast<int>(i) + 1), p.Podpisy[i]);
+            EXPECT_TRUE(f.Zadokowane(okna[static_cast<size_t>(i)]));
+            EXPECT_FALSE(okna[static_cast<size_t>(i)]->isWindow());
+        }
+        EXPECT_EQ(f.tabGlowne->currentIndex(), 1);
+        EXPECT_TRUE(okna[0]->isVisible());
+        // "Wydokuj okno pulpitu nastawczego".
+        Menu(54);
+        for (QWidget* w : okna) {
+            EXPECT_FALSE(f.Zadokowane(w)) << w->windowTitle().toStdString();
+            EXPECT_TRUE(w->isWindow()) << w->windowTitle().toStdString();
+            EXPECT_TRUE(w->isVisible()) << w->windowTitle().toStdString();
+        }
+        frm.reset();
+    }
+}
 
 TEST_F(WorkstationFramesTest, AppOdblGivesEveryWorkstationWindowItsFrameBack) {
     const TPrzypadek przypadki[] = {
