@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
+#include <QRegion>
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <QWidget>
@@ -77,7 +78,13 @@ protected:
     void paintEvent(QPaintEvent*) override
     {
         QPainter p(this);
-        p.drawImage(0, 0, FPlotno.Image());
+        const QImage& Obraz = FPlotno.Image();
+        p.drawImage(0, 0, Obraz);
+        // A window larger than its picture (a page of the work window) shows
+        // the workstation's background beyond it, not what was there before.
+        const QRegion Reszta = QRegion(rect()) - QRegion(0, 0, Obraz.width(), Obraz.height());
+        for (const QRect& r : Reszta)
+            p.fillRect(r, KolorQ(FS.KolorTla()));
     }
     void mousePressEvent(QMouseEvent* e) override
     {

@@ -1,8 +1,9 @@
 // The C900 windows offscreen on the demo post JarzebinK_C900: a picture
 // window and the register window made by the installed factory, the
 // picture painted on the pulsing background with the function-key bar's
-// clock and date, the register grid listing an entry, its colours by the
-// platform's window colour; the picture is written into the build folder.
+// clock and date (beyond the picture too, in a larger window), the register
+// grid listing an entry, its colours by the platform's window colour; the
+// picture is written into the build folder.
 
 #include "desks/workstation/ui/c900_okna.h"
 
@@ -56,6 +57,13 @@ TEST(C900Okna, OknaDemoPosterunku)
         // The background of the picture is the current grey.
         const int g = s.KolorTla() & 0xFF;
         EXPECT_EQ(Obr.pixelColor(5, 5), QColor(g, g, g));
+        // Larger than its picture (docked as a page), the window shows the
+        // background beyond it too.
+        const QSize Bitmapa = Obr.size();
+        Obraz->resize(Bitmapa + QSize(60, 40));
+        const QImage Wieksze = Obraz->grab().toImage();
+        EXPECT_EQ(Wieksze.pixelColor(Bitmapa.width() + 30, 5), QColor(g, g, g));
+        EXPECT_EQ(Wieksze.pixelColor(5, Bitmapa.height() + 20), QColor(g, g, g));
 
         auto* Siatka = Rejestr->findChild<QTableWidget*>();
         ASSERT_NE(Siatka, nullptr);
