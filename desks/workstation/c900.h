@@ -467,6 +467,10 @@ private:
     bool FSieciowy = false;
     bool FPostoj = true;
     std::vector<TOUArrayOfInteger> FToryDiagramu;
+    // Per main-diagram track: the interlocking track it shows (-1 none) and
+    // the tracks of its circuit (itself included).
+    TOUArrayOfInteger FTorModelu;
+    std::vector<TOUArrayOfInteger> FToryObwodu;
     std::vector<std::array<int32_t, 2>> FSygnBlok;
     std::vector<TMNC900PmPIt> FOdcinki;
     bool FDzwoni = false;
@@ -488,6 +492,13 @@ private:
     void FOdswiezZmienione();
     void FPchnijWszystko();
     void FStanPoczatkowy();
+    // The label of interlocking track n in state Stan: its train numbers in
+    // green, else a red "X" while it is closed, else none.
+    static void FOpisToru(const TMZG& m, int32_t n, const TMZGStanTor& Stan, TPKWStanToru& ts);
+    // Another element's short state has just been written to diagram track
+    // d, taking its label with it: the label of the track it shows goes
+    // back. Nothing for a track that shows none.
+    void FPrzywrocOpis(int32_t d);
     void FBlokada(int32_t nz, const std::array<bool, 29>& We, int32_t Typ);
     void FKomorkaDaty(int32_t Wiersz, const TMNC900Komunikat& k);
     // The station and element text of an alarm's element.

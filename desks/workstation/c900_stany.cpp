@@ -238,6 +238,9 @@ void TMNC900::MZGZmianaZW(int32_t n, TMZGStanZW Stan)
             const bool Druga = !FPKW.ZwrNazwa2(d).empty();
             z.Nazwa.Kolor = Druga && Aw ? kBialy : (Druga && Stan.Stop ? kPurpurowy : -1);
             FPKW.ZwrUstawStan(d, z);
+            const TPKWZwr& Zd = FPKW.Zwrotnice()[static_cast<size_t>(d)];
+            for (int32_t t : {Zd.TorK, Zd.Tor1, Zd.Tor2})
+                FPrzywrocOpis(t);
             // The derailers drawn on these points follow.
             for (size_t j = 0; j < FWkZwr.size(); ++j)
                 if (FWkZwr[j].Zwr == d && FWkZwr[j].ZW >= 0 && FWkZwr[j].ZW != n)
@@ -289,11 +292,41 @@ void TMNC900::MZGZmianaZW(int32_t n, TMZGStanZW Stan)
             ts.Kolor2 = {P, -2};
             ts.Kolor3 = {P, -2};
             FPKW.TorUstawStan(t, ts);
+            FPrzywrocOpis(t);
         }
     }
 }
 
 // ---- Tracks ----
+
+void TMNC900::FOpisToru(const TMZG& m, int32_t n, const TMZGStanTor& Stan, TPKWStanToru& ts)
+{
+    if (Stan.Numery) {
+        std::string Lista;
+        for (const std::string& Nr : m.FNumeryPIP(n))
+            Lista += (Lista.empty() ? "" : ", ") + Nr;
+        ts.Opis = Lista;
+        ts.OpisKolor = {kZielony, -2};
+    } else if (Stan.It.Zamk) {
+        ts.Opis = "X";
+        ts.OpisKolor = {kCzerwony, -2};
+    } else {
+        ts.Opis.clear();
+    }
+}
+
+void TMNC900::FPrzywrocOpis(int32_t d)
+{
+    if (d < 0 || static_cast<size_t>(d) >= FTorModelu.size())
+        return;
+    const int32_t n = FTorModelu[static_cast<size_t>(d)];
+    if (n < 0)
+        return;
+    const TMZG& m = GetMZG();
+    TPKWStanToru ts = FPKW.TorStan(d);
+    FOpisToru(m, n, m.FStanTor(n), ts);
+    FPKW.TorUstawStan(d, ts);
+}
 
 void TMNC900::MZGZmianaTor(int32_t n, const TMZGStanTor& Stan)
 {
@@ -309,18 +342,7 @@ void TMNC900::MZGZmianaTor(int32_t n, const TMZGStanTor& Stan)
         if (t >= 0)
             FPKW.TorUstawStanSkr(t, s);
     TPKWStanToru ts = FPKW.TorStan(Tory[0]);
-    if (Stan.Numery) {
-        std::string Lista;
-        for (const std::string& Nr : m.FNumeryPIP(n))
-            Lista += (Lista.empty() ? "" : ", ") + Nr;
-        ts.Opis = Lista;
-        ts.OpisKolor = {kZielony, -2};
-    } else if (Stan.It.Zamk) {
-        ts.Opis = "X";
-        ts.OpisKolor = {kCzerwony, -2};
-    } else {
-        ts.Opis.clear();
-    }
+    FOpisToru(m, n, Stan, ts);
     const TColor P = KolorPodgladu(w.PodgladPoc, w.PodgladMan, Stan.It);
     ts.Kolor2 = {P, -2};
     ts.Kolor3 = {P, -2};
@@ -542,6 +564,9 @@ void TMNC900::FBlokada(int32_t nz, const std::array<bool, 29>& We, int32_t Typ)
         TPKWStanSkrToru st = TPKW::TorStanSkrDomyslny();
         st.b[1] = Zajety;
         FPKW.TorUstawStanSkrObwodu(t, st, st);
+        if (static_cast<size_t>(t) < FToryObwodu.size())
+            for (int32_t j : FToryObwodu[static_cast<size_t>(t)])
+                FPrzywrocOpis(j);
     };
     if (Typ != 2) {
         TorPit("_pit", !(We[17] && We[18]));
@@ -564,6 +589,7 @@ void TMNC900::FBlokada(int32_t nz, const std::array<bool, 29>& We, int32_t Typ)
             TPKWStanSkrToru st = TPKW::TorStanSkrDomyslny();
             st.b[1] = !We[21];
             FPKW.TorUstawStanSkr(t, st);
+            FPrzywrocOpis(t);
         }
     }
 

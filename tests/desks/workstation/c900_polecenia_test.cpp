@@ -4,7 +4,8 @@
 // OSTOP with their register entries, routes from two signals and the
 // refused forms, the two-stage special commands with their 25 s (the whole
 // "OUZ-" family, an initiation of several elements, the bar's "P" and
-// "SPEC"), closures, train numbers, empty codes.
+// "SPEC"), closures, train numbers (and where the diagram shows them),
+// empty codes; the diagram's only clock is the bar's.
 
 #include <gtest/gtest.h>
 
@@ -253,6 +254,55 @@ TEST_F(PoleceniaC900, ZamknieciaToruINumeryPociagow)
     EXPECT_EQ(m.FNumeryPIP(t1), (TOUArrayOfString{"999", "12345"}));
     EXPECT_EQ(P("JR,TT1,NPU,12345"), Tak("JR,TT1,NPU,12345"));
     EXPECT_EQ(m.FNumeryPIP(t1), (TOUArrayOfString{"999"}));
+}
+
+// The demo diagram has a place for the numbers of every train-number field
+// (a track's state label): a number placed at A shows on the line track
+// behind it, one placed at D2 on track 2, where it stays while the points
+// beside it are thrown. Its only clock is the bar's: no text of the diagram shows a
+// time other than the current one.
+TEST_F(PoleceniaC900, NumeryPociagowNaDiagramieIZegarTylkoNaPasku)
+{
+    const TMZG& m = s->GetMZG();
+    const TPKW& d = s->Diagram();
+    int32_t Pola = 0;
+    for (int32_t t = 0; t < m.FLiczbaTor(); ++t) {
+        if (!m.FTorPIP(t))
+            continue;
+        SCOPED_TRACE(m.FNazwaTor(t));
+        ++Pola;
+        const TOUArrayOfInteger& Tory = s->ToryDiagramu(t);
+        ASSERT_FALSE(Tory.empty());
+        ASSERT_GE(Tory[0], 0);
+        EXPECT_TRUE(d.Tory()[static_cast<size_t>(Tory[0])].OpisStanu);
+    }
+    EXPECT_EQ(Pola, 4);  // tOl, t1, t2a, tBz
+    s->NumerPociaguSygn("12345", "A");
+    Krok(1000);
+    const TPKWTor& tOl = d.Tory()[static_cast<size_t>(d.TorZnajdz("JR_tOl"))];
+    EXPECT_EQ(tOl.Stan.Opis, "12345");
+
+    // The numbers stay when the points beside their track show a throw.
+    s->NumerPociaguSygn("777", "D2");
+    Krok(1000);
+    const TPKWTor& t2a = d.Tory()[static_cast<size_t>(d.TorZnajdz("JR_t2a"))];
+    ASSERT_EQ(t2a.Stan.Opis, "777");
+    const int32_t z3 = m.FNrZW("3");
+    ASSERT_TRUE(m.FStanZW(z3).KnP);
+    EXPECT_EQ(P("JR,Z3,PZ"), Tak("JR,Z3,PZ"));
+    Krok(10000);
+    ASSERT_TRUE(m.FStanZW(z3).KnM);
+    EXPECT_EQ(t2a.Stan.Opis, "777");
+
+    const std::string Czas = s->Tekst("czas");
+    ASSERT_EQ(Czas, "06:00:17");
+    for (int32_t i = 0; i < d.OpisLiczba(); ++i) {
+        const std::string t = d.OpisStan(i).Tekst;
+        const bool Godzina = t.size() == 8 && t[2] == ':' && t[5] == ':';
+        if (Godzina) {
+            EXPECT_EQ(t, Czas) << d.OpisNazwa(i);
+        }
+    }
 }
 
 TEST_F(PoleceniaC900, KonsolaIKolejka)
