@@ -8,16 +8,22 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "core/console.h"
 #include "core/globals.h"
 #include "core/resources.h"
+#include "crossings/panels/draw/pm_obraz.h"
+#include "crossings/panels/pkata.h"
+#include "desks/relay/pulpit.h"
 #include "desks/workstation/c900.h"
 #include "desks/workstation/eb300.h"
 #include "desks/workstation/mneb3.h"
 #include "tests/shell/shell_support.h"
+#include "tests/support/qt_env.h"
 
 namespace workstation_session_test {
 
@@ -316,6 +322,104 @@ TEST_F(WorkstationSessionTest, TheWorkstationsRecordIsInTheSavedState)
         EXPECT_EQ(Wpisy(d), zapisane) << post << ": the register as it was saved";
         okno.reset();
     }
+}
+
+// The C900 demo post as shipped, worked as a user would: a train placed
+// with a number from the view's placing command shows it in the field
+// behind A and takes it along its routes, set by typed commands; the
+// crossing X, worked from its category-A panel, shows closed and open on
+// the diagram, and the exit towards Brzezie over it is set once it is
+// closed. The C900's command line has no crossing commands.
+TEST_F(WorkstationSessionTest, TheDemoPostsC900TakesATrainNumberAlongItsRoutesOverCrossingX)
+{
+    // The panel's faces, which place its buttons, as the program has them.
+    struct TLica {
+        TLica()
+        {
+            EnsureQtApp();
+            InstallPanelGraphics();
+        }
+        ~TLica()
+        {
+            PMPlatforma() = {};
+            PKAPlatforma() = {};
+        }
+    } lica;
+    const TDemo d = StartDemo("JarzebinK_C900");
+    ASSERT_NE(d.C900, nullptr);
+    TOknoGlowne& o = *d.O;
+    TMNC900& s = *d.C900;
+    ASSERT_NE(o.FPKatA, nullptr) << "the variant's panel for X";
+    const int32_t nr = o.FPKatA->PrzejZnajdz("X");
+    ASSERT_GE(nr, 0);
+    TPulpit* panel = o.FPKatA->PrzejPulpit(nr);
+    ASSERT_NE(panel, nullptr);
+    const TPKAPrzejazd& px = o.FPKatA->Przejazdy[static_cast<size_t>(nr)];
+    const TPKW& diagram = s.Diagram();
+    const int32_t dx = diagram.PrzejZnajdz("X");
+    ASSERT_GE(dx, 0);
+    const auto przejazd = [&] { return diagram.Przejazdy()[static_cast<size_t>(dx)].StanSkr.p; };
+    const auto numery = [&](const char* Tor) {
+        return diagram.Tory()[static_cast<size_t>(diagram.TorZnajdz(Tor))].Stan.Opis;
+    };
+    o.UstawPozycjeTempa(2);  // real time
+    const auto kroki = [&](int32_t Ms) {
+        for (int32_t t = 0; t < Ms; t += 100) Krok(100);
+    };
+    // Until the condition holds, at most Ms of simulated time.
+    const auto az = [&](int32_t Ms, const std::function<bool()>& Warunek) {
+        for (int32_t t = 0; t < Ms && !Warunek(); t += 100) Krok(100);
+        return Warunek();
+    };
+    const auto polecenie = [&](const std::string& Tekst) {
+        ConsoleSendCommand("MNC900", Tekst);
+        kroki(200);
+        return s.Tekst("KOM");
+    };
+    // A panel button held with the mouse until the condition holds.
+    const auto trzymaj = [&](const char* Przycisk, const std::function<bool()>& Warunek) {
+        int32_t b = -1;
+        for (int32_t i = 0; i < panel->LiczbaPrz(); ++i)
+            if (panel->NazwaPrz(i) == Przycisk) b = i;
+        if (b < 0) return false;
+        int32_t x = 0;
+        int32_t y = 0;
+        panel->SrodekPrz(b, x, y);
+        panel->MyszDol(TPtMysz::Lewy, false, false, x, y);
+        const bool ok = az(60000, Warunek);
+        panel->MyszGora(TPtMysz::Lewy, false, false, x, y);
+        kroki(200);
+        return ok;
+    };
+    kroki(4000);
+    EXPECT_TRUE(przejazd()[1]) << "X open";
+    EXPECT_FALSE(przejazd()[2]);
+
+    ConsoleSendCommand("PST", "ustaw 12345 WM-15A A 50");
+    kroki(1000);
+    EXPECT_EQ(numery("JR_tOl"), "12345");
+    EXPECT_EQ(polecenie("JR,A,JR,D1,POC"), "Polecenie JR,A,JR,D1,POC zaakceptowane");
+    ASSERT_TRUE(az(180000, [&] { return numery("JR_t1") == "12345"; }));
+    EXPECT_EQ(numery("JR_tOl"), "");
+
+    EXPECT_EQ(polecenie("JR,X,PDZ"), "Polecenie JR,X,PDZ odrzucone");
+    // The exit over the open crossing is refused.
+    EXPECT_EQ(polecenie("JR,D1,JR,KPBZ,POC"), "Polecenie JR,D1,JR,KPBZ,POC odrzucone");
+    // The left barriers, then the right ones, held down.
+    ASSERT_TRUE(trzymaj("zrgl", [&] { return px.StanL == 1; }));
+    ASSERT_TRUE(trzymaj("zrgp", [&] { return px.StanP == 1; }));
+    ASSERT_TRUE(az(2000, [&] { return przejazd()[2]; })) << "X closed on the diagram";
+    EXPECT_FALSE(przejazd()[1]);
+    EXPECT_EQ(polecenie("JR,D1,JR,KPBZ,POC"), "Polecenie JR,D1,JR,KPBZ,POC zaakceptowane");
+    ASSERT_TRUE(az(180000, [&] { return numery("JR_tBz") == "12345"; }));
+    EXPECT_EQ(numery("JR_t1"), "");
+
+    // Behind the train, once its route has gone, the barriers up again.
+    ASSERT_TRUE(az(300000, [&] { return !s.GetMZG().FStanPrzej(s.GetMZG().FNrPrzej("X")).Utw; }));
+    ASSERT_TRUE(trzymaj("orgl", [&] { return px.StanL == 2; }));
+    ASSERT_TRUE(trzymaj("orgp", [&] { return px.StanP == 2; }));
+    ASSERT_TRUE(az(2000, [&] { return przejazd()[1]; })) << "X open on the diagram";
+    EXPECT_FALSE(przejazd()[2]);
 }
 
 // The EB3 demo post worked as a user would: linked by its own kind's
