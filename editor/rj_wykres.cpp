@@ -72,10 +72,10 @@ double RJCzasUstawiony(const std::string& Odpowiedz, int32_t DzienOdn, double Sr
     return 0.0;
 }
 
-std::string RJNaglowekZakresu(int32_t DzienOdn, double Od, double Do)
+std::string RJNaglowekZakresu(int32_t DzienOdn, double Od, double Do, bool Krotko)
 {
-    const auto koniec = [DzienOdn](double t) {
-        return RJTekstCzasu(DzienOdn, t) + " (" + DayName(WeekDayIndex(t), false, false, true) + ")";
+    const auto koniec = [DzienOdn, Krotko](double t) {
+        return RJTekstCzasu(DzienOdn, t) + " (" + DayName(WeekDayIndex(t), false, false, !Krotko) + ")";
     };
     return koniec(Od) + " - " + koniec(Do);
 }

@@ -23,8 +23,9 @@ bool RJZakresWlasny(const std::string& Od, const std::string& Do, int32_t DzienO
 // else or what does not read.
 double RJCzasUstawiony(const std::string& Odpowiedz, int32_t DzienOdn, double Srodek);
 
-// The header's left text: both ends of the window with dates and weekdays.
-std::string RJNaglowekZakresu(int32_t DzienOdn, double Od, double Do);
+// The header's left text: both ends of the window with dates and weekdays
+// (Krotko: the weekdays' short names).
+std::string RJNaglowekZakresu(int32_t DzienOdn, double Od, double Do, bool Krotko = false);
 // The header's right text: the warning and, with CzasBiezacy, the current
 // time, three blanks between them.
 std::string RJNaglowekBiezacy(int32_t DzienOdn, bool Ostrzezenie, bool CzasBiezacy, double Biezacy);

@@ -41,6 +41,8 @@ TEST(RJWykres, TimeWindowsAndTheirTexts)
     RegisterDefaultTexts();
     EXPECT_EQ(RJNaglowekZakresu(kPon, Hm(22, 0), 1.0 + Hm(2, 30)),
               "2024.12.23 22:00 (Poniedziałek) - 2024.12.24 02:30 (Wtorek)");
+    EXPECT_EQ(RJNaglowekZakresu(kPon, Hm(22, 0), 1.0 + Hm(2, 30), true), "2024.12.23 22:00 (Pn) - 2024.12.24 02:30 (Wt)")
+        << "the weekdays short";
     EXPECT_EQ(RJNaglowekBiezacy(kPon, false, false, 0.5), "");
     EXPECT_EQ(RJNaglowekBiezacy(kPon, false, true, 6.5), "czas bieżący: 2024.12.29 12:00");
     EXPECT_EQ(RJNaglowekBiezacy(kPon, true, true, 0.5),

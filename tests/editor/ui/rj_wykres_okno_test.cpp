@@ -18,6 +18,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSize>
 #include <QTabWidget>
 #include <QTableWidget>
 
@@ -240,21 +241,30 @@ TEST_F(RJWykresOkno, AtTheDefaultScaleNoTwoLabelsOfTheDemoDayOverlap)
     // The whole Monday, window by window (each a third of a window on, so
     // that labels of the edges meet those of the grid), every text drawn:
     // times, points, minutes and numbers; then with a vertical time axis.
-    for (const bool poziomo : {true, false}) {
-        o->chkWykrCzasPoziom->setChecked(poziomo);
-        const int32_t os = poziomo ? o->BmpWykres.Width() - 100 : o->BmpWykres.Height() - 80;
-        const double okno = os / (o->Skala * 24.0);
-        std::size_t numerow = 0;
-        for (double srodek = 0.0; srodek < 1.0 + okno; srodek += okno / 3) {
-            std::vector<TOUCanvasCall> wywolania;
-            o->BmpWykres.Recorder = &wywolania;
-            o->CzasSrodka = srodek;
-            o->OdswiezWykres(false, -1, -1);
-            o->BmpWykres.Recorder = nullptr;
-            EXPECT_EQ(TextsRunTogether(wywolania), std::vector<std::string>{}) << TimeToHM(srodek) << " " << poziomo;
-            for (const TOUCanvasCall& w : wywolania) numerow += w.Kind == TOUCanvasCall::ckText && w.Text.size() >= 5;
+    // At the window's smallest size (the points nearest to each other), at
+    // the size it opens with and at a larger one.
+    for (const QSize rozmiar : {o->minimumSize(), o->sizeHint().expandedTo(o->minimumSize()), QSize(1300, 760)}) {
+        o->resize(rozmiar);
+        QApplication::processEvents();
+        ASSERT_EQ(o->size(), rozmiar);
+        for (const bool poziomo : {true, false}) {
+            o->chkWykrCzasPoziom->setChecked(poziomo);
+            const int32_t os = poziomo ? o->BmpWykres.Width() - 100 : o->BmpWykres.Height() - 80;
+            const double okno = os / (o->Skala * 24.0);
+            std::size_t numerow = 0;
+            for (double srodek = 0.0; srodek < 1.0 + okno; srodek += okno / 3) {
+                std::vector<TOUCanvasCall> wywolania;
+                o->BmpWykres.Recorder = &wywolania;
+                o->CzasSrodka = srodek;
+                o->OdswiezWykres(false, -1, -1);
+                o->BmpWykres.Recorder = nullptr;
+                EXPECT_EQ(TextsRunTogether(wywolania), std::vector<std::string>{})
+                    << TimeToHM(srodek) << " " << poziomo << " " << rozmiar.width() << "x" << rozmiar.height();
+                for (const TOUCanvasCall& w : wywolania)
+                    numerow += w.Kind == TOUCanvasCall::ckText && w.Text.size() >= 5;
+            }
+            EXPECT_GT(numerow, 50u) << "the day's numbers were drawn";
         }
-        EXPECT_GT(numerow, 50u) << "the day's numbers were drawn";
     }
 }
 
