@@ -68,8 +68,15 @@ public:
     {
         const std::string e = TimeToHM(t);
         const int32_t x = X(t) - c.TextWidth(e) / 2;
-        c.TextOut(x, r.Top - s.LabelGap - c.TextHeight(e), e);
-        c.TextOut(x, r.Bottom + s.LabelGap, e);
+        Napis(x, r.Top - s.LabelGap - c.TextHeight(e), e);
+        Napis(x, r.Bottom + s.LabelGap, e);
+    }
+    // A text of the frame (a time, a row's name), kept for the minutes and
+    // numbers, which keep clear of it.
+    void Napis(int32_t x, int32_t y, const std::string& Tekst)
+    {
+        c.TextOut(x, y, Tekst);
+        zajete.push_back({x, y, x + c.TextWidth(Tekst), y + c.TextHeight(Tekst)});
     }
 
     // The row's band from t1 to t2 within the view: filled in the brush
@@ -249,18 +256,18 @@ public:
     }
 
     // The minutes and numbers of the occupations, after all bars: first the
-    // minutes where their ticks are (one meeting another a line further from
-    // its row), then each number at its place above its row, or, where a text
-    // already stands there, a few pixels to the right of it or a line higher
-    // (not into the row above), so that no two texts run together.
+    // minutes where their ticks are (one meeting another text a line further
+    // from its row, left out where it finds no room), then each number at its
+    // place above its row, or, where a text already stands there, a few
+    // pixels to the right of it or a line higher (not into the row above), so
+    // that no two texts run together.
     void Napisy()
     {
         NXGSaveFont(c);
         c.Brush.Style = bsClear;
-        std::vector<TRect> zajete;
         constexpr int32_t kOdstep = 2;       // pixels kept between two texts
         constexpr int32_t kPrzesuniecie = 6;  // at most so far to the right
-        const auto kolizja = [&zajete](const TRect& r) -> const TRect* {
+        const auto kolizja = [this](const TRect& r) -> const TRect* {
             for (const TRect& z : zajete) {
                 if (r.Left < z.Right + kOdstep && z.Left < r.Right + kOdstep && r.Top < z.Bottom && z.Top < r.Bottom)
                     return &z;
@@ -277,7 +284,7 @@ public:
                 miejsce.Top += m.Strona * (m.R.Bottom - m.R.Top);
                 miejsce.Bottom += m.Strona * (m.R.Bottom - m.R.Top);
             }
-            if (kolizja(miejsce) != nullptr) miejsce = m.R;
+            if (kolizja(miejsce) != nullptr) continue;
             c.TextOut(miejsce.Left, miejsce.Top, m.Tekst);
             zajete.push_back(miejsce);
         }
@@ -460,6 +467,7 @@ public:
     };
     std::vector<TMinuta> minuty;
     std::vector<TNumer> numery;
+    std::vector<TRect> zajete;  // the texts written so far
 
     TMdTrackOccDiagram& d;
     TOUCanvas& c;
@@ -550,8 +558,8 @@ void TMdTrackOccDiagram::Draw(TOUCanvas& Canvas, const TRect& Plot, double Start
     c.Brush.Style = bsClear;
     for (const TTODTrack& t : Tracks) {
         const int32_t y = rys.Y(t.Row) - c.TextHeight(t.Track) / 2;
-        c.TextOut(Plot.Left - Style.LabelGap - c.TextWidth(t.Track), y, t.Track);
-        c.TextOut(Plot.Right + Style.LabelGap, y, t.Track);
+        rys.Napis(Plot.Left - Style.LabelGap - c.TextWidth(t.Track), y, t.Track);
+        rys.Napis(Plot.Right + Style.LabelGap, y, t.Track);
     }
     rys.LiniaCzasu(Start, Style.FramePen);
     rys.LiniaCzasu(End, Style.FramePen);

@@ -1,8 +1,9 @@
 // The track-occupancy diagram drawn offscreen: row bands, a starting train's
 // bar with its slant and tick, a line run between the row's edges, the split
-// bar of a turn-round, numbers only where they fit, minutes, the selected
-// train's outline, red conflict marks with their two lines at y 5 and 6,
-// undefined tracks, the shaded past and a dark background; the hit test.
+// bar of a turn-round, numbers only where they fit and apart, minutes, the
+// selected train's outline, red conflict marks with their two lines at y 5
+// and 6, undefined tracks, the shaded past and a dark background; the hit
+// test.
 
 #include <gtest/gtest.h>
 
@@ -130,6 +131,21 @@ TEST_F(TODRysunek, AStartingTrainHasASlantAndATick)
     d.Trains = {Startujacy("1234567890123", Hm(10, 59))};
     Rysuj();
     EXPECT_TRUE(Teksty("1234567890123").empty());
+}
+
+TEST_F(TODRysunek, TheNumbersOfTwoTrainsOnOneTrackStayApart)
+{
+    // The second bar begins where the first train's number ends: written at
+    // their places the two numbers would read as "3110231101".
+    d.Trains = {Startujacy("31102", Hm(10, 20)), Startujacy("31101", Hm(10, 24))};
+    Rysuj();
+    ASSERT_EQ(Teksty("31102").size(), 1u);
+    ASSERT_EQ(Teksty("31101").size(), 1u);
+    TOUCanvas miara(10, 10);
+    miara.Font = Teksty("31102")[0]->Font;
+    ASSERT_GE(202 + miara.TextWidth("31102"), 242) << "the fixture: the numbers meet at their own places";
+    EXPECT_EQ(Teksty("31102")[0]->Points[0].X, 202) << "the first keeps its place";
+    EXPECT_EQ(TextsRunTogether(wywolania), std::vector<std::string>{});
 }
 
 TEST_F(TODRysunek, ARunOnALineRowGoesBetweenItsEdges)

@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QSize>
 #include <QTabWidget>
 #include <QTableWidget>
 
@@ -257,20 +258,27 @@ TEST_F(RJZajetoscOkno, AtTheDefaultScaleNoTwoTextsOfTheDemoDayOverlap)
 {
     ASSERT_DOUBLE_EQ(o->Skala, 300.0);
     // The whole Monday, window by window (each half a window on), every text
-    // drawn: minutes, numbers, times and row names. Two trains' numbers on
-    // one row are among them.
-    const double okno = (o->BmpWykresTor.Width() - 100) / (o->Skala * 24.0);
-    std::size_t numerow = 0;
-    for (double srodek = 0.0; srodek < 1.0 + okno; srodek += okno / 2) {
-        std::vector<TOUCanvasCall> wywolania;
-        o->BmpWykresTor.Recorder = &wywolania;
-        o->CzasSrodka = srodek;
-        o->OdswiezWykres(false, -1, -1);
-        o->BmpWykresTor.Recorder = nullptr;
-        EXPECT_EQ(TextsRunTogether(wywolania), std::vector<std::string>{}) << TimeToHM(srodek);
-        for (const TOUCanvasCall& w : wywolania) numerow += w.Kind == TOUCanvasCall::ckText && w.Text.size() >= 5;
+    // drawn: minutes, numbers, times and row names; at the window's smallest
+    // size (the rows nearest to each other), at the size it opens with and
+    // at a larger one.
+    for (const QSize rozmiar : {o->minimumSize(), o->sizeHint().expandedTo(o->minimumSize()), QSize(1300, 760)}) {
+        o->resize(rozmiar);
+        QApplication::processEvents();
+        ASSERT_EQ(o->size(), rozmiar);
+        const double okno = (o->BmpWykresTor.Width() - 100) / (o->Skala * 24.0);
+        std::size_t numerow = 0;
+        for (double srodek = 0.0; srodek < 1.0 + okno; srodek += okno / 2) {
+            std::vector<TOUCanvasCall> wywolania;
+            o->BmpWykresTor.Recorder = &wywolania;
+            o->CzasSrodka = srodek;
+            o->OdswiezWykres(false, -1, -1);
+            o->BmpWykresTor.Recorder = nullptr;
+            EXPECT_EQ(TextsRunTogether(wywolania), std::vector<std::string>{})
+                << TimeToHM(srodek) << " " << rozmiar.width() << "x" << rozmiar.height();
+            for (const TOUCanvasCall& w : wywolania) numerow += w.Kind == TOUCanvasCall::ckText && w.Text.size() >= 5;
+        }
+        EXPECT_GT(numerow, 50u) << "the day's numbers were drawn";
     }
-    EXPECT_GT(numerow, 50u) << "the day's numbers were drawn";
 }
 
 TEST_F(RJZajetoscOkno, ThePageIsSavedAsAnImage)
