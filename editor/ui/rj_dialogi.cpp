@@ -32,12 +32,28 @@ bool PlikIstnieje(const std::string& Plik)
     return !Plik.empty() && std::filesystem::is_regular_file(Plik, ec);
 }
 
+std::string RJBladZapisu(const std::string& Plik, const QFileDevice& Urzadzenie)
+{
+    std::string powod;
+    switch (Urzadzenie.error()) {
+    case QFileDevice::OpenError:
+    case QFileDevice::PermissionsError:
+        powod = "nie można go utworzyć (nie ma takiego folderu albo nie wolno w nim zapisywać)";
+        break;
+    case QFileDevice::RenameError:
+    case QFileDevice::RemoveError:
+    case QFileDevice::CopyError: powod = "nie można nim zastąpić dawnego pliku"; break;
+    default: powod = "zapis na dysk się nie udał"; break;
+    }
+    return "Nie można zapisać pliku " + Plik + ": " + powod + ".";
+}
+
 void RJZapiszTekst(const std::string& Plik, const std::string& Tekst)
 {
     QSaveFile f(QString::fromStdString(Plik));
     if (!f.open(QIODevice::WriteOnly) ||
         f.write(Tekst.data(), static_cast<qint64>(Tekst.size())) != static_cast<qint64>(Tekst.size()) || !f.commit())
-        throw EORVAError("Nie można zapisać pliku " + Plik + ": " + f.errorString().toStdString());
+        throw EORVAError(RJBladZapisu(Plik, f));
 }
 
 QPushButton* RJPrzycisk(QWidget* Okno, const char* Nazwa, const char* Tekst)

@@ -9,6 +9,7 @@
 
 #include <QDialog>
 
+class QFileDevice;
 class QHBoxLayout;
 class QLabel;
 class QListWidget;
@@ -21,6 +22,9 @@ class QWidget;
 // Writes the bytes to the file whole or not at all (the old file stays
 // until the new one is complete); raises EORVAError with the reason.
 void RJZapiszTekst(const std::string& Plik, const std::string& Tekst);
+// The message of a save that failed, with its reason in Polish whatever the
+// system's language ("Nie można zapisać pliku <Plik>: <reason>.").
+std::string RJBladZapisu(const std::string& Plik, const QFileDevice& Urzadzenie);
 
 // A named regular file exists.
 bool PlikIstnieje(const std::string& Plik);

@@ -559,5 +559,5 @@ void TfrmMain::btnWykrZapiszObrazClick(bool Zajetosc)
     }
     QSaveFile f(Q(plik));
     if (!f.open(QIODevice::WriteOnly) || !obraz.save(&f, filtr == 1 ? "PNG" : "BMP") || !f.commit())
-        throw EORVAError("Nie można zapisać pliku " + plik + ": " + f.errorString().toStdString());
+        throw EORVAError(RJBladZapisu(plik, f));
 }

@@ -425,7 +425,10 @@ TEST_F(RJOkno, SavingWritesTheFileAndAsksBeforeOverwriting)
     skrypt->Pliki = {k / "brak/x.srj"};
     o.UstawZmieniono(true);
     Kliknij("btnPlikZapisz");
-    EXPECT_EQ(pudelka.Log.back().rfind("Błąd|Nie można zapisać pliku " + (k / "brak/x.srj"), 0), 0u);
+    EXPECT_EQ(pudelka.Log.back(), "Błąd|Nie można zapisać pliku " + (k / "brak/x.srj") +
+                                      ": nie można go utworzyć (nie ma takiego folderu albo nie wolno w nim "
+                                      "zapisywać).|16")
+        << "the reason in Polish";
     EXPECT_TRUE(o.Zmieniono());
     EXPECT_EQ(o.PlikOtwierany, nowy);
 }
