@@ -1,5 +1,6 @@
 #include "editor/ui/rj_dialogi.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <system_error>
 
@@ -68,6 +69,13 @@ QPushButton* RJPrzycisk(QWidget* Okno, const char* Nazwa, const char* Tekst)
 void RJPodpisCaly(QPushButton* Przycisk)
 {
     Przycisk->setMinimumWidth(Przycisk->fontMetrics().horizontalAdvance(Przycisk->text().remove('&')) + 12);
+}
+
+void RJTytulyKolumnCale(QTableWidget* Siatka)
+{
+    QHeaderView* h = Siatka->horizontalHeader();
+    for (int i = 0; i < Siatka->columnCount(); ++i)
+        h->resizeSection(i, std::max(h->sectionSize(i), h->sectionSizeHint(i)));
 }
 
 QVBoxLayout* RJUkladEdycjiListy(QDialog* Okno, const char* EtykietaListy, QListWidget* Lista, QPushButton* Nowy,

@@ -34,6 +34,9 @@ QPushButton* RJPrzycisk(QWidget* Okno, const char* Nazwa, const char* Tekst);
 // The button's smallest width: its whole caption with a little room on
 // both sides, so that a crowded row never cuts it.
 void RJPodpisCaly(QPushButton* Przycisk);
+// Every column of the grid at least as wide as its title, so that no title
+// is cut (the grid scrolls to the columns it cannot show).
+void RJTytulyKolumnCale(QTableWidget* Siatka);
 // The layout of the list editors: the list under its label with "Nowy..."
 // and "Usuń" below it, the grid under its label with "Wyczyść" and "Zapisz"
 // below it, side by side (the grid Waga times wider); the dialog's main

@@ -85,6 +85,7 @@ TfrmEdycjaWykrTor::TfrmEdycjaWykrTor(QWidget* Parent) : QDialog(Parent)
     sgToryPost->setHorizontalHeaderLabels({"tor", Q("rząd"), Q("t. utw. wj. [min]"), Q("t. utw. wyj. [min]"),
                                            Q("s. post."), Q("prz. (1/0)"), Q("odj. (1/0)"), Q("t. nast. bl. [min]"),
                                            Q("nr linii")});
+    RJTytulyKolumnCale(sgToryPost);
     sgToryPost->setEnabled(false);
     btnWyczysc = RJPrzycisk(this, "btnWyczysc", "Wyczyść");
     btnZapisz = RJPrzycisk(this, "btnZapisz", "Zapisz");

@@ -58,6 +58,7 @@ TfrmEdycjaWykr::TfrmEdycjaWykr(QWidget* Parent) : QDialog(Parent)
     sgOdcinek->setHorizontalHeaderLabels(
         {Q("nazwa punktu"), Q("ozn. na wykresie"), Q("nr linii za pkt. (opc.)"), Q("kilometr"), Q("post. zapow. (1/0)")});
     sgOdcinek->verticalHeader()->setDefaultSectionSize(20);
+    RJTytulyKolumnCale(sgOdcinek);
     btnWyczysc = RJPrzycisk(this, "btnWyczysc", "Wyczyść");
     btnZapisz = RJPrzycisk(this, "btnZapisz", "Zapisz");
     memAliasy = new QPlainTextEdit(this);

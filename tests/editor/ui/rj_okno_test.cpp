@@ -18,6 +18,7 @@
 #include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QKeyEvent>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -177,7 +178,8 @@ TEST_F(RJOkno, QtsOwnDialogsAndButtonsSpeakPolish)
 }
 
 // The controls of the window's page, or of a dialog, whose caption does not
-// fit them whole: "name: text (width < needed)".
+// fit them whole, grids' column titles included: "name: text (width <
+// needed)".
 std::vector<std::string> UcieteNapisy(QWidget* Okno)
 {
     std::vector<std::string> w;
@@ -198,6 +200,18 @@ std::vector<std::string> UcieteNapisy(QWidget* Okno)
             tekst = l->text();
         } else if (auto* c = qobject_cast<QComboBox*>(k)) {
             tekst = c->currentText();
+        } else if (auto* g = qobject_cast<QTableWidget*>(k)) {
+            // A grid's column titles, each in its column (the grid may
+            // scroll to it).
+            const QHeaderView* h = g->horizontalHeader();
+            for (int i = 0; i < g->columnCount() && !h->isHidden(); ++i) {
+                const QTableWidgetItem* t = g->horizontalHeaderItem(i);
+                if (t != nullptr && h->sectionSize(i) < h->sectionSizeHint(i))
+                    w.push_back(S(g->objectName()) + ": " + S(t->text()) + " (" +
+                                std::to_string(h->sectionSize(i)) + " < " + std::to_string(h->sectionSizeHint(i)) +
+                                ")");
+            }
+            continue;
         } else {
             continue;
         }
