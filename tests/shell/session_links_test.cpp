@@ -395,7 +395,9 @@ TEST_F(SessionLinksTest, TheSettingsReachTheDeskAndTheView) {
 
 // "Wyjazd..." of the adjacent-track dialog opens the placing dialog on the
 // chosen line track, its neighbour and track chosen: "Przyjazd" sends a
-// train in from that neighbour over it. A track at each end.
+// train in from that neighbour over it, announced, or, "bez zapowiadania i
+// obsługi blokady" checked, puts it at once on that line track at the
+// model's edge. A track at each end.
 TEST_F(SessionLinksTest, TheAdjacentTrackDialogsDepartureOpensThePlacingDialogOnItsTrack) {
     TOknoGlowne& o = Demo();
     o.btnTorySzlClick();
@@ -403,7 +405,9 @@ TEST_F(SessionLinksTest, TheAdjacentTrackDialogsDepartureOpensThePlacingDialogOn
         const char* Blok;
         const char* Kierunek;
         const char* Numer;
-    } przypadki[] = {{"OL_JR", "Olszanka", "99001"}, {"JR_BZ", "Brzezie", "99002"}};
+        const char* NumerBezZapowiadania;
+        bool Zachod;  // the line track's joint is the western edge (x -500), else the eastern (x 1400)
+    } przypadki[] = {{"OL_JR", "Olszanka", "99001", "99003", true}, {"JR_BZ", "Brzezie", "99002", "99004", false}};
     for (const auto& p : przypadki) {
         SCOPED_TRACE(p.Blok);
         const auto& pozycje = o.FKnTorSzl->Pozycje();
@@ -430,6 +434,32 @@ TEST_F(SessionLinksTest, TheAdjacentTrackDialogsDepartureOpensThePlacingDialogOn
         for (const TPRTor& tor : stacja->Stan().TorySzl)
             for (const TPRPoc& w : tor.Pociagi) numery.push_back(w.Numer);
         EXPECT_EQ(numery, std::vector<std::string>{p.Numer});
+
+        // Unannounced: on the line track at once, by its joint.
+        o.FKnTorSzl->KliknijWyjazd();
+        EXPECT_EQ(f.cbZKier.Tekst(), p.Kierunek);
+        EXPECT_EQ(f.cbPoTorze.Tekst(), "1");
+        f.UstawBezZapow(true);
+        f.UstawNumer(p.NumerBezZapowiadania);
+        f.UstawZestawienie("SM42");
+        okienka.Okienka.clear();
+        f.btnPrzyjazdClick();
+        ShowQueuedMsgBoxes();
+        ASSERT_EQ(okienka.Okienka.size(), 1u);
+        EXPECT_EQ(okienka.Okienka[0].Text,
+                  std::string("Zainicjowano przyjazd pociągu ") + p.NumerBezZapowiadania + ".");
+        const int32_t n = o.FSRK->NrPoc(p.NumerBezZapowiadania, false);
+        ASSERT_GE(n, 0);
+        const TSRKSklad& t = o.FSRK->FSklady[static_cast<std::size_t>(n)];
+        ASSERT_FALSE(t.osie.empty());
+        for (const TSRKOs& a : t.osie) {
+            if (p.Zachod) {
+                EXPECT_LT(a.x, -400.0);
+            } else {
+                EXPECT_GT(a.x, 1300.0);
+            }
+        }
+        f.UstawBezZapow(false);
     }
 }
 
