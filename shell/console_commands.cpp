@@ -1,5 +1,6 @@
 // The main window's 50 ms timer: stepping while a modal window holds the
-// message loop, the queued message boxes, the console commands "APP" and
+// message loop, the documents the system could not open, the queued message
+// boxes, the console commands "APP" and
 // "AUTO", and the time-stop hot key.
 
 #include <algorithm>
@@ -12,6 +13,7 @@
 #include "core/stream.h"
 #include "core/text_pl.h"
 #include "core/utils.h"
+#include "shell/documents.h"
 #include "shell/main_window.h"
 
 namespace {
@@ -29,6 +31,7 @@ void PodzielPierwszy(const std::string& Tekst, char Sep, std::string& Lewy, std:
 
 void TOknoGlowne::tmTimerKomTimer() {
     KrokModalny();
+    ZglosNieotwarte();
     ShowQueuedMsgBoxes();
     std::string polecenie;
     while (ConsolePopCommand("APP", polecenie)) PolecenieAPP(polecenie);

@@ -23,6 +23,25 @@ constexpr const char* kStronaDokumentacji = "/download.php";
 
 }  // namespace
 
+void OtworzDokument(const std::string& Cel) {
+    if (!OpenWithDefaultHandler(Cel))
+        QueueMsgBox("", "Nie można otworzyć " + Cel + ": nie znaleziono programu xdg-open, który otwiera dokumenty.",
+                    MB_ICONERROR);
+}
+
+void ZglosNieotwarte() {
+    for (const TOUOpenFailure& b : TakeOpenFailures()) {
+        std::string powod;
+        if (b.ExitCode == 3)
+            powod = "w systemie brak programu, który go otworzy.";
+        else if (b.ExitCode < 0)
+            powod = "program xdg-open został przerwany.";
+        else
+            powod = "program xdg-open zakończył się kodem " + std::to_string(b.ExitCode) + ".";
+        QueueMsgBox("", "Nie można otworzyć " + b.Target + ": " + powod, MB_ICONERROR);
+    }
+}
+
 void OtworzLicencje(const std::string& Katalog) {
     const std::string plik = Katalog + "licencja.pdf";
     if (!JestPlikiem(plik)) {
@@ -36,7 +55,7 @@ void OtworzLicencje(const std::string& Katalog) {
         MsgBox("", "Nieprawidłowy plik licencji!", MB_ICONERROR);
         return;
     }
-    OpenWithDefaultHandler(plik);
+    OtworzDokument(plik);
 }
 
 std::string TOknoGlowne::DokumentRozkladu(bool PierwszaSciezka) const {
@@ -53,7 +72,7 @@ void TOknoGlowne::OtworzDokumentacje(int32_t Tag) {
         if (FRozklad.empty()) return;
         for (const bool pierwsza : {true, false}) {
             if (JestPlikiem(DokumentRozkladu(pierwsza))) {
-                OpenWithDefaultHandler(DokumentRozkladu(pierwsza));
+                OtworzDokument(DokumentRozkladu(pierwsza));
                 return;
             }
         }
@@ -62,7 +81,7 @@ void TOknoGlowne::OtworzDokumentacje(int32_t Tag) {
     }
     const std::string plik = FKatalog + (Tag == 71 ? "doku/dokumentacja.pdf" : "post/" + FPostId + ".pdf");
     if (JestPlikiem(plik)) {
-        OpenWithDefaultHandler(plik);
+        OtworzDokument(plik);
         return;
     }
     if (ConfirmBox("Dokumentacja użytkownika",
@@ -70,7 +89,7 @@ void TOknoGlowne::OtworzDokumentacje(int32_t Tag) {
                "dokumentacji?",
                MB_OKCANCEL | MB_ICONQUESTION) &&
         !FSerwerAktualizacji.empty())
-        OpenWithDefaultHandler(FSerwerAktualizacji + kStronaDokumentacji);
+        OtworzDokument(FSerwerAktualizacji + kStronaDokumentacji);
 }
 
 void TOknoGlowne::SprawdzAktualizacje() {

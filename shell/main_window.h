@@ -1217,8 +1217,8 @@ public:
 
     // ---- Main timer and console commands (console_commands.cpp) ----
 
-    // Every 50 ms: modal stepping, queued boxes, "APP" and "AUTO" commands,
-    // the time-stop hot key.
+    // Every 50 ms: modal stepping, the documents not opened, queued boxes,
+    // "APP" and "AUTO" commands, the time-stop hot key.
     void tmTimerKomTimer();
     void PolecenieAPP(const std::string& Tekst);
     void PolecenieAUTO(const std::string& Tekst);

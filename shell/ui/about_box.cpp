@@ -9,7 +9,6 @@
 #include <QPushButton>
 #include <QScreen>
 
-#include "core/desktop.h"
 #include "core/draw/canvas.h"
 #include "core/draw/qt_text.h"
 #include "shell/documents.h"
@@ -106,9 +105,9 @@ void TfrmAbout::UstawCiemny(bool Ciemny) {
     for (QLabel* l : {lblLicencja, lblStronaWWW, lblKontakt}) UstawKolor(l, false);
 }
 
-void TfrmAbout::lblStronaWWWClick() { OpenWithDefaultHandler(lblStronaWWW->text().toStdString()); }
+void TfrmAbout::lblStronaWWWClick() { OtworzDokument(lblStronaWWW->text().toStdString()); }
 
-void TfrmAbout::lblKontaktClick() { OpenWithDefaultHandler("mailto:" + lblKontakt->text().toStdString()); }
+void TfrmAbout::lblKontaktClick() { OtworzDokument("mailto:" + lblKontakt->text().toStdString()); }
 
 void TfrmAbout::lblLicencjaClick() { OtworzLicencje(FKatalog); }
 

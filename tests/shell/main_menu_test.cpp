@@ -321,6 +321,47 @@ TEST_F(MainMenuTest, EveryDemoPostOpensItsOwnDocumentation) {
     EXPECT_EQ(posty, 5);
 }
 
+TEST_F(MainMenuTest, ADocumentNothingCanOpenIsSaidPlainly) {
+    TOknoGlowne& o = Sesja();
+    const std::string pdf = o.FKatalog + "post/Jarzebin_E.pdf";
+    Zapisz(pdf, "%PDF");
+    // The system's opener, with programs of the test in its place.
+    SetOpenHandler({});
+    TempDir programy;
+    const auto Skrypt = [&](const std::string& Nazwa, const std::string& Tresc) {
+        const std::string p = programy / Nazwa;
+        Zapisz(p, "#!/bin/sh\n" + Tresc + "\n");
+        std::filesystem::permissions(p, std::filesystem::perms::owner_all);
+        return p;
+    };
+    struct TPrzypadek {
+        const char* Uwaga;
+        std::string Program;
+        std::string Tekst;  // empty: no box
+    };
+    const TPrzypadek przypadki[] = {
+        {"no opener installed", programy / "xdg-open",
+         "Błąd|Nie można otworzyć " + pdf + ": nie znaleziono programu xdg-open, który otwiera dokumenty."},
+        {"nothing opens a PDF", Skrypt("bez_przegladarki", "exit 3"),
+         "Błąd|Nie można otworzyć " + pdf + ": w systemie brak programu, który go otworzy."},
+        {"the viewer failed", Skrypt("blad", "exit 4"),
+         "Błąd|Nie można otworzyć " + pdf + ": program xdg-open zakończył się kodem 4."},
+        {"opened", Skrypt("otwiera", "exit 0"), ""},
+    };
+    for (const TPrzypadek& p : przypadki) {
+        SCOPED_TRACE(p.Uwaga);
+        SetOpenProgram(p.Program);
+        // "Dokumentacja posterunku ruchu...", and the main timer's rounds
+        // after the opener has ended.
+        o.MenuKlik(72);
+        WaitForOpeners();
+        o.tmTimerKomTimer();
+        o.tmTimerKomTimer();
+        EXPECT_EQ(Teksty(), p.Tekst.empty() ? std::vector<std::string>{} : std::vector<std::string>{p.Tekst});
+    }
+    SetOpenProgram("");
+}
+
 TEST_F(MainMenuTest, DocumentsAreOpenedOrTheirAbsenceSaid) {
     TOknoGlowne& o = Sesja();
     o.FPost = "Abc";
