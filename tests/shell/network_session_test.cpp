@@ -192,9 +192,16 @@ TEST_F(NetworkSessionTest, ItsOwnFilesGoToTheDataFolderWhateverTheCurrentFolder)
     TOknoGlowne& o = Siec();
     EXPECT_EQ(o.FKatalog, katalog.Path() + "/");
     std::filesystem::current_path(inny.Path());
-    // The log follows every step; the watchdog writes its line when its
-    // count runs out (the kill does nothing in a test).
-    Krok(50);
+    // The log follows every step, and a step across a quarter hour saves
+    // automatically; the watchdog writes its line when its count runs out
+    // (the kill does nothing in a test).
+    std::filesystem::create_directories(katalog / "zapis");
+    o.FPUstaw->ZapisCo = 15;
+    o.UstawTempo(1.0f);
+    o.UstawCzas((6 * 60 + 14) / 1440.0 + 59.0 / 86400);
+    Krok(2000);
+    o.FAutozapis.Czekaj();
+    EXPECT_TRUE(std::filesystem::exists(katalog / "zapis/autozapis/jarzebin_stan0615.sav"));
     ASSERT_NE(WatchDogThread(), nullptr);
     for (int32_t s = 0; s < WatchDogThread()->Limit; ++s) WatchDogThread()->CountSecond();
     const std::filesystem::path log = katalog / "log/log_Jarzebin_2024-10-07.txt";
