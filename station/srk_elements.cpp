@@ -156,9 +156,11 @@ void NastawWk(TSRKWk& L, bool DoPlusa)
     // The target position: plus is 1.0 for a derailer opened at 1.
     const uint8_t cel = L.OtwPl == DoPlusa ? 1 : 0;
     if (L.NrNN < 0) {
-        // Hand-operated: the command is taken at once unless restricted.
+        // Hand-operated: the command is taken at once unless restricted,
+        // and the throw is under way from the command on (as for points).
         if (L.Rozkaz == cel || L.RecznaP || L.RecznaM) return;
         L.Rozkaz = cel;
+        L.Nastawiana = true;
         return;
     }
     // NastMinus is the command towards 1.0, NastPlus towards 0.0. The end

@@ -41,8 +41,13 @@ void Nastaw(TSRK& m, TSRKZwr& s, int32_t ns, bool doPlusa)
     const uint8_t cel = doPlusa ? KoniecPlus : KoniecMinus;
     if (s.NrNN < 0) {
         // Without a power drive the blades are thrown by hand at once,
-        // unless locked or restricted.
-        if (!Zamek(s) && !s.RecznaP && !s.RecznaM) s.Rozkaz = cel;
+        // unless locked or restricted. The throw is under way from the
+        // command on, as the step would say at its next substep: a desk that
+        // asks in between must not read the points as lost.
+        if (!Zamek(s) && !s.RecznaP && !s.RecznaM) {
+            s.Rozkaz = cel;
+            s.Nastawiana = true;
+        }
         return;
     }
     s.NastPlus = doPlusa;

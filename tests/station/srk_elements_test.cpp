@@ -755,11 +755,12 @@ TEST(SrkElementy, DerailerThrows)
          {0, false, true, true, 0, true}},
         // A mechanical fault does not stop the command here; the step does.
         {"damaged", {.uszMech = true}, false, {1, false, true, true, 150, false}},
-        {"hand-operated", {.nrNN = -2}, false, {1, true, false, false, 0, false}},
+        // A hand throw is taken at once and is under way from the command on.
+        {"hand-operated", {.nrNN = -2}, false, {1, true, false, true, 0, false}},
         {"hand-operated, already", {.nrNN = -2, .rozkaz = 1}, false, {1, true, false, false, 0, false}},
         {"hand-operated rp", {.nrNN = -2, .recznaP = true}, false, {255, true, false, false, 0, false}},
         {"hand-operated rm", {.nrNN = -2, .recznaM = true}, true, {255, true, false, false, 0, false}},
-        {"without group, locked", {.nrNN = -1, .odmknieta = false}, false, {1, true, false, false, 0, false}},
+        {"without group, locked", {.nrNN = -1, .odmknieta = false}, false, {1, true, false, true, 0, false}},
     };
     for (const auto& p : przypadki) {
         SCOPED_TRACE(p.opis);

@@ -78,7 +78,9 @@ TEST_P(CommandsPointsNastaw, ThrowsOrRefuses)
 
     EXPECT_EQ(z.Rozkaz, c.rozkaz);
     EXPECT_EQ(z.OpoznStartu, c.opoznStartu);
-    EXPECT_EQ(z.Nastawiana, c.nastawiana);
+    // The throw is under way once the power flags are written, or once a
+    // hand throw is taken.
+    EXPECT_EQ(z.Nastawiana, c.nastawiana || (c.nn < 0 && c.rozkaz != BrakRozkazu));
     EXPECT_EQ(z.NastPlus, c.nastawiana && c.doPlusa);
     EXPECT_EQ(z.NastMinus, c.nastawiana && !c.doPlusa);
     // The side thrown to loses its reported state, the other keeps it.
@@ -94,7 +96,8 @@ constexpr uint8_t Brak = 255;
 INSTANTIATE_TEST_SUITE_P(
     Przypadki, CommandsPointsNastaw,
     ::testing::Values(
-        // Without a power drive: taken at once unless locked or restricted.
+        // Without a power drive: taken at once, and under way, unless locked or
+        // restricted.
         PrzypadekNastawienia{"reczna", true, -2, 1.0f, Brak, false, true, false, false, false, false, 0, 0, false},
         PrzypadekNastawienia{"reczna_minus", false, -2, 0.0f, Brak, false, true, false, false, false, false, 1, 0,
                              false},
