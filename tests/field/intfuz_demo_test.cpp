@@ -231,6 +231,47 @@ TEST_F(IntfUZDemo, SemaphoresWorkedAsSignalObjects)
     }
 }
 
+// The interlocking schema calls the distant signals of A and B ToA and ToB,
+// the relay desk's table OA and OB: the field's signals answer to both, the
+// light signal by its lights, the warning disc by its arm.
+TEST_F(IntfUZDemo, TheDistantSignalsAnswerToTheSchemasAndTheTablesNames)
+{
+    EXPECT_GE(m.NrSygnSw("ToA"), 0);
+    EXPECT_EQ(m.NrSygnSw("ToA"), m.NrSygnSw("OA"));
+    EXPECT_LT(m.NrSygnSw("ToB"), 0);
+    EXPECT_GE(m.NrSygnKs("ToB"), 0);
+    EXPECT_EQ(m.NrSygnKs("ToB"), m.NrSygnKs("OB"));
+
+    // A workstation's interface holds them by the schema's names.
+    TIntfUZ w;
+    w.PodlaczSRK(&m, true);
+    constexpr int32_t kToA = 1;
+    constexpr int32_t kToB = 2;
+    w.ObjDodaj(uzSygnSw, "ToA", "", m.NrSygnSw("ToA"), kToA, {}, {});
+    w.ObjDodaj(uzSygnSw, "ToB", "", m.NrSygnSw("ToB"), kToB, {}, {});
+    w.ObjIndeksuj(uzSygnSw);
+    std::vector<std::string> stany;
+    w.OnKnSygnSw = [&](TIntfUZ*, int32_t nz, const TSRKStanSygSw& s) {
+        stany.push_back(std::to_string(nz) + (s.Stoj ? " stop" : "") + (s.Zezwala ? " proceed" : ""));
+    };
+    const auto krok = [&] {
+        Krok();
+        w.Krok(300);
+    };
+    // The warning disc reports its first state.
+    krok();
+    EXPECT_EQ(stany, std::vector<std::string>{"2 stop"});
+    // ToA cleared as the interlocking clears A's distant signal: the field's
+    // OA shows proceed and says so.
+    stany.clear();
+    w.UstawSygnal(kToA, true, true, false, false, false, true, false, false, false, false, false, false, 1, 0);
+    for (int32_t i = 0; i < 20 && stany.empty(); ++i) krok();
+    EXPECT_EQ(stany, std::vector<std::string>{"1 proceed"});
+    TSRKStanSygSw oa;
+    m.StanSygnSw(m.NrSygnSw("OA"), oa);
+    EXPECT_TRUE(oa.Zezwala);
+}
+
 }  // namespace
 
 }  // namespace intfuz_demo_test

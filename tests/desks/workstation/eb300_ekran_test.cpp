@@ -485,7 +485,11 @@ TEST_F(EB300Ekran, AColumnFilterRestrictsAndLiftsWithAllOrNone)
 
 TEST_F(EB300Ekran, AlarmsAreAcknowledgedDeletedAndAllAcknowledgedWithCtrl)
 {
-    ASSERT_GE(d->Alarmy.size(), 2u);  // the demo's signals without control
+    // Two alarms: points 1 and 2 reported trailed.
+    d->UsterkaZwr("1", true);
+    d->UsterkaZwr("2", true);
+    Krok(500);
+    ASSERT_GE(d->Alarmy.size(), 2u);
     d->OdswiezAlarmy();
     EXPECT_TRUE(d->AlarmyNiepotwierdzone);
     ASSERT_GE(d->WierszeAl[1], 0);
