@@ -1,12 +1,16 @@
 // The demo post's three workstation variants (EB3, EB300, C900) played as a
-// dispatcher meets them. Each has the relay post's telephones: started from
-// the start panel with the demo timetable and the automatic route setting
-// on, the neighbours call on the switchboard for the morning's first trains,
-// the dispatcher gives them the way, and the trains come in to the station.
+// dispatcher meets them. Started as "-p" starts them, a quiet start raises
+// no alarm, and every route of the post set from the workstation's own
+// command line and released again leaves the alarm list empty. Each has the
+// relay post's telephones: started from the start panel with the demo
+// timetable and the automatic route setting on, the neighbours call on the
+// switchboard for the morning's first trains, the dispatcher gives them the
+// way, and the trains come in to the station.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <fstream>
 #include <map>
@@ -48,6 +52,28 @@ const TWariant kWarianty[] = {
     {"JarzebinK_C900", "Jarzębin (stanowisko C900)"},
 };
 
+// A route of the post: its start and end signal, shunting or train.
+struct TTrasa {
+    const char* Poczatek;
+    const char* Koniec;
+    bool Manewrowa;
+};
+
+// Every route the post's schema has: the entries from A and B onto tracks 1
+// and 2, the exits towards Brzezie and Olszanka, and the two shunting
+// routes of siding 4. An entry onto track 2 throws the hand-operated points
+// 3 and derailer wk4 for its flank; the shunting routes throw them the
+// other way. An exit towards Olszanka takes the line block OL_JR with
+// Olszanka's permission, which goes with the first signal cleared onto it:
+// the second exit is set in a session of its own.
+const TTrasa kTrasy[] = {
+    {"A", "D1", false},   {"A", "D2", false},   {"B", "C1", false},    {"B", "C2", false},
+    {"D1", "KPBZ", false}, {"D2", "KPBZ", false}, {"C1", "KPOL", false}, {"TM4", "C2", true},
+    {"A", "KZ4", true},
+};
+const TTrasa kDrugieWyjscie = {"C2", "KPOL", false};
+
+
 class WorkstationVariants : public ShellTest, public ::testing::WithParamInterface<TWariant> {
 protected:
     // Commands the last step left queued go with the session.
@@ -88,6 +114,135 @@ protected:
         okienka.Okienka.clear();
         o.FSRK->FOstatniTick = tick;
         return o;
+    }
+
+    // The post started as "-p" starts it, at real time.
+    void Start()
+    {
+        TOknoGlowne& o = UruchomOffline(DaneDemo());
+        o.Kontrolki().cbUKonfigPost = GetParam().Post;
+        o.btnUKonfigStartClick();
+        ASSERT_NE(o.FStanowisko, nullptr);
+        eb_ = dynamic_cast<TMNBazEB*>(&o.FStanowisko->Baza());
+        c900_ = dynamic_cast<TMNC900*>(&o.FStanowisko->Baza());
+        ASSERT_TRUE(eb_ != nullptr || c900_ != nullptr);
+        o.UstawPozycjeTempa(2);
+    }
+    void Sekundy(int32_t s)
+    {
+        for (int32_t i = 0; i < 10 * s; ++i) Krok(100);
+    }
+
+    // The alarms the workstation lists, as "object: text".
+    std::vector<std::string> Alarmy() const
+    {
+        std::vector<std::string> w;
+        if (eb_ != nullptr) {
+            for (const TMNBazEBZdarzenie& a : eb_->Alarmy) w.push_back(a.Obiekt + ": " + a.Zdarzenie);
+        } else {
+            const auto& k = c900_->Komunikaty();
+            for (const TMNC900Alarm& a : c900_->Alarmy()) {
+                const bool wpis = a.Wpis >= 0 && static_cast<std::size_t>(a.Wpis) < k.size();
+                w.push_back(wpis ? k[static_cast<std::size_t>(a.Wpis)].Element + ": " +
+                                       k[static_cast<std::size_t>(a.Wpis)].Zdarzenie
+                                 : "?");
+            }
+        }
+        return w;
+    }
+
+    // A command typed on the workstation's command line and sent as the
+    // dispatcher sends it: the EB3's line and "Wykonaj", the EB300's box
+    // opened and Enter, the C900's line and "P"; each runs a second later.
+    void Polecenie(const std::string& Tekst)
+    {
+        if (auto* eb3 = dynamic_cast<TMNEB3*>(eb_)) {
+            eb3->ZmianaLinii(Tekst);
+            eb3->Wykonaj();
+        } else if (auto* eb300 = dynamic_cast<TMNEB300*>(eb_)) {
+            eb300->PoleWidoczne = true;
+            eb300->PoleTekst = Tekst;
+            eb300->PolecenieKeyDown(13);
+        } else {
+            c900_->Wiersz = Tekst;
+            c900_->PrzejmijWiersz(-1, false, true);
+            c900_->Wykonaj();
+        }
+    }
+    // The grammar of each workstation: route, release and crossing commands.
+    std::string Przebieg(const TTrasa& t) const
+    {
+        if (c900_ != nullptr)
+            return std::string("JR,") + t.Poczatek + ",JR," + t.Koniec + (t.Manewrowa ? ",MAN" : ",POC");
+        return std::string(t.Manewrowa ? "MAN " : "POC ") + t.Poczatek + " " + t.Koniec;
+    }
+    std::string Zwolnienie(const TTrasa& t) const
+    {
+        if (c900_ != nullptr) return std::string("JR,") + t.Poczatek + (t.Manewrowa ? ",ZDM" : ",ZDP");
+        return std::string("PZW ") + t.Poczatek;
+    }
+    std::string Przejazd(bool Zamknij) const
+    {
+        if (c900_ != nullptr) return Zamknij ? "JR,X,PDZ" : "JR,X,PDO";
+        return Zamknij ? "PDZ X" : "PDO X";
+    }
+
+    TMZG& MZG() const { return okno->FStanowisko->Baza().GetMZG(); }
+    // A route from the signal is locked.
+    bool Ustawiony(const TTrasa& t) const
+    {
+        const TMZGStanSygn s = MZG().FStanSygn(MZG().FNrSygn(t.Poczatek == std::string("TM4") ? "Tm4" : t.Poczatek));
+        return s.UtwPoc || s.UtwMan;
+    }
+
+    // Olszanka's permission on the line block OL_JR, asked for on the
+    // telephone: the line to Olszanka taken on the switchboard, "Czy droga
+    // dla pociągu ... jest wolna?" said, Olszanka's answer heard, the call
+    // ended and the line put down.
+    void PozwolenieOlszanki()
+    {
+        TOknoGlowne& o = *okno;
+        ASSERT_NE(o.FCentralkaSLK, nullptr);
+        const int32_t lo = o.FCentralkaSLK->NrLacza("LO");
+        o.FCentralkaSLK->PrzyciskLacza(lo);
+        Sekundy(5);
+        ASSERT_TRUE(o.FMLTR->Polaczony());
+        const std::size_t przed = o.FMLTR->Okno().Log(false).size();
+        Powiedz(3, "99123");
+        Sekundy(30);
+        const TLogRozmow& log = o.FMLTR->Okno().Log(false);
+        ASSERT_GT(log.size(), przed);
+        EXPECT_EQ(log.back().Calosc().substr(log.back().Calosc().find("Olszanka:")),
+                  "Olszanka: Dla pociągu 99123 droga jest wolna.");
+        Powiedz(51, "");
+        Sekundy(5);
+        o.FCentralkaSLK->PrzyciskLacza(lo);
+        Sekundy(5);
+    }
+    // The route set from its start signal's command, released by the
+    // release command; an exit towards Brzezie with X closed before and
+    // opened after, one towards Olszanka with its permission asked first.
+    // The alarm list stays empty.
+    void UstawIZwolnij(const TTrasa& t)
+    {
+        SCOPED_TRACE(Przebieg(t));
+        const bool przezX = std::string(t.Koniec) == "KPBZ";
+        if (przezX) {
+            Polecenie(Przejazd(true));
+            Sekundy(40);
+        }
+        if (std::string(t.Koniec) == "KPOL") PozwolenieOlszanki();
+        Polecenie(Przebieg(t));
+        Sekundy(10);
+        EXPECT_TRUE(Ustawiony(t));
+        Polecenie(Zwolnienie(t));
+        Sekundy(10);
+        EXPECT_FALSE(Ustawiony(t)) << "released";
+        if (przezX) {
+            Polecenie(Przejazd(false));
+            Sekundy(15);
+        }
+        EXPECT_EQ(Alarmy(), std::vector<std::string>{});
     }
 
     // An item of the telephone's list said with the train number.
@@ -176,6 +331,8 @@ protected:
         }
     }
 
+    TMNBazEB* eb_ = nullptr;
+    TMNC900* c900_ = nullptr;
     std::set<std::string> Dzwonily;          // the lines that rang
     std::set<std::string> Pytania;           // "neighbour train" asked for
     std::map<std::string, double> Postoje;   // train -> y where it stood in the station
@@ -187,6 +344,24 @@ private:
     int32_t czekaj_ = 0;
     std::vector<std::pair<int32_t, std::string>> odpowiedzi_;
 };
+
+TEST_P(WorkstationVariants, AQuietStartAndEveryRouteSetAndReleasedRaiseNoAlarm)
+{
+    Start();
+    Sekundy(10);
+    EXPECT_EQ(Alarmy(), std::vector<std::string>{}) << "after the first 10 s";
+    for (const TTrasa& t : kTrasy) {
+        // The C900 closes the crossing X only with the crossing commands of
+        // its own (its test of them): it sets no exit towards Brzezie here.
+        if (c900_ != nullptr && std::string(t.Koniec) == "KPBZ") continue;
+        UstawIZwolnij(t);
+    }
+    okno.reset();
+
+    Start();
+    Sekundy(10);
+    UstawIZwolnij(kDrugieWyjscie);
+}
 
 // The switchboard window of every variant is the relay post's: the same
 // member in its archive, the same lines in the session.
