@@ -204,6 +204,12 @@ void TMNBazEB::FPelnyStan()
         for (int32_t i = 0; i < m.FLiczbaIt(); ++i) m.OnZmianaIt(&m, i, m.FZajIt(i), m.FZerIt(i), m.FStanyAwIt(i));
     if (m.OnZmianaPrzej)
         for (int32_t i = 0; i < m.FLiczbaPrzej(); ++i) m.OnZmianaPrzej(&m, i, m.FStanPrzej(i));
+    // The line blocks too, from their ends' desk records: their state is
+    // registered once here like every other element's. A block reports its
+    // record before this push, when nothing is registered yet, and again
+    // after a saved state is read; without this the first of those later
+    // reports registered the block's unchanged direction as new.
+    for (int32_t i = 0; i < m.FLiczbaBLin(); ++i) MZGZmianaBLin(i, m.FStanBLin(i));
 }
 
 void TMNBazEB::UstalToryBLin()

@@ -577,9 +577,13 @@ void TMNBazEB::UZEacZmianaPulp(int32_t nz, int32_t ns, const TEacSStanPulp& Reko
             if (k + 1 == tory.size()) {
                 ts.Kolor1 = kolor(r[12], false);
             } else {
+                // The section's two flags: free, and free without a
+                // direction. A free section is grey (blinking while no
+                // direction is set), an occupied one red, as the relay desks
+                // read the same flags.
                 bool s1 = false, s2 = false;
                 u.BLStanOdstepu(nz, static_cast<int32_t>(k), s1, s2);
-                ts.Kolor1 = kolor(s2, s1 && s2);
+                ts.Kolor1 = kolor(s1, s1 && s2);
             }
             PKW.TorUstawStan(t, ts);
         }

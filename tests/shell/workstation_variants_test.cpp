@@ -245,6 +245,51 @@ protected:
         EXPECT_EQ(Alarmy(), std::vector<std::string>{});
     }
 
+    static std::string Kolory(const TPKWParaKolorow& K)
+    {
+        return std::to_string(K.Kolor) + "/" + std::to_string(K.Drugi);
+    }
+    // The workstation's diagram.
+    const TPKW& Diagram() const { return eb_ != nullptr ? eb_->PKW : c900_->Diagram(); }
+    // What the line blocks show: each block's symbol and its section track,
+    // as texts to compare.
+    std::vector<std::string> Blokady() const
+    {
+        const TPKW& d = Diagram();
+        std::vector<std::string> w;
+        const std::string przedrostek = c900_ != nullptr ? "JR_" : "";
+        for (const char* b : {"OL_JR", "JR_BZ"}) {
+            const int32_t blok = d.BlokZnajdz(przedrostek + b);
+            if (blok >= 0) {
+                std::string t = b;
+                for (const TPKWStanPLinia& l : d.BlokStanSymb(blok).PLinie)
+                    t += " " + Kolory(l.Linia) + "," + Kolory(l.Wypelnienie);
+                for (const TPKWStanKolo& k : d.BlokStanSymb(blok).Kola)
+                    t += " o" + Kolory(k.Linia) + "," + Kolory(k.Wypelnienie);
+                w.push_back(t);
+            }
+            const int32_t tor = d.TorZnajdz(std::string(b) + "_pit1");
+            if (tor >= 0) {
+                const TPKWStanToru t = d.TorStan(tor);
+                w.push_back(std::string(b) + "_pit1 " + Kolory(t.Kolor1));
+            }
+        }
+        return w;
+    }
+    // The register as texts: time, object and event of every entry.
+    std::vector<std::string> Rejestr() const
+    {
+        std::vector<std::string> w;
+        if (eb_ != nullptr) {
+            for (const TMNBazEBZdarzenie& z : eb_->Zdarzenia)
+                w.push_back(std::to_string(z.Czas) + " " + z.Obiekt + ": " + z.Zdarzenie);
+        } else {
+            for (const TMNC900Komunikat& k : c900_->Komunikaty())
+                w.push_back(std::to_string(k.Czas) + " " + k.Element + ": " + k.Zdarzenie);
+        }
+        return w;
+    }
+
     // An item of the telephone's list said with the train number.
     void Powiedz(int32_t Pozycja, const std::string& Numer)
     {
@@ -361,6 +406,37 @@ TEST_P(WorkstationVariants, AQuietStartAndEveryRouteSetAndReleasedRaiseNoAlarm)
     Start();
     Sekundy(10);
     UstawIZwolnij(kDrugieWyjscie);
+}
+
+// A load restores what was saved: saved with the line blocks as they stand
+// after the start, loaded into a fresh session and run on, the blocks show
+// what they showed and the register holds what it held, with no event
+// stamped at the load.
+TEST_P(WorkstationVariants, ALoadRestoresTheLineBlocksAndTheRegister)
+{
+    Start();
+    Sekundy(10);
+    const std::vector<std::string> blokady = Blokady();
+    const std::vector<std::string> rejestr = Rejestr();
+    ASSERT_FALSE(blokady.empty());
+    // The lines are free: on the EB screens their sections are not red.
+    if (eb_ != nullptr) {
+        for (const std::string& b : blokady) {
+            if (b.find("_pit1 ") != std::string::npos) {
+                EXPECT_EQ(b.find(" 255/"), std::string::npos) << b;
+            }
+        }
+    }
+    const std::string plik = okno->FKatalog + "zapis/blokady.sav";
+    okno->ZapiszPlikStanu(plik);
+    okno.reset();
+
+    Start();
+    Sekundy(3);
+    ASSERT_TRUE(okno->WczytajPlikStanu(plik, true, false));
+    Sekundy(5);
+    EXPECT_EQ(Blokady(), blokady);
+    EXPECT_EQ(Rejestr(), rejestr);
 }
 
 // The switchboard window of every variant is the relay post's: the same

@@ -470,6 +470,34 @@ TEST_F(StanyEB, EacSectionsTurnWhiteOnABlockFault)
     EXPECT_EQ(Zdarzenia("JR_BZ").back(), "kierunek ustawiony na wyjazd, zastopowany");
 }
 
+// The full push registers each line block's direction once; the blocks
+// report their records again (after a saved state is read, for one) without
+// a new event. A free line section is grey whether or not a direction is
+// set; an occupied one red.
+TEST_F(StanyEB, TheFullPushRegistersTheLineBlocksAndAFreeSectionIsGrey)
+{
+    for (const bool eb300 : {false, true}) {
+        SCOPED_TRACE(eb300 ? "EB300" : "EB3");
+        Zbuduj(eb300);
+        const std::string bl = eb300 ? "" : "BL - ";
+        EXPECT_EQ(Zdarzenia("OL_JR"), std::vector<std::string>{bl + "kierunek ustawiony na wjazd"});
+        EXPECT_EQ(Zdarzenia("JR_BZ"), std::vector<std::string>{bl + "kierunek ustawiony na wyjazd"});
+        TMZG& m = d->GetMZG();
+        const int32_t bz = m.FNrBLin("JR_BZ");
+        d->MZGZmianaBLin(bz, m.FStanBLin(bz));
+        EXPECT_EQ(Zdarzenia("JR_BZ").size(), 1u);
+        const int32_t pit1 = d->PKW.TorZnajdz("JR_BZ_pit1");
+        ASSERT_GE(pit1, 0);
+        const TColor szary = eb300 ? 0x808080 : 0xC0C0C0;
+        EXPECT_EQ(d->PKW.TorStan(pit1).Kolor1, (TPKWParaKolorow{szary, -2}));
+        // The line's section occupied.
+        d->GetIntfUZ().BLNadajFlage(bz, 0, false);
+        Krok(500);
+        d->MZGZmianaBLin(bz, m.FStanBLin(bz));
+        EXPECT_EQ(d->PKW.TorStan(pit1).Kolor1, (TPKWParaKolorow{0x0000FF, -2}));
+    }
+}
+
 // ---- Train-number fields ----
 
 TEST_F(StanyEB, FieldsAreRegisteredLeftToRightWithTheirLabels)
