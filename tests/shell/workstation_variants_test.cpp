@@ -439,6 +439,41 @@ TEST_P(WorkstationVariants, ALoadRestoresTheLineBlocksAndTheRegister)
     EXPECT_EQ(Rejestr(), rejestr);
 }
 
+// The situation view's first window shows the dispatcher's area, as the
+// relay post's does: the station between the entry signals fills it, not
+// the whole layout of the line. Started as "-p" starts it and from the start
+// panel.
+TEST_P(WorkstationVariants, TheViewsFirstWindowFramesTheStation)
+{
+    TOknoGlowne& e = UruchomOffline(DaneDemo());
+    e.Kontrolki().cbUKonfigPost = "Jarzebin_E";
+    e.btnUKonfigStartClick();
+    ASSERT_NE(e.FPSTeren->Okno(0), nullptr);
+    const TOUView przekaznikowa = e.FPSTeren->Okno(0)->WidokAkt;
+    okno.reset();
+
+    for (const bool panel : {false, true}) {
+        SCOPED_TRACE(panel ? "start panel" : "-p");
+        if (panel) {
+            StartZPanelu();
+        } else {
+            Start();
+        }
+        const TPSTOkno* w = okno->FPSTeren->Okno(0);
+        ASSERT_NE(w, nullptr);
+        EXPECT_EQ(w->WidokAkt.CX, przekaznikowa.CX);
+        EXPECT_EQ(w->WidokAkt.CY, przekaznikowa.CY);
+        EXPECT_EQ(w->WidokAkt.Zoom, przekaznikowa.Zoom);
+        // The picture's width in metres holds A to B (x 387 to 814) and is
+        // less than half the layout's 1.9 km.
+        const double pol = w->ObrazSzer / 2.0 / w->WidokAkt.Zoom;
+        EXPECT_LE(w->WidokAkt.CX - pol, kWjazdA);
+        EXPECT_GE(w->WidokAkt.CX + pol, kWjazdB);
+        EXPECT_LT(2 * pol, 950.0);
+        okno.reset();
+    }
+}
+
 // The switchboard window of every variant is the relay post's: the same
 // member in its archive, the same lines in the session.
 TEST_P(WorkstationVariants, HasTheRelayPostsSwitchboard)
