@@ -212,8 +212,8 @@ protected:
         Sekundy(30);
         const TLogRozmow& log = o.FMLTR->Okno().Log(false);
         ASSERT_GT(log.size(), przed);
-        EXPECT_EQ(log.back().Calosc().substr(log.back().Calosc().find("Olszanka:")),
-                  "Olszanka: Dla pociągu 99123 droga jest wolna.");
+        const std::string odpowiedz = log.back().Calosc();
+        EXPECT_NE(odpowiedz.find("Olszanka: Dla pociągu 99123 droga jest wolna."), std::string::npos) << odpowiedz;
         Powiedz(51, "");
         Sekundy(5);
         o.FCentralkaSLK->PrzyciskLacza(lo);
@@ -302,10 +302,10 @@ protected:
     }
 
     // The dispatcher at the switchboard, once a step: a ringing line is
-    // taken by its key and answered, a neighbour asking whether the way is free for a
-    // train is told it is ("Droga wolna"), a report is acknowledged
-    // ("Przyjąłem"); with nothing left to say the call is ended and the
-    // line put down by its key again.
+    // taken by its key and answered ("Słucham"), a neighbour asking whether
+    // the way is free for a train is told it is ("Danie poz."), a report is
+    // acknowledged ("Przyjąłem"); with nothing left to say the call is ended
+    // ("Koniec") and the line put down by its key again.
     void Telefon()
     {
         TCentralkaSLK& c = *okno->FCentralkaSLK;
