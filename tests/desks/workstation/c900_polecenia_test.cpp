@@ -113,6 +113,15 @@ protected:
             s->Krok(100, 100, czas);
         }
     }
+    // One step of Ms simulated ms.
+    void KrokMs(int32_t Ms)
+    {
+        tick += static_cast<uint64_t>(Ms);
+        czas += Ms / 86400000.0;
+        srk.Krok();
+        lbl.Krok(Ms, Ms);
+        s->Krok(Ms, Ms, czas);
+    }
     // Interprets the command; the answer on "KOM".
     std::string P(const std::string& Polecenie)
     {
@@ -199,6 +208,30 @@ TEST_F(PoleceniaC900, SpecjalneWDwochEtapach)
     EXPECT_EQ(P("JR,Z1,OUZ-X*"), "-");
     Krok(26000);
     EXPECT_EQ(P("JR,Z1,OUZ-X"), Nie("JR,Z1,OUZ-X"));
+}
+
+// The arming of a special command lasts 25 s from its initiation: the
+// command confirmed 1 ms before that runs, at 25 s it is refused.
+TEST_F(PoleceniaC900, SpecjalneUzbrojoneDokladnie25s)
+{
+    const TMZG& m = s->GetMZG();
+    const int32_t z1 = m.FNrZW("1");
+    const struct {
+        int32_t Ms;  // from the initiation to the confirmation
+        bool Przyjete;
+    } Przypadki[] = {{24999, true}, {25000, false}};
+    for (const auto& p : Przypadki) {
+        SCOPED_TRACE(p.Ms);
+        if (!m.FStanZW(z1).It.Zamk) {
+            ASSERT_EQ(P("JR,Z1,Z-X"), Tak("JR,Z1,Z-X"));
+        }
+        ASSERT_EQ(P("JR,Z1,OUZ-X*"), "-");
+        Krok(p.Ms / 100 * 100);
+        if (p.Ms % 100 != 0)
+            KrokMs(p.Ms % 100);
+        EXPECT_EQ(P("JR,Z1,OUZ-X"), p.Przyjete ? Tak("JR,Z1,OUZ-X") : Nie("JR,Z1,OUZ-X"));
+        EXPECT_EQ(m.FStanZW(z1).It.Zamk, !p.Przyjete);
+    }
 }
 
 TEST_F(PoleceniaC900, RodzinaOUZIInicjacjaWieluElementowZKonsoli)
