@@ -2,7 +2,8 @@
 // and commands on the demo post JarzebinK_C900 with its station model and
 // line blocks (layout and schema from the build's packed archives): STOP and
 // OSTOP with their register entries, routes from two signals and the
-// refused forms, the two-stage special commands with their 25 s (the whole
+// refused forms, the route releases by what starts, ends and is occupied
+// at the signal, the two-stage special commands with their 25 s (the whole
 // "OUZ-" family, an initiation of several elements, the bar's "P" and
 // "SPEC"), closures, train numbers (and where the diagram shows them),
 // empty codes; the diagram's only clock is the bar's.
@@ -11,6 +12,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -182,6 +184,130 @@ TEST_F(PoleceniaC900, PrzebiegiZDwochSygnalow)
     Krok(2000);
     EXPECT_FALSE(Sygnal("A").Poc);
 }
+
+// The route releases typed on the console, each with its conditions met
+// and not met: which routes start or end at the signal and which track
+// circuits are occupied. On the demo post A starts the train route to D1
+// (over it1) and the shunting route to kz4 (over it2); sOl is A's own
+// circuit before it. C2 ends the shunting route from Tm4 (over it4) and,
+// once the line block towards Olszanka lets trains out, starts the exit
+// there at the same time.
+enum class TPoZwolnieniu {
+    Brak,       // no route from the signal before or after
+    Trwa,       // the route from the signal stays locked, no time release
+    Zwolniony,  // the route from the signal is gone
+    Czasowe,    // its time release runs; the route goes after its time
+};
+
+struct TZwolnienie {
+    const char* Nazwa;  // the row's name in the test's name
+    std::vector<std::string> Przebiegi;  // the routes set first, in order
+    std::vector<std::string> Zajete;     // circuits occupied once they are locked
+    const char* Polecenie;
+    bool Inicjacja;  // the command's initiation ("*") first
+    bool Przyjete;
+    TPoZwolnieniu Po;
+    const char* Od = "A";  // the signal whose route is watched
+};
+
+void PrintTo(const TZwolnienie& z, std::ostream* o) { *o << z.Nazwa; }
+
+const std::vector<std::string> kPocAD1{"JR,A,JR,D1,POC"};
+const std::vector<std::string> kManAKz4{"JR,A,JR,KZ4,MAN"};
+const std::vector<std::string> kManTm4C2IWyjazdC2{"JR,TM4,JR,C2,MAN", "JR,C2,JR,KPOL,POC"};
+
+class ZwolnieniaC900 : public PoleceniaC900, public ::testing::WithParamInterface<TZwolnienie> {};
+
+TEST_P(ZwolnieniaC900, ZwolnieniePrzebiegu)
+{
+    const TZwolnienie& z = GetParam();
+    TMZG& m = s->GetMZG();
+    const auto Konsola = [&](const std::string& Polecenie) {
+        s->UstawTekst("KOM", "-");
+        ConsoleSendCommand("MNC900", Polecenie);
+        Krok(100);
+        return s->Tekst("KOM");
+    };
+    if (z.Przebiegi == kManTm4C2IWyjazdC2) {
+        // The line block towards Olszanka lets a train out, as its field
+        // would report it.
+        const int32_t b = m.FNrBLin("OL_JR");
+        m.UstawBLinMP(b, true);
+        m.UstawBLinStanSyg(b, 4);
+    }
+    for (const std::string& p : z.Przebiegi) {
+        ASSERT_EQ(Konsola(p), Tak(p));
+        Krok(8000);
+    }
+    ASSERT_EQ(Sygnal(z.Od).UtwP, !z.Przebiegi.empty());
+    for (const std::string& c : z.Zajete) {
+        ASSERT_GE(m.FNrIt(c), 0) << c;
+        m.UstawStanIt(m.FNrIt(c), true, false);
+    }
+    Krok(1000);
+    if (z.Inicjacja) {
+        ASSERT_EQ(Konsola(std::string(z.Polecenie) + "*"), "-");
+    }
+    const size_t Wpisy = s->Komunikaty().size();
+    EXPECT_EQ(Konsola(z.Polecenie), z.Przyjete ? Tak(z.Polecenie) : Nie(z.Polecenie));
+    EXPECT_EQ(s->Komunikaty().size(), Wpisy + (z.Przyjete ? 1 : 0));
+
+    Krok(5000);
+    const TMZGStanSygn od = Sygnal(z.Od);
+    EXPECT_EQ(od.UtwP, z.Po == TPoZwolnieniu::Trwa || z.Po == TPoZwolnieniu::Czasowe);
+    EXPECT_EQ(od.ZwCzasP, z.Po == TPoZwolnieniu::Czasowe);
+    if (z.Po == TPoZwolnieniu::Czasowe) {
+        // The interlocking's own time for a train route.
+        Krok(m.TZCZ * 1000 - 7000);
+        EXPECT_TRUE(Sygnal(z.Od).UtwP) << "before its time";
+        Krok(4000);
+        EXPECT_FALSE(Sygnal(z.Od).UtwP) << "after its time";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    TabelaPolecen, ZwolnieniaC900,
+    ::testing::Values(
+        // ZDP: a train route from the signal, its own circuit and the route's free.
+        TZwolnienie{"ZDP", kPocAD1, {}, "JR,A,ZDP", false, true, TPoZwolnieniu::Zwolniony},
+        TZwolnienie{"ZDPBezPrzebiegu", {}, {}, "JR,A,ZDP", false, false, TPoZwolnieniu::Brak},
+        TZwolnienie{"ZDPZajetyObwodSygnalu", kPocAD1, {"sOl"}, "JR,A,ZDP", false, false, TPoZwolnieniu::Trwa},
+        TZwolnienie{"ZDPZajetyPrzebieg", kPocAD1, {"it1"}, "JR,A,ZDP", false, false, TPoZwolnieniu::Trwa},
+        TZwolnienie{"ZDPManewrowy", kManAKz4, {}, "JR,A,ZDP", false, false, TPoZwolnieniu::Trwa},
+        TZwolnienie{"ZDPNaKoncu", kPocAD1, {}, "JR,D1,ZDP", false, false, TPoZwolnieniu::Trwa},
+        // C2 ends a shunting route and starts a train route: ZDP releases
+        // the train route; an occupied circuit of the route ending at C2
+        // counts as C2's own.
+        TZwolnienie{"ZDPZSygnaluKoncaManewrowego", kManTm4C2IWyjazdC2, {}, "JR,C2,ZDP", false, true,
+                    TPoZwolnieniu::Zwolniony, "C2"},
+        TZwolnienie{"ZDPZajetyPrzebiegDoSygnalu", kManTm4C2IWyjazdC2, {"it4"}, "JR,C2,ZDP", false, false,
+                    TPoZwolnieniu::Trwa, "C2"},
+        // ZDM: a shunting route and no train route at the signal, the route
+        // free; the signal's own circuit is not asked.
+        TZwolnienie{"ZDM", kManAKz4, {}, "JR,A,ZDM", false, true, TPoZwolnieniu::Zwolniony},
+        TZwolnienie{"ZDMZajetyObwodSygnalu", kManAKz4, {"sOl"}, "JR,A,ZDM", false, true, TPoZwolnieniu::Zwolniony},
+        TZwolnienie{"ZDMZajetyPrzebieg", kManAKz4, {"it2"}, "JR,A,ZDM", false, false, TPoZwolnieniu::Trwa},
+        TZwolnienie{"ZDMPociagowy", kPocAD1, {}, "JR,A,ZDM", false, false, TPoZwolnieniu::Trwa},
+        TZwolnienie{"ZDMPociagowyZSygnaluKoncaManewrowego", kManTm4C2IWyjazdC2, {}, "JR,C2,ZDM", false, false,
+                    TPoZwolnieniu::Trwa, "C2"},
+        TZwolnienie{"ZDMBezPrzebiegu", {}, {}, "JR,A,ZDM", false, false, TPoZwolnieniu::Brak},
+        // ZCZ: a train route from the signal, its own circuit occupied, the
+        // route free: the time release starts.
+        TZwolnienie{"ZCZ", kPocAD1, {"sOl"}, "JR,A,ZCZ", false, true, TPoZwolnieniu::Czasowe},
+        TZwolnienie{"ZCZWolnyObwodSygnalu", kPocAD1, {}, "JR,A,ZCZ", false, false, TPoZwolnieniu::Trwa},
+        TZwolnienie{"ZCZZajetyPrzebieg", kPocAD1, {"sOl", "it1"}, "JR,A,ZCZ", false, false, TPoZwolnieniu::Trwa},
+        TZwolnienie{"ZCZManewrowy", kManAKz4, {"sOl"}, "JR,A,ZCZ", false, false, TPoZwolnieniu::Trwa},
+        TZwolnienie{"ZCZZajetyPrzebiegDoSygnalu", kManTm4C2IWyjazdC2, {"it4"}, "JR,C2,ZCZ", false, true,
+                    TPoZwolnieniu::Czasowe, "C2"},
+        TZwolnienie{"ZCZBezPrzebiegu", {}, {"sOl"}, "JR,A,ZCZ", false, false, TPoZwolnieniu::Brak},
+        // ZW (special): a route ending at the signal, after its initiation;
+        // its circuits are not asked.
+        TZwolnienie{"ZW", kPocAD1, {}, "JR,D1,ZW", true, true, TPoZwolnieniu::Zwolniony},
+        TZwolnienie{"ZWBezInicjacji", kPocAD1, {}, "JR,D1,ZW", false, false, TPoZwolnieniu::Trwa},
+        TZwolnienie{"ZWNaPoczatku", kPocAD1, {}, "JR,A,ZW", true, false, TPoZwolnieniu::Trwa},
+        TZwolnienie{"ZWBezPrzebiegu", {}, {}, "JR,D1,ZW", true, false, TPoZwolnieniu::Brak},
+        TZwolnienie{"ZWZajetyPrzebieg", kPocAD1, {"it1"}, "JR,D1,ZW", true, true, TPoZwolnieniu::Zwolniony}),
+    [](const ::testing::TestParamInfo<TZwolnienie>& i) { return std::string(i.param.Nazwa); });
 
 TEST_F(PoleceniaC900, SpecjalneWDwochEtapach)
 {
