@@ -1,7 +1,8 @@
 // The EB300 workstation's screen work on the demo post: picking a signal and
 // dragging a route to its end, the menu buttons (availability, tint, at most
 // 18), sending and the feedback on the title, in the history table and in
-// the register, typed commands, the markers and the warning plates.
+// the register, typed commands, the markers, the menu time-out and the
+// warning plates.
 
 #include <gtest/gtest.h>
 
@@ -145,6 +146,81 @@ TEST_F(EB300Ekran, APressOnASignalOffersItsCodesAndCirclesItsRouteEnds)
     EXPECT_FALSE(d->ZnacznikiWidoczne);
     EXPECT_FALSE(d->Okna[0].TytulWidoczny);
     EXPECT_FALSE(d->OfertaSygn[static_cast<std::size_t>(d->GetMZG().FNrSygn("D1"))]);
+}
+
+// A picked element's menu and markers, or a chosen code waiting for
+// "Wyślij", go when 60 s of real time pass without another pick: shown 1 ms
+// before, cleared at 60 s, however fast the simulated time runs (also not at
+// all). Choosing a code starts the 60 s again.
+TEST_F(EB300Ekran, TheMenuAndTheSelectionGoWhenTheMenuTimeRunsOut)
+{
+    const struct {
+        const char* Opis;
+        int32_t Tempo;    // simulated ms per real ms
+        int32_t KodPoMs;  // real ms after the pick at which a code is chosen; -1 none
+    } Przypadki[] = {
+        {"running at the normal rate", 1, -1},
+        {"paused", 0, -1},
+        {"ten times faster", 10, -1},
+        {"a code chosen 30 s after the pick", 1, 30000},
+    };
+    // Steps of Real real ms with Tempo x Real simulated ms; a paused
+    // simulation steps only the workstation, as the session does.
+    const auto Kroki = [this](int32_t Tempo, int32_t Real, int32_t Ile) {
+        for (int32_t i = 0; i < Ile; ++i) {
+            const int32_t Sym = Tempo * Real;
+            if (Sym > 0) {
+                tick += static_cast<uint64_t>(Sym);
+                czas += Sym / 86400000.0;
+                srk.Krok();
+                lbl.Krok(Sym, Real);
+            }
+            d->Krok(Sym, Real, czas);
+        }
+    };
+    const std::size_t a = static_cast<std::size_t>(Sygnal("A"));
+    const std::size_t d1 = static_cast<std::size_t>(Sygnal("D1"));
+    const std::size_t nD1 = static_cast<std::size_t>(d->GetMZG().FNrSygn("D1"));
+    for (const auto& p : Przypadki) {
+        SCOPED_TRACE(p.Opis);
+        Kroki(1, 100, 1);  // picked while the simulation runs
+        Klik(ZnSygn, Sygnal("A"));
+        ASSERT_EQ(Kody(), (TOUArrayOfString{"PZW", "SES", "SEO", "SZW", "SZI"}));
+        if (p.KodPoMs >= 0) {
+            Kroki(p.Tempo, 1000, p.KodPoMs / 1000);
+            d->MenuKlik(0);
+            ASSERT_EQ(d->Okna[0].Tytul, "PZW A");
+            ASSERT_TRUE(d->WyslijWidoczny);
+        }
+        Kroki(p.Tempo, 1000, 59);
+        Kroki(p.Tempo, 999, 1);
+        // 1 ms before the end.
+        EXPECT_TRUE(d->Okna[0].TytulWidoczny);
+        EXPECT_TRUE(d->ZnacznikiWidoczne);
+        if (p.KodPoMs >= 0) {
+            EXPECT_EQ(d->Okna[0].Tytul, "PZW A");
+            EXPECT_TRUE(d->WyslijWidoczny);
+            EXPECT_TRUE(d->Znaczniki[ZnSygn][a].Poprzednio);
+        } else {
+            EXPECT_EQ(Kody(), (TOUArrayOfString{"PZW", "SES", "SEO", "SZW", "SZI"}));
+            EXPECT_EQ(d->Okna[0].Tytul, "A");
+            EXPECT_TRUE(d->Znaczniki[ZnSygn][a].Zaznaczony);
+            EXPECT_TRUE(d->Znaczniki[ZnSygn][d1].KoniecTrasy);
+            EXPECT_TRUE(d->OfertaSygn[nD1]);
+            EXPECT_TRUE(d->Trafienie);
+        }
+        Kroki(p.Tempo, 1, 1);
+        // At 60 s everything of the interaction is gone.
+        EXPECT_TRUE(Kody().empty());
+        EXPECT_FALSE(d->WyslijWidoczny);
+        EXPECT_FALSE(d->Okna[0].TytulWidoczny);
+        EXPECT_FALSE(d->ZnacznikiWidoczne);
+        EXPECT_FALSE(d->Znaczniki[ZnSygn][a].Zaznaczony);
+        EXPECT_FALSE(d->Znaczniki[ZnSygn][a].Poprzednio);
+        EXPECT_FALSE(d->Znaczniki[ZnSygn][d1].KoniecTrasy);
+        EXPECT_FALSE(d->OfertaSygn[nD1]);
+        EXPECT_TRUE(d->SygnWyb.empty());
+    }
 }
 
 TEST_F(EB300Ekran, ADragToARouteEndGivesTheRouteMenuAndSendingAcknowledgesIt)
