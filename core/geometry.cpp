@@ -1,5 +1,9 @@
 #include "core/geometry.h"
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include <cmath>
 #include <numbers>
 #include <stdexcept>
@@ -127,26 +131,153 @@ struct TTablicaWag {
     }
 };
 
-// The chord sum over N chords with tabled weights: all points first (a loop
-// without calls, each point's sum formed term by term as above), then the
-// chords in order.
+// The length of a chord (dx, dy) with the bits of the C library's hypot
+// (glibc's since 2.35: the operands ordered by size, a sum of squares
+// corrected by one step of Borges' method), so that curve lengths keep the
+// values the layouts were made with. The common case is done here; operands
+// that are not finite, very large or very small go to the library.
+double DlugoscCieciwy(double dx, double dy)
+{
+    double ax = std::fabs(dx);
+    double ay = std::fabs(dy);
+    if (ax < ay) std::swap(ax, ay);
+    if (!(ax <= 0x1p511) || !(ay >= 0x1p-459)) {
+        // Along an axis: the library gives the other operand plus zero.
+        if (ay == 0.0 && ax <= 0x1p511) return ax + ay;
+        return std::hypot(dx, dy);
+    }
+    if (ay <= ax * 0x1p-54) return ax + ay;
+    double h = std::sqrt(ax * ax + ay * ay);
+    double t1;
+    double t2;
+    if (h <= 2.0 * ay) {
+        const double d = h - ay;
+        t1 = ax * (2.0 * d - ax);
+        t2 = (d - 2.0 * (ax - ay)) * d;
+    } else {
+        const double d = h - ax;
+        t1 = 2.0 * d * (ax - 2.0 * ay);
+        t2 = (4.0 * d - ay) * ay + d * d;
+    }
+    h -= (t1 + t2) / (2.0 * h);
+    return h;
+}
+
+#if defined(__SSE2__)
+// Two chords at once, a lane each, with the operations of DlugoscCieciwy
+// (SSE2 rounds every lane as the scalar operation does). False, with nothing
+// written, when a lane needs the library's own handling.
+[[gnu::always_inline]] inline bool DwieCieciwy(__m128d dx, __m128d dy, __m128d& Wynik)
+{
+    const __m128d znak = _mm_set1_pd(-0.0);
+    const __m128d duza = _mm_set1_pd(0x1p511);
+    const __m128d ax0 = _mm_andnot_pd(znak, dx);
+    const __m128d ay0 = _mm_andnot_pd(znak, dy);
+    // Not a number fails both tests.
+    const __m128d skonczone = _mm_and_pd(_mm_cmple_pd(ax0, duza), _mm_cmple_pd(ay0, duza));
+    const __m128d ax = _mm_max_pd(ax0, ay0);
+    const __m128d ay = _mm_min_pd(ax0, ay0);
+    const __m128d zero = _mm_cmpeq_pd(ay, _mm_setzero_pd());
+    const int32_t wlasciwe = _mm_movemask_pd(skonczone);
+    // Both along an axis: the library gives the other operand plus zero.
+    if ((wlasciwe & _mm_movemask_pd(zero)) == 3) {
+        Wynik = _mm_add_pd(ax, ay);
+        return true;
+    }
+    const __m128d wprost = _mm_or_pd(_mm_cmpge_pd(ay, _mm_set1_pd(0x1p-459)), zero);
+    if ((wlasciwe & _mm_movemask_pd(wprost)) != 3) return false;
+    const __m128d h = _mm_sqrt_pd(_mm_add_pd(_mm_mul_pd(ax, ax), _mm_mul_pd(ay, ay)));
+    const __m128d ay2 = _mm_add_pd(ay, ay);
+    const __m128d A = _mm_cmple_pd(h, ay2);
+    const int32_t gdzieA = _mm_movemask_pd(A);
+    __m128d t;
+    if (gdzieA == 0) {
+        // h > 2 ay in both lanes
+        const __m128d dB = _mm_sub_pd(h, ax);
+        const __m128d t1B = _mm_mul_pd(_mm_add_pd(dB, dB), _mm_sub_pd(ax, ay2));
+        const __m128d t2B =
+            _mm_add_pd(_mm_mul_pd(_mm_sub_pd(_mm_mul_pd(_mm_set1_pd(4.0), dB), ay), ay), _mm_mul_pd(dB, dB));
+        t = _mm_add_pd(t1B, t2B);
+    } else {
+        // h <= 2 ay
+        const __m128d dA = _mm_sub_pd(h, ay);
+        const __m128d t1A = _mm_mul_pd(_mm_sub_pd(_mm_add_pd(dA, dA), ax), ax);
+        const __m128d r = _mm_sub_pd(ax, ay);
+        const __m128d t2A = _mm_mul_pd(_mm_sub_pd(dA, _mm_add_pd(r, r)), dA);
+        t = _mm_add_pd(t1A, t2A);
+        if (gdzieA != 3) {
+            const __m128d dB = _mm_sub_pd(h, ax);
+            const __m128d t1B = _mm_mul_pd(_mm_add_pd(dB, dB), _mm_sub_pd(ax, ay2));
+            const __m128d t2B =
+                _mm_add_pd(_mm_mul_pd(_mm_sub_pd(_mm_mul_pd(_mm_set1_pd(4.0), dB), ay), ay), _mm_mul_pd(dB, dB));
+            t = _mm_or_pd(_mm_and_pd(A, t), _mm_andnot_pd(A, _mm_add_pd(t1B, t2B)));
+        }
+    }
+    const __m128d k = _mm_sub_pd(h, _mm_div_pd(t, _mm_add_pd(h, h)));
+    // One operand far below the other: their sum.
+    const __m128d krotka = _mm_cmple_pd(ay, _mm_mul_pd(ax, _mm_set1_pd(0x1p-54)));
+    Wynik = _mm_movemask_pd(krotka) == 0 ? k : _mm_or_pd(_mm_and_pd(krotka, _mm_add_pd(ax, ay)), _mm_andnot_pd(krotka, k));
+    return true;
+}
+#endif
+
+// The chord sum over N chords with tabled weights: each point's sum formed
+// term by term as above, the chords' lengths summed in order.
 template <int32_t N>
 double DlugoscZTablicy(double x0, double y0, double x1, double y1, double x2, double y2, double x3, double y3)
 {
+    static_assert(N % 2 == 0);
     static const TTablicaWag<N> tablica;
     const double* const w0 = tablica.w[0];
     const double* const w1 = tablica.w[1];
     const double* const w2 = tablica.w[2];
     const double* const w3 = tablica.w[3];
-    alignas(16) double qx[N];
-    alignas(16) double qy[N];
-    for (int32_t i = 0; i < N; ++i) {
-        qx[i] = w0[i] * x0 + w1[i] * x1 + w2[i] * x2 + w3[i] * x3;
-        qy[i] = w0[i] * y0 + w1[i] * y1 + w2[i] * y2 + w3[i] * y3;
+#if defined(__SSE2__)
+    // Two points at a time, a lane each; the chords end at them.
+    const __m128d X0 = _mm_set1_pd(x0), X1 = _mm_set1_pd(x1), X2 = _mm_set1_pd(x2), X3 = _mm_set1_pd(x3);
+    const __m128d Y0 = _mm_set1_pd(y0), Y1 = _mm_set1_pd(y1), Y2 = _mm_set1_pd(y2), Y3 = _mm_set1_pd(y3);
+    __m128d px = X0;
+    __m128d py = Y0;
+    double length = 0.0;
+    for (int32_t i = 0; i < N; i += 2) {
+        const __m128d a = _mm_load_pd(w0 + i), b = _mm_load_pd(w1 + i), c = _mm_load_pd(w2 + i),
+                      d = _mm_load_pd(w3 + i);
+        const __m128d qx = _mm_add_pd(_mm_add_pd(_mm_add_pd(_mm_mul_pd(a, X0), _mm_mul_pd(b, X1)), _mm_mul_pd(c, X2)),
+                                      _mm_mul_pd(d, X3));
+        const __m128d qy = _mm_add_pd(_mm_add_pd(_mm_add_pd(_mm_mul_pd(a, Y0), _mm_mul_pd(b, Y1)), _mm_mul_pd(c, Y2)),
+                                      _mm_mul_pd(d, Y3));
+        // The points before them: the last of the pair before, the first of this one.
+        const __m128d sx = _mm_shuffle_pd(px, qx, 1);
+        const __m128d sy = _mm_shuffle_pd(py, qy, 1);
+        const __m128d dx = _mm_sub_pd(qx, sx);
+        const __m128d dy = _mm_sub_pd(qy, sy);
+        __m128d cz;
+        if (!DwieCieciwy(dx, dy, cz)) {
+            alignas(16) double ex[2], ey[2];
+            _mm_store_pd(ex, dx);
+            _mm_store_pd(ey, dy);
+            cz = _mm_set_pd(DlugoscCieciwy(ex[1], ey[1]), DlugoscCieciwy(ex[0], ey[0]));
+        }
+        // From 0: a chord is never -0, so the first sum is the chord itself.
+        length += _mm_cvtsd_f64(cz);
+        length += _mm_cvtsd_f64(_mm_unpackhi_pd(cz, cz));
+        px = qx;
+        py = qy;
     }
-    double length = std::hypot(qx[0] - x0, qy[0] - y0);
-    for (int32_t i = 1; i < N; ++i) length += std::hypot(qx[i] - qx[i - 1], qy[i] - qy[i - 1]);
     return length;
+#else
+    double px = x0;
+    double py = y0;
+    double length = 0.0;
+    for (int32_t i = 0; i < N; ++i) {
+        const double qx = w0[i] * x0 + w1[i] * x1 + w2[i] * x2 + w3[i] * x3;
+        const double qy = w0[i] * y0 + w1[i] * y1 + w2[i] * y2 + w3[i] * y3;
+        length += DlugoscCieciwy(qx - px, qy - py);
+        px = qx;
+        py = qy;
+    }
+    return length;
+#endif
 }
 
 }  // namespace

@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <complex>
+#include <cstring>
 #include <cstdint>
 #include <numbers>
 #include <stdexcept>
@@ -256,6 +258,63 @@ TEST(GeometryBezier, LengthIsTheExactSumOfChordsBetweenCurvePoints)
                 poprz = q;
             }
             EXPECT_EQ(NXMCubicBezierLength(k[0], k[1], k[2], k[3], n), suma) << n << " " << k[1].x;
+        }
+    }
+}
+
+TEST(GeometryBezier, ChordsKeepTheLibraryHypotBitsOnEveryKindOfCurve)
+{
+    // The chords of 50 and 200 are measured without calling the library; the
+    // sums must still be those of std::hypot, chord by chord, for chords of
+    // every size and direction (along an axis, zero, tiny, huge, not finite).
+    const auto Suma = [](const TNXMPoint2D (&k)[4], int32_t n) {
+        double suma = 0.0;
+        TNXMPoint2D poprz = k[0];
+        for (int32_t i = 1; i <= n; ++i) {
+            const TNXMPoint2D q = NXMCubicBezierPoint(k[0], k[1], k[2], k[3], static_cast<double>(i) / n);
+            suma += std::hypot(q.x - poprz.x, q.y - poprz.y);
+            poprz = q;
+        }
+        return suma;
+    };
+    const auto Bity = [](double v) {
+        uint64_t b = 0;
+        std::memcpy(&b, &v, sizeof b);
+        return b;
+    };
+    std::vector<std::array<TNXMPoint2D, 4>> krzywe = {
+        {P(0, 0), P(10, 0), P(20, 0), P(30, 0)},                   // along x
+        {P(5, -3), P(5, 40), P(5, 80), P(5, 120)},                 // along y
+        {P(0, 0), P(0, 0), P(30, 0), P(30, 0)},                    // along x, points close at the ends
+        {P(7, 7), P(7, 7), P(7, 7), P(7, 7)},                      // a point: every chord 0
+        {P(0, 0), P(1e-300, 0), P(2e-300, 1e-300), P(3e-300, 0)},  // tiny chords
+        {P(0, 0), P(3, 1e-170), P(6, -1e-170), P(9, 0)},           // one side far below the other
+        {P(0, 0), P(1e200, 1e200), P(3e200, 0), P(4e200, 1e200)},  // huge chords
+        {P(0, 0), P(1e300, -1e300), P(-1e300, 1e300), P(1e300, 1e300)},  // chords that overflow
+        {P(0, 0), P(1, 2), P(NAN, 3), P(4, 5)},                    // not a number
+        {P(0, 0), P(1, 2), P(INFINITY, 3), P(4, 5)},               // infinite
+        {P(1, 1), P(2, 2), P(3, 3), P(4, 4)},                      // equal sides
+    };
+    // Random curves of the sizes layouts have, and of any size.
+    uint64_t z = 88172645463325252ull;
+    const auto Los = [&z](double zakres) {
+        z ^= z << 13;
+        z ^= z >> 7;
+        z ^= z << 17;
+        return (static_cast<double>(z >> 11) * 0x1p-53 - 0.5) * zakres;
+    };
+    for (int32_t i = 0; i < 400; ++i) {
+        const double zakres = i < 300 ? 5000.0 : std::ldexp(1.0, static_cast<int32_t>(Los(2000.0)));
+        const double x0 = Los(zakres), y0 = Los(zakres);
+        krzywe.push_back({P(x0, y0), P(x0 + Los(zakres), y0 + Los(zakres)), P(x0 + Los(zakres), y0 + Los(zakres)),
+                          P(x0 + Los(zakres), i % 3 == 0 ? y0 : y0 + Los(zakres))});
+    }
+    for (const auto& a : krzywe) {
+        const TNXMPoint2D k[4] = {a[0], a[1], a[2], a[3]};
+        for (int32_t n : {50, 200}) {
+            EXPECT_EQ(Bity(NXMCubicBezierLength(k[0], k[1], k[2], k[3], n)), Bity(Suma(k, n)))
+                << n << " " << k[0].x << "," << k[0].y << " " << k[1].x << "," << k[1].y << " " << k[2].x << ","
+                << k[2].y << " " << k[3].x << "," << k[3].y;
         }
     }
 }
