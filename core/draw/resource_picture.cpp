@@ -4,6 +4,7 @@
 
 #include <QPainter>
 
+#include "core/draw/plain_picture.h"
 #include "core/resources.h"
 
 namespace {
@@ -55,6 +56,13 @@ bool LoadResourcePicture(const std::string& Folder, const std::string& Archive, 
     const auto size = static_cast<int>(stream.Bytes().size());
     QImage picture;
     if (IsPngName(name)) {
+        // The archives' own pictures are read by the fast reader; it gives
+        // the picture Qt would, and leaves any other file to Qt.
+        QImage plain;
+        if (DecodePlainPng(data, stream.Bytes().size(), plain)) {
+            Bitmap = plain;
+            return true;
+        }
         if (!picture.loadFromData(data, size, "PNG"))
             return false;
         QImage bitmap(picture.size(), QImage::Format_RGB32);
@@ -64,6 +72,11 @@ bool LoadResourcePicture(const std::string& Folder, const std::string& Archive, 
         painter.end();
         Bitmap = bitmap;
     } else {
+        QImage plain;
+        if (DecodePlainBmp(data, stream.Bytes().size(), plain)) {
+            Bitmap = plain;
+            return true;
+        }
         if (!picture.loadFromData(data, size, "BMP"))
             return false;
         Bitmap = Drawable(picture);
