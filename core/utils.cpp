@@ -1,5 +1,9 @@
 #include "core/utils.h"
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include <algorithm>
 #include <array>
 #include <charconv>
@@ -588,10 +592,68 @@ constexpr std::array<uint64_t, kCheckPosModulus> kCheckPozycje4 = [] {
     return t;
 }();
 
+// Powers of the multiplier modulo the modulus, m^0 .. m^32.
+constexpr std::array<uint64_t, 33> kCheckPotegi = [] {
+    std::array<uint64_t, 33> t{};
+    t[0] = 1;
+    for (std::size_t k = 1; k < t.size(); ++k) t[k] = t[k - 1] * kCheckMultiplier % kCheckModulus;
+    return t;
+}();
+
+// Thirty-two bytes b0..b31 in one step: check * m^32 + sum (b_j + 1) * 17 *
+// m^(31-j) + sum p_j * 3 * m^(31-j). The bytes' sum is formed from pairs
+// b_2k * m + b_2k+1 (below 2^17) weighted by m^(30-2k) (below 2^31), so
+// it stays below 2^52, and the whole below 2^63 before its reduction.
+constexpr uint64_t kCheckJedynki32 = [] {
+    uint64_t s = 0;
+    for (std::size_t k = 0; k < 32; ++k) s = (s + kCheckPotegi[k]) % kCheckModulus;
+    return kCheckByteFactor * s % kCheckModulus;
+}();
+constexpr std::array<uint64_t, kCheckPosModulus> kCheckPozycje32 = [] {
+    std::array<uint64_t, kCheckPosModulus> t{};
+    for (uint64_t p = 0; p < kCheckPosModulus; ++p) {
+        uint64_t s = 0;
+        for (uint64_t j = 0; j < 32; ++j) s = (s + (p + j) % kCheckPosModulus * kCheckPotegi[31 - j]) % kCheckModulus;
+        t[p] = kCheckPosFactor * s % kCheckModulus;
+    }
+    return t;
+}();
+
 // The check value over Bytes[0, N), the first of them at a position that
 // is PosMod modulo kCheckPosModulus; PosMod moves on past them.
 uint64_t CheckBytes(uint64_t Check, const uint8_t* Bytes, std::size_t N, uint64_t& PosMod) {
     std::size_t i = 0;
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i para = _mm_set1_epi32(static_cast<int32_t>(1u << 16 | kCheckMultiplier));
+    // The pairs' weights: pair k (of 16) at lane k % 4 of vector k / 4; the
+    // even lanes and the odd ones apart, for the 32-bit multiplications.
+    const auto Wagi = [](std::size_t k0) {
+        return _mm_set_epi32(0, static_cast<int32_t>(kCheckPotegi[30 - 2 * (k0 + 2)]), 0,
+                             static_cast<int32_t>(kCheckPotegi[30 - 2 * k0]));
+    };
+    const __m128i wp0 = Wagi(0), wn0 = Wagi(1), wp1 = Wagi(4), wn1 = Wagi(5);
+    const __m128i wp2 = Wagi(8), wn2 = Wagi(9), wp3 = Wagi(12), wn3 = Wagi(13);
+    const uint64_t m32 = kCheckPotegi[32];
+    for (; i + 32 <= N; i += 32) {
+        const __m128i x0 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(Bytes + i));
+        const __m128i x1 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(Bytes + i + 16));
+        // b_2k * m + b_2k+1 in 32-bit lanes (the first byte is the low one).
+        const __m128i p0 = _mm_madd_epi16(_mm_unpacklo_epi8(x0, zero), para);
+        const __m128i p1 = _mm_madd_epi16(_mm_unpackhi_epi8(x0, zero), para);
+        const __m128i p2 = _mm_madd_epi16(_mm_unpacklo_epi8(x1, zero), para);
+        const __m128i p3 = _mm_madd_epi16(_mm_unpackhi_epi8(x1, zero), para);
+        __m128i s = _mm_add_epi64(_mm_mul_epu32(p0, wp0), _mm_mul_epu32(_mm_srli_epi64(p0, 32), wn0));
+        s = _mm_add_epi64(s, _mm_add_epi64(_mm_mul_epu32(p1, wp1), _mm_mul_epu32(_mm_srli_epi64(p1, 32), wn1)));
+        s = _mm_add_epi64(s, _mm_add_epi64(_mm_mul_epu32(p2, wp2), _mm_mul_epu32(_mm_srli_epi64(p2, 32), wn2)));
+        s = _mm_add_epi64(s, _mm_add_epi64(_mm_mul_epu32(p3, wp3), _mm_mul_epu32(_mm_srli_epi64(p3, 32), wn3)));
+        const uint64_t bajty = static_cast<uint64_t>(_mm_cvtsi128_si64(s)) +
+                               static_cast<uint64_t>(_mm_cvtsi128_si64(_mm_unpackhi_epi64(s, s)));
+        Check = CheckMod(Check * m32 + bajty * kCheckByteFactor + kCheckJedynki32 + kCheckPozycje32[PosMod]);
+        PosMod += 32;
+        if (PosMod >= kCheckPosModulus) PosMod -= kCheckPosModulus;
+    }
+#endif
     for (; i + 4 <= N; i += 4) {
         const uint64_t bajty = Bytes[i] * kCheckM3 + Bytes[i + 1] * kCheckM2 + Bytes[i + 2] * kCheckMultiplier +
                                Bytes[i + 3];

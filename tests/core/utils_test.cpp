@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <charconv>
 #include <clocale>
 #include <cmath>
@@ -580,18 +581,22 @@ std::vector<uint8_t> SampleBytes(std::size_t n)
 
 TEST(Utils, StreamChecksumCountsEveryByteAndChecksAllButTheLastFour)
 {
-    for (const std::size_t n : {0u, 1u, 4u, 5u, 100u, 65536u + 3u, 200000u}) {
-        const auto bytes = SampleBytes(n);
-        TMemoryStream ms(bytes);
-        ms.SetPosition(static_cast<int64_t>(n / 2));  // read from the start whatever the position
-        int32_t size = -1, check = -1;
-        StreamChecksum(ms, size, check);
-        EXPECT_EQ(size, static_cast<int32_t>(n));
-        EXPECT_EQ(check, ReferenceCheck(bytes)) << n;
-        EXPECT_GE(check, 0);
-        EXPECT_EQ(ms.Position(), static_cast<int64_t>(n));
-        if (n <= 4) {
-            EXPECT_EQ(check, 0);
+    // Sample bytes, and every byte 255 (the largest sums a step forms).
+    for (const bool pelne : {false, true}) {
+        for (const std::size_t n : {0u, 1u, 4u, 5u, 35u, 36u, 37u, 68u, 100u, 65536u + 3u, 200000u}) {
+            auto bytes = SampleBytes(n);
+            if (pelne) std::fill(bytes.begin(), bytes.end(), uint8_t{255});
+            TMemoryStream ms(bytes);
+            ms.SetPosition(static_cast<int64_t>(n / 2));  // read from the start whatever the position
+            int32_t size = -1, check = -1;
+            StreamChecksum(ms, size, check);
+            EXPECT_EQ(size, static_cast<int32_t>(n));
+            EXPECT_EQ(check, ReferenceCheck(bytes)) << n << " " << pelne;
+            EXPECT_GE(check, 0);
+            EXPECT_EQ(ms.Position(), static_cast<int64_t>(n));
+            if (n <= 4) {
+                EXPECT_EQ(check, 0);
+            }
         }
     }
 }
