@@ -69,16 +69,23 @@ void MakeWritable(QImage& Image)
 class TPixelReader {
 public:
     explicit TPixelReader(const QImage& Image)
-        : FImage(Readable(Image))
+        : FImage(Readable(Image)), FWidth(FImage.width()), FHeight(FImage.height())
     {
         LayoutOf(FImage.format(), FLayout);
+        // The rows' addresses taken once: reading a pixel calls nothing.
+        if (!FImage.isNull()) {
+            FBits = FImage.constBits();
+            FBytesPerLine = static_cast<size_t>(FImage.bytesPerLine());
+        }
     }
-    int32_t Width() const { return FImage.width(); }
-    int32_t Height() const { return FImage.height(); }
+    int32_t Width() const { return FWidth; }
+    int32_t Height() const { return FHeight; }
+    const uchar* Row(int32_t Y) const { return FBits + static_cast<size_t>(Y) * FBytesPerLine; }
+    const TLayout& Layout() const { return FLayout; }
     // Channels red, green, blue of pixel (X, Y).
     void Get(int32_t X, int32_t Y, int32_t (&C)[3]) const
     {
-        const uchar* p = FImage.constScanLine(Y) + static_cast<size_t>(X) * FLayout.BytesPerPixel;
+        const uchar* p = Row(Y) + static_cast<size_t>(X) * FLayout.BytesPerPixel;
         C[0] = p[FLayout.R];
         C[1] = p[FLayout.G];
         C[2] = p[FLayout.B];
@@ -86,7 +93,11 @@ public:
 
 private:
     QImage FImage;
+    int32_t FWidth;
+    int32_t FHeight;
     TLayout FLayout;
+    const uchar* FBits = nullptr;
+    size_t FBytesPerLine = 0;
 };
 
 uint8_t ClampByte(double Value)
@@ -94,9 +105,20 @@ uint8_t ClampByte(double Value)
     return static_cast<uint8_t>(std::clamp(Value, 0.0, 255.0));
 }
 
+// std::nearbyint in the default rounding mode (halves to even), which the
+// program never changes, without the library call: adding 1.5 * 2^52 leaves
+// no fraction below 2^51. A zero may lose its sign, which no caller keeps
+// (they take bytes and integers).
+double RoundToInteger(double Value)
+{
+    if (std::fabs(Value) < 0x1p51)
+        return (Value + 0x1.8p52) - 0x1.8p52;
+    return std::nearbyint(Value);
+}
+
 uint8_t RoundByte(double Value)
 {
-    return ClampByte(std::nearbyint(Value));
+    return ClampByte(RoundToInteger(Value));
 }
 
 uint8_t* PixelAt(const TNXGBmpPData& D, int32_t X, int32_t Y)
@@ -144,7 +166,7 @@ void SampleBilinear(const TPixelReader& S, double U, double V, int32_t (&C)[3])
     for (int c = 0; c < 3; ++c) {
         const double top = p00[c] + fu * (p10[c] - p00[c]);
         const double bottom = p01[c] + fu * (p11[c] - p01[c]);
-        C[c] = static_cast<int32_t>(std::nearbyint(top + fv * (bottom - top)));
+        C[c] = static_cast<int32_t>(RoundToInteger(top + fv * (bottom - top)));
     }
 }
 
@@ -517,8 +539,14 @@ void NXGDrawBitmapMasked(QImage& Dest, int32_t X, int32_t Y, const QImage& Sourc
             mask.Get(sx + i, sy + j, m);
             uint8_t* p = PixelAt(d, X + i, Y + j);
             uint8_t* ch[3] = {p + d.RedPos, p + d.GreenPos, p + d.BluePos};
-            for (int c = 0; c < 3; ++c)
-                *ch[c] = RoundByte(s[c] + (*ch[c] - s[c]) * m[c] / 255.0);
+            for (int c = 0; c < 3; ++c) {
+                // A mask of 0 gives the source, one of 255 the picture as it
+                // is: the formula's exact values there.
+                if (m[c] == 0)
+                    *ch[c] = static_cast<uint8_t>(s[c]);
+                else if (m[c] != 255)
+                    *ch[c] = RoundByte(s[c] + (*ch[c] - s[c]) * m[c] / 255.0);
+            }
         }
         ReportRow(Report, j + 1, h);
     }
