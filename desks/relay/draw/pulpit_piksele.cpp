@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <utility>
 #include <vector>
 
@@ -14,11 +15,6 @@ uint32_t* Wiersz(QImage& Obraz, int32_t y) { return reinterpret_cast<uint32_t*>(
 const uint32_t* Wiersz(const QImage& Obraz, int32_t y)
 {
     return reinterpret_cast<const uint32_t*>(Obraz.constScanLine(y));
-}
-
-bool Wewnatrz(const QImage& Obraz, int32_t x, int32_t y)
-{
-    return x >= 0 && y >= 0 && x < Obraz.width() && y < Obraz.height();
 }
 
 // The source pixel that orientation Orient puts at (x, y) of a square of
@@ -96,14 +92,40 @@ void RysujSprite(const QImage& Arkusz, int32_t sx, int32_t sy, int32_t Rozm, QIm
                  int32_t Orient, int32_t Jasnosc)
 {
     if (Arkusz.isNull() || Cel.isNull()) return;
+    // The sizes and the sheet's rows taken once: a pixel calls nothing.
+    const int32_t celW = Cel.width();
+    const int32_t celH = Cel.height();
+    const int32_t arkW = Arkusz.width();
+    const int32_t arkH = Arkusz.height();
+    const uchar* ark = Arkusz.constBits();
+    const auto arkLinia = static_cast<std::size_t>(Arkusz.bytesPerLine());
+    if (Orient < 1 || Orient > 7) {
+        // Unturned: the rows' part inside both pictures, copied straight.
+        const int32_t i0 = std::max({0, -x, -sx});
+        const int32_t i1 = std::min({Rozm, celW - x, arkW - sx});
+        for (int32_t j = 0; j < Rozm; ++j) {
+            if (y + j < 0 || y + j >= celH || sy + j < 0 || sy + j >= arkH) continue;
+            uint32_t* c = Wiersz(Cel, y + j) + x;
+            const auto* z = reinterpret_cast<const uint32_t*>(ark + static_cast<std::size_t>(sy + j) * arkLinia) + sx;
+            for (int32_t i = i0; i < i1; ++i) {
+                const uint32_t p = z[i] & 0xFFFFFFu;
+                if (p == BialyPiksel) continue;
+                c[i] = Jasnosc != 0 ? Rozjasnij(p, Jasnosc) : 0xFF000000u | p;
+            }
+        }
+        return;
+    }
     for (int32_t j = 0; j < Rozm; ++j) {
-        if (y + j < 0 || y + j >= Cel.height()) continue;
+        if (y + j < 0 || y + j >= celH) continue;
         uint32_t* c = Wiersz(Cel, y + j);
         for (int32_t i = 0; i < Rozm; ++i) {
-            if (x + i < 0 || x + i >= Cel.width()) continue;
+            if (x + i < 0 || x + i >= celW) continue;
             const auto [oi, oj] = ZrodloOrientacji(Orient, i, j, Rozm);
-            if (!Wewnatrz(Arkusz, sx + oi, sy + oj)) continue;
-            const uint32_t p = Wiersz(Arkusz, sy + oj)[sx + oi] & 0xFFFFFFu;
+            const int32_t ax = sx + oi;
+            const int32_t ay = sy + oj;
+            if (ax < 0 || ay < 0 || ax >= arkW || ay >= arkH) continue;
+            const uint32_t p =
+                reinterpret_cast<const uint32_t*>(ark + static_cast<std::size_t>(ay) * arkLinia)[ax] & 0xFFFFFFu;
             if (p == BialyPiksel) continue;
             c[x + i] = Jasnosc != 0 ? Rozjasnij(p, Jasnosc) : 0xFF000000u | p;
         }

@@ -153,6 +153,43 @@ TEST_F(PulpitObraz, SpriteOrientationsAndBrightness)
     EXPECT_EQ(Piksel(cel, 3, 0), Rgb(0, 0, 0));
 }
 
+TEST_F(PulpitObraz, SpritesCutAtTheEdgesOfTheSheetAndOfThePicture)
+{
+    // Each pixel of the square: the sheet's pixel its orientation takes,
+    // when both lie inside their pictures and the sheet's is not white.
+    const QImage arkusz = ArkuszSzczelin();
+    const auto Wzor = [&arkusz](QImage& Cel, int32_t sx, int32_t sy, int32_t Rozm, int32_t x, int32_t y, int32_t Orient) {
+        for (int32_t j = 0; j < Rozm; ++j)
+            for (int32_t i = 0; i < Rozm; ++i) {
+                int32_t oi = i, oj = j;
+                if (Orient == 3) {
+                    oi = Rozm - 1 - j;
+                    oj = i;
+                }
+                const int32_t ax = sx + oi, ay = sy + oj;
+                if (x + i < 0 || y + j < 0 || x + i >= Cel.width() || y + j >= Cel.height()) continue;
+                if (ax < 0 || ay < 0 || ax >= arkusz.width() || ay >= arkusz.height()) continue;
+                const uint32_t p = arkusz.pixel(ax, ay) & 0xFFFFFFu;
+                if (p != 0xFFFFFFu) Cel.setPixel(x + i, y + j, 0xFF000000u | p);
+            }
+    };
+    struct TPrzypadek {
+        int32_t sx, sy, x, y, Orient;
+    };
+    const TPrzypadek przypadki[] = {
+        {0, 0, -3, -2, 0},   {37, 74, 30, 25, 0},   {5 * 37 - 20, 0, 4, 4, 0}, {-7, -9, 2, 3, 0},
+        {0, 0, -3, -2, 9},   {37, 74, 30, 25, 3},   {5 * 37 - 20, 0, 4, 4, 3}, {-7, 15 * 37 - 30, 2, 3, 3},
+        {40, 40, -40, 3, 0}, {40, 40, 3, 50, 0},
+    };
+    for (const TPrzypadek& c : przypadki) {
+        QImage cel = ObrazPulpitu(48, 44);
+        QImage wzor = ObrazPulpitu(48, 44);
+        RysujSprite(arkusz, c.sx, c.sy, 37, cel, c.x, c.y, c.Orient, 0);
+        Wzor(wzor, c.sx, c.sy, 37, c.x, c.y, c.Orient);
+        EXPECT_TRUE(cel == wzor) << c.sx << "," << c.sy << " at " << c.x << "," << c.y << " turned " << c.Orient;
+    }
+}
+
 TEST_F(PulpitObraz, SlotsTakeTheirRowColumnAndBrightness)
 {
     p.WczytajUklad(Linie("sz 1 1 3 1 0 A\nsz 3 1 14 0 0 B\nsz 5 1 15 0 1 C\nsz 7 1 18 0 0 D"), "", false, false,
