@@ -149,10 +149,13 @@ void SampleBilinear(const TPixelReader& S, double U, double V, int32_t (&C)[3])
     const int32_t h = S.Height();
     const double fu0 = std::floor(U);
     const double fv0 = std::floor(V);
+    // A coordinate's ceiling is its floor, or the next integer when it has a
+    // fraction.
+    const auto sufit = [](double c, double f) { return static_cast<int32_t>(f) + (c != f ? 1 : 0); };
     const int32_t x0 = std::clamp(static_cast<int32_t>(fu0), 0, w - 1);
-    const int32_t x1 = std::clamp(static_cast<int32_t>(std::ceil(U)), 0, w - 1);
+    const int32_t x1 = std::clamp(sufit(U, fu0), 0, w - 1);
     const int32_t y0 = std::clamp(static_cast<int32_t>(fv0), 0, h - 1);
-    const int32_t y1 = std::clamp(static_cast<int32_t>(std::ceil(V)), 0, h - 1);
+    const int32_t y1 = std::clamp(sufit(V, fv0), 0, h - 1);
     const double fu = U - fu0;
     const double fv = V - fv0;
     int32_t p00[3];
@@ -535,8 +538,11 @@ void NXGDrawBitmapMasked(QImage& Dest, int32_t X, int32_t Y, const QImage& Sourc
     int32_t m[3];
     for (int32_t j = 0; j < h; ++j) {
         for (int32_t i = 0; i < w; ++i) {
-            src.Get(sx + i, sy + j, s);
             mask.Get(sx + i, sy + j, m);
+            // A pixel the mask keeps whole is left as it is.
+            if ((m[0] & m[1] & m[2]) == 255)
+                continue;
+            src.Get(sx + i, sy + j, s);
             uint8_t* p = PixelAt(d, X + i, Y + j);
             uint8_t* ch[3] = {p + d.RedPos, p + d.GreenPos, p + d.BluePos};
             for (int c = 0; c < 3; ++c) {
