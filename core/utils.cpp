@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <limits>
 #include <random>
+#include <typeinfo>
 #include <utility>
 
 #include "core/text_pl.h"
@@ -672,6 +673,17 @@ uint64_t CheckBytes(uint64_t Check, const uint8_t* Bytes, std::size_t N, uint64_
 }  // namespace
 
 void StreamChecksum(TStream& Stream, int32_t& Size, int32_t& Check) {
+    // A memory stream (of that class itself, whose Read is known) is checked
+    // where its bytes lie, without reading them into the buffer.
+    if (typeid(Stream) == typeid(TMemoryStream)) {
+        const std::vector<uint8_t>& bytes = static_cast<TMemoryStream&>(Stream).Bytes();
+        uint64_t posMod = 0;
+        const std::size_t n = bytes.size();
+        Check = static_cast<int32_t>(CheckBytes(0, bytes.data(), n > 4 ? n - 4 : 0, posMod));
+        Size = static_cast<int32_t>(std::min<uint64_t>(n, std::numeric_limits<int32_t>::max()));
+        Stream.Seek(0, TSeekOrigin::End);
+        return;
+    }
     Stream.Seek(0, TSeekOrigin::Beginning);
     // The last four bytes read stay at the front of the buffer until more
     // bytes follow them, so they never enter the check.
