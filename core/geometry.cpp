@@ -3,6 +3,9 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
 
 #include <cmath>
 #include <numbers>
@@ -280,6 +283,151 @@ double DlugoscZTablicy(double x0, double y0, double x1, double y1, double x2, do
 #endif
 }
 
+#if defined(__x86_64__)
+// The correction's terms where h > 2 ay, four lanes.
+[[gnu::always_inline, gnu::target("avx")]] inline __m256d CieciwaGalazB(__m256d h, __m256d ax, __m256d ay, __m256d ay2)
+{
+    const __m256d dB = _mm256_sub_pd(h, ax);
+    const __m256d t1B = _mm256_mul_pd(_mm256_add_pd(dB, dB), _mm256_sub_pd(ax, ay2));
+    const __m256d t2B = _mm256_add_pd(_mm256_mul_pd(_mm256_sub_pd(_mm256_mul_pd(_mm256_set1_pd(4.0), dB), ay), ay),
+                                      _mm256_mul_pd(dB, dB));
+    return _mm256_add_pd(t1B, t2B);
+}
+
+// Four chords at once with AVX, as DwieCieciwy does two (every lane rounded
+// as the scalar operation). False, nothing written, when a lane needs the
+// library.
+[[gnu::always_inline, gnu::target("avx")]] inline bool CzteryCieciwy(__m256d dx, __m256d dy, __m256d& Wynik)
+{
+    const __m256d znak = _mm256_set1_pd(-0.0);
+    const __m256d duza = _mm256_set1_pd(0x1p511);
+    const __m256d ax0 = _mm256_andnot_pd(znak, dx);
+    const __m256d ay0 = _mm256_andnot_pd(znak, dy);
+    const __m256d skonczone =
+        _mm256_and_pd(_mm256_cmp_pd(ax0, duza, _CMP_LE_OQ), _mm256_cmp_pd(ay0, duza, _CMP_LE_OQ));
+    const __m256d ax = _mm256_max_pd(ax0, ay0);
+    const __m256d ay = _mm256_min_pd(ax0, ay0);
+    const __m256d zero = _mm256_cmp_pd(ay, _mm256_setzero_pd(), _CMP_EQ_OQ);
+    const int32_t wlasciwe = _mm256_movemask_pd(skonczone);
+    if ((wlasciwe & _mm256_movemask_pd(zero)) == 15) {
+        Wynik = _mm256_add_pd(ax, ay);
+        return true;
+    }
+    const __m256d wprost = _mm256_or_pd(_mm256_cmp_pd(ay, _mm256_set1_pd(0x1p-459), _CMP_GE_OQ), zero);
+    if ((wlasciwe & _mm256_movemask_pd(wprost)) != 15) return false;
+    const __m256d h = _mm256_sqrt_pd(_mm256_add_pd(_mm256_mul_pd(ax, ax), _mm256_mul_pd(ay, ay)));
+    const __m256d ay2 = _mm256_add_pd(ay, ay);
+    const __m256d A = _mm256_cmp_pd(h, ay2, _CMP_LE_OQ);
+    const int32_t gdzieA = _mm256_movemask_pd(A);
+    __m256d t;
+    if (gdzieA == 0) {
+        t = CieciwaGalazB(h, ax, ay, ay2);
+    } else {
+        const __m256d dA = _mm256_sub_pd(h, ay);
+        const __m256d t1A = _mm256_mul_pd(_mm256_sub_pd(_mm256_add_pd(dA, dA), ax), ax);
+        const __m256d r = _mm256_sub_pd(ax, ay);
+        const __m256d t2A = _mm256_mul_pd(_mm256_sub_pd(dA, _mm256_add_pd(r, r)), dA);
+        t = _mm256_add_pd(t1A, t2A);
+        if (gdzieA != 15) t = _mm256_blendv_pd(CieciwaGalazB(h, ax, ay, ay2), t, A);
+    }
+    const __m256d k = _mm256_sub_pd(h, _mm256_div_pd(t, _mm256_add_pd(h, h)));
+    const __m256d krotka = _mm256_cmp_pd(ay, _mm256_mul_pd(ax, _mm256_set1_pd(0x1p-54)), _CMP_LE_OQ);
+    Wynik = _mm256_movemask_pd(krotka) == 0 ? k : _mm256_blendv_pd(k, _mm256_add_pd(ax, ay), krotka);
+    return true;
+}
+
+// DlugoscZTablicy with four points at a time (the last pair of N = 50 two
+// at a time): the same points, chords and sum.
+template <int32_t N>
+[[gnu::target("avx")]] double DlugoscZTablicyAVX(double x0, double y0, double x1, double y1, double x2, double y2,
+                                                 double x3, double y3)
+{
+    static const TTablicaWag<N> tablica;
+    const double* const w0 = tablica.w[0];
+    const double* const w1 = tablica.w[1];
+    const double* const w2 = tablica.w[2];
+    const double* const w3 = tablica.w[3];
+    const __m256d X0 = _mm256_set1_pd(x0), X1 = _mm256_set1_pd(x1), X2 = _mm256_set1_pd(x2), X3 = _mm256_set1_pd(x3);
+    const __m256d Y0 = _mm256_set1_pd(y0), Y1 = _mm256_set1_pd(y1), Y2 = _mm256_set1_pd(y2), Y3 = _mm256_set1_pd(y3);
+    __m256d px = X0;
+    __m256d py = Y0;
+    double length = 0.0;
+    int32_t i = 0;
+    for (; i + 4 <= N; i += 4) {
+        const __m256d a = _mm256_loadu_pd(w0 + i), b = _mm256_loadu_pd(w1 + i), c = _mm256_loadu_pd(w2 + i),
+                      d = _mm256_loadu_pd(w3 + i);
+        const __m256d qx = _mm256_add_pd(
+            _mm256_add_pd(_mm256_add_pd(_mm256_mul_pd(a, X0), _mm256_mul_pd(b, X1)), _mm256_mul_pd(c, X2)),
+            _mm256_mul_pd(d, X3));
+        const __m256d qy = _mm256_add_pd(
+            _mm256_add_pd(_mm256_add_pd(_mm256_mul_pd(a, Y0), _mm256_mul_pd(b, Y1)), _mm256_mul_pd(c, Y2)),
+            _mm256_mul_pd(d, Y3));
+        // The points before them: the last of the four before, then the first three of these.
+        const __m256d sx = _mm256_shuffle_pd(_mm256_permute2f128_pd(px, qx, 0x21), qx, 5);
+        const __m256d sy = _mm256_shuffle_pd(_mm256_permute2f128_pd(py, qy, 0x21), qy, 5);
+        const __m256d dx = _mm256_sub_pd(qx, sx);
+        const __m256d dy = _mm256_sub_pd(qy, sy);
+        __m256d cz;
+        if (!CzteryCieciwy(dx, dy, cz)) {
+            alignas(32) double ex[4], ey[4];
+            _mm256_store_pd(ex, dx);
+            _mm256_store_pd(ey, dy);
+            cz = _mm256_set_pd(DlugoscCieciwy(ex[3], ey[3]), DlugoscCieciwy(ex[2], ey[2]), DlugoscCieciwy(ex[1], ey[1]),
+                               DlugoscCieciwy(ex[0], ey[0]));
+        }
+        const __m128d lo = _mm256_castpd256_pd128(cz);
+        const __m128d hi = _mm256_extractf128_pd(cz, 1);
+        length += _mm_cvtsd_f64(lo);
+        length += _mm_cvtsd_f64(_mm_unpackhi_pd(lo, lo));
+        length += _mm_cvtsd_f64(hi);
+        length += _mm_cvtsd_f64(_mm_unpackhi_pd(hi, hi));
+        px = qx;
+        py = qy;
+    }
+    if constexpr (N % 4 != 0) {
+        // The last pair.
+        __m128d ppx = _mm256_extractf128_pd(px, 1);
+        __m128d ppy = _mm256_extractf128_pd(py, 1);
+        const __m128d a = _mm_loadu_pd(w0 + i), b = _mm_loadu_pd(w1 + i), c = _mm_loadu_pd(w2 + i),
+                      d = _mm_loadu_pd(w3 + i);
+        const __m128d qx = _mm_add_pd(_mm_add_pd(_mm_add_pd(_mm_mul_pd(a, _mm256_castpd256_pd128(X0)),
+                                                            _mm_mul_pd(b, _mm256_castpd256_pd128(X1))),
+                                                 _mm_mul_pd(c, _mm256_castpd256_pd128(X2))),
+                                      _mm_mul_pd(d, _mm256_castpd256_pd128(X3)));
+        const __m128d qy = _mm_add_pd(_mm_add_pd(_mm_add_pd(_mm_mul_pd(a, _mm256_castpd256_pd128(Y0)),
+                                                            _mm_mul_pd(b, _mm256_castpd256_pd128(Y1))),
+                                                 _mm_mul_pd(c, _mm256_castpd256_pd128(Y2))),
+                                      _mm_mul_pd(d, _mm256_castpd256_pd128(Y3)));
+        const __m128d dx = _mm_sub_pd(qx, _mm_shuffle_pd(ppx, qx, 1));
+        const __m128d dy = _mm_sub_pd(qy, _mm_shuffle_pd(ppy, qy, 1));
+        __m128d cz;
+        if (!DwieCieciwy(dx, dy, cz)) {
+            alignas(16) double ex[2], ey[2];
+            _mm_store_pd(ex, dx);
+            _mm_store_pd(ey, dy);
+            cz = _mm_set_pd(DlugoscCieciwy(ex[1], ey[1]), DlugoscCieciwy(ex[0], ey[0]));
+        }
+        length += _mm_cvtsd_f64(cz);
+        length += _mm_cvtsd_f64(_mm_unpackhi_pd(cz, cz));
+    }
+    return length;
+}
+
+#endif
+
+// The widest vector instructions the chord sums take: AVX where the
+// processor (and the system) run it, else SSE2.
+TNXMVectorWidth& SzerokoscWektorow()
+{
+    static TNXMVectorWidth w = [] {
+#if defined(__x86_64__)
+        if (__builtin_cpu_supports("avx")) return TNXMVectorWidth::Avx;
+#endif
+        return TNXMVectorWidth::Sse2;
+    }();
+    return w;
+}
+
 }  // namespace
 
 double NXMCubicBezierLengthXY(int32_t n, double x0, double y0, double x1, double y1,
@@ -287,6 +435,12 @@ double NXMCubicBezierLengthXY(int32_t n, double x0, double y0, double x1, double
 {
     if (n <= 0)
         return 0.0;
+#if defined(__x86_64__)
+    if (SzerokoscWektorow() == TNXMVectorWidth::Avx) {
+        if (n == 50) return DlugoscZTablicyAVX<50>(x0, y0, x1, y1, x2, y2, x3, y3);
+        if (n == 200) return DlugoscZTablicyAVX<200>(x0, y0, x1, y1, x2, y2, x3, y3);
+    }
+#endif
     if (n == 50) return DlugoscZTablicy<50>(x0, y0, x1, y1, x2, y2, x3, y3);
     if (n == 200) return DlugoscZTablicy<200>(x0, y0, x1, y1, x2, y2, x3, y3);
     double length = 0.0;
@@ -301,6 +455,24 @@ double NXMCubicBezierLengthXY(int32_t n, double x0, double y0, double x1, double
         py = qy;
     }
     return length;
+}
+
+TNXMVectorWidth NXMVectorWidth()
+{
+    return SzerokoscWektorow();
+}
+
+void NXMSetVectorWidth(TNXMVectorWidth Width)
+{
+    // Wider than the processor runs is never taken.
+    if (Width == TNXMVectorWidth::Avx) {
+#if defined(__x86_64__)
+        if (!__builtin_cpu_supports("avx")) return;
+#else
+        return;
+#endif
+    }
+    SzerokoscWektorow() = Width;
 }
 
 double NXMCubicBezierLength(const TNXMPoint2D& p0, const TNXMPoint2D& p1,

@@ -63,6 +63,13 @@ inline TNXMPoint2D NXMCubicBezierPoint(const TNXMPoint2D& p0, const TNXMPoint2D&
 TNXMPoint3D NXMCubicBezierPoint3D(const TNXMPoint3D& p0, const TNXMPoint3D& p1,
                                   const TNXMPoint3D& p2, const TNXMPoint3D& p3, double t);
 
+// The widest vector instructions the curve lengths take: the processor's
+// widest by default. The lengths are the same at every width; tests set the
+// width to check each. Setting a width the processor does not run is ignored.
+enum class TNXMVectorWidth { Sse2, Avx };
+TNXMVectorWidth NXMVectorWidth();
+void NXMSetVectorWidth(TNXMVectorWidth Width);
+
 // Length of the curve as the sum of n chords; 0 for n <= 0.
 double NXMCubicBezierLengthXY(int32_t n, double x0, double y0, double x1, double y1,
                               double x2, double y2, double x3, double y3);

@@ -248,18 +248,25 @@ TEST(GeometryBezier, LengthIsTheExactSumOfChordsBetweenCurvePoints)
         {P(10000.125, -250.5), P(10033.3, -250.5), P(10066.7, -240.1), P(10100.9, -230.3)},
         {P(0.1, 0.2), P(0.1, 0.2), P(0.1, 0.2), P(0.1, 0.2)},
     };
-    for (const auto& k : c) {
-        for (int32_t n : {1, 7, 49, 50, 51, 199, 200, 201}) {
-            double suma = 0.0;
-            TNXMPoint2D poprz = k[0];
-            for (int32_t i = 1; i <= n; ++i) {
-                const TNXMPoint2D q = NXMCubicBezierPoint(k[0], k[1], k[2], k[3], static_cast<double>(i) / n);
-                suma += std::hypot(q.x - poprz.x, q.y - poprz.y);
-                poprz = q;
+    // At every vector width (the processor's widest and SSE2).
+    const TNXMVectorWidth najszersza = NXMVectorWidth();
+    for (const TNXMVectorWidth szer : {najszersza, TNXMVectorWidth::Sse2}) {
+        NXMSetVectorWidth(szer);
+        for (const auto& k : c) {
+            for (int32_t n : {1, 7, 49, 50, 51, 199, 200, 201}) {
+                double suma = 0.0;
+                TNXMPoint2D poprz = k[0];
+                for (int32_t i = 1; i <= n; ++i) {
+                    const TNXMPoint2D q = NXMCubicBezierPoint(k[0], k[1], k[2], k[3], static_cast<double>(i) / n);
+                    suma += std::hypot(q.x - poprz.x, q.y - poprz.y);
+                    poprz = q;
+                }
+                EXPECT_EQ(NXMCubicBezierLength(k[0], k[1], k[2], k[3], n), suma)
+                    << n << " " << k[1].x << " width " << static_cast<int>(szer);
             }
-            EXPECT_EQ(NXMCubicBezierLength(k[0], k[1], k[2], k[3], n), suma) << n << " " << k[1].x;
         }
     }
+    NXMSetVectorWidth(najszersza);
 }
 
 TEST(GeometryBezier, ChordsKeepTheLibraryHypotBitsOnEveryKindOfCurve)
@@ -309,14 +316,20 @@ TEST(GeometryBezier, ChordsKeepTheLibraryHypotBitsOnEveryKindOfCurve)
         krzywe.push_back({P(x0, y0), P(x0 + Los(zakres), y0 + Los(zakres)), P(x0 + Los(zakres), y0 + Los(zakres)),
                           P(x0 + Los(zakres), i % 3 == 0 ? y0 : y0 + Los(zakres))});
     }
-    for (const auto& a : krzywe) {
-        const TNXMPoint2D k[4] = {a[0], a[1], a[2], a[3]};
-        for (int32_t n : {50, 200}) {
-            EXPECT_EQ(Bity(NXMCubicBezierLength(k[0], k[1], k[2], k[3], n)), Bity(Suma(k, n)))
-                << n << " " << k[0].x << "," << k[0].y << " " << k[1].x << "," << k[1].y << " " << k[2].x << ","
-                << k[2].y << " " << k[3].x << "," << k[3].y;
+    // At every vector width (the processor's widest and SSE2).
+    const TNXMVectorWidth najszersza = NXMVectorWidth();
+    for (const TNXMVectorWidth szer : {najszersza, TNXMVectorWidth::Sse2}) {
+        NXMSetVectorWidth(szer);
+        for (const auto& a : krzywe) {
+            const TNXMPoint2D k[4] = {a[0], a[1], a[2], a[3]};
+            for (int32_t n : {50, 200}) {
+                EXPECT_EQ(Bity(NXMCubicBezierLength(k[0], k[1], k[2], k[3], n)), Bity(Suma(k, n)))
+                    << n << " " << k[0].x << "," << k[0].y << " " << k[1].x << "," << k[1].y << " " << k[2].x
+                    << "," << k[2].y << " " << k[3].x << "," << k[3].y << " width " << static_cast<int>(szer);
+            }
         }
     }
+    NXMSetVectorWidth(najszersza);
 }
 
 TEST(GeometryBezier, RadiusOfArcsDrawnAsBeziers)
