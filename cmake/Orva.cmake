@@ -93,8 +93,10 @@ function(orva_tests name)
       list(APPEND sources ${extra})
       list(APPEND libs ${name}_${kind})
       # Drawing and window tests share one Qt application object, a
-      # QApplication where there are window tests.
+      # QApplication where there are window tests, with the programs'
+      # application font (core/draw/fonts.h).
       list(APPEND sources ${CMAKE_SOURCE_DIR}/tests/support/qt_env.cpp)
+      list(APPEND libs core_draw)
       if(kind STREQUAL "ui")
         list(APPEND sources ${CMAKE_SOURCE_DIR}/tests/support/qt_widgets_app.cpp)
       endif()

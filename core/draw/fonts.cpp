@@ -6,6 +6,7 @@
 #include <map>
 #include <vector>
 
+#include <QFile>
 #include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QGuiApplication>
@@ -19,24 +20,75 @@ struct TFontSubstitution {
     std::vector<const char*> Alternatives;
 };
 
-const std::array<TFontSubstitution, 13>& SubstitutionTable()
+const std::array<TFontSubstitution, 14>& SubstitutionTable()
 {
-    static const std::array<TFontSubstitution, 13> table = {{
+    static const std::array<TFontSubstitution, 14> table = {{
         {"Arial", {"Liberation Sans", "FreeSans", "Ubuntu"}},
         {"Arial Narrow", {"Liberation Sans Narrow", "Ubuntu Condensed"}},
         {"Calibri", {"Liberation Sans Narrow", "Ubuntu", "FreeSans"}},
-        {"Courier New", {"FreeMono", "Liberation Mono", "Monospace"}},
+        {"Courier New", {"Liberation Mono", "FreeMono", "Monospace"}},
         {"Fixedsys", {"Liberation Mono", "DejaVu Sans Mono", "Monospace"}},
         {"Georgia", {"Liberation Serif", "FreeSerif"}},
         {"Helvetica", {"FreeSans", "Ubuntu"}},
         {"MS Sans Serif", {"FreeSans", "Ubuntu"}},
         {"Microsoft Sans Serif", {"FreeSans", "Ubuntu"}},
+        {"Segoe UI", {"Tahoma", "Liberation Sans", "DejaVu Sans"}},
         {"Small Fonts", {"Ubuntu", "FreeSans", "Liberation Sans"}},
-        {"Tahoma", {"DejaVu Sans", "Liberation Sans", "FreeSans"}},
-        {"Times New Roman", {"FreeSerif", "Liberation Serif"}},
+        {"Tahoma", {"Liberation Sans", "DejaVu Sans", "FreeSans"}},
+        {"Times New Roman", {"Liberation Serif", "FreeSerif"}},
         {"Verdana", {"DejaVu Sans", "Sans"}},
     }};
     return table;
+}
+
+// Fonts of the platform that fontconfig does not list: Debian's fonts-wine
+// puts its Tahoma, drawn to Tahoma's metrics, in Wine's own folder.
+constexpr const char* kPlatformFontFiles[] = {
+    "/usr/share/wine/fonts/tahoma.ttf",
+    "/usr/share/wine/fonts/tahomabd.ttf",
+};
+
+// A TrueType font's bytes with the line metrics Windows gives it: Windows
+// takes a font's ascent and descent from its OS/2 usWinAscent and
+// usWinDescent, Qt from the font's embedded bitmap strikes when it has any
+// (Wine's Tahoma has them: 9 + 2 pixels at 8 points, against Windows' 11 +
+// 2) and otherwise from the typographic metrics when the font asks for them
+// (bit 7 of fsSelection). The copy hides the strikes (their tables get
+// another tag, so the outlines are drawn) and clears that bit; widths stay.
+QByteArray WithWindowsLineMetrics(QByteArray Font)
+{
+    auto word = [&Font](int At) {
+        return static_cast<uint32_t>(static_cast<uint8_t>(Font[At])) << 8 | static_cast<uint8_t>(Font[At + 1]);
+    };
+    if (Font.size() < 12)
+        return Font;
+    const int tables = static_cast<int>(word(4));
+    for (int i = 0; i < tables && 12 + 16 * i + 16 <= Font.size(); ++i) {
+        const int entry = 12 + 16 * i;
+        const QByteArray tag = Font.mid(entry, 4);
+        if (tag == "EBLC" || tag == "EBDT" || tag == "EBSC") {
+            Font[entry] = 'x';
+        } else if (tag == "OS/2") {
+            const int at = static_cast<int>(word(entry + 8) << 16 | word(entry + 10)) + 62;
+            if (at + 2 <= Font.size())
+                Font[at + 1] = static_cast<char>(Font[at + 1] & ~0x80);
+        }
+    }
+    return Font;
+}
+
+// Registers them with the application once (a QGuiApplication must exist).
+void RegisterPlatformFonts()
+{
+    static bool registered = false;
+    if (registered || QGuiApplication::instance() == nullptr)
+        return;
+    registered = true;
+    for (const char* name : kPlatformFontFiles) {
+        QFile file(QString::fromLatin1(name));
+        if (file.open(QIODevice::ReadOnly))
+            QFontDatabase::addApplicationFontFromData(WithWindowsLineMetrics(file.readAll()));
+    }
 }
 
 bool SameAsciiText(const std::string& A, const std::string& B)
@@ -87,6 +139,7 @@ std::string SubstituteFontFrom(const std::string& Name, const TOUArrayOfString& 
 
 TOUArrayOfString InstalledFontFamilies()
 {
+    RegisterPlatformFonts();
     TOUArrayOfString result;
     for (const QString& family : QFontDatabase::families())
         result.push_back(family.toStdString());
@@ -107,6 +160,13 @@ QString FontFamilyFor(const std::string& Name)
     if (it == known.end())
         it = known.emplace(Name, QString::fromStdString(SubstituteFont(Name))).first;
     return it->second;
+}
+
+void SetApplicationFont()
+{
+    QFont font(FontFamilyFor("Tahoma"));
+    SetQFontHeight(font, PtToFontHeight(8));
+    QGuiApplication::setFont(font);
 }
 
 void SetFontSizePt(TOUFont& Font, float Points)

@@ -23,13 +23,20 @@
 std::string SubstituteFont(const std::string& Name);
 // The same against a given list of installed font families.
 std::string SubstituteFontFrom(const std::string& Name, const TOUArrayOfString& Installed);
-// The installed font families of the platform (a QGuiApplication must exist).
+// The installed font families of the platform (a QGuiApplication must exist),
+// with the platform's fonts that fontconfig does not list (Wine's Tahoma from
+// Debian's fonts-wine), which the first call registers with the application.
 TOUArrayOfString InstalledFontFamilies();
 
 // The Qt family the canvas uses for a font name: the application font's
 // family for "default" (any case) or an empty name, else SubstituteFont of
 // the name (remembered per name for the run).
 QString FontFamilyFor(const std::string& Name);
+
+// The windows' font: Tahoma, or its substitute, at 8 points (11 pixels), the
+// font the windows' pixel layouts were made for; set as the application font
+// (a QGuiApplication must exist).
+void SetApplicationFont();
 
 // ---- Font heights ----
 

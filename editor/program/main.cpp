@@ -3,6 +3,7 @@
 
 #include <QApplication>
 
+#include "core/draw/fonts.h"
 #include "core/messages.h"
 #include "core/ui/message_box_qt.h"
 #include "editor/ui/rj_okno.h"
@@ -11,6 +12,7 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName("orva-rj");
+    SetApplicationFont();
     RegisterDefaultTexts();
     TOUQtMsgBoxProvider pudelka;
     SetMsgBoxProvider(&pudelka);

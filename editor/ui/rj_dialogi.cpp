@@ -16,6 +16,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "core/draw/fonts.h"
 #include "core/draw/qt_text.h"
 #include "core/messages.h"
 #include "core/ui/input_box.h"
@@ -148,7 +149,8 @@ TfrmAbout::TfrmAbout(QWidget* Parent) : QDialog(Parent)
     lblTytul = etykieta("lblTytul", "");
     QFont f = lblTytul->font();
     f.setBold(true);
-    f.setPointSize(f.pointSize() + 3);
+    // The window font's 8 points and 3 more.
+    SetFontSizePt(f, 11);
     lblTytul->setFont(f);
     lblWersja = etykieta("lblWersja", "");
     lblAutor = etykieta("lblAutor", "autor: zespół ORVA-KT");

@@ -4,6 +4,7 @@
 #include <QLabel>
 
 #include "core/cmdline.h"
+#include "core/draw/fonts.h"
 #include "core/messages.h"
 #include "core/ui/key_state.h"
 #include "core/ui/message_box_qt.h"
@@ -22,6 +23,7 @@
 int main(int argc, char** argv) {
     QApplication aplikacja(argc, argv);
     QApplication::setApplicationName(QStringLiteral("ORVA"));
+    SetApplicationFont();
     TOUArrayOfString argumenty;
     for (int i = 1; i < argc; ++i) argumenty.emplace_back(argv[i]);
     AppCmdLine().SetArgs(QCoreApplication::applicationFilePath().toStdString(), argumenty);

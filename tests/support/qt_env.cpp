@@ -5,6 +5,8 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 
+#include "core/draw/fonts.h"
+
 namespace {
 
 TQtAppFactory& Factory()
@@ -33,4 +35,6 @@ void EnsureQtApp()
         Factory()(argc, argv);
     else
         new QGuiApplication(argc, argv);
+    // The windows and the canvas's "default" font measure as in the programs.
+    SetApplicationFont();
 }

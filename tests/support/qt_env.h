@@ -11,5 +11,6 @@ using TQtAppFactory = QCoreApplication* (*)(int& Argc, char** Argv);
 // (a static initializer does).
 bool SetQtAppFactory(TQtAppFactory Factory);
 
-// Creates the application object once; later calls do nothing.
+// Creates the application object once, with the programs' application font
+// (SetApplicationFont); later calls do nothing.
 void EnsureQtApp();

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QFontInfo>
+#include <QFontMetrics>
 #include <QGuiApplication>
 
 #include <algorithm>
@@ -72,11 +73,17 @@ INSTANTIATE_TEST_SUITE_P(
         SubstCase{"Arial", {"DejaVu Sans"}, "Arial"},
         SubstCase{"Arial", {}, "Arial"},
         SubstCase{"Courier New", {"Monospace", "Liberation Mono"}, "Liberation Mono"},
-        SubstCase{"Courier New", {"Monospace", "FreeMono", "Liberation Mono"}, "FreeMono"},
-        SubstCase{"Times New Roman", {"Liberation Serif"}, "Liberation Serif"},
+        // The metric-compatible Liberation fonts come first.
+        SubstCase{"Courier New", {"Monospace", "FreeMono", "Liberation Mono"}, "Liberation Mono"},
+        SubstCase{"Courier New", {"Monospace", "FreeMono"}, "FreeMono"},
+        SubstCase{"Times New Roman", {"FreeSerif", "Liberation Serif"}, "Liberation Serif"},
+        SubstCase{"Times New Roman", {"FreeSerif"}, "FreeSerif"},
         SubstCase{"Verdana", {"Sans", "DejaVu Sans"}, "DejaVu Sans"},
         SubstCase{"Small Fonts", {"Liberation Sans"}, "Liberation Sans"},
-        SubstCase{"Tahoma", {"Liberation Sans", "DejaVu Sans"}, "DejaVu Sans"},
+        SubstCase{"Tahoma", {"Liberation Sans", "DejaVu Sans"}, "Liberation Sans"},
+        SubstCase{"Tahoma", {"DejaVu Sans", "Tahoma"}, "Tahoma"},
+        // No font of Segoe UI's metrics: Tahoma, the dialogs' font before it.
+        SubstCase{"Segoe UI", {"DejaVu Sans", "Liberation Sans", "Tahoma"}, "Tahoma"},
         // Only the row of the name is tried: Calibri's row lacks Liberation Sans.
         SubstCase{"Calibri", {"Liberation Sans"}, "Calibri"},
         SubstCase{"Comic Sans MS", {"Liberation Sans", "FreeSans"}, "Comic Sans MS"},
@@ -90,6 +97,26 @@ TEST_F(FontsTest, SubstituteFontUsesThePlatformFonts)
     const bool hasArial = std::find(installed.begin(), installed.end(), "Arial") != installed.end();
     EXPECT_EQ(SubstituteFont("Arial"), hasArial ? "Arial" : "Liberation Sans");
     EXPECT_EQ(SubstituteFont("No Such Font Family"), "No Such Font Family");
+}
+
+TEST_F(FontsTest, TheWindowsFontIsWinesTahomaWithTheLineHeightsOfWindows)
+{
+    // Debian's fonts-wine (scripts/setup-deps) brings the Tahoma that
+    // fontconfig does not list; the application registers it.
+    EXPECT_EQ(SubstituteFont("Tahoma"), "Tahoma");
+    const QFont app = QGuiApplication::font();
+    EXPECT_EQ(QFontInfo(app).family().toStdString(), "Tahoma");
+    EXPECT_EQ(app.pixelSize(), 11);
+    // Windows' Tahoma at 8 points: 11 pixels above the baseline, 2 below.
+    const QFontMetrics m(app);
+    EXPECT_EQ(m.ascent(), 11);
+    EXPECT_EQ(m.descent(), 2);
+    EXPECT_EQ(m.height(), 13);
+    // The bold face is a font of its own, wider than the regular one.
+    QFont bold = app;
+    bold.setBold(true);
+    EXPECT_TRUE(QFontInfo(bold).bold());
+    EXPECT_GT(QFontMetrics(bold).horizontalAdvance("Jarzębin"), m.horizontalAdvance("Jarzębin"));
 }
 
 TEST_F(FontsTest, QtFontsForNamesAndHeights)

@@ -39,12 +39,23 @@ TEST(RJNaglowek, TheTextsKeepApartInANarrowBitmap)
         bool TytulWSrodku;   // the title where it belongs, centred
         bool Tytul;          // the title written at all
     };
+    // The widths follow the texts' own widths in the header's font, so the
+    // cases keep their meaning whatever font stands in for the original.
+    TOUCanvas miara(10, 10);
+    miara.Font.SetSize(10);
+    const int32_t wDlugi = miara.TextWidth(dlugi);
+    const int32_t wKrotki = miara.TextWidth(krotki);
+    const int32_t wTytul = miara.TextWidth(tytul);
+    const int32_t wPrawy = miara.TextWidth(prawy);
+    const int32_t obszerna = 2 * (wDlugi + wPrawy + 40) + wTytul;
     const TPrzypadek przypadki[] = {
-        {"room for all, as always", 1300, false, dlugi, true, true},
-        {"room for all with the right text", 1300, true, dlugi, true, true},
-        {"the title leaves the middle for the room after the dates", 890, false, dlugi, false, true},
-        {"with the right text too, the weekdays short and the title between", 1100, true, krotki, false, true},
-        {"no room for the title even so", 960, true, krotki, false, false},
+        {"room for all, as always", obszerna, false, dlugi, true, true},
+        {"room for all with the right text", obszerna, true, dlugi, true, true},
+        {"the title leaves the middle for the room after the dates", 40 + wDlugi + wTytul + wDlugi / 2, false, dlugi,
+         false, true},
+        {"with the right text too, the weekdays short and the title between",
+         40 + wKrotki + wPrawy + wTytul + (wDlugi - wKrotki) / 2, true, krotki, false, true},
+        {"no room for the title even so", 30 + wKrotki + wPrawy + wTytul / 2, true, krotki, false, false},
     };
     for (const TPrzypadek& p : przypadki) {
         SCOPED_TRACE(p.Uwaga);
