@@ -353,11 +353,18 @@ void TLUst::FZmieniono()
     if (FOkno) FOkno->Zmieniono();
 }
 
-void TLUst::FOdswiezStatus()
+std::string StatusUsterek(int32_t Liczba)
 {
-    const int32_t n = LiczbaAktywnych();
-    FStatus = (n == 0 ? std::string("brak") : std::to_string(n)) + " aktywnych usterek";
+    // Polish counts its nouns: 1 usterka, 2 to 4 usterki (but 12 to 14
+    // usterek), 5 and more usterek.
+    const int32_t jednosci = Liczba % 10;
+    const int32_t dziesiatki = Liczba % 100 / 10;
+    if (Liczba == 1) return "1 aktywna usterka";
+    if (jednosci >= 2 && jednosci <= 4 && dziesiatki != 1) return std::to_string(Liczba) + " aktywne usterki";
+    return (Liczba <= 0 ? std::string("brak") : std::to_string(Liczba)) + " aktywnych usterek";
 }
+
+void TLUst::FOdswiezStatus() { FStatus = StatusUsterek(LiczbaAktywnych()); }
 
 void TLUst::FWypelnijListy()
 {

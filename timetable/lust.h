@@ -133,6 +133,10 @@ public:
 // Tag of a kind control: 100 * category + kind.
 constexpr int32_t kLUTagMnoznik = 100;
 
+// The window's status line for a count of active faults: "brak aktywnych
+// usterek", "1 aktywna usterka", "2 aktywne usterki", "5 aktywnych usterek".
+std::string StatusUsterek(int32_t Liczba);
+
 class TLUst {
 public:
     TLUst();

@@ -7,6 +7,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/state_stream.h"
@@ -361,6 +362,18 @@ TEST(LUstZmiany, RemoveAllAsksToClearAndTriggersRemedies)
     EXPECT_FALSE(L.StanUsterki(k.Zw, 0, 1));
 }
 
+TEST(LUstOkno, TheStatusLineCountsInPolish)
+{
+    const std::pair<int32_t, const char*> przypadki[] = {
+        {0, "brak aktywnych usterek"}, {1, "1 aktywna usterka"},   {2, "2 aktywne usterki"},
+        {4, "4 aktywne usterki"},      {5, "5 aktywnych usterek"}, {11, "11 aktywnych usterek"},
+        {12, "12 aktywnych usterek"},  {14, "14 aktywnych usterek"},  // the teens take the genitive
+        {22, "22 aktywne usterki"},    {25, "25 aktywnych usterek"}, {104, "104 aktywne usterki"},
+        {112, "112 aktywnych usterek"},
+    };
+    for (const auto& [n, tekst] : przypadki) EXPECT_EQ(StatusUsterek(n), tekst) << n;
+}
+
 TEST(LUstOkno, ListsStatusLineAndKindControls)
 {
     TKatalog k;
@@ -373,7 +386,7 @@ TEST(LUstOkno, ListsStatusLineAndKindControls)
     EXPECT_TRUE(L.OknoZbudowane());
     EXPECT_TRUE(L.OknoWidoczne());
     EXPECT_EQ(d, (std::vector<std::string>{"zmieniono", "pokaz -1,-1"}));
-    EXPECT_EQ(L.Status(), "1 aktywnych usterek");
+    EXPECT_EQ(L.Status(), "1 aktywna usterka");
     // Every list listed in object order with its first item selected.
     const TLUTypObj& zw = L.Typy()[0];
     EXPECT_EQ(zw.Zaznaczone, (std::vector<bool>{true, false, false}));
@@ -393,7 +406,7 @@ TEST(LUstOkno, ListsStatusLineAndKindControls)
     L.OknoKlik(k.Zw * kLUTagMnoznik + 0, true);
     EXPECT_EQ(k.Nowe(), (std::vector<std::string>{"0/1/0 +", "0/2/0 +"}));
     EXPECT_EQ(zw.Kontrolki[0].Stan, 1);
-    EXPECT_EQ(L.Status(), "3 aktywnych usterek");
+    EXPECT_EQ(L.Status(), "3 aktywne usterki");
     L.OknoKlik(k.Zw * kLUTagMnoznik + 0, false);
     EXPECT_EQ(L.Status(), "brak aktywnych usterek");
     // A click that changes nothing applies nothing; bad tags are ignored.

@@ -93,7 +93,7 @@ TEST_F(LUstOknoQt, ClicksSetFaultsAndTheBoxesFollow)
     EXPECT_EQ(Zdarzenia, std::vector<std::string>{"0/0/0 +"});
     EXPECT_TRUE(L.StanUsterki(Zw, 0, 0));
     EXPECT_EQ(box->checkState(), Qt::Checked);
-    EXPECT_EQ(K<QLabel>("lblStatus")->text(), Q("1 aktywnych usterek"));
+    EXPECT_EQ(K<QLabel>("lblStatus")->text(), Q("1 aktywna usterka"));
     // Both objects selected: the box shows the mixed state; a click sets the
     // fault where it is missing.
     lista->selectAll();
