@@ -234,8 +234,9 @@ void TfrmMain::ZbudujOknoPracy() {
 
     UtworzPrzyciskiPM();
 
+    // Qt paints every widget double-buffered; the host paints its own
+    // background beside its tabs.
     tabGlowne = new QTabWidget(this);
-    tabGlowne->setAttribute(Qt::WA_OpaquePaintEvent);
     ZadokujOknaSesji();
     // The second page, normally the first desk window.
     if (tabGlowne->count() > 1) tabGlowne->setCurrentIndex(1);

@@ -13,6 +13,8 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QImage>
+#include <QTabBar>
 #include <QTabWidget>
 
 #include <cmath>
@@ -122,6 +124,17 @@ TEST_F(WorkWindowViewsTest, FromTheStartPanelTheWindowsArePagesAndTheDeskPageIsC
     EXPECT_FALSE(b->isVisible());
     f.tabGlowne->setCurrentIndex(1);
     EXPECT_TRUE(b->isVisible());
+}
+
+TEST_F(WorkWindowViewsTest, TheTabBarIsTheWindowsColourRightOfItsLastTab) {
+    TfrmMain& f = ZPanelu();
+    QTabBar* pasek = f.tabGlowne->tabBar();
+    const QRect ostatnia = pasek->tabRect(pasek->count() - 1);
+    ASSERT_LT(ostatnia.right() + 20, f.tabGlowne->width());
+    const QImage obraz = f.tabGlowne->grab().toImage();
+    const QColor tlo = f.tabGlowne->palette().color(QPalette::Window);
+    for (const QPoint p : {QPoint(ostatnia.right() + 10, 4), QPoint(f.tabGlowne->width() - 10, ostatnia.center().y())})
+        EXPECT_EQ(obraz.pixelColor(p).name().toStdString(), tlo.name().toStdString()) << p.x() << "," << p.y();
 }
 
 TEST_F(WorkWindowViewsTest, FromTheCommandLineTheDeskAndTheViewAreWindowsOfTheirOwn) {
