@@ -76,8 +76,9 @@ TFormRozOkno::TFormRozOkno(TFormRozBaza& Forma, int32_t RzedyTop, bool Zwijany)
         if (i == 4) {
             l->setWordWrap(true);
             l->setGeometry(kolumny[i], RzedyTop - 4, 26, 28);
+            // Three quarters of the form's 8 points.
             QFont f = l->font();
-            f.setPointSizeF(f.pointSizeF() * 0.75);
+            SetFontSizePt(f, 6);
             l->setFont(f);
         }
         FBlok.push_back(l);
