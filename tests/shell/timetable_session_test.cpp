@@ -69,7 +69,20 @@ TEST_F(TimetableSessionTest, TheDemoTimetableKnowsThePostNeighboursAndAliases) {
     for (const auto& [a, b] : pary) {
         EXPECT_GE(o.FMRJ->IndeksPostu(a), 0) << a;
         EXPECT_EQ(o.FMRJ->IndeksPostu(a), o.FMRJ->IndeksPostu(b)) << a << " / " << b;
+        // The short name first, the full one second, as the editor's line
+        // section names them: the extract's running times and the
+        // automatic route setting go by the first, the stations of the
+        // extract and the dispatcher support by the second.
+        EXPECT_EQ(o.FMRJ->NazwaPostu(o.FMRJ->IndeksPostu(a), 0), a);
+        EXPECT_EQ(o.FMRJ->NazwaPostu(o.FMRJ->IndeksPostu(a), 1), b);
     }
+    const auto r31101 = std::find_if(o.FWRJ->Wiersze.begin(), o.FWRJ->Wiersze.end(),
+                                     [](const TMRJWyciagElem& w) { return w.NumerPrzyj == "31101"; });
+    ASSERT_NE(r31101, o.FWRJ->Wiersze.end());
+    EXPECT_EQ(r31101->StacjaPocz, "Olszanka");
+    EXPECT_EQ(r31101->StacjaKonc, "Brzezie");
+    EXPECT_EQ(r31101->PostPoprz, "Ol");
+    EXPECT_EQ(r31101->PostNast, "Bz");
     // The timetable's own alias groups join those of the post file.
     o.FMRJ->UstawAtrPliku("aliasy", "Xa, Xb;;Ya,Yb");
     o.FAliasy.push_back("Nowa Wieś, NW");

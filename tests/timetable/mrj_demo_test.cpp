@@ -155,6 +155,10 @@ protected:
         srk.Tempo = 1.0f;
         srk.FOstatniTick = tick_;
         blokady.Bloki = {{"Ol", 2}, {"Bz", 2}};
+        // The neighbouring stations as the session registers them: by their
+        // abbreviation first.
+        m.DodajPost({"Ol", "Olszanka"});
+        m.DodajPost({"Bz", "Brzezie"});
     }
     void TearDown() override
     {
@@ -203,7 +207,7 @@ TEST_F(MRJDemoANP, ATimetableTrainBeforeAIsReceivedOntoItsTrack)
     for (std::size_t i = dziennik; i < wpisy.size(); ++i) {
         if (wpisy[i].Category == "ANP") teksty.push_back(wpisy[i].Text);
     }
-    EXPECT_EQ(teksty, (std::vector<std::string>{"Pociąg do przyjęcia: 31103 z=Olszanka do=Brzezie tor=1 odj=08:30:00",
+    EXPECT_EQ(teksty, (std::vector<std::string>{"Pociąg do przyjęcia: 31103 z=Ol do=Bz tor=1 odj=08:30:00",
                                                 "Próba nastawienia przebiegu: przeb A D1"}));
     std::string polecenie;
     ASSERT_TRUE(ConsolePopCommand("MZG", polecenie));
