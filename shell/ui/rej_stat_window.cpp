@@ -15,8 +15,11 @@
 
 namespace {
 
-// Labels of a group box lie on a grid of 8-pixel cells.
+// Labels of a group box lie on a grid of 8-pixel cells, starting below the
+// box's caption (so that the window, 352 by 500 pixels, holds the delay and
+// the device boxes with 36 pixels under them).
 constexpr int32_t kKomorka = 8;
+constexpr int32_t kPodTytulem = 16;
 constexpr int32_t kSzerokoscGrupy = 328;
 constexpr int32_t kWierszPrzejazdu = 16;
 constexpr int32_t kWidocznePrzejazdy = 10;
@@ -102,7 +105,7 @@ TRejStatOkno::TRejStatOkno(TRejStat& RejStat, QWidget* Rodzic)
     gbPrzejazdy->setGeometry(8, 48, kSzerokoscGrupy, 44);
     for (const TWiersz& w : kNaglowkiPrzejazdow) FEtykieta(gbPrzejazdy, QString::fromUtf8(w.Tekst), w.Kolumna, w.Wiersz, w.Klucz);
     sbPrzejazdy = new QScrollArea(gbPrzejazdy);
-    sbPrzejazdy->setGeometry(0, 40, 317, 0);
+    sbPrzejazdy->setGeometry(0, kPodTytulem + 40, 317, 0);
     sbPrzejazdy->setFrameShape(QFrame::NoFrame);
     sbPrzejazdy->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     gbPrzejazdy->hide();
@@ -129,14 +132,15 @@ TRejStatOkno::TRejStatOkno(TRejStat& RejStat, QWidget* Rodzic)
 QLabel* TRejStatOkno::FEtykieta(QWidget* Rodzic, const QString& Tekst, int32_t Kolumna, int32_t Wiersz,
                                 int32_t Klucz) {
     auto* l = new QLabel(Tekst, Rodzic);
-    l->move(kKomorka * Kolumna, kKomorka * Wiersz);
+    const bool wGrupie = qobject_cast<QGroupBox*>(Rodzic) != nullptr;
+    l->move(kKomorka * Kolumna, (wGrupie ? kPodTytulem : 0) + kKomorka * Wiersz);
     l->adjustSize();
     if (Klucz >= 0) {
         l->setProperty("tag", Klucz);
         Wartosci[Klucz] = l;
     }
     if (auto* grupa = qobject_cast<QGroupBox*>(Rodzic))
-        grupa->resize(grupa->width(), std::max(grupa->height(), kKomorka * Wiersz + 44));
+        grupa->resize(grupa->width(), std::max(grupa->height(), l->y() + 44));
     return l;
 }
 
@@ -177,7 +181,7 @@ void TRejStatOkno::Pokaz() {
         sbPrzejazdy->resize(317, wysokosc);
         sbPrzejazdy->setVerticalScrollBarPolicy(n > kWidocznePrzejazdy ? Qt::ScrollBarAlwaysOn
                                                                         : Qt::ScrollBarAlwaysOff);
-        gbPrzejazdy->resize(kSzerokoscGrupy, wysokosc + 68);
+        gbPrzejazdy->resize(kSzerokoscGrupy, kPodTytulem + wysokosc + 68);
         gbPrzejazdy->show();
         FUlozGrupy();
     }

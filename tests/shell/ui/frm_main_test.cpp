@@ -549,11 +549,13 @@ TEST_F(FrmMainTest, TheRecorderWindowShowsLinesAndStatistics) {
     EXPECT_TRUE(w.gbPrzejazdy->isHidden());
 
     // Geometry: the delay box at 48, the device box 8 below it, the window
-    // 36 higher than the device box's bottom.
-    EXPECT_EQ(w.gbOpoznienia->geometry(), QRect(8, 48, 328, 15 * 8 + 44));
-    EXPECT_EQ(w.gbUrzadzenia->geometry(), QRect(8, 48 + 164 + 8, 328, 21 * 8 + 44));
-    EXPECT_EQ(w.height(), 48 + 164 + 8 + 212 + 36);
+    // 36 higher than the device box's bottom: 352 x 500. A box's rows start
+    // 16 pixels down, below its caption.
+    EXPECT_EQ(w.gbOpoznienia->geometry(), QRect(8, 48, 328, 16 + 15 * 8 + 44));
+    EXPECT_EQ(w.gbUrzadzenia->geometry(), QRect(8, 48 + 180 + 8, 328, 16 + 21 * 8 + 44));
+    EXPECT_EQ(w.height(), 500);
     EXPECT_EQ(w.width(), 352);
+    EXPECT_EQ(w.Wartosci.at(11)->pos(), QPoint(13 * 8, 16 + 5 * 8));
 
     // Every value label by its key, its tag the key.
     for (const int32_t k : {11, 12, 13, 21, 22, 23, 31, 32, 33, 41, 42, 61, 62, 63, 64, 71, 72, 73, 80, 51, 52}) {
@@ -601,10 +603,10 @@ TEST_F(FrmMainTest, TheRecorderWindowGetsOneRowPerCrossingOnItsFirstShowing) {
     o.PokazRejestrator();
     TRejStatOkno& w = *f.FOknoRejStat;
     EXPECT_FALSE(w.gbPrzejazdy->isHidden());
-    EXPECT_EQ(w.gbPrzejazdy->geometry(), QRect(8, 48, 328, 16 * 10 + 68));
-    EXPECT_EQ(w.sbPrzejazdy->geometry(), QRect(0, 40, 317, 160));
+    EXPECT_EQ(w.gbPrzejazdy->geometry(), QRect(8, 48, 328, 16 + 16 * 10 + 68));
+    EXPECT_EQ(w.sbPrzejazdy->geometry(), QRect(0, 16 + 40, 317, 160));
     EXPECT_EQ(w.sbPrzejazdy->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
-    EXPECT_EQ(w.gbOpoznienia->y(), 48 + 228 + 8);
+    EXPECT_EQ(w.gbOpoznienia->y(), 48 + 244 + 8);
     EXPECT_EQ(w.height(), w.gbUrzadzenia->geometry().bottom() + 1 + 36);
     // The rows in catalogue order, keys 101 + 10i ..
     ASSERT_TRUE(w.Wartosci.count(201));
