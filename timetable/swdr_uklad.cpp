@@ -52,7 +52,7 @@ TSWDRUklad ProjektEkranuSWDR()
     // remarks, the number filter and the extra information.
     p.K("cbStacja", 4, 4, 170, 24);
     p.K("sbOpisOznaczen", 178, 4, 100, 24, "Opis oznaczeń", false);
-    p.K("lblCzasPobr", 4, 36, 140, 14, "czas pobrania danych z bazy");
+    p.K("lblCzasPobr", 4, 36, 142, 14, "czas pobrania danych z bazy");
     p.K("edtCzasPobr", 146, 32, 132, 22);
     p.K("pnlZegarSWDR", 560, 0, 215, 52, "00:00:00");
     p.U["pnlZegarSWDR"].Rozmiar = 40;
@@ -61,10 +61,10 @@ TSWDRUklad ProjektEkranuSWDR()
     p.K("gbUwagiEksp", 4, 58, 150, 40, "Uwagi eksploatacyjne");
     p.K("gbUwagiWl", 158, 58, 150, 40, "Uwagi własne", false);
     p.K("gbNumerFiltr", 158, 58, 64, 40, "Nr pociągu");
-    p.K("edtNumerFiltr", 4, 14, 38, 20);
-    p.K("sbNumerFiltr", 44, 14, 16, 20);
-    p.K("gbInfoDod", 383, 58, 250, 40, "Informacje dodatkowe", false);
-    p.K("chkDaty", 637, 74, 104, 20, "Prezentuj daty", false);
+    p.K("edtNumerFiltr", 4, 16, 38, 20);
+    p.K("sbNumerFiltr", 44, 16, 16, 20);
+    p.K("gbInfoDod", 383, 58, 290, 40, "Informacje dodatkowe", false);
+    p.K("chkDaty", 677, 74, 94, 20, "Prezentuj daty", false);
     p.K("sgWykaz", 0, 108, 775, 225);
     p.K("pnlLegendaWykaz", 0, 333, 775, 92);
     p.K("sbDodajGodz", 0, 425, 775, 25, "Dodaj godziny odjazdu i przyjazdu wskazanego pociągu");
@@ -127,7 +127,7 @@ TSWDRUklad ProjektEkranuSWDR()
     // The labels of "Informacje dodatkowe".
     p.K("lblInfoDodZ", 20, 18, 64, 14);
     p.K("lblInfoDodDo", 108, 18, 62, 14);
-    p.K("lblInfoDodP", 190, 18, 56, 14);
+    p.K("lblInfoDodP", 190, 18, 96, 14);
     for (const char* n : {"lblInfoDodZ", "lblInfoDodDo", "lblInfoDodP"}) p.U[n].Kolor = 0xFF0000;
     // The route page.
     p.K("lblTrasaOpisPoc", 8, 4, 180, 16, "Pociąg:");
@@ -147,13 +147,14 @@ TSWDRUklad ProjektLegendySWDR()
     p.K("gbKolory", 8, 8, 657, 236, "Znaczenie kolorów");
     p.K("gbWstega", 8, 250, 320, 80, "Kolor paska zaznaczenia - tzw. \"wstęga\"");
     p.K("gbTypPostoju", 336, 250, 329, 110, "Oznaczenie typu postoju");
-    // An entry: its sample at (X, Y), its lines beside it, 11 pixels apart
-    // so that three lines fit between two entries.
+    // An entry: its sample at (X, Y), its lines beside it, 12 pixels apart
+    // so that an accent of a line does not meet the descenders of the line
+    // above.
     const auto wpis = [&p](const std::string& N, int32_t X, int32_t Y, int32_t Szer, const std::string& Probka, TColor Tlo,
                            TColor Tekst, bool Pogr, const std::vector<std::string>& Linie, bool Visible = true) {
         p.Probka("lblL" + N, X, Y, Szer, Probka, Tlo, Tekst, Pogr, Visible);
         for (std::size_t i = 0; i < Linie.size(); ++i) {
-            p.K("lbl" + N + std::to_string(i + 1), X + Szer + 6, Y + 11 * static_cast<int32_t>(i), 232, 13, Linie[i],
+            p.K("lbl" + N + std::to_string(i + 1), X + Szer + 6, Y + 12 * static_cast<int32_t>(i), 232, 13, Linie[i],
                 Visible);
         }
     };
@@ -169,23 +170,26 @@ TSWDRUklad ProjektLegendySWDR()
     wpis("Uwagi", 8, 207, 80, "    K", 6053119, 0, false, {"- Pociąg posiada uwagi", "eksploatacyjne"});
     wpis("Urzadzenie", 8, 241, 80, "Rodz.", kBordowy, clWhite, false, {"- Czas przejazdu potwierdzony", "przez urządzenie"},
          false);
-    // The right column.
+    // The right column, placed so that the entries the later versions move
+    // in (by 48 and 51 pixels) and show stand 34 pixels apart: from 2016
+    // Rozliczenie 20, RamkaNr 54, Postoj 88, Prognoza 122, Skomunikowanie
+    // 156, TypPost 190, ZKier 224, ISEDR 258, Przewoznik (2019) 292.
     wpis("Rozliczenie", 336, 20, 80, "   +/-", kZielonyPieniadz, 0, false, {"- Pociąg objęty rozliczeniem", "z tytułu JAKOŚCI"});
     p.K("lblRamkaNr1", 336, 54, 80, 14, "Nr pociągu");
     p.U["lblRamkaNr1"].Kolor = 0x00FF00;
     p.U["lblRamkaNr1"].Ramka = true;
     p.K("lblRamkaNrT1", 422, 54, 232, 13, "- Wyróżnienie pociągów");
-    p.K("lblRamkaNrT2", 422, 65, 232, 13, "kursujących w ramach IRJ");
-    p.K("lblRamkaNrT3", 422, 76, 232, 13, "", false);
+    p.K("lblRamkaNrT2", 422, 66, 232, 13, "kursujących w ramach IRJ");
+    p.K("lblRamkaNrT3", 422, 78, 232, 13, "", false);
     wpis("Postoj", 336, 88, 80, "Odjazd rzecz.", TFormSWDR::kBlekit, 0, false, {"- Postój pociągu", "(POCIĄG STÓJ)"});
-    wpis("TypPost", 336, 122, 80, "   Typ post.", 16776176, 0, false, {"- Postój handlowy", "na danej stacji"});
-    wpis("ZKier", 336, 156, 80, "Z kier. poster.", 4227327, 0, false, {"- Pociąg aktualnie przewozi", "Towary Niebezpieczne"});
+    wpis("TypPost", 336, 142, 80, "   Typ post.", 16776176, 0, false, {"- Postój handlowy", "na danej stacji"});
+    wpis("ZKier", 336, 173, 80, "Z kier. poster.", 4227327, 0, false, {"- Pociąg aktualnie przewozi", "Towary Niebezpieczne"});
     wpis("Skomunikowanie", 336, 207, 80, "Nr pociągu*", -1, 0, true, {"- Pociągi zdążające i/lub", "oczekujące na skomunikowanie"},
          false);
     wpis("Prognoza", 336, 170, 80, "Odjazd rzecz.", 3307748, 0, false, {"- Postój pociągu", "(POCIĄG STÓJ z prognozą)"},
          false);
-    wpis("ISEDR", 336, 241, 80, "Rodz.", 0x008000, clWhite, false, {"- Czas przejazdu potwierdzony", "przez ISEDR"}, false);
-    wpis("Przewoznik", 336, 275, 80, "Przewoźnik", clYellow, 0, false, {"- Poc. pasażerski posiadający", "uwagi przewoźnika"},
+    wpis("ISEDR", 336, 258, 80, "Rodz.", 0x008000, clWhite, false, {"- Czas przejazdu potwierdzony", "przez ISEDR"}, false);
+    wpis("Przewoznik", 336, 292, 80, "Przewoźnik", clYellow, 0, false, {"- Poc. pasażerski posiadający", "uwagi przewoźnika"},
          false);
     // The selection bar.
     wpis("WPrzyj", 8, 20, 60, "", 0xFF00FF, 0, false, {"- Przyjazd poc."});

@@ -34,7 +34,7 @@ TEST_F(SWDRWersje, TheListPageByYear)
     EXPECT_EQ(u9["gbNumerFiltr"].Height, 36) << "4 pixels lower";
     EXPECT_EQ(u9["gbPociagi"].Height, 56) << "4 pixels higher";
     EXPECT_LE(u9["gbPociagi"].Bottom(), u9["sgWykaz"].Top) << "the filters stay above the list";
-    EXPECT_EQ(u9["edtNumerFiltr"].Top, 13);
+    EXPECT_EQ(u9["edtNumerFiltr"].Top, 15);
     EXPECT_FALSE(u9["gbUwagiEksp"].Visible);
     EXPECT_EQ(u9["lblLRezygn"].Left, 496);
     EXPECT_EQ(u9["lblOdwolanie2"].Left, 526);
@@ -97,8 +97,8 @@ TEST_F(SWDRWersje, TheLegendWindowByYear)
     EXPECT_EQ(l16["gbTypPostoju"].Top, 358);
     EXPECT_TRUE(l16["lblLSkomunikowanie"].Visible);
     EXPECT_EQ(l16["lblLSkomunikowanie"].Top, 156);
-    EXPECT_EQ(l16["lblSkomunikowanie2"].Top, 167);
-    EXPECT_EQ(l16["lblLZKier"].Top, 207);
+    EXPECT_EQ(l16["lblSkomunikowanie2"].Top, 168);
+    EXPECT_EQ(l16["lblLZKier"].Top, 224);
     EXPECT_TRUE(l16["lblLUrzadzenie"].Visible);
     EXPECT_EQ(l16["lblLWprCzas"].Top, 207);
     EXPECT_EQ(l16["lblWprCzas1"].Caption, "- Czas przejazdu");
@@ -110,7 +110,7 @@ TEST_F(SWDRWersje, TheLegendWindowByYear)
     EXPECT_EQ(l16["lblLPostoj"].Tlo, 0xCCCCFF);
     EXPECT_TRUE(l16["lblLPrognoza"].Visible);
     EXPECT_EQ(l16["lblLPrognoza"].Top, 122);
-    EXPECT_EQ(l16["lblLTypPost"].Top, 170);
+    EXPECT_EQ(l16["lblLTypPost"].Top, 190);
     EXPECT_FALSE(l16["lblLPrzewoznik"].Visible);
     EXPECT_EQ(l16["lblRamkaNr1"].Kolor, 0x00FF00);
 

@@ -54,9 +54,12 @@ TFormSWDRLegendaOkno::TFormSWDRLegendaOkno(const TSWDRUklad& Legenda, QWidget* P
         bool wstega = false;
         for (const char* w : {"lblLWPrzyj", "lblLWOdj", "lblLWPrzejazd", "lblWPrzyj", "lblWOdj", "lblWPrzejazd"})
             wstega = wstega || nazwa.rfind(w, 0) == 0;
+        // The stop types are "lblTyp" and their number; "lblTypPost1" is a
+        // line of the colour entry "Typ post.".
+        const bool typ = nazwa.size() == 7 && nazwa.rfind("lblTyp", 0) == 0 && nazwa[6] >= '1' && nazwa[6] <= '9';
         if (wstega) {
             grupa = gbWstega;
-        } else if (nazwa.rfind("lblTyp", 0) == 0) {
+        } else if (typ) {
             grupa = gbTypPostoju;
         }
         auto* l = new QLabel(grupa);

@@ -105,7 +105,7 @@ TFormSWDROkno::TFormSWDROkno(TFormSWDR& Model, QWidget* Parent) : QWidget(Parent
     pnlZegarSWDR->setStyleSheet(QStringLiteral("background: navy; color: white;"));
     auto* podpisZegara = new QLabel(QStringLiteral("Aktualny czas:"), pnlZegarSWDR);
     podpisZegara->setObjectName(QStringLiteral("lblAktualnyCzas"));
-    podpisZegara->setGeometry(3, 1, 100, kPodpisZegara - 1);
+    podpisZegara->setGeometry(3, 0, 100, kPodpisZegara + 1);
     podpisZegara->setFont(CzcionkaOknaSWDR());
     podpisZegara->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
     auto* gbPotw = Dodaj<QGroupBox>("gbPotwierdzenie", tabWykaz);
@@ -113,9 +113,9 @@ TFormSWDROkno::TFormSWDROkno(TFormSWDR& Model, QWidget* Parent) : QWidget(Parent
     rbPotwPotwierdz = new QRadioButton(QStringLiteral("potwierdz."), gbPotw);
     rbPotwNiePotwierdz = new QRadioButton(QStringLiteral("nie potwierdz."), gbPotw);
     // Two columns of radio buttons in each filter group.
-    rbPotwWszystkie->setGeometry(6, 16, 74, 14);
-    rbPotwPotwierdz->setGeometry(6, 32, 74, 14);
-    rbPotwNiePotwierdz->setGeometry(82, 16, 86, 14);
+    rbPotwWszystkie->setGeometry(6, 16, 70, 14);
+    rbPotwPotwierdz->setGeometry(6, 32, 70, 14);
+    rbPotwNiePotwierdz->setGeometry(78, 16, 88, 14);
     auto* gbPoc = Dodaj<QGroupBox>("gbPociagi", tabWykaz);
     rbPocWszystkie = new QRadioButton(QStringLiteral("wszystkie"), gbPoc);
     rbPocUruchKoncz = new QRadioButton(QString::fromUtf8("uruch.+koń."), gbPoc);

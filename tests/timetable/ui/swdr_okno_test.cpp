@@ -12,6 +12,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QHeaderView>
 #include <QImage>
 #include <QLabel>
@@ -196,6 +197,11 @@ TEST_F(SWDROkno, AConfirmationFromTheContextMenuAndTheLegend)
     EXPECT_EQ(o->OknoLegendy->windowTitle(), QStringLiteral("Legenda"));
     EXPECT_EQ(o->OknoLegendy->size(), QSize(673, 509));
     EXPECT_TRUE(o->OknoLegendy->Etykiety.at("lblLPrzewoznik")->isVisible());
+    // The colour entry "Typ post." stands with its lines among the colours,
+    // the stop types in their own group.
+    for (const char* n : {"lblLTypPost", "lblTypPost1", "lblTypPost2"})
+        EXPECT_EQ(o->OknoLegendy->Etykiety.at(n)->parentWidget(), static_cast<QWidget*>(o->OknoLegendy->gbKolory)) << n;
+    EXPECT_EQ(o->OknoLegendy->Etykiety.at("lblTyp1")->parentWidget(), static_cast<QWidget*>(o->OknoLegendy->gbTypPostoju));
 }
 
 }  // namespace swdr_okno_test
