@@ -27,7 +27,6 @@
 #include <QVBoxLayout>
 
 #include "core/draw/canvas.h"
-#include "core/draw/fonts.h"
 #include "core/draw/qt_text.h"
 #include "core/messages.h"
 #include "core/ui/input_box.h"
@@ -54,11 +53,9 @@ void Akcja(F&& Dzialanie) {
     }
 }
 
-QFont CzcionkaOkna() {
-    QFont f(FontFamilyFor("Segoe UI"));
-    SetFontSizePt(f, 9);
-    return f;
-}
+// The windows' font (Tahoma, 8 points), whose widths the items' captions
+// fit in their 120-pixel buttons.
+QFont CzcionkaOkna() { return QApplication::font(); }
 
 }  // namespace
 
