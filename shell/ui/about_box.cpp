@@ -15,10 +15,10 @@
 
 namespace {
 
-constexpr const char* kTytul = "ORVA-KT - symulator pracy dyżurnego ruchu";
+constexpr const char* kTytul = "ORVA-KT - symulator dyżurnego ruchu";
 constexpr const char* kAutor = "zespół ORVA-KT";
 constexpr const char* kStrona = "http://orva-kt.example.org";
-constexpr const char* kKontakt = "kontakt@orva-kt.example.org";
+constexpr const char* kKontakt = "orva-kt@example.org";
 
 // The program's picture: a signal with its lamp lit over a track.
 QPixmap Grafika() {

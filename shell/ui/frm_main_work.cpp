@@ -361,11 +361,12 @@ int32_t TfrmMain::PytanieCzyszczenia() {
     liczba->setGeometry(x, 31, 32, liczba->sizeHint().height());
     auto* rozmow = new QLabel(QStringLiteral("rozmów"), &d);
     rozmow->move(x + 36, 34);
+    // The buttons at 28 and 100 are 72 wide, so they do not overlap.
     auto* ok = new QPushButton(QStringLiteral("OK"), &d);
-    ok->setGeometry(28, 64, 73, 25);
+    ok->setGeometry(28, 64, 72, 25);
     ok->setDefault(true);
     auto* anuluj = new QPushButton(QStringLiteral("Anuluj"), &d);
-    anuluj->setGeometry(100, 64, 73, 25);
+    anuluj->setGeometry(100, 64, 72, 25);
     d.setFixedSize(std::max(200, x + 36 + rozmow->sizeHint().width() + 8), 96);
     connect(ok, &QPushButton::clicked, &d, &QDialog::accept);
     connect(anuluj, &QPushButton::clicked, &d, &QDialog::reject);
