@@ -221,8 +221,12 @@ void TFormRozOkno::Zmieniono()
     FPostGodz->setText(Q(f.lblPostGodz));
     FPostGodz->adjustSize();
     FPostGodz->move(8, f.lblPostGodzTop);
+    // The dispatcher's and the driver's names may not fit the sheet's width
+    // on one line: the second goes under the first, above the buttons.
     FDyzurny->setText(Q(f.lblDyzurny));
-    FDyzurny->adjustSize();
+    FDyzurny->setWordWrap(true);
+    FDyzurny->setFixedWidth(kSzerFormyRoz - 16);
+    FDyzurny->setFixedHeight(FDyzurny->heightForWidth(kSzerFormyRoz - 16));
     FDyzurny->move(8, f.lblDyzurnyTop);
     FOK->setText(Q(f.btnOK));
     FOK->setGeometry(f.btnOKLeft, f.btnOKTop, 64, 25);
