@@ -97,8 +97,10 @@ function(orva_tests name)
       # application font (core/draw/fonts.h).
       list(APPEND sources ${CMAKE_SOURCE_DIR}/tests/support/qt_env.cpp)
       list(APPEND libs core_draw)
+      # Window tests also measure their windows' texts against their room.
       if(kind STREQUAL "ui")
-        list(APPEND sources ${CMAKE_SOURCE_DIR}/tests/support/qt_widgets_app.cpp)
+        list(APPEND sources ${CMAKE_SOURCE_DIR}/tests/support/qt_widgets_app.cpp
+          ${CMAKE_SOURCE_DIR}/tests/support/text_room.cpp)
       endif()
     endif()
   endforeach()

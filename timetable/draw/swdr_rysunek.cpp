@@ -45,6 +45,22 @@ void Ptaszek(TOUCanvas& C, int32_t X, int32_t Y, TColor Kolor)
 
 }  // namespace
 
+int32_t MiejsceNaTekstSWDR(int32_t Szerokosc)
+{
+    if (Szerokosc > 40) return Szerokosc - 4;
+    if (Szerokosc > 30) return Szerokosc - 2;
+    return Szerokosc;
+}
+
+TOUFont CzcionkaKomorkiSWDR(const TSWDRKomorka& Komorka)
+{
+    TOUFont f;
+    f.Name = "Arial";
+    f.SetSize(Komorka.Rozmiar);
+    f.Style = Komorka.Pogrubiona ? fsBold : 0;
+    return f;
+}
+
 std::string TekstWKomorce(const TOUCanvas& C, const std::string& Tekst, int32_t Szerokosc)
 {
     if (C.TextWidth(Tekst) <= Szerokosc) return Tekst;
@@ -102,13 +118,7 @@ void RysujKomorke(TOUCanvas& C, const TRect& R, TColor Gradient, TColor Ramka, T
     }
     C.Brush.Style = bsClear;
     if (!Tekst.empty()) {
-        int32_t dozwolona = R.Right - R.Left;
-        if (dozwolona > 40) {
-            dozwolona -= 4;
-        } else if (dozwolona > 30) {
-            dozwolona -= 2;
-        }
-        const std::string t = TekstWKomorce(C, Tekst, dozwolona);
+        const std::string t = TekstWKomorce(C, Tekst, MiejsceNaTekstSWDR(R.Right - R.Left));
         const int32_t w = C.TextWidth(t);
         const int32_t y = (R.Bottom - R.Top - 1) / 2 + R.Top - C.TextHeight(t) / 2;
         int32_t x = R.Left + 2;
@@ -187,8 +197,7 @@ void RysujKomorkeSWDR(TOUCanvas& C, const TRect& R, const TSWDRKomorka& Komorka,
         C.LineTo(R.Left - 1, R.Bottom - 1);
     }
     if (Komorka.Pusta) return;
-    C.Font.Name = "Arial";
-    C.Font.SetSize(Komorka.Rozmiar);
+    C.Font = CzcionkaKomorkiSWDR(Komorka);
     if (Komorka.Znacznik >= 0) {
         RysujZnacznik(C, R, Komorka.Znacznik, Komorka.Tlo, K);
         return;

@@ -37,6 +37,11 @@ void RysujZnacznik(TOUCanvas& C, const TRect& R, int32_t Rodzaj, TColor Kolor, c
 void RysujWskaznik(TOUCanvas& C, const TRect& R, bool Strzalka, const TSWDRKontekst& K);
 // A described cell: its grid lines, then its mark, indicator or text.
 void RysujKomorkeSWDR(TOUCanvas& C, const TRect& R, const TSWDRKomorka& Komorka, const TSWDRKontekst& K);
+// The width a cell Szerokosc pixels wide gives its text: 4 pixels less above
+// 40, 2 less above 30.
+int32_t MiejsceNaTekstSWDR(int32_t Szerokosc);
+// The font a described cell writes its text in.
+TOUFont CzcionkaKomorkiSWDR(const TSWDRKomorka& Komorka);
 // The text as it fits Szerokosc pixels in the canvas font: whole, or cut
 // character by character and followed by "...".
 std::string TekstWKomorce(const TOUCanvas& C, const std::string& Tekst, int32_t Szerokosc);

@@ -24,14 +24,13 @@ int32_t Suma(const int32_t* Od, const int32_t* Do)
 // and below, in the grid's colour, and its lines centred in it.
 void RysujPole(TOUCanvas& c, const TWRJUklad& u, const TWRJPoleNaglowka& p, TColor Tlo)
 {
-    const int32_t* kol = u.Kolumny.data();
-    const int32_t* wie = u.WierszeNaglowka.data();
-    const int32_t x = 2 + Suma(kol, kol + p.KolOd);
-    const int32_t y = 2 + Suma(wie, wie + p.WierszOd);
-    const int32_t w = Suma(kol + p.KolOd, kol + p.KolDo + 1) - 1;
-    const int32_t h = Suma(wie + p.WierszOd, wie + p.WierszDo + 1) - 1;
+    const TRect r = PoleNaglowkaWRJ(u, p);
+    const int32_t x = r.Left;
+    const int32_t y = r.Top;
+    const int32_t w = r.Right - r.Left;
+    const int32_t h = r.Bottom - r.Top;
     c.Brush = TOUBrush{Tlo, bsSolid};
-    c.FillRect(TRect{x, y, x + w, y + h});
+    c.FillRect(r);
     c.Brush.Style = bsClear;
     const TOUArrayOfString linie = SplitStr(p.Tekst, "|", false);
     const auto n = static_cast<double>(linie.size());
@@ -49,6 +48,17 @@ void RysujPole(TOUCanvas& c, const TWRJUklad& u, const TWRJPoleNaglowka& p, TCol
 }
 
 }  // namespace
+
+TRect PoleNaglowkaWRJ(const TWRJUklad& Uklad, const TWRJPoleNaglowka& Pole)
+{
+    const int32_t* kol = Uklad.Kolumny.data();
+    const int32_t* wie = Uklad.WierszeNaglowka.data();
+    const int32_t x = 2 + Suma(kol, kol + Pole.KolOd);
+    const int32_t y = 2 + Suma(wie, wie + Pole.WierszOd);
+    const int32_t w = Suma(kol + Pole.KolOd, kol + Pole.KolDo + 1) - 1;
+    const int32_t h = Suma(wie + Pole.WierszOd, wie + Pole.WierszDo + 1) - 1;
+    return TRect{x, y, x + w, y + h};
+}
 
 TOUFont CzcionkaWRJ(const TWRJ& Wyciag)
 {

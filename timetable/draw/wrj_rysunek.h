@@ -13,6 +13,10 @@
 
 // The grid's font: the application's font at the table's point size.
 TOUFont CzcionkaWRJ(const TWRJ& Wyciag);
+// The box of a header field in the header picture: from 2 + the widths of
+// the columns (the heights of the rows) before it, its columns' widths (its
+// rows' heights) less one pixel, so one black pixel stays between fields.
+TRect PoleNaglowkaWRJ(const TWRJUklad& Uklad, const TWRJPoleNaglowka& Pole);
 // The header of the layout (W.Uklad): Szerokosc x WysokoscNaglowka, black,
 // with the fields of the extract's style.
 QImage RysujNaglowekWRJ(const TWRJ& Wyciag);

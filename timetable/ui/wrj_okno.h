@@ -29,6 +29,7 @@ public:
     void OdswiezSiatke() override;
     void Rozmiesc() override;
     void PokazOkno(int32_t X, int32_t Y) override;
+    const TWRJ& Wyciag() const { return FModel; }
 
     QScrollArea* Przewijanie = nullptr;
     QWidget* Tresc = nullptr;
