@@ -155,7 +155,8 @@ void TTextReport::TextBox(const QWidget& Control, const QString& Text, const QRe
         seen &= InWindow(*p, p->rect());
         if (p == &window_) break;
     }
-    if (seen.width() < Box.width()) Fit(Control, Text, Box.width(), seen.width(), "cut by parent");
+    // A glyph's smoothing may reach a pixel beyond the text's advance.
+    if (seen.width() + 1 < Box.width()) Fit(Control, Text, Box.width(), seen.width(), "cut by parent");
     if (seen.height() < Box.height()) Fit(Control, Text, Box.height(), seen.height(), "cut by parent (height)");
 }
 
