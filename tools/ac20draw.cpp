@@ -13,8 +13,10 @@
 //                               desk sounds dzw1.wav, dzwbp1.wav, buzzer.wav
 //   ac20draw pulpit <layout.spp> <folder> <post>
 //                               the desk picture of a post drawn from its
-//                               desk layout: <post>.png (scale 1) and
-//                               <post>15.png (scale 1.5)
+//                               desk layout: <post>.png (scale 1),
+//                               <post>075.png (scale 0.75) and
+//                               <post>15.png (scale 1.5), the three scales
+//                               of the menu "Widok"
 //
 // Every picture is drawn from the geometry the desk control expects of it
 // (the metrics and plate types of each scale), every sound is synthesised,
@@ -403,7 +405,7 @@ int PulpitPosterunku(const std::string& Uklad, const std::string& Folder, const 
     return ZAplikacja([&] {
         try {
             bool ok = true;
-            for (float skala : {1.0f, 1.5f}) {
+            for (float skala : {1.0f, 0.75f, 1.5f}) {
                 const std::string nazwa = Folder + "/" + Post + SkalaPulpitu(skala)->Przyrostek + ".png";
                 ok = Zapisz(ObrazPulpitu(linie, skala), nazwa) && ok;
             }

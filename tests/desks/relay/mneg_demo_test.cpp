@@ -32,7 +32,7 @@ TEST(MNEGDemoArchive, PacksTheOwnMembersAndTheSharedOnesRenamedWithoutTheTable)
     std::sort(czlonki.begin(), czlonki.end());
     EXPECT_EQ(czlonki, (TOUArrayOfString{"JarzebinG_E.cfg", "JarzebinG_E.info", "JarzebinG_E.kfp", "JarzebinG_E.kte",
                                          "JarzebinG_E.mzg", "JarzebinG_E.png", "JarzebinG_E.spp",
-                                         "JarzebinG_E.utr", "JarzebinG_E15.png"}));
+                                         "JarzebinG_E.utr", "JarzebinG_E075.png", "JarzebinG_E15.png"}));
     EXPECT_EQ(OUORSReadSigFrom(Korzen() + "post/JarzebinG_E.ors"), "POST/JarzebinG_E");
     const auto czlonek = [](const std::string& Nazwa) {
         TOUArrayOfString linie;

@@ -369,13 +369,19 @@ TEST_F(WorkWindowViewsTest, ADockedDeskIsSavedAsDockedAndStaysDocked) {
 TEST_F(WorkWindowViewsTest, TheViewMenuSetsTheDeskScaleAndOpensTheSetConsistDialogue) {
     TfrmMain& f = ZPanelu();
     TOknoGlowne& o = f.Logika();
+    // The demo post's desk has a picture for each of the three sizes: 31
+    // cells of 57, 38 and 29 pixels and a border.
     Menu(53);
     EXPECT_FLOAT_EQ(o.FMNET->PulpitNast().Skala, 1.5f);
+    EXPECT_EQ(o.FMNET->PulpitNast().Szerokosc(), 31 * 57 + 2);
     Menu(52);
     EXPECT_FLOAT_EQ(o.FMNET->PulpitNast().Skala, 1.0f);
-    // The demo post has no desk picture of 75 %.
+    EXPECT_EQ(o.FMNET->PulpitNast().Szerokosc(), 31 * 38 + 2);
     Menu(51);
-    EXPECT_FLOAT_EQ(o.FMNET->PulpitNast().Skala, 1.0f);
+    EXPECT_FLOAT_EQ(o.FMNET->PulpitNast().Skala, 0.7633f);
+    EXPECT_EQ(o.FMNET->PulpitNast().Szerokosc(), 31 * 29 + 2);
+    Menu(53);
+    EXPECT_FLOAT_EQ(o.FMNET->PulpitNast().Skala, 1.5f);
     EXPECT_FALSE(o.FPSTeren->FormaUstaw().Widoczny());
     Menu(14);
     EXPECT_TRUE(o.FPSTeren->FormaUstaw().Widoczny());
