@@ -13,6 +13,8 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QImage>
 #include <QTabBar>
 #include <QTabWidget>
@@ -366,20 +368,33 @@ TEST_F(WorkWindowViewsTest, ADockedDeskIsSavedAsDockedAndStaysDocked) {
     EXPECT_GE(f.height(), 668);
 }
 
+TEST_F(WorkWindowViewsTest, TheDeskAtTheSizeTheStartPanelGivesItFitsAWorkWindowOf1600x1000) {
+    TfrmMain& f = ZPanelu();
+    ASSERT_FLOAT_EQ(f.Logika().FMNET->PulpitNast().Skala, 1.5f);
+    f.resize(1600, 1000);
+    QCoreApplication::processEvents();
+    auto* przewijanie = f.OknaPulpitu()[0]->findChild<QScrollArea*>();
+    ASSERT_NE(przewijanie, nullptr);
+    EXPECT_FALSE(przewijanie->horizontalScrollBar()->isVisible());
+    EXPECT_FALSE(przewijanie->verticalScrollBar()->isVisible());
+    EXPECT_LE(f.Logika().FMNET->PulpitNast().Szerokosc(), przewijanie->viewport()->width());
+}
+
 TEST_F(WorkWindowViewsTest, TheViewMenuSetsTheDeskScaleAndOpensTheSetConsistDialogue) {
     TfrmMain& f = ZPanelu();
     TOknoGlowne& o = f.Logika();
-    // The demo post's desk has a picture for each of the three sizes: 31
-    // cells of 57, 38 and 29 pixels and a border.
+    // The demo post's desk has a picture for each of the three sizes: 27
+    // cells of 57, 38 and 29 pixels and a border; at 150 % it fits a screen
+    // of 1600 x 1000.
     Menu(53);
     EXPECT_FLOAT_EQ(o.FMNET->PulpitNast().Skala, 1.5f);
-    EXPECT_EQ(o.FMNET->PulpitNast().Szerokosc(), 31 * 57 + 2);
+    EXPECT_EQ(o.FMNET->PulpitNast().Szerokosc(), 27 * 57 + 2);
     Menu(52);
     EXPECT_FLOAT_EQ(o.FMNET->PulpitNast().Skala, 1.0f);
-    EXPECT_EQ(o.FMNET->PulpitNast().Szerokosc(), 31 * 38 + 2);
+    EXPECT_EQ(o.FMNET->PulpitNast().Szerokosc(), 27 * 38 + 2);
     Menu(51);
     EXPECT_FLOAT_EQ(o.FMNET->PulpitNast().Skala, 0.7633f);
-    EXPECT_EQ(o.FMNET->PulpitNast().Szerokosc(), 31 * 29 + 2);
+    EXPECT_EQ(o.FMNET->PulpitNast().Szerokosc(), 27 * 29 + 2);
     Menu(53);
     EXPECT_FLOAT_EQ(o.FMNET->PulpitNast().Skala, 1.5f);
     EXPECT_FALSE(o.FPSTeren->FormaUstaw().Widoczny());
