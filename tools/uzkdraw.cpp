@@ -153,8 +153,10 @@ QImage ErpPanel(float s)
     Skaluj(p, s);
     Obudowa1(p, ErpSzer, ErpWys);
     p.setPen(QPen(Krawedz, 1));
+    // The inscription plate holds the two lines the panel writes on it (at
+    // w div 13 points round h div 12, each line half its height from there).
     p.setBrush(Bialy);
-    p.drawRect(QRectF(10, 6, 130, 34));
+    p.drawRect(QRectF(10, 6, 130, 42));
     // Lamp rims.
     p.setBrush(QColor(60, 60, 60));
     for (const TPunkt& l : ErpLampy) p.drawEllipse(QPointF(l.X + 0.5, l.Y + 0.5), 9.5, 9.5);
