@@ -320,6 +320,15 @@ TOknoLTR::TOknoLTR(TFormLTR& Forma) : QWidget(nullptr, Qt::Window), FForma(Forma
         log->setReadOnly(true);
         log->setAcceptRichText(false);
         log->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        // A log scrolled to its end stays there when its text grows or is
+        // laid out anew (lines said while its page was hidden, a narrower
+        // window); one the user scrolled back stays where it is.
+        QScrollBar* s = log->verticalScrollBar();
+        auto naKoncu = std::make_shared<bool>(true);
+        connect(s, &QScrollBar::rangeChanged, this, [s, naKoncu](int, int Max) {
+            if (*naKoncu) s->setValue(Max);
+        });
+        connect(s, &QScrollBar::valueChanged, this, [s, naKoncu](int Wartosc) { *naKoncu = Wartosc >= s->maximum(); });
     }
     for (const TPrzyciskLTR& p : FForma.Przyciski()) {
         auto* b = new QPushButton(Q(p.Podpis), p.Tag < 100 ? pnlTelPrzyc : pnlRTPrzyc);

@@ -12,6 +12,8 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QTabWidget>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextEdit>
@@ -151,6 +153,43 @@ TEST_F(OknaTelefoniiTest, TheLogShowsTheBoldPrefixAndThePlainText) {
     // Cutting the log shows it anew.
     m->ObetnijLogTel(0);
     EXPECT_TRUE(okno->memTelRozmowa->toPlainText().isEmpty());
+}
+
+// The log keeps its newest line in view: lines said while the window is
+// hidden (another page of the work window) are in view when it shows, and
+// while the window is shown every new line scrolls in.
+TEST_F(OknaTelefoniiTest, TheLogKeepsItsNewestLineInView) {
+    QTest::mouseClick(slk, Qt::LeftButton, {}, Klawisz(0));
+    m->RozpocznijRozmowe("LO");
+    QScrollBar* s = okno->memTelRozmowa->verticalScrollBar();
+    const auto naKoncu = [&] {
+        QCoreApplication::processEvents();
+        return s->maximum() > 0 && s->value() == s->maximum();
+    };
+    // Docked as a page of a tab host behind another, not shown yet.
+    QTabWidget strony;
+    strony.resize(1200, 700);
+    strony.addTab(new QWidget, QStringLiteral("inna"));
+    strony.addTab(okno, QStringLiteral("Urządzenia łączności"));
+    strony.setCurrentIndex(0);
+    strony.show();
+    QCoreApplication::processEvents();
+    for (int i = 0; i < 40; ++i) m->Wypowiedz("LO", "Olszanka", "Pociąg " + std::to_string(i), "", "", false, false, "");
+    strony.setCurrentIndex(1);
+    EXPECT_TRUE(naKoncu()) << s->value() << " of " << s->maximum();
+    for (int i = 40; i < 60; ++i) {
+        m->Wypowiedz("LO", "Olszanka", "Pociąg " + std::to_string(i), "", "", false, false, "");
+        EXPECT_TRUE(naKoncu()) << i << ": " << s->value() << " of " << s->maximum();
+    }
+    // A narrower log wraps its lines anew and keeps the end in view.
+    strony.resize(900, 700);
+    EXPECT_TRUE(naKoncu()) << s->value() << " of " << s->maximum();
+    // Scrolled back by the user, it stays there when laid out anew.
+    s->setValue(0);
+    strony.resize(1100, 700);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(s->value(), 0);
+    okno->setParent(nullptr);
 }
 
 }  // namespace okna_telefonii_test
