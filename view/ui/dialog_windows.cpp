@@ -5,7 +5,9 @@
 #include <QCloseEvent>
 #include <QDialogButtonBox>
 #include <QFormLayout>
+#include <QGuiApplication>
 #include <QHeaderView>
+#include <QScreen>
 #include <QVBoxLayout>
 
 #include "core/draw/qt_text.h"
@@ -141,6 +143,9 @@ TFormPSTListaOkno::TFormPSTListaOkno(TFormPSTLista& model) : QWidget(nullptr), m
     connect(btnZamknij, &QPushButton::clicked, this, [this] { close(); });
     model.UstawOkno(this);
     Zmieniono();
+    // A fixed dialog centred on the screen.
+    if (const QScreen* ekran = QGuiApplication::primaryScreen())
+        move(ekran->availableGeometry().center() - rect().center());
 }
 
 TFormPSTListaOkno::~TFormPSTListaOkno()
@@ -382,7 +387,8 @@ TFormPSTUstawOkno::TFormPSTUstawOkno(TFormPSTUstaw& model) : QWidget(nullptr), m
     chkManewr = new QCheckBox("manewr", this);
     chkManewr->setGeometry(8, 236, 100, 17);
     chkOtworzOknoKn = new QCheckBox(QString::fromUtf8("otwórz okno składu"), this);
-    chkOtworzOknoKn->setGeometry(120, 236, 160, 17);
+    chkOtworzOknoKn->setGeometry(120, 236, 136, 17);
+    lblUstawPost = etykieta("post.:", 260, 238, 40);
     cbUstawPost = new QComboBox(this);
     cbUstawPost->setGeometry(300, 234, 130, 22);
     // The two radio buttons as wide as the longer text needs, what follows
@@ -408,7 +414,7 @@ TFormPSTUstawOkno::TFormPSTUstawOkno(TFormPSTUstaw& model) : QWidget(nullptr), m
     btnUstaw->setGeometry(260, 314, 80, 25);
     btnUsun = new QPushButton(QString::fromUtf8("Usuń"), this);
     btnUsun->setGeometry(350, 314, 80, 25);
-    etykieta("post.:", 8, 352, 40);
+    lblPrzyjPost = etykieta("post.:", 8, 352, 40);
     cbPrzyjPost = new QComboBox(this);
     cbPrzyjPost->setGeometry(50, 350, 110, 22);
     etykieta("z kier.:", 166, 352, 44);
@@ -475,6 +481,9 @@ TFormPSTUstawOkno::TFormPSTUstawOkno(TFormPSTUstaw& model) : QWidget(nullptr), m
     connect(btnZamknij, &QPushButton::clicked, this, [this] { close(); });
     model.UstawOkno(this);
     Zmieniono();
+    // A fixed dialog centred on the screen.
+    if (const QScreen* ekran = QGuiApplication::primaryScreen())
+        move(ekran->availableGeometry().center() - rect().center());
 }
 
 TFormPSTUstawOkno::~TFormPSTUstawOkno()
@@ -530,6 +539,8 @@ void TFormPSTUstawOkno::Zmieniono()
     }
     lblWskaz->setText(Q(m.lblWskaz));
     UstawCombo(*cbUstawPost, m.cbUstawPost);
+    // Each "post.:" shows with its box, only when there are posts to choose.
+    lblUstawPost->setVisible(!cbUstawPost->isHidden());
     btnUsun->setVisible(m.btnUsunWidoczny);
     for (QWidget* w : std::initializer_list<QWidget*>{cbPrzyjPost, cbZKier, cbPoTorze, edtZwloka, chkNaTorZmk,
                                                       chkBezZapow, btnPrzyjazd}) {
@@ -539,6 +550,7 @@ void TFormPSTUstawOkno::Zmieniono()
     UstawCombo(*cbZKier, m.cbZKier);
     UstawCombo(*cbPoTorze, m.cbPoTorze);
     cbPrzyjPost->setVisible(m.pnlPrzyjazdWidoczny && m.cbPrzyjPost.Widoczna);
+    lblPrzyjPost->setVisible(!cbPrzyjPost->isHidden());
     edtZwloka->setText(Q(m.edtZwloka));
     chkNaTorZmk->setChecked(m.chkNaTorZmk);
     chkBezZapow->setChecked(m.chkBezZapow);

@@ -113,9 +113,11 @@ public:
     QPushButton* btnUstawOdwr = nullptr;
     QLabel* lblWskaz = nullptr;
     QComboBox* cbUstawPost = nullptr;
+    QLabel* lblUstawPost = nullptr;  // "post.:", shown with its box
     QPushButton* btnUstaw = nullptr;
     QPushButton* btnUsun = nullptr;
     QComboBox* cbPrzyjPost = nullptr;
+    QLabel* lblPrzyjPost = nullptr;
     QComboBox* cbZKier = nullptr;
     QComboBox* cbPoTorze = nullptr;
     QLineEdit* edtZwloka = nullptr;

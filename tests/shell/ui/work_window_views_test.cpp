@@ -9,11 +9,14 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
+#include <QLabel>
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScreen>
 #include <QScrollBar>
 #include <QImage>
 #include <QTabBar>
@@ -400,6 +403,17 @@ TEST_F(WorkWindowViewsTest, TheViewMenuSetsTheDeskScaleAndOpensTheSetConsistDial
     EXPECT_FALSE(o.FPSTeren->FormaUstaw().Widoczny());
     Menu(14);
     EXPECT_TRUE(o.FPSTeren->FormaUstaw().Widoczny());
+    // Centred on the screen; the demo has no posts to place at or to come
+    // from, so neither "post.:" shows.
+    QWidget* d = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible() && w->windowTitle() == QString::fromUtf8("Ustawienie składu")) d = w;
+    ASSERT_NE(d, nullptr);
+    const QPoint odSrodka = d->geometry().center() - d->screen()->availableGeometry().center();
+    EXPECT_LE(odSrodka.manhattanLength(), 4) << odSrodka.x() << "," << odSrodka.y();
+    for (const QLabel* l : d->findChildren<QLabel*>())
+        EXPECT_FALSE(l->text() == QStringLiteral("post.:") && l->isVisible());
+    d->close();
 }
 
 
