@@ -126,3 +126,9 @@ void TWRJOkno::resizeEvent(QResizeEvent* Event)
     Przewijanie->setGeometry(rect());
     FModel.RysujNaglowek();
 }
+
+void TWRJOkno::showEvent(QShowEvent* Event)
+{
+    QWidget::showEvent(Event);
+    FModel.RysujNaglowek();
+}

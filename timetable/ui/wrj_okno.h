@@ -40,6 +40,10 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* Event) override;
+    // A window resized while hidden (a page behind another) gets its resize
+    // before its scroll box has laid out its viewport: it is laid out again
+    // once its children are shown.
+    void showEvent(QShowEvent* Event) override;
 
 private:
     TWRJ& FModel;

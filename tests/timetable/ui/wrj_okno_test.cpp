@@ -66,6 +66,16 @@ TEST(WRJOkno, TheDemoExtractInItsWindow)
     EXPECT_EQ(o.Siatka->rowHeight(0), 36);
     EXPECT_EQ(o.Naglowek->width(), w.Uklad.Szerokosc);
     EXPECT_GT(w.Uklad.Szerokosc, 1800);
+    // Resized while hidden (a page behind another), it is laid out for its
+    // new width when shown: the table as wide as the scroll box's client
+    // less 40, in the scale of that width.
+    o.hide();
+    o.resize(1600, 1000);
+    o.show();
+    QApplication::processEvents();
+    EXPECT_FLOAT_EQ(w.Skala, 1.25f);
+    EXPECT_EQ(w.Uklad.Szerokosc, o.Przewijanie->viewport()->width() - 40);
+    EXPECT_EQ(o.Naglowek->width(), w.Uklad.Szerokosc);
 }
 
 }  // namespace wrj_okno_test
