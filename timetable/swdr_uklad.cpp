@@ -158,7 +158,8 @@ TSWDRUklad ProjektLegendySWDR()
                 Visible);
         }
     };
-    // The left column.
+    // The left column; from 2016 the three lines of "Wprowadzenie czasu"
+    // (moved to 207) stand over the device entry (245).
     wpis("Kursuje", 8, 20, 80, "K", kFioletowy, clWhite, true, {"- Kursuje"});
     wpis("NieKursuje", 8, 37, 80, "NK", kFioletowy, clWhite, true, {"- Nie kursuje"});
     wpis("Opoznienie", 8, 54, 80, "+/-", kBordowy, clWhite, true, {"- Opóźnienie"});
@@ -168,7 +169,7 @@ TSWDRUklad ProjektLegendySWDR()
     wpis("Rezygn", 8, 139, 80, "NK", clBlue, clWhite, false, {"- Rezygnacja z trasy przez przewoźnika", "(nie uruchamiać)"});
     wpis("Odwolanie", 8, 173, 80, "NK", kMorski, clWhite, false, {"- Odwołanie pociągu w zamknięciu", "(nie uruchamiać)"});
     wpis("Uwagi", 8, 207, 80, "    K", 6053119, 0, false, {"- Pociąg posiada uwagi", "eksploatacyjne"});
-    wpis("Urzadzenie", 8, 241, 80, "Rodz.", kBordowy, clWhite, false, {"- Czas przejazdu potwierdzony", "przez urządzenie"},
+    wpis("Urzadzenie", 8, 245, 80, "Rodz.", kBordowy, clWhite, false, {"- Czas przejazdu potwierdzony", "przez urządzenie"},
          false);
     // The right column, placed so that the entries the later versions move
     // in (by 48 and 51 pixels) and show stand 34 pixels apart: from 2016

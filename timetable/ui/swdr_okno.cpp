@@ -9,6 +9,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -17,6 +18,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QStyle>
 #include <QTabWidget>
@@ -269,6 +271,11 @@ TFormSWDROkno::TFormSWDROkno(TFormSWDR& Model, QWidget* Parent) : QWidget(Parent
     connect(sbDodajGodz, &QPushButton::clicked, this, [this] { F.sbDodajGodzClick(); });
     connect(sbOpisOznaczen, &QPushButton::clicked, this, [this] {
         OknoLegendy->Zmieniono();
+        // A tool window centred on the screen when it first shows.
+        if (!OknoLegendy->isVisible()) {
+            if (const QScreen* ekran = QGuiApplication::primaryScreen())
+                OknoLegendy->move(ekran->availableGeometry().center() - OknoLegendy->rect().center());
+        }
         OknoLegendy->show();
         OknoLegendy->raise();
     });

@@ -18,6 +18,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QScreen>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
@@ -196,6 +197,9 @@ TEST_F(SWDROkno, AConfirmationFromTheContextMenuAndTheLegend)
     ASSERT_TRUE(o->OknoLegendy->isVisible());
     EXPECT_EQ(o->OknoLegendy->windowTitle(), QStringLiteral("Legenda"));
     EXPECT_EQ(o->OknoLegendy->size(), QSize(673, 509));
+    const QPoint odSrodka =
+        o->OknoLegendy->geometry().center() - o->OknoLegendy->screen()->availableGeometry().center();
+    EXPECT_LE(odSrodka.manhattanLength(), 4) << "centred on the screen: " << odSrodka.x() << "," << odSrodka.y();
     EXPECT_TRUE(o->OknoLegendy->Etykiety.at("lblLPrzewoznik")->isVisible());
     // The colour entry "Typ post." stands with its lines among the colours,
     // the stop types in their own group.
