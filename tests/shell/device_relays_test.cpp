@@ -11,11 +11,10 @@
 
 #include "core/console.h"
 #include "core/draw/canvas.h"
-#include "crossings/panels/draw/pm_obraz.h"
 #include "desks/workstation/baza_eb.h"
 #include "shell/komunikat.h"
 #include "tests/shell/shell_support.h"
-#include "tests/support/qt_env.h"
+#include "tests/shell/support/panel_faces.h"
 
 namespace device_relays_test {
 
@@ -98,17 +97,7 @@ TEST_F(DeviceRelaysTest, ThePanelCommandsTheFieldAndShowsWhatTheFieldDetects) {
 }
 
 TEST_F(DeviceRelaysTest, AppZprzejPressesThePanelsCloseButtonsFor32SecondsOfSimulatedTime) {
-    // The panels' faces, which place their buttons, as the program has them.
-    struct TLica {
-        TLica() {
-            EnsureQtApp();
-            InstallPanelGraphics();
-        }
-        ~TLica() {
-            PMPlatforma() = {};
-            PKAPlatforma() = {};
-        }
-    } lica;
+    const TLicaPaneli lica;
     TOknoGlowne& o = ZPanelem("Jarzebin_E");
     ASSERT_NE(o.FPKatA, nullptr);
     TPulpit* p = o.FPKatA->PrzejPulpit(0);

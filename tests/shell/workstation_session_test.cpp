@@ -16,14 +16,13 @@
 #include "core/console.h"
 #include "core/globals.h"
 #include "core/resources.h"
-#include "crossings/panels/draw/pm_obraz.h"
 #include "crossings/panels/pkata.h"
 #include "desks/relay/pulpit.h"
 #include "desks/workstation/c900.h"
 #include "desks/workstation/eb300.h"
 #include "desks/workstation/mneb3.h"
 #include "tests/shell/shell_support.h"
-#include "tests/support/qt_env.h"
+#include "tests/shell/support/panel_faces.h"
 
 namespace workstation_session_test {
 
@@ -332,19 +331,7 @@ TEST_F(WorkstationSessionTest, TheWorkstationsRecordIsInTheSavedState)
 // closed. The C900's command line has no crossing commands.
 TEST_F(WorkstationSessionTest, TheDemoPostsC900TakesATrainNumberAlongItsRoutesOverCrossingX)
 {
-    // The panel's faces, which place its buttons, as the program has them.
-    struct TLica {
-        TLica()
-        {
-            EnsureQtApp();
-            InstallPanelGraphics();
-        }
-        ~TLica()
-        {
-            PMPlatforma() = {};
-            PKAPlatforma() = {};
-        }
-    } lica;
+    const TLicaPaneli lica;
     const TDemo d = StartDemo("JarzebinK_C900");
     ASSERT_NE(d.C900, nullptr);
     TOknoGlowne& o = *d.O;

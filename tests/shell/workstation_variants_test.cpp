@@ -1,7 +1,9 @@
 // The demo post's three workstation variants (EB3, EB300, C900) played as a
 // dispatcher meets them. Started as "-p" starts them, a quiet start raises
 // no alarm, and every route of the post set from the workstation's own
-// command line and released again leaves the alarm list empty. Each has the
+// command line and released again leaves the alarm list empty (the crossing
+// X closed for the exits over it as each workstation's user closes it: by
+// command on the EB workstations, from its panel on the C900). Each has the
 // relay post's telephones: started from the start panel with the demo
 // timetable and the automatic route setting on, the neighbours call on the
 // switchboard for the morning's first trains, the dispatcher gives them the
@@ -13,6 +15,7 @@
 #include <cmath>
 #include <cstdint>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <ostream>
 #include <regex>
@@ -23,6 +26,8 @@
 #include "core/console.h"
 #include "core/resources.h"
 #include "core/utils.h"
+#include "crossings/panels/pkata.h"
+#include "desks/relay/pulpit.h"
 #include "desks/workstation/c900.h"
 #include "desks/workstation/eb300.h"
 #include "desks/workstation/mneb3.h"
@@ -30,6 +35,7 @@
 #include "telephony/formltr.h"
 #include "telephony/mltr.h"
 #include "tests/shell/shell_support.h"
+#include "tests/shell/support/panel_faces.h"
 
 namespace workstation_variants_test {
 
@@ -181,10 +187,45 @@ protected:
         if (c900_ != nullptr) return std::string("JR,") + t.Poczatek + (t.Manewrowa ? ",ZDM" : ",ZDP");
         return std::string("PZW ") + t.Poczatek;
     }
-    std::string Przejazd(bool Zamknij) const
+
+    // The crossing X closed (or opened) as the workstation's user does it:
+    // on the EB workstations by the crossing command, on the C900, which
+    // has none, from X's category-A panel, its left barriers' button held
+    // with the mouse until they report it, then the right ones'.
+    void PrzejazdX(bool Zamknij)
     {
-        if (c900_ != nullptr) return Zamknij ? "JR,X,PDZ" : "JR,X,PDO";
-        return Zamknij ? "PDZ X" : "PDO X";
+        if (c900_ == nullptr) {
+            Polecenie(Zamknij ? "PDZ X" : "PDO X");
+            Sekundy(Zamknij ? 40 : 15);
+            return;
+        }
+        TPKatA* p = okno->FPKatA.get();
+        ASSERT_NE(p, nullptr);
+        const int32_t nr = p->PrzejZnajdz("X");
+        ASSERT_GE(nr, 0);
+        const TPKAPrzejazd& x = p->Przejazdy[static_cast<std::size_t>(nr)];
+        const uint8_t stan = Zamknij ? 1 : 2;
+        TrzymajPrzycisk(*p->PrzejPulpit(nr), Zamknij ? "zrgl" : "orgl", [&] { return x.StanL == stan; });
+        TrzymajPrzycisk(*p->PrzejPulpit(nr), Zamknij ? "zrgp" : "orgp", [&] { return x.StanP == stan; });
+        EXPECT_EQ(x.StanL, stan);
+        EXPECT_EQ(x.StanP, stan);
+        Sekundy(2);
+    }
+    // A panel's button held down with the mouse until Gotowe holds, a minute
+    // at most, then let go.
+    void TrzymajPrzycisk(TPulpit& Panel, const std::string& Nazwa, const std::function<bool()>& Gotowe)
+    {
+        int32_t b = -1;
+        for (int32_t i = 0; i < Panel.LiczbaPrz(); ++i)
+            if (Panel.NazwaPrz(i) == Nazwa) b = i;
+        ASSERT_GE(b, 0) << Nazwa;
+        int32_t x = 0;
+        int32_t y = 0;
+        Panel.SrodekPrz(b, x, y);
+        Panel.MyszDol(TPtMysz::Lewy, false, false, x, y);
+        for (int32_t i = 0; i < 600 && !Gotowe(); ++i) Krok(100);
+        Panel.MyszGora(TPtMysz::Lewy, false, false, x, y);
+        Krok(100);
     }
 
     TMZG& MZG() const { return okno->FStanowisko->Baza().GetMZG(); }
@@ -227,10 +268,7 @@ protected:
     {
         SCOPED_TRACE(Przebieg(t));
         const bool przezX = std::string(t.Koniec) == "KPBZ";
-        if (przezX) {
-            Polecenie(Przejazd(true));
-            Sekundy(40);
-        }
+        if (przezX) PrzejazdX(true);
         if (std::string(t.Koniec) == "KPOL") PozwolenieOlszanki();
         Polecenie(Przebieg(t));
         Sekundy(10);
@@ -238,10 +276,7 @@ protected:
         Polecenie(Zwolnienie(t));
         Sekundy(10);
         EXPECT_FALSE(Ustawiony(t)) << "released";
-        if (przezX) {
-            Polecenie(Przejazd(false));
-            Sekundy(15);
-        }
+        if (przezX) PrzejazdX(false);
         EXPECT_EQ(Alarmy(), std::vector<std::string>{});
     }
 
@@ -392,15 +427,11 @@ private:
 
 TEST_P(WorkstationVariants, AQuietStartAndEveryRouteSetAndReleasedRaiseNoAlarm)
 {
+    const TLicaPaneli lica;
     Start();
     Sekundy(10);
     EXPECT_EQ(Alarmy(), std::vector<std::string>{}) << "after the first 10 s";
-    for (const TTrasa& t : kTrasy) {
-        // The C900 closes the crossing X only with the crossing commands of
-        // its own (its test of them): it sets no exit towards Brzezie here.
-        if (c900_ != nullptr && std::string(t.Koniec) == "KPBZ") continue;
-        UstawIZwolnij(t);
-    }
+    for (const TTrasa& t : kTrasy) UstawIZwolnij(t);
     okno.reset();
 
     Start();
