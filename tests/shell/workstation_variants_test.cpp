@@ -7,7 +7,9 @@
 // relay post's telephones: started from the start panel with the demo
 // timetable and the automatic route setting on, the neighbours call on the
 // switchboard for the morning's first trains, the dispatcher gives them the
-// way, and the trains come in to the station.
+// way, and the trains come in to the station; and the whole demo day runs on
+// each, the dispatcher of the relay post's day test working the variant's
+// own workstation and switchboard.
 
 #include <gtest/gtest.h>
 
@@ -17,6 +19,7 @@
 #include <fstream>
 #include <functional>
 #include <map>
+#include <optional>
 #include <ostream>
 #include <regex>
 #include <set>
@@ -35,6 +38,7 @@
 #include "telephony/formltr.h"
 #include "telephony/mltr.h"
 #include "tests/shell/shell_support.h"
+#include "tests/shell/support/demo_day.h"
 #include "tests/shell/support/panel_faces.h"
 
 namespace workstation_variants_test {
@@ -79,6 +83,72 @@ const TTrasa kTrasy[] = {
 };
 const TTrasa kDrugieWyjscie = {"C2", "KPOL", false};
 
+// The session's workstation: one of the EB ones or the C900.
+struct TStanowisko {
+    TMNBazEB* EB = nullptr;
+    TMNC900* C900 = nullptr;
+};
+TStanowisko Stanowisko(const TOknoGlowne& o)
+{
+    if (!o.FStanowisko) return {};
+    return {dynamic_cast<TMNBazEB*>(&o.FStanowisko->Baza()), dynamic_cast<TMNC900*>(&o.FStanowisko->Baza())};
+}
+
+// A command typed on the workstation's command line and sent as the
+// dispatcher sends it: the EB3's line and "Wykonaj", the EB300's box opened
+// and Enter, the C900's line and "P"; each runs a second later.
+void PolecenieStanowiska(const TStanowisko& s, const std::string& Tekst)
+{
+    if (auto* eb3 = dynamic_cast<TMNEB3*>(s.EB)) {
+        eb3->ZmianaLinii(Tekst);
+        eb3->Wykonaj();
+    } else if (auto* eb300 = dynamic_cast<TMNEB300*>(s.EB)) {
+        eb300->PoleWidoczne = true;
+        eb300->PoleTekst = Tekst;
+        eb300->PolecenieKeyDown(13);
+    } else if (s.C900 != nullptr) {
+        s.C900->Wiersz = Tekst;
+        s.C900->PrzejmijWiersz(-1, false, true);
+        s.C900->Wykonaj();
+    }
+}
+
+// The alarms the workstation lists, as "object: text".
+std::vector<std::string> AlarmyStanowiska(const TStanowisko& s)
+{
+    std::vector<std::string> w;
+    if (s.EB != nullptr) {
+        for (const TMNBazEBZdarzenie& a : s.EB->Alarmy) w.push_back(a.Obiekt + ": " + a.Zdarzenie);
+    } else if (s.C900 != nullptr) {
+        const auto& k = s.C900->Komunikaty();
+        for (const TMNC900Alarm& a : s.C900->Alarmy()) {
+            const bool wpis = a.Wpis >= 0 && static_cast<std::size_t>(a.Wpis) < k.size();
+            w.push_back(wpis ? k[static_cast<std::size_t>(a.Wpis)].Element + ": " +
+                                   k[static_cast<std::size_t>(a.Wpis)].Zdarzenie
+                             : "?");
+        }
+    }
+    return w;
+}
+
+// A panel's button named Nazwa pressed (Dol) or let go with the mouse at its
+// middle; false when the panel has no such button.
+bool MyszPrzycisk(TPulpit& Panel, const std::string& Nazwa, bool Dol)
+{
+    for (int32_t i = 0; i < Panel.LiczbaPrz(); ++i) {
+        if (Panel.NazwaPrz(i) != Nazwa) continue;
+        int32_t x = 0;
+        int32_t y = 0;
+        Panel.SrodekPrz(i, x, y);
+        if (Dol) {
+            Panel.MyszDol(TPtMysz::Lewy, false, false, x, y);
+        } else {
+            Panel.MyszGora(TPtMysz::Lewy, false, false, x, y);
+        }
+        return true;
+    }
+    return false;
+}
 
 class WorkstationVariants : public ShellTest, public ::testing::WithParamInterface<TWariant> {
 protected:
@@ -139,42 +209,8 @@ protected:
         for (int32_t i = 0; i < 10 * s; ++i) Krok(100);
     }
 
-    // The alarms the workstation lists, as "object: text".
-    std::vector<std::string> Alarmy() const
-    {
-        std::vector<std::string> w;
-        if (eb_ != nullptr) {
-            for (const TMNBazEBZdarzenie& a : eb_->Alarmy) w.push_back(a.Obiekt + ": " + a.Zdarzenie);
-        } else {
-            const auto& k = c900_->Komunikaty();
-            for (const TMNC900Alarm& a : c900_->Alarmy()) {
-                const bool wpis = a.Wpis >= 0 && static_cast<std::size_t>(a.Wpis) < k.size();
-                w.push_back(wpis ? k[static_cast<std::size_t>(a.Wpis)].Element + ": " +
-                                       k[static_cast<std::size_t>(a.Wpis)].Zdarzenie
-                                 : "?");
-            }
-        }
-        return w;
-    }
-
-    // A command typed on the workstation's command line and sent as the
-    // dispatcher sends it: the EB3's line and "Wykonaj", the EB300's box
-    // opened and Enter, the C900's line and "P"; each runs a second later.
-    void Polecenie(const std::string& Tekst)
-    {
-        if (auto* eb3 = dynamic_cast<TMNEB3*>(eb_)) {
-            eb3->ZmianaLinii(Tekst);
-            eb3->Wykonaj();
-        } else if (auto* eb300 = dynamic_cast<TMNEB300*>(eb_)) {
-            eb300->PoleWidoczne = true;
-            eb300->PoleTekst = Tekst;
-            eb300->PolecenieKeyDown(13);
-        } else {
-            c900_->Wiersz = Tekst;
-            c900_->PrzejmijWiersz(-1, false, true);
-            c900_->Wykonaj();
-        }
-    }
+    std::vector<std::string> Alarmy() const { return AlarmyStanowiska({eb_, c900_}); }
+    void Polecenie(const std::string& Tekst) { PolecenieStanowiska({eb_, c900_}, Tekst); }
     // The grammar of each workstation: route, release and crossing commands.
     std::string Przebieg(const TTrasa& t) const
     {
@@ -215,16 +251,9 @@ protected:
     // at most, then let go.
     void TrzymajPrzycisk(TPulpit& Panel, const std::string& Nazwa, const std::function<bool()>& Gotowe)
     {
-        int32_t b = -1;
-        for (int32_t i = 0; i < Panel.LiczbaPrz(); ++i)
-            if (Panel.NazwaPrz(i) == Nazwa) b = i;
-        ASSERT_GE(b, 0) << Nazwa;
-        int32_t x = 0;
-        int32_t y = 0;
-        Panel.SrodekPrz(b, x, y);
-        Panel.MyszDol(TPtMysz::Lewy, false, false, x, y);
+        ASSERT_TRUE(MyszPrzycisk(Panel, Nazwa, true)) << Nazwa;
         for (int32_t i = 0; i < 600 && !Gotowe(); ++i) Krok(100);
-        Panel.MyszGora(TPtMysz::Lewy, false, false, x, y);
+        MyszPrzycisk(Panel, Nazwa, false);
         Krok(100);
     }
 
@@ -549,6 +578,161 @@ TEST_P(WorkstationVariants, TheNeighboursCallAndTheFirstTrainsComeIn)
 }
 
 INSTANTIATE_TEST_SUITE_P(Warianty, WorkstationVariants, ::testing::ValuesIn(kWarianty),
+                         [](const auto& i) { return std::string(i.param.Post).substr(10); });
+
+// The demo day on a workstation variant: the dispatcher of the day test at
+// the variant's own desk. At the switchboard window a line's key takes a
+// ringing line, calls out on an idle one (the switchboard rings the far end
+// itself) and puts the line down; a line rings while its key blinks and is
+// connected while it shows green. At the workstation every command is typed
+// on its command line: the block OL_JR handed to Olszanka ("BPZ OL_JR", on
+// the C900 "JR,OL_JR,POZ"), the direction of JR_BZ released and asked for
+// ("BLZ" and "BLW" on the EB workstations, "ZWBL" and "WBL" on the C900),
+// the route from D1 or D2 to kpBz, whose points the interlocking throws.
+// The crossing X is closed and opened by the crossing commands on the EB
+// workstations and from its category-A panel on the C900, whose commands
+// have none: the left barriers' button held until they report it, then the
+// right ones'. The workstation's diagram shows X closed or open.
+class WorkstationDay : public demo_day::TDzienDyzurnego, public ::testing::WithParamInterface<TWariant> {
+protected:
+    TOknoGlowne& Start()
+    {
+        UstawieniaBezZaklocen(KatalogSesji(DaneDemo()));
+        TOknoGlowne& o = TDzienDyzurnego::Start(DaneDemo(), GetParam().Tytul);
+        s_ = Stanowisko(o);
+        return o;
+    }
+
+    const TCentralkaLacza& Lacza() const override { return *okno->FCentralkaSLK; }
+    const TSLKLacze& Lacze(int32_t i) const { return okno->FCentralkaSLK->Lacza()[static_cast<std::size_t>(i)]; }
+    bool Dzwoni(int32_t i) override { return Lacze(i).Dzwoni; }
+    bool Polaczone(int32_t i) override { return Lacze(i).Polaczone && Lacze(i).KolorPanelu == SLKZielony; }
+    void KluczLacza(int32_t i) override { okno->FCentralkaSLK->PrzyciskLacza(i); }
+
+    bool C900() const { return s_.C900 != nullptr; }
+    void Polecenie(const std::string& Tekst) { PolecenieStanowiska(s_, Tekst); }
+    void PozwolenieOl() override { Polecenie(C900() ? "JR,OL_JR,POZ" : "BPZ OL_JR"); }
+    void KierunekBzPulpit(bool Zwolnij) override
+    {
+        if (C900()) {
+            Polecenie(Zwolnij ? "JR,JR_BZ,ZWBL" : "JR,JR_BZ,WBL");
+        } else {
+            Polecenie(Zwolnij ? "BLZ JR_BZ" : "BLW JR_BZ");
+        }
+    }
+
+    // X on the workstation's diagram.
+    const TPKW& Diagram() const { return s_.EB != nullptr ? s_.EB->PKW : s_.C900->Diagram(); }
+    bool PrzejazdX(std::size_t Stan) const
+    {
+        const TPKW& d = Diagram();
+        const int32_t x = d.PrzejZnajdz("X");
+        return x >= 0 && d.Przejazdy()[static_cast<std::size_t>(x)].StanSkr.p[Stan];
+    }
+    bool XZamkniety() override { return PrzejazdX(2); }
+    bool XOtwarty() override { return PrzejazdX(1); }
+    TPulpit* PanelX() const
+    {
+        const int32_t nr = okno->FPKatA ? okno->FPKatA->PrzejZnajdz("X") : -1;
+        return nr >= 0 ? okno->FPKatA->PrzejPulpit(nr) : nullptr;
+    }
+    const TPKAPrzejazd& StanPaneluX() const
+    {
+        return okno->FPKatA->Przejazdy[static_cast<std::size_t>(okno->FPKatA->PrzejZnajdz("X"))];
+    }
+    // The command given, or on the C900 the left barriers' button pressed;
+    // a minute at most for the crossing to show it.
+    void ZacznijX(bool Zamknij) override
+    {
+        x_ = {Zamknij, 0, 30};
+        if (!C900()) {
+            Polecenie(Zamknij ? "PDZ X" : "PDO X");
+            return;
+        }
+        ASSERT_NE(PanelX(), nullptr);
+        ASSERT_TRUE(MyszPrzycisk(*PanelX(), Zamknij ? "zrgl" : "orgl", true));
+    }
+    void KrokX() override
+    {
+        if (x_.Kroki <= 0) return;
+        --x_.Kroki;
+        if (!C900()) {
+            if (x_.Zamknij ? XZamkniety() : XOtwarty()) x_.Kroki = 0;
+            return;
+        }
+        // The barriers of a group down (or up) as the panel reports them:
+        // the button let go, the other group's pressed.
+        const uint8_t stan = x_.Zamknij ? 1 : 2;
+        const char* lewy = x_.Zamknij ? "zrgl" : "orgl";
+        const char* prawy = x_.Zamknij ? "zrgp" : "orgp";
+        TPulpit& p = *PanelX();
+        if (x_.Grupa == 0 && (StanPaneluX().StanL == stan || x_.Kroki == 0)) {
+            MyszPrzycisk(p, lewy, false);
+            MyszPrzycisk(p, prawy, true);
+            x_.Grupa = 1;
+            x_.Kroki = 30;
+        } else if (x_.Grupa == 1 && (StanPaneluX().StanP == stan || x_.Kroki == 0)) {
+            MyszPrzycisk(p, prawy, false);
+            x_.Grupa = 2;
+            x_.Kroki = 0;
+        }
+    }
+    bool XWToku() const override { return x_.Kroki > 0; }
+    void UstawTrase(const std::string& Sygnal) override
+    {
+        Polecenie(C900() ? "JR," + Sygnal + ",JR,KPBZ,POC" : "POC " + Sygnal + " KPBZ");
+    }
+
+    TStanowisko s_;
+
+private:
+    struct {
+        bool Zamknij = false;
+        int32_t Grupa = 0;  // the C900's panel: 0 the left barriers, 1 the right ones, 2 done
+        int32_t Kroki = 0;  // steps left to wait for the crossing
+    } x_;
+};
+
+// The whole day: from 06:00 on Monday to 06:00 on Tuesday every timetable
+// train runs between the neighbours through the post by the timetable, the
+// dispatcher working the variant's workstation and switchboard; points 2
+// fail at the quiet 14:40 and are cleared and repaired. At the end the
+// workstation lists no alarm but for points 2.
+TEST_P(WorkstationDay, EveryTrainOfTheDayRunsByTheTimetable)
+{
+    // The C900's dispatcher uses the crossing panel.
+    std::optional<TLicaPaneli> lica;
+    if (std::string(GetParam().Post).ends_with("C900")) lica.emplace(false);
+    TOknoGlowne& o = Start();
+    ASSERT_NE(o.FSRK, nullptr);
+    ASSERT_NE(o.FCentralkaSLK, nullptr);
+    ASSERT_NE(o.FMLTR, nullptr);
+    ASSERT_TRUE(s_.EB != nullptr || s_.C900 != nullptr);
+    const double start = o.FSRK->Czas();
+    EXPECT_NEAR(start, 0.25, 1e-9);
+    const double dzien = std::floor(start);
+    const double koniec = dzien + 1 + 6.0 / 24;
+    const double usterka = dzien + 14.0 / 24 + 40 * demo_day::kMinuta;
+    Wlacz();
+    demo_day::TWynikDnia a;
+    a.Pociagi = Plan(start, koniec);
+    std::vector<std::string> plan;
+    for (const auto& [n, p] : a.Pociagi) plan.push_back(n);
+    EXPECT_EQ(plan.size(), 24u) << ::testing::PrintToString(plan);
+    Przebieg(usterka, a);
+    KliknijUsterke(true);
+    EXPECT_TRUE(BrakPracy2());
+    Przebieg(usterka + 5 * demo_day::kMinuta, a);
+    KliknijUsterke(false);
+    Przebieg(koniec, a);
+    EXPECT_FALSE(BrakPracy2());
+    SprawdzDzien(plan, a);
+    EXPECT_EQ(a.Rogatki, std::vector<bool>(4, true));
+    const std::vector<std::string> alarmy = AlarmyStanowiska(s_);
+    for (const std::string& l : alarmy) EXPECT_EQ(l.rfind("2: ", 0), 0u) << ::testing::PrintToString(alarmy);
+}
+
+INSTANTIATE_TEST_SUITE_P(Warianty, WorkstationDay, ::testing::ValuesIn(kWarianty),
                          [](const auto& i) { return std::string(i.param.Post).substr(10); });
 
 }  // namespace
