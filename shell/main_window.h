@@ -1153,7 +1153,8 @@ public:
     void btnTorySzlClick();
     // "Usterki": the fault list's window.
     void btnUsterkiClick();
-    // "Uruchom" of the off-line panel: the post of the list's text.
+    // "Uruchom" of the off-line panel: the post of the list's text, its
+    // clock from the start time the start panel offers for it.
     void btnUKonfigStartClick();
     // Enter (13) in the post list starts.
     void cbUKonfigPostKeyDown(int32_t Klawisz);

@@ -283,19 +283,13 @@ void TOknoGlowne::StartIndywidualny() {
         PokazPanelStartowy();
         return;
     }
-    // A post from the command line starts at once, at real time, from the
-    // start time the start panel would offer for it, on the day its date
-    // (the post's own, else today) gives.
+    // A post from the command line starts at once through the off-line
+    // panel (which stays for another choice when the post is refused), and
+    // runs at real time.
     PokazPanelOffline();
     FKontrolki.cbUKonfigPost = FPostId;
     btnUKonfigStartClick();
-    if (!FSRK) return;
-    const double godzina = GodzinaStartuPanelu();
-    if (godzina >= 0.0) {
-        FCzasPocz = std::trunc(GSimTime) + godzina;
-        UstawCzasStartu(FCzasPocz);
-    }
-    UstawPozycjeTempa(2);
+    if (FSRK) UstawPozycjeTempa(2);
 }
 
 void TOknoGlowne::PokazPanelOffline() {

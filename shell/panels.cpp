@@ -2,6 +2,7 @@
 // the other user settings, the close query, and the off-line start panel.
 
 #include <algorithm>
+#include <cmath>
 
 #include "core/globals.h"
 #include "core/messages.h"
@@ -138,6 +139,15 @@ void TOknoGlowne::btnUKonfigStartClick() {
     Odswiez();
     if (UruchomSesje()) {
         FKontrolki.Caption += " - \"" + FPost + "\"";
+        // The post's clock starts from the start time the start panel would
+        // offer for it, on the day its date (the post's own, else today)
+        // gives: the same whether it came from the command line or was
+        // chosen here after a refused one.
+        const double godzina = GodzinaStartuPanelu();
+        if (godzina >= 0.0) {
+            FCzasPocz = std::trunc(GSimTime) + godzina;
+            UstawCzasStartu(FCzasPocz);
+        }
     } else {
         FKontrolki.pnlSymUKonfig = true;
         FKontrolki.pnlSymInd = false;

@@ -10,6 +10,8 @@
 
 #include "core/utils.h"
 #include "core/view.h"
+#include "telephony/formltr.h"
+#include "telephony/mltr.h"
 #include "tests/shell/shell_support.h"
 
 namespace session_start_test {
@@ -283,6 +285,27 @@ TEST_F(SessionStartTest, DemoPostFromTheCommandLineRunsATrainAtRealTime) {
     EXPECT_GT(o.FSRK->FSklady[0].osie[0].x, x0 + 100.0);
     EXPECT_EQ(o.Kontrolki().lblSymCzas, "06:00:30");
     EXPECT_DOUBLE_EQ(GSimTime, o.FSRK->Czas());
+}
+
+// A post from the command line that is refused leaves the off-line panel;
+// a post the user chooses there starts as it would from the command line:
+// its clock and the telephone's time from 06:00 on the post's date, not
+// from midnight.
+TEST_F(SessionStartTest, APostChosenOnTheOffLinePanelAfterARefusedOneStartsAsFromTheCommandLine) {
+    TOknoGlowne& o = Uruchom(DaneDemo(), {"-p", "Brak_EB3"});
+    ASSERT_EQ(o.FSRK, nullptr);
+    ASSERT_TRUE(o.Kontrolki().pnlSymUKonfig);
+    o.Kontrolki().cbUKonfigPost = "JarzebinK_EB3";
+    o.btnUKonfigStartClick();
+    ASSERT_NE(o.FSRK, nullptr);
+    EXPECT_NEAR(o.FSRK->Czas(), 0.25, 1e-9);
+    EXPECT_EQ(o.FSRK->DataP, EncodeDate(2024, 10, 7));
+    o.FSRK->FOstatniTick = tick;
+    o.UstawPozycjeTempa(2);
+    Krok(1000);
+    EXPECT_EQ(o.Kontrolki().lblSymCzas, "06:00:01");
+    ASSERT_NE(o.FMLTR, nullptr);
+    EXPECT_EQ(o.FMLTR->Okno().edtTelGodz.Tekst, "06:00");
 }
 
 }  // namespace
