@@ -321,9 +321,8 @@ protected:
     {
         const TPKW& d = Diagram();
         std::vector<std::string> w;
-        const std::string przedrostek = c900_ != nullptr ? "JR_" : "";
         for (const char* b : {"OL_JR", "JR_BZ"}) {
-            const int32_t blok = d.BlokZnajdz(przedrostek + b);
+            const int32_t blok = d.BlokZnajdz(b);
             if (blok >= 0) {
                 std::string t = b;
                 for (const TPKWStanPLinia& l : d.BlokStanSymb(blok).PLinie)

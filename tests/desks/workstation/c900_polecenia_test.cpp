@@ -464,6 +464,38 @@ TEST_F(PoleceniaC900, NumeryPociagowNaDiagramieIZegarTylkoNaPasku)
     }
 }
 
+// On a sound field and a free line no track of the diagram shows a faulty
+// circuit (white); the track between ToB and kpBz shows, as tBz does, the
+// circuit sBz (the first section of the line towards Brzezie): red with a
+// train on it.
+TEST_F(PoleceniaC900, WolnaLiniaBezBialychTorowIZajetaNaCzerwono)
+{
+    const TPKW& d = s->Diagram();
+    for (int32_t t = 0; t < d.TorLiczba(); ++t) {
+        EXPECT_FALSE(d.Tory()[static_cast<size_t>(t)].StanSkr.b[0]) << d.TorNazwa(t);
+    }
+    // The diagram tracks at x 90 to 98, between ToB and kpBz, and the one of
+    // tBz.
+    std::vector<int32_t> Odcinek;
+    int32_t TBz = d.TorZnajdz("JR_tBz");
+    for (int32_t t = 0; t < d.TorLiczba(); ++t)
+        if (d.Tory()[static_cast<size_t>(t)].Obwod == "sBz") Odcinek.push_back(t);
+    ASSERT_EQ(Odcinek.size(), 3u);
+    ASSERT_GE(TBz, 0);
+    int32_t Bz = -1;
+    for (size_t i = 0; i < srk.FOdc.size(); ++i)
+        if (srk.FOdc[i]->Nazwa == "Bz_szl") Bz = static_cast<int32_t>(i);
+    ASSERT_EQ(srk.FUtworzPoc("IR 1234", "EU07,4,2,wagony pas.,8,0", "", "", Bz, 300.0f, false, true, false, 0.0f,
+                             0.0f, -1.0f),
+              0);
+    Krok(2000);
+    ASSERT_TRUE(d.Tory()[static_cast<size_t>(TBz)].StanSkr.b[1]) << "tBz red";
+    for (int32_t t : Odcinek) {
+        EXPECT_TRUE(d.Tory()[static_cast<size_t>(t)].StanSkr.b[1]) << d.TorNazwa(t);
+        EXPECT_FALSE(d.Tory()[static_cast<size_t>(t)].StanSkr.b[0]) << d.TorNazwa(t);
+    }
+}
+
 TEST_F(PoleceniaC900, KonsolaIKolejka)
 {
     ConsoleSendCommand("MNC900", "jr,a,stop");
@@ -494,6 +526,51 @@ TPoint PunktSygnalu(TMNC900& s, const std::string& Nazwa)
     const TOknoMon& w = s.Okna()[0].Okno;
     return {TPKW::EkranX(static_cast<uint16_t>(w.BmpSzer), 0, s.Obrazy()[0].X, Zoom) + (r.Left + r.Right) / 2,
             TPKW::EkranY(static_cast<uint16_t>(w.BmpWys), 0, s.Obrazy()[0].Y, Zoom) + (r.Top + r.Bottom) / 2};
+}
+
+// A line block's symbol clicked on the diagram starts a command that names
+// the block: its element resolves to the block, and the command it makes is
+// carried out. The symbol's label reads the block's name.
+TEST_F(PoleceniaC900, BlokadyKliknieciemNaDiagramie)
+{
+    const float Zoom = s->Diagram().SkalaBazowa() * s->Obrazy()[0].Zoom;
+    s->Diagram().PrzeliczGeometrie(false, Zoom);
+    const TPKW& d = s->Diagram();
+    const TMZG& m = s->GetMZG();
+    const TOknoMon& w = s->Okna()[0].Okno;
+    const struct {
+        const char* Blok;
+        const char* Wiersz;
+    } Przypadki[] = {
+        {"OL_JR", "OL,JR,PO"},
+        {"JR_BZ", "JR,BZ,STOP"},
+    };
+    for (const auto& p : Przypadki) {
+        SCOPED_TRACE(p.Blok);
+        int32_t b = -1;
+        for (int32_t i = 0; i < d.BlokLiczba(); ++i)
+            if (d.BlokNazwa(i).ends_with(p.Blok)) b = i;
+        ASSERT_GE(b, 0);
+        EXPECT_EQ(d.BlokNazwa(b), p.Blok) << "the label";
+        const TRect r = d.BlokDane(b).ProstGeom;
+        const int32_t x =
+            TPKW::EkranX(static_cast<uint16_t>(w.BmpSzer), 0, s->Obrazy()[0].X, Zoom) + (r.Left + r.Right) / 2;
+        const int32_t y =
+            TPKW::EkranY(static_cast<uint16_t>(w.BmpWys), 0, s->Obrazy()[0].Y, Zoom) + (r.Top + r.Bottom) / 2;
+        s->KasujWiersz();
+        s->OknoMouseDown(0, true, false, x, y);
+        EXPECT_EQ(s->Wiersz, p.Wiersz);
+        std::vector<TMNC900UNazwa> e;
+        TOUArrayOfString par;
+        std::string kod;
+        TMNC900::RozbierzPolecenie(s->Wiersz, e, par, kod);
+        ASSERT_EQ(e.size(), 1u);
+        EXPECT_EQ(s->RozpoznajElement(e[0], false), (TMNC900Obj{m.FNrBLin(p.Blok), 10}));
+    }
+    // The Eac block's STOP from the click is carried out.
+    s->Wykonaj();
+    Krok(1000);
+    EXPECT_EQ(s->Tekst("KOM"), Tak("JR,BZ,STOP"));
 }
 
 TEST_F(PoleceniaC900, AsystentKonceIPodglad)
