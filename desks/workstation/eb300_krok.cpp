@@ -236,6 +236,9 @@ void TMNEB300::KasujZdarzenia()
     PozAl = -1;
     OdswiezListe(false);
     OdswiezListe(true);
+    // The counters with the lists: the step sets them only on new entries.
+    PokazLiczniki(false);
+    PokazLiczniki(true);
     UstalAlarmAktywny();
 }
 
@@ -383,6 +386,9 @@ bool TMNEB300::FOdczytStanu(TStream& Strumien)
     Filtruj(true);
     OdswiezListe(false);
     OdswiezListe(true);
+    // The counters of the loaded lists, not of those before the load.
+    PokazLiczniki(false);
+    PokazLiczniki(true);
     UstalAlarmAktywny();
     if (FWidok) FWidok->Odswiez();
     return wynik;

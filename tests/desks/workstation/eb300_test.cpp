@@ -556,6 +556,31 @@ TEST_F(EB300, TheStateRoundTrips)
     EXPECT_EQ(d->PanelAl.Odliczanie, 0);
 }
 
+// The panels' counters show the lists they hold at once after a load, and
+// after the time reset empties them: the count and page of the loaded
+// register, not of the one before the load.
+TEST_F(EB300, TheCountersShowTheListsAfterALoadAndAReset)
+{
+    Demo();
+    Krok(5000);
+    TMemoryStream s;
+    d->ZapisStanu(s);
+    const std::string liczba = d->PanelZd.Liczba;
+    const std::string strona = d->PanelZd.Strona;
+    ASSERT_EQ(liczba, "Liczba zdarzeń: " + std::to_string(d->Zdarzenia.size()));
+    for (int32_t i = 0; i < 20; ++i) d->DodajZdarzenie("Zwykłe zdarzenia", "", "Jarzębin", "", "A", "próba", "", "", "");
+    Krok(100);
+    ASSERT_NE(d->PanelZd.Liczba, liczba);
+    s.Seek(0, TSeekOrigin::Beginning);
+    ASSERT_TRUE(d->OdczytStanu(s));
+    EXPECT_EQ(d->PanelZd.Liczba, liczba);
+    EXPECT_EQ(d->PanelZd.Strona, strona);
+    EXPECT_EQ(d->PanelAl.Liczba, "Liczba alarmów: " + std::to_string(d->Alarmy.size()));
+    d->KasujZdarzenia();
+    EXPECT_EQ(d->PanelZd.Liczba, "Liczba zdarzeń: 0");
+    EXPECT_EQ(d->PanelAl.Liczba, "Liczba alarmów: 0");
+}
+
 TEST_F(EB300, AForeignOrDamagedStateRaises)
 {
     Demo();
