@@ -211,7 +211,7 @@ protected:
 
     std::vector<std::string> Alarmy() const { return AlarmyStanowiska({eb_, c900_}); }
     void Polecenie(const std::string& Tekst) { PolecenieStanowiska({eb_, c900_}, Tekst); }
-    // The grammar of each workstation: route, release and crossing commands.
+    // The grammar of each workstation: route and release commands.
     std::string Przebieg(const TTrasa& t) const
     {
         if (c900_ != nullptr)
