@@ -375,6 +375,16 @@ struct TSRKOdlozonePolozenia {
     std::vector<uint8_t> Czeka;       // by axle: 1 while waiting
 };
 
+namespace ruch {
+
+// Computes the position of every axle waiting in O from the place it kept,
+// and lets no further move leave its position waiting until one is allowed
+// again: done before anything runs that might read positions. The axle
+// movement of the simulation step defines it.
+void UzgodnijPolozenia(TSRK& M, TSRKOdlozonePolozenia& O);
+
+}  // namespace ruch
+
 // A segment of a speed-limited section that starts on a track element, as
 // the look-ahead reads it for one direction: the section's limit and who it
 // applies to, and in T the parameter of the free end (the far one only in a

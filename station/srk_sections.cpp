@@ -9,7 +9,6 @@
 #include "core/utils.h"
 #include "station/srk.h"
 #include "station/srk_indeksy.h"
-#include "trains/motion.h"
 
 namespace {
 

@@ -12,14 +12,7 @@
 #include "core/geometry.h"
 #include "station/srk.h"
 
-struct TSRKOdlozonePolozenia;
-
 namespace ruch {
-
-// Computes the position of every axle waiting in O from the place it kept,
-// and lets no further move leave its position waiting until one is allowed
-// again: done before anything runs that might read positions.
-void UzgodnijPolozenia(TSRK& M, TSRKOdlozonePolozenia& O);
 
 // Within a step a move may compute an axle's point only: its heading (kurs,
 // kursRys) waits. kurs then holds the NaN KursCzekaBity and kursRys the place
