@@ -1,7 +1,8 @@
 # The folder order of cmake/layers.txt as a test: orva_layers_test() adds the
 # CTest test "layers" (cmake/check_layers.cmake over the includes) and, once
 # the whole build is configured, records the links between the targets of
-# the folders in <build>/layers_links.txt for it to check as well.
+# the folders in <build>/layers_links.txt for it to check as well; the test
+# "layers_check" tries the checker itself (tests/cmake/).
 
 # Writes one line per folder that defines targets and one per link of such a
 # target to a target of another folder (the folders as source paths; the
@@ -61,4 +62,7 @@ function(orva_layers_test)
   cmake_language(DEFER DIRECTORY ${CMAKE_SOURCE_DIR} CALL orva_layers_record)
   add_test(NAME layers COMMAND ${CMAKE_COMMAND} -DORVA_SOURCE_DIR=${CMAKE_SOURCE_DIR}
     -DORVA_LINKS=${CMAKE_BINARY_DIR}/layers_links.txt -P ${CMAKE_SOURCE_DIR}/cmake/check_layers.cmake)
+  # The checker itself, on a small tree that breaks the order in every way.
+  add_test(NAME layers_check COMMAND ${CMAKE_COMMAND} -DORVA_SOURCE_DIR=${CMAKE_SOURCE_DIR}
+    -P ${CMAKE_SOURCE_DIR}/tests/cmake/check_layers_test.cmake)
 endfunction()

@@ -1,0 +1,4 @@
+#pragma once
+#include <vector>
+#include "core/text.h"
+#include "station/model.h"

@@ -1,0 +1,3 @@
+#pragma once
+#include "station/model.h"
+#include "step_local.h"
