@@ -402,37 +402,40 @@ struct TSRKSegmentOgr {
 // kept within a step so that the next traces do not look it up again
 // (trains/lookahead.cpp sets and reads the flags): its length and kind, and
 // the end that continues at its far end with what that answer rests on.
-struct TSRKOgniwo {
+// What the walk reads at every element comes first, within one cache line;
+// what only elements with objects or sections need, in the next.
+struct alignas(64) TSRKOgniwo {
     uint64_t Epoka = 0;    // TSRKIndeksy::EpokaOgniw when described, 0 never
     uint64_t Mosty = 0;    // TSRKIndeksUkladu::WersjaMostow when Dalej was last found to hold
     float Dl = 0.0f;       // the element's length
     uint32_t Koniec = 0;   // the far end's number in the layout index
-    // The segments of its speed-limited sections that start on it and have a
-    // free end for its direction, in the order the sections and segments are
-    // met: TSRKIndeksy::SegmentyOgniw[Segm .. Segm + LiczbaSegm].
-    uint32_t Segm = 0;
-    uint32_t LiczbaSegm = 0;
-    // A track piece's boards, signals and derailers
-    // (TSRKIndeksUkladu::ObiektySladu), valid while the layout index is not
-    // rebuilt; those after the boards and signals whose items are kept.
-    TSRKLista Obiekty;
-    TSRKLista PoTablicach;
-    // The items of its boards for a trace that enters it, with their
-    // distances from where it enters, and after them those of its signals
-    // that face such a trace (their tags only), the last LiczbaSygnalow:
-    // TSRKIndeksy::TabliceOgniw[Tablice .. Tablice + LiczbaTablic].
-    uint32_t Tablice = 0;
-    uint32_t LiczbaTablic = 0;
     // The entry of the track piece that continues at Dalej (as Dalej) when
     // the catenary does not end there, else BrakNast.
     static constexpr uint32_t BrakNast = 0xffffffffu;
     uint32_t Nast = BrakNast;
     // The element's number in the trains' index (a switch after the pieces).
     uint32_t Elem = 0;
+    TSRKKoniecToru Dalej;  // valid once the flags say so
     uint8_t Flagi = 0;
     uint16_t LiczbaSygnalow = 0;
-    TSRKKoniecToru Dalej;  // valid once the flags say so
+    // The segments of its speed-limited sections that start on it and have a
+    // free end for its direction, in the order the sections and segments are
+    // met: TSRKIndeksy::SegmentyOgniw[Segm .. Segm + LiczbaSegm].
+    uint32_t Segm = 0;
+    uint32_t LiczbaSegm = 0;
+    // The items of its boards for a trace that enters it, with their
+    // distances from where it enters, and after them those of its signals
+    // that face such a trace (their tags only), the last LiczbaSygnalow:
+    // TSRKIndeksy::TabliceOgniw[Tablice .. Tablice + LiczbaTablic].
+    uint32_t Tablice = 0;
+    uint32_t LiczbaTablic = 0;
+    // A track piece's boards, signals and derailers
+    // (TSRKIndeksUkladu::ObiektySladu), valid while the layout index is not
+    // rebuilt; those after the boards and signals whose items are kept.
+    TSRKLista Obiekty;
+    TSRKLista PoTablicach;
 };
+static_assert(offsetof(TSRKOgniwo, Flagi) < 64 && offsetof(TSRKOgniwo, Dalej) + sizeof(TSRKKoniecToru) <= 64);
 
 // What an axle's move reads of a track piece that holds while the layout
 // index is not rebuilt (trains/axle_motion.cpp), kept within the same epoch
