@@ -1,6 +1,7 @@
 #include "core/base_obj.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "core/messages.h"
 #include "core/state_stream.h"
@@ -149,6 +150,80 @@ void TORVAListWalk::Leave()
     }
 }
 
+// ---- TORVAObjSet ----
+
+size_t TORVAObjSet::Slot(const TORVABaseObj* Obj) const
+{
+    // Objects lie at least 16 bytes apart: the low bits carry nothing.
+    const auto a = static_cast<uint64_t>(reinterpret_cast<std::uintptr_t>(Obj));
+    return static_cast<size_t>(((a >> 4) * 0x9e3779b97f4a7c15ULL) >> 32) & (slots_.size() - 1);
+}
+
+bool TORVAObjSet::Contains(const TORVABaseObj* Obj) const
+{
+    if (count_ == 0 || Obj == nullptr) return false;
+    const size_t mask = slots_.size() - 1;
+    for (size_t i = Slot(Obj);; i = (i + 1) & mask) {
+        if (slots_[i] == Obj) return true;
+        if (slots_[i] == nullptr) return false;
+    }
+}
+
+void TORVAObjSet::Grow()
+{
+    std::vector<const TORVABaseObj*> old(std::max<size_t>(16, 2 * slots_.size()), nullptr);
+    old.swap(slots_);
+    const size_t mask = slots_.size() - 1;
+    for (const TORVABaseObj* o : old) {
+        if (o == nullptr) continue;
+        size_t i = Slot(o);
+        while (slots_[i] != nullptr) i = (i + 1) & mask;
+        slots_[i] = o;
+    }
+}
+
+bool TORVAObjSet::Insert(const TORVABaseObj* Obj)
+{
+    if (Obj == nullptr) return false;
+    if (2 * (count_ + 1) > slots_.size()) Grow();
+    const size_t mask = slots_.size() - 1;
+    size_t i = Slot(Obj);
+    for (; slots_[i] != nullptr; i = (i + 1) & mask)
+        if (slots_[i] == Obj) return false;
+    slots_[i] = Obj;
+    ++count_;
+    return true;
+}
+
+void TORVAObjSet::Erase(const TORVABaseObj* Obj)
+{
+    if (count_ == 0 || Obj == nullptr) return;
+    const size_t mask = slots_.size() - 1;
+    size_t i = Slot(Obj);
+    while (slots_[i] != Obj) {
+        if (slots_[i] == nullptr) return;
+        i = (i + 1) & mask;
+    }
+    // The entries after the hole that it would cut off from their home slot
+    // move back into it, so a search never stops early.
+    for (size_t j = (i + 1) & mask; slots_[j] != nullptr; j = (j + 1) & mask) {
+        const size_t home = Slot(slots_[j]);
+        const bool between = i <= j ? (home > i && home <= j) : (home > i || home <= j);
+        if (between) continue;
+        slots_[i] = slots_[j];
+        i = j;
+    }
+    slots_[i] = nullptr;
+    --count_;
+}
+
+void TORVAObjSet::Clear()
+{
+    if (count_ == 0) return;
+    std::fill(slots_.begin(), slots_.end(), nullptr);
+    count_ = 0;
+}
+
 // ---- TORVABaseListOfObj ----
 
 TORVABaseListOfObj::TORVABaseListOfObj() : FWalkState(std::make_shared<TORVAListWalkState>()) {}
@@ -159,7 +234,7 @@ TORVABaseListOfObj::~TORVABaseListOfObj()
     FOnObjAddedOrRemoved.clear();
     FWalkState->Alive = false;
     FItems.clear();
-    FMembers.clear();
+    FMembers.Clear();
     std::vector<std::unique_ptr<TORVABaseObj>> owned = std::move(FOwned);
     FOwned.clear();
     for (std::unique_ptr<TORVABaseObj>& p : owned) p.reset();
@@ -193,13 +268,13 @@ void TORVABaseListOfObj::AppendSlot(TORVABaseObj* Obj, bool Owned)
 
 void TORVABaseListOfObj::Listed(const TORVABaseObj* Obj)
 {
-    FMembers.insert(Obj);
+    FMembers.Insert(Obj);
     FHighestID = std::max(FHighestID, Obj->NrID);
 }
 
 void TORVABaseListOfObj::Unlisted(const TORVABaseObj* Obj)
 {
-    FMembers.erase(Obj);
+    FMembers.Erase(Obj);
     if (Obj->NrID >= FHighestID) FHighestIDKnown = false;
 }
 
@@ -224,7 +299,7 @@ void TORVABaseListOfObj::Notify(int32_t ID, bool Added)
 
 int32_t TORVABaseListOfObj::IndexOfObj(const TORVABaseObj* Obj) const
 {
-    if (!FMembers.contains(Obj)) return -1;
+    if (!FMembers.Contains(Obj)) return -1;
     for (size_t i = 0; i < FItems.size(); ++i)
         if (FItems[i] == Obj) return static_cast<int32_t>(i);
     return -1;
@@ -334,7 +409,7 @@ void TORVABaseListOfObj::Clear()
     std::vector<std::unique_ptr<TORVABaseObj>> owned = std::move(FOwned);
     FItems.clear();
     FOwned.clear();
-    FMembers.clear();
+    FMembers.Clear();
     FHighestID = -1;
     FHighestIDKnown = true;
     for (size_t i = 0; i < items.size(); ++i) {

@@ -24,7 +24,6 @@
 #include <memory>
 #include <string>
 #include <type_traits>
-#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -228,6 +227,25 @@ private:
     int32_t index_ = -1;
 };
 
+// A set of objects by address: open addressing in one array (linear probing,
+// no markers left by an erase), made on the first insertion, at most half
+// full. A list asks it whether an object is already in one of its slots.
+class TORVAObjSet {
+public:
+    // False when the object was in the set already.
+    bool Insert(const TORVABaseObj* Obj);
+    void Erase(const TORVABaseObj* Obj);
+    bool Contains(const TORVABaseObj* Obj) const;
+    void Clear();
+
+private:
+    size_t Slot(const TORVABaseObj* Obj) const;
+    void Grow();
+
+    std::vector<const TORVABaseObj*> slots_;  // nullptr: free
+    size_t count_ = 0;
+};
+
 class TORVABaseListOfObj;
 
 // Asked by LoadState for an object to fill an empty slot. On a list with
@@ -338,7 +356,7 @@ private:
     std::vector<std::unique_ptr<TORVABaseObj>> FOwned;  // parallel to FItems
     // The objects in the slots and their highest id (when known), so that an
     // add needs no walk over the slots.
-    std::unordered_set<const TORVABaseObj*> FMembers;
+    TORVAObjSet FMembers;
     int32_t FHighestID = -1;
     bool FHighestIDKnown = true;
     std::vector<TORVAOnObjAddedOrRemoved> FOnObjAddedOrRemoved;

@@ -140,6 +140,48 @@ TEST(BaseList, AddNilOrMemberReturnsMinusOneAndChangesNothing)
     EXPECT_EQ(calls, 1);
 }
 
+// The list knows its members without walking its slots: after many adds and
+// removals in mixed order every member is still refused and every removed
+// object is taken again (blocks of uneven sizes between the objects spread
+// their addresses unevenly, so that many share places in the member table).
+TEST(BaseList, MembersAreKnownAfterRemovalsInAnyOrder)
+{
+    Tracker t;
+    std::vector<std::unique_ptr<TItem>> items;
+    std::vector<std::unique_ptr<char[]>> gaps;
+    uint32_t r = 12345;
+    for (int i = 0; i < 500; ++i) {
+        items.push_back(std::make_unique<TItem>(t));
+        r = r * 1103515245u + 12345u;
+        gaps.push_back(std::make_unique<char[]>(16 + (r >> 16) % 200));
+    }
+    TORVABaseListOfObj list;
+    list.FreeObjects = false;
+    std::vector<TORVABaseObj*> all;
+    for (auto& p : items) all.push_back(p.get());
+    for (TORVABaseObj* o : all) ASSERT_GE(list.Add(o), 0);
+    // Every third object leaves, in an order that is neither that of the
+    // adds nor its reverse.
+    std::vector<bool> listed(all.size(), true);
+    for (size_t k = 0; k < all.size(); ++k) {
+        const size_t i = (k * 7919) % all.size();
+        if (i % 3 != 0) continue;
+        list.RemoveByID(all[i]->NrID);
+        listed[i] = false;
+    }
+    // The members first: taking the others back could mend a broken chain.
+    for (size_t i = 0; i < all.size(); ++i) {
+        if (!listed[i]) continue;
+        EXPECT_EQ(list.Add(all[i]), -1) << i;
+    }
+    for (size_t i = 0; i < all.size(); ++i) {
+        if (listed[i]) continue;
+        all[i]->NrID = -1;
+        EXPECT_GE(list.Add(all[i]), 0) << i;
+    }
+    EXPECT_EQ(list.Items().size(), all.size());
+}
+
 struct IdCase {
     const char* name;
     bool reuse;
