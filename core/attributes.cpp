@@ -5,15 +5,15 @@
 
 namespace {
 
-bool NameMatches(const std::string& elementName, const std::string& name, bool folded)
+bool NameMatches(const std::string& elementName, std::string_view name, bool folded)
 {
     if (elementName.size() != name.size())
         return false;
-    return elementName == name || (folded && SameTextPL(elementName, name));
+    return std::string_view(elementName) == name || (folded && SameTextPL(elementName, name));
 }
 
 // The first matching element, or nullptr.
-const TOUAttribute* FindFirst(const TOUAttrArray& list, const std::string& name, bool folded)
+const TOUAttribute* FindFirst(const TOUAttrArray& list, std::string_view name, bool folded)
 {
     for (const TOUAttribute& a : list)
         if (NameMatches(a.Name, name, folded))
@@ -28,7 +28,7 @@ void AttrClear(TOUAttrArray& list)
     list.clear();
 }
 
-void AttrSet(TOUAttrArray& list, const std::string& name, const std::string& value, bool folded)
+void AttrSet(TOUAttrArray& list, std::string_view name, std::string_view value, bool folded)
 {
     if (name.empty())
         return;
@@ -39,7 +39,7 @@ void AttrSet(TOUAttrArray& list, const std::string& name, const std::string& val
             last = it;
     if (last == list.end()) {
         if (!value.empty())
-            list.push_back({name, value});
+            list.push_back({std::string(name), std::string(value)});
     } else if (value.empty()) {
         list.erase(last);
     } else {
@@ -52,20 +52,19 @@ void AttrSetItem(TOUAttrArray& list, const TOUAttribute& attribute, bool folded)
     AttrSet(list, attribute.Name, attribute.Value, folded);
 }
 
-std::string AttrGetStr(const TOUAttrArray& list, const std::string& name, const std::string& def,
-                       bool folded)
+std::string AttrGetStr(const TOUAttrArray& list, std::string_view name, std::string_view def, bool folded)
 {
     const TOUAttribute* a = FindFirst(list, name, folded);
-    return a ? a->Value : def;
+    return a ? a->Value : std::string(def);
 }
 
-int32_t AttrGetInt(const TOUAttrArray& list, const std::string& name, int32_t def, bool folded)
+int32_t AttrGetInt(const TOUAttrArray& list, std::string_view name, int32_t def, bool folded)
 {
     const TOUAttribute* a = FindFirst(list, name, folded);
     return a ? StrToIntDef(a->Value, def) : def;
 }
 
-double AttrGetFloat(const TOUAttrArray& list, const std::string& name, double def, bool folded)
+double AttrGetFloat(const TOUAttrArray& list, std::string_view name, double def, bool folded)
 {
     // The default is returned as given, not passed through a text, so that it
     // keeps its full precision.
@@ -73,19 +72,19 @@ double AttrGetFloat(const TOUAttrArray& list, const std::string& name, double de
     return a ? StrToFloatAny(a->Value, def) : def;
 }
 
-bool AttrGetBool(const TOUAttrArray& list, const std::string& name, bool def, bool folded)
+bool AttrGetBool(const TOUAttrArray& list, std::string_view name, bool def, bool folded)
 {
     const TOUAttribute* a = FindFirst(list, name, folded);
     return a ? a->Value == "1" : def;
 }
 
-bool AttrTryGetStr(const TOUAttrArray& list, const std::string& name, std::string& value, bool folded)
+bool AttrTryGetStr(const TOUAttrArray& list, std::string_view name, std::string& value, bool folded)
 {
     value = AttrGetStr(list, name, std::string(), folded);
     return !value.empty();
 }
 
-bool AttrTryGetInt(const TOUAttrArray& list, const std::string& name, int32_t& value, bool folded)
+bool AttrTryGetInt(const TOUAttrArray& list, std::string_view name, int32_t& value, bool folded)
 {
     const TOUAttribute* a = FindFirst(list, name, folded);
     if (!a || !IsInteger(a->Value))
@@ -94,7 +93,7 @@ bool AttrTryGetInt(const TOUAttrArray& list, const std::string& name, int32_t& v
     return true;
 }
 
-bool AttrHas(const TOUAttrArray& list, const std::string& name, bool folded)
+bool AttrHas(const TOUAttrArray& list, std::string_view name, bool folded)
 {
     const TOUAttribute* a = FindFirst(list, name, folded);
     return a && !a->Value.empty();

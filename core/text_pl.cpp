@@ -241,24 +241,26 @@ std::string LowerCasePL(const std::string& Text) { return CaseMap(Text, true); }
 
 std::string UpperCasePL(const std::string& Text) { return CaseMap(Text, false); }
 
-bool SameTextPL(const std::string& A, const std::string& B) {
+bool SameTextPL(std::string_view A, std::string_view B) {
     if (A.size() != B.size()) return false;
     if (A == B) return true;
     // Compares the lower-cased bytes one by one without building the texts.
     // Texts of bytes below 0x80 only hold no UTF-8 letter: the single-byte
     // map lowers both, and the first pair that differs decides.
-    const auto wysoki = [](const std::string& t) {
+    const auto wysoki = [](std::string_view t) {
         return std::any_of(t.begin(), t.end(), [](char c) { return static_cast<uint8_t>(c) >= 0x80; });
     };
     if (!wysoki(A) && !wysoki(B)) {
         for (std::size_t i = 0; i < A.size(); ++i)
-            if (kSingleLower[Byte(A, i)] != kSingleLower[Byte(B, i)]) return false;
+            if (kSingleLower[static_cast<uint8_t>(A[i])] != kSingleLower[static_cast<uint8_t>(B[i])]) return false;
         return true;
     }
-    const bool utf8A = ContainsPolishChars(A);
-    const bool utf8B = ContainsPolishChars(B);
-    for (std::size_t i = 0; i < A.size(); ++i)
-        if (LowerByteAt(A, i, utf8A) != LowerByteAt(B, i, utf8B)) return false;
+    const std::string a(A);
+    const std::string b(B);
+    const bool utf8A = ContainsPolishChars(a);
+    const bool utf8B = ContainsPolishChars(b);
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (LowerByteAt(a, i, utf8A) != LowerByteAt(b, i, utf8B)) return false;
     return true;
 }
 

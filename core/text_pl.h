@@ -11,6 +11,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "core/types.h"
 
@@ -33,7 +34,16 @@ std::string UpperCasePL(const std::string& Text);
 
 // Equal length in bytes and equal, or equal after LowerCasePL of both: the
 // comparison of every lookup by name. 'ł' and 'l' stay different.
-bool SameTextPL(const std::string& A, const std::string& B);
+bool SameTextPL(std::string_view A, std::string_view B);
+// The same for texts given as strings or as their characters.
+inline bool SameTextPL(const std::string& A, const std::string& B)
+{
+    return SameTextPL(std::string_view(A), std::string_view(B));
+}
+inline bool SameTextPL(const char* A, const char* B)
+{
+    return SameTextPL(std::string_view(A), std::string_view(B));
+}
 
 // Position (from 1) of LowerCasePL(Sub) in LowerCasePL(Text); 0 when absent
 // or when Sub is empty.

@@ -95,13 +95,13 @@ bool ParseSimpleDecimal(const char* p, const char* end, double& Value) {
     return true;
 }
 
-bool ParseReal(const std::string& Text, double& Value) {
+bool ParseReal(std::string_view Text, double& Value) {
     std::size_t b = 0;
     std::size_t e = Text.size();
     while (b < e && IsBlank(Text[b])) ++b;
     while (e > b && IsBlank(Text[e - 1])) --e;
     if (ParseSimpleDecimal(Text.data() + b, Text.data() + e, Value)) return true;
-    std::string s = Text.substr(b, e - b);
+    std::string s(Text.substr(b, e - b));
     std::size_t separators = 0;
     for (auto& c : s) {
         if (c == ',' || c == '.') {
@@ -285,7 +285,7 @@ bool IsFloat(const std::string& Text) {
     return ParseReal(Text, v);
 }
 
-double StrToFloatAny(const std::string& Text, double Def) {
+double StrToFloatAny(std::string_view Text, double Def) {
     double v = 0;
     return ParseReal(Text, v) ? v : Def;
 }

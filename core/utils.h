@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "core/stream.h"
 #include "core/types.h"
@@ -61,7 +62,7 @@ bool IsInteger(const std::string& Text);
 // decimal separator (a text with two separators does not convert); an
 // exponent "E" or "e" may follow. Infinities and NaN do not convert.
 bool IsFloat(const std::string& Text);
-double StrToFloatAny(const std::string& Text, double Def);
+double StrToFloatAny(std::string_view Text, double Def);
 
 // The value with "." as the decimal separator.
 // Digits = -1: general format, 15 significant digits, no trailing zeros;

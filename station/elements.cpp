@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 #include <numbers>
+#include <utility>
 
 #include "core/base_obj.h"
 #include "core/text_pl.h"
@@ -75,34 +76,57 @@ int32_t TSRKObjBaz::KodNazwy(const std::string& Tekst, TOUAttrArray& Atrybuty, c
     return 1 + IndexOfStr(lista, t, false, true);
 }
 
+namespace {
+
+// The record whose attributes the next CzytajBaz of it takes over.
+TORVABaseObj* gOddawanyRekord = nullptr;
+
+}  // namespace
+
+TSRKOddanieAtrybutow::TSRKOddanieAtrybutow(TORVABaseObj& Rekord)
+{
+    gOddawanyRekord = &Rekord;
+}
+
+TSRKOddanieAtrybutow::~TSRKOddanieAtrybutow()
+{
+    gOddawanyRekord = nullptr;
+}
+
 void TSRKObjBaz::CzytajBaz(const TORVABaseObj& Rekord)
 {
     Nazwa = Rekord.UName;
     Nazwa2 = Rekord.RName;
-    AttrCopy(Rekord.AttrArray, Atr);
+    if (&Rekord == gOddawanyRekord) {
+        Atr = std::move(gOddawanyRekord->AttrArray);
+        gOddawanyRekord->AttrArray.clear();
+        gOddawanyRekord = nullptr;
+    } else {
+        AttrCopy(Rekord.AttrArray, Atr);
+    }
 }
 
-std::string TSRKObjBaz::AtrStr(const std::string& Klucz, const std::string& Domyslna) const
+std::string TSRKObjBaz::AtrStr(std::string_view Klucz, std::string_view Domyslna) const
 {
     return AttrGetStr(Atr, Klucz, Domyslna, true);
 }
 
-int32_t TSRKObjBaz::AtrInt(const std::string& Klucz, int32_t Domyslna) const
+int32_t TSRKObjBaz::AtrInt(std::string_view Klucz, int32_t Domyslna) const
 {
     return AttrGetInt(Atr, Klucz, Domyslna, true);
 }
 
-double TSRKObjBaz::AtrFloat(const std::string& Klucz, double Domyslna) const
+double TSRKObjBaz::AtrFloat(std::string_view Klucz, double Domyslna) const
 {
     return AttrGetFloat(Atr, Klucz, Domyslna, true);
 }
 
-bool TSRKObjBaz::AtrBool(const std::string& Klucz, bool Domyslna) const
+bool TSRKObjBaz::AtrBool(std::string_view Klucz, bool Domyslna) const
 {
     return AttrGetBool(Atr, Klucz, Domyslna, true);
 }
 
-bool TSRKObjBaz::AtrJest(const std::string& Klucz) const
+bool TSRKObjBaz::AtrJest(std::string_view Klucz) const
 {
     return AttrHas(Atr, Klucz, true);
 }

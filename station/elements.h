@@ -12,6 +12,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/attributes.h"
@@ -39,7 +40,7 @@ class TSRKObjBaz {
 public:
     std::string Nazwa;   // unique name (the layout record's UName)
     std::string Nazwa2;  // second name (the record's RName)
-    TOUAttrArray Atr;    // copy of the layout record's attributes
+    TOUAttrArray Atr;    // the layout record's attributes
 
     // The number of Tekst in the list kept in the attribute NazwaListy of
     // Atrybuty: 0 for an empty text, the value of a text that converts as
@@ -48,16 +49,17 @@ public:
     static int32_t KodNazwy(const std::string& Tekst, TOUAttrArray& Atrybuty, const std::string& NazwaListy);
 
 protected:
-    // Names and attributes from the layout record.
+    // Names and attributes from the layout record: the attributes are
+    // copied, or taken over from the record a TSRKOddanieAtrybutow hands over.
     void CzytajBaz(const TORVABaseObj& Rekord);
 
     // Attribute reads by folded name, with defaults.
-    std::string AtrStr(const std::string& Klucz, const std::string& Domyslna) const;
-    int32_t AtrInt(const std::string& Klucz, int32_t Domyslna) const;
-    double AtrFloat(const std::string& Klucz, double Domyslna) const;
-    bool AtrBool(const std::string& Klucz, bool Domyslna) const;
+    std::string AtrStr(std::string_view Klucz, std::string_view Domyslna) const;
+    int32_t AtrInt(std::string_view Klucz, int32_t Domyslna) const;
+    double AtrFloat(std::string_view Klucz, double Domyslna) const;
+    bool AtrBool(std::string_view Klucz, bool Domyslna) const;
     // The attribute is present with a non-empty value.
-    bool AtrJest(const std::string& Klucz) const;
+    bool AtrJest(std::string_view Klucz) const;
 
     // A placed object's position: the resolved index, T limited to
     // 0.00001..0.99999, the reversed flag and the kind.
@@ -68,6 +70,18 @@ protected:
     static int64_t Zaokraglij(double Wartosc);
     // Gradient force per unit mass (m/s^2) of a gradient in per mille.
     static float PrzyspieszenieSpadku(double Promile);
+};
+
+// While it lives, the element read from this record takes the record's
+// attributes instead of copying them (the record is left without any): the
+// layout build hands over each record it does not read again. One record at
+// a time; used from the user-interface thread only.
+class TSRKOddanieAtrybutow {
+public:
+    explicit TSRKOddanieAtrybutow(TORVABaseObj& Rekord);
+    ~TSRKOddanieAtrybutow();
+    TSRKOddanieAtrybutow(const TSRKOddanieAtrybutow&) = delete;
+    TSRKOddanieAtrybutow& operator=(const TSRKOddanieAtrybutow&) = delete;
 };
 
 // Track piece: one cubic Bezier curve.

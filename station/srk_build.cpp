@@ -53,21 +53,26 @@ bool KonczySie(const std::string& Tekst, const std::string& Koniec)
            Tekst.compare(Tekst.size() - Koniec.size(), Koniec.size(), Koniec) == 0;
 }
 
-std::string Atrybut(const TOUAttrArray& Atr, const std::string& Nazwa)
+std::string Atrybut(const TOUAttrArray& Atr, std::string_view Nazwa)
 {
     return AttrGetStr(Atr, Nazwa, "", true);
 }
 
 // Creates one element per record of the list that is an R, in the list's
-// order, appends it to the array and hands it with its index to Po.
+// order (the element taking the record's attributes), appends it to the
+// array and hands it with its index to Po.
 template <class R, class E, class Czytaj, class Po>
 void Utworz(TORVABaseListOfObj& Lista, TSRKTablica<E>& Tablica, Czytaj czytaj, Po po)
 {
     for (const int32_t id : Lista.GetIDs()) {
-        const R* rekord = dynamic_cast<const R*>(Lista.ObjByID(id));
+        R* rekord = dynamic_cast<R*>(Lista.ObjByID(id));
         if (rekord == nullptr) continue;
         auto e = std::make_unique<E>();
-        czytaj(*e, *rekord);
+        {
+            // The records are not read again: the element takes their attributes.
+            const TSRKOddanieAtrybutow oddanie(*rekord);
+            czytaj(*e, std::as_const(*rekord));
+        }
         Tablica.push_back(std::move(e));
         po(static_cast<int32_t>(Tablica.size()) - 1, *Tablica.back());
     }

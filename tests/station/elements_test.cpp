@@ -113,6 +113,32 @@ TEST(ElementyBaza, ReadCopiesNamesAndAttributes)
     EXPECT_EQ(AttrGetStr(o.Atr, "it", "", true), "1a/1A");
 }
 
+TEST(ElementyBaza, AHandedOverRecordGivesItsAttributesOnlyToItsOwnElement)
+{
+    auto r = Prosty({{"el", "0"}, {"it", "1a/1A"}, {"z", "2"}});
+    auto inny = Prosty({{"it", "9"}});
+    TSRKOdc o;
+    TSRKOdc p;
+    {
+        const TSRKOddanieAtrybutow oddanie(*r);
+        // Another record read meanwhile is copied as ever.
+        p.Czytaj(*inny);
+        o.Czytaj(*r);
+    }
+    EXPECT_EQ(o.Atr, (TOUAttrArray{{"el", "0"}, {"it", "1a/1A"}, {"z", "2"}}));
+    EXPECT_FALSE(o.Elektr);
+    EXPECT_EQ(o.Poziom, 2);
+    EXPECT_TRUE(r->AttrArray.empty()) << "taken over, not copied";
+    EXPECT_EQ(p.Atr, (TOUAttrArray{{"it", "9"}}));
+    EXPECT_EQ(inny->AttrArray, (TOUAttrArray{{"it", "9"}}));
+    // Once read, or once the hand-over has ended, a record is copied again.
+    auto trzeci = Prosty({{"z", "1"}});
+    TSRKOdc q;
+    q.Czytaj(*trzeci);
+    EXPECT_EQ(trzeci->AttrArray, (TOUAttrArray{{"z", "1"}}));
+    EXPECT_EQ(q.Atr, trzeci->AttrArray);
+}
+
 TEST(ElementyBaza, PositionDefaultsToZeros)
 {
     const TSRKPolOdc p;
