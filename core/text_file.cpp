@@ -2,6 +2,10 @@
 
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "core/messages.h"
 #include "core/text_pl.h"
 #include "core/utils.h"
@@ -158,29 +162,40 @@ namespace {
 
 // The text holds no entity of the reader: it has no "&" and every entity
 // begins with one.
-bool BezEncji(const TORVATextFileBase& R, const std::string& s)
+bool BezEncji(const TORVATextFileBase& R, std::string_view s)
 {
     const auto bezAmp = [](const std::string& Encja) { return Encja.empty() || Encja[0] == '&'; };
-    return s.find('&') == std::string::npos && bezAmp(R.QuotEntity) && bezAmp(R.TabEntity) &&
+    return s.find('&') == std::string_view::npos && bezAmp(R.QuotEntity) && bezAmp(R.TabEntity) &&
            bezAmp(R.BrEntity) && bezAmp(R.CrEntity) && bezAmp(R.LfEntity);
+}
+
+// The raw field with the reader's entities decoded.
+std::string Dekoduj(const TORVATextFileBase& R, std::string s)
+{
+    if (BezEncji(R, s)) return s;
+    // Most fields hold no entity: those are not copied five times over.
+    const auto zamien = [&s](const std::string& Encja, const std::string& Znak) {
+        if (!Encja.empty() && s.find(Encja) != std::string::npos) s = ReplaceAll(s, Encja, Znak);
+    };
+    zamien(R.QuotEntity, std::string(1, R.QuoteChar));
+    zamien(R.TabEntity, "\t");
+    zamien(R.BrEntity, "\r\n");
+    zamien(R.CrEntity, "\r");
+    zamien(R.LfEntity, "\n");
+    return s;
+}
+
+// "&equal;" in a decoded part of a name=value field becomes "=".
+std::string Rownosc(std::string t)
+{
+    return t.find(kEqualEntity) == std::string::npos ? t : ReplaceAll(t, kEqualEntity, "=");
 }
 
 }  // namespace
 
 std::string TORVATextFileLineReader::Str(int32_t i) const
 {
-    std::string s = _Read(i);
-    if (BezEncji(*this, s)) return s;
-    // Most fields hold no entity: those are not copied five times over.
-    const auto zamien = [&s](const std::string& Encja, const std::string& Znak) {
-        if (!Encja.empty() && s.find(Encja) != std::string::npos) s = ReplaceAll(s, Encja, Znak);
-    };
-    zamien(QuotEntity, std::string(1, QuoteChar));
-    zamien(TabEntity, "\t");
-    zamien(BrEntity, "\r\n");
-    zamien(CrEntity, "\r");
-    zamien(LfEntity, "\n");
-    return s;
+    return Dekoduj(*this, _Read(i));
 }
 
 bool TORVATextFileLineReader::Bool(int32_t i) const
@@ -242,10 +257,7 @@ TOUAttribute TORVATextFileLineReader::NameValue(int32_t i) const
     }
     const std::string s = Str(i);
     const size_t eq = s.find('=');
-    const auto rownosc = [](std::string t) {
-        return t.find(kEqualEntity) == std::string::npos ? t : ReplaceAll(t, kEqualEntity, "=");
-    };
-    return TOUAttribute{rownosc(s.substr(0, eq)), eq == std::string::npos ? std::string() : rownosc(s.substr(eq + 1))};
+    return TOUAttribute{Rownosc(s.substr(0, eq)), eq == std::string::npos ? std::string() : Rownosc(s.substr(eq + 1))};
 }
 
 bool TORVATextFileLineReader::ValueBool(int32_t i) const
@@ -263,6 +275,140 @@ TOUAttrArray TORVATextFileLineReader::Attributes(int32_t i) const
     TOUAttrArray result;
     for (int32_t j = i; j < Count(); ++j) AttrSetItem(result, NameValue(j), true);
     return result;
+}
+
+// ---- TORVATextFileLineView ----
+
+void TORVATextFileLineView::SplitLine(const std::string& Line)
+{
+    FFields.clear();
+    const size_t bom = Line.size() >= 3 && Line.compare(0, 3, "\xEF\xBB\xBF") == 0 ? 3 : 0;
+    const char* const line = Line.data() + bom;
+    const size_t len = Line.size() - bom;
+    if (len == 0) return;
+    // The pieces between separators (with Collapse only those not empty);
+    // a quote character, CR or LF sends the line the line reader's way.
+    size_t start = 0;
+    const auto kawalek = [this, line, &start](size_t koniec) {
+        if (!Collapse || koniec > start) FFields.emplace_back(line + start, koniec - start);
+        start = koniec + 1;
+    };
+    bool ogolna = false;
+    size_t k = 0;
+#if defined(__SSE2__)
+    // Sixteen bytes at a time: the separators' places and whether any byte
+    // is special, from one comparison each; the last bytes of the line are
+    // copied into a block of their own.
+    const __m128i sep = _mm_set1_epi8(Separator);
+    const __m128i quot = _mm_set1_epi8(QuoteChar);
+    const __m128i cr = _mm_set1_epi8('\r');
+    const __m128i lf = _mm_set1_epi8('\n');
+    while (k < len) {
+        __m128i v;
+        uint32_t waznych = 0xFFFF;
+        if (len - k >= 16) {
+            v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(line + k));
+        } else {
+            alignas(16) char blok[16] = {};
+            std::memcpy(blok, line + k, len - k);
+            v = _mm_load_si128(reinterpret_cast<const __m128i*>(blok));
+            waznych = (1u << (len - k)) - 1;
+        }
+        const __m128i spec = _mm_or_si128(_mm_cmpeq_epi8(v, quot), _mm_or_si128(_mm_cmpeq_epi8(v, cr), _mm_cmpeq_epi8(v, lf)));
+        if ((static_cast<uint32_t>(_mm_movemask_epi8(spec)) & waznych) != 0) {
+            ogolna = true;
+            break;
+        }
+        uint32_t m = static_cast<uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(v, sep))) & waznych;
+        for (; m != 0; m &= m - 1) kawalek(k + static_cast<size_t>(__builtin_ctz(m)));
+        k += 16;
+    }
+#else
+    for (; k < len; ++k) {
+        const char c = line[k];
+        if (c == QuoteChar || c == '\r' || c == '\n') {
+            ogolna = true;
+            break;
+        }
+        if (c == Separator) kawalek(k);
+    }
+#endif
+    if (!ogolna) {
+        kawalek(len);
+        return;
+    }
+    // The line reader splits it (or refuses it) with the same settings.
+    FFields.clear();
+    FOgolny.Separator = Separator;
+    FOgolny.QuoteChar = QuoteChar;
+    FOgolny.Collapse = Collapse;
+    FOgolny.SplitLine(Line);
+    for (const std::string& f : FOgolny.Fields) FFields.emplace_back(f);
+}
+
+std::string_view TORVATextFileLineView::Field(int32_t i) const
+{
+    if (i >= 0 && i < Count()) return FFields[static_cast<size_t>(i)];
+    if (RaiseOutOfRangeException) {
+        // The line reader's refusal, with its message.
+        TORVATextFileLineReader r;
+        r.Fields.assign(FFields.begin(), FFields.end());
+        (void)r._Read(i);
+    }
+    return std::string_view();
+}
+
+std::string TORVATextFileLineView::Str(int32_t i) const
+{
+    return Dekoduj(*this, std::string(Field(i)));
+}
+
+std::string_view TORVATextFileLineView::Str(int32_t i, std::string& Bufor) const
+{
+    const std::string_view f = Field(i);
+    if (BezEncji(*this, f)) return f;
+    Bufor = Dekoduj(*this, std::string(f));
+    return Bufor;
+}
+
+bool TORVATextFileLineView::Bool(int32_t i) const
+{
+    return Field(i) == "1";
+}
+
+int32_t TORVATextFileLineView::Int(int32_t i, int32_t Default) const
+{
+    return StrToIntDef(std::string(Field(i)), Default);
+}
+
+double TORVATextFileLineView::Float(int32_t i, double Default) const
+{
+    return StrToFloatAny(Field(i), Default);
+}
+
+TNXMPoint3D TORVATextFileLineView::Point3D(int32_t i) const
+{
+    return MakePoint3D(Float(i, 0), Float(i + 1, 0), Float(i + 2, 0));
+}
+
+void TORVATextFileLineView::NameValue(int32_t i, std::string_view& Name, std::string_view& Value)
+{
+    // A field without entities (nor "&equal;") is split as it is.
+    if (i >= 0 && i < Count()) {
+        const std::string_view f = FFields[static_cast<size_t>(i)];
+        if (BezEncji(*this, f)) {
+            const size_t eq = f.find('=');
+            Name = f.substr(0, eq);
+            Value = eq == std::string_view::npos ? std::string_view() : f.substr(eq + 1);
+            return;
+        }
+    }
+    const std::string s = Str(i);
+    const size_t eq = s.find('=');
+    FNazwa = Rownosc(s.substr(0, eq));
+    FWartosc = eq == std::string::npos ? std::string() : Rownosc(s.substr(eq + 1));
+    Name = FNazwa;
+    Value = FWartosc;
 }
 
 // ---- TORVATextFileReader ----

@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/attributes.h"
@@ -80,6 +81,43 @@ public:
 
     TOUArrayOfString Fields;  // raw: quotes removed, entities not decoded
     bool RaiseOutOfRangeException = true;
+};
+
+// Splits a line as TORVATextFileLineReader does and reads its fields the
+// same way (the same fields, texts, numbers, pairs and refusals, with the
+// line reader's messages), without a text of its own per field: a line
+// without the quote character, CR or LF is cut into views of the line itself,
+// which must stay unchanged while they are read; any other line goes through
+// a line reader whose fields are then viewed. For readers of many lines.
+class TORVATextFileLineView : public TORVATextFileBase {
+public:
+    void SplitLine(const std::string& Line);
+    int32_t Count() const { return static_cast<int32_t>(FFields.size()); }
+
+    // The raw field; outside the fields the empty text, refused while
+    // RaiseOutOfRangeException is set.
+    std::string_view Field(int32_t i) const;
+    // The field with its entities decoded.
+    std::string Str(int32_t i) const;
+    // The same, as the raw field when it holds no entity, else as the
+    // decoded text written into Bufor.
+    std::string_view Str(int32_t i, std::string& Bufor) const;
+    bool Bool(int32_t i) const;
+    int32_t Int(int32_t i, int32_t Default = 0) const;
+    double Float(int32_t i, double Default = 0.0) const;
+    TNXMPoint3D Point3D(int32_t i) const;
+    // The name and value of a name=value field, as the line reader's
+    // NameValue: views of the field, or of texts this reader keeps until its
+    // next NameValue or SplitLine.
+    void NameValue(int32_t i, std::string_view& Name, std::string_view& Value);
+
+    bool RaiseOutOfRangeException = true;
+
+private:
+    std::vector<std::string_view> FFields;
+    TORVATextFileLineReader FOgolny;  // splits the lines with quotes
+    std::string FNazwa;
+    std::string FWartosc;
 };
 
 // Builds one line of a text file field by field, in the syntax the line

@@ -65,7 +65,7 @@ template <class R, class E, class Czytaj, class Po>
 void Utworz(TORVABaseListOfObj& Lista, TSRKTablica<E>& Tablica, Czytaj czytaj, Po po)
 {
     for (const int32_t id : Lista.GetIDs()) {
-        R* rekord = dynamic_cast<R*>(Lista.ObjByID(id));
+        R* rekord = JakoRekord<R>(Lista.ObjByID(id));
         if (rekord == nullptr) continue;
         auto e = std::make_unique<E>();
         {
@@ -201,14 +201,16 @@ void TSRK::FBudujUklad(const TOUArrayOfString& Linie)
     // 5. Track ends.
     FPolaczKonce();
 
-    // 6. Objects that track pieces ask for; the first attribute present decides.
-    // The attribute names are made once for all pieces.
-    const std::string nIt = "it", nStyk = "styk", nEon = "eon", nHt = "ht", nOtk = "otk", nRadarv = "radarv",
-                      nObrotn = "obrotn", nPrzes = "przes";
+    // 6. Objects that track pieces ask for; the first attribute present
+    // decides. Its value is read where it lies.
+    const auto wartosc = [](const TOUAttrArray& Atr, std::string_view Nazwa) -> const std::string* {
+        const TOUAttribute* a = AttrFind(Atr, Nazwa, true);
+        return a != nullptr && !a->Value.empty() ? &a->Value : nullptr;
+    };
     for (size_t i = 0; i < FOdc.size(); ++i) {
         TSRKOdc& odc = *FOdc[i];
         const int16_t nrOdc = static_cast<int16_t>(i);
-        if (!Atrybut(odc.Atr, nIt).empty()) odc.NrIt = static_cast<int16_t>(FItElementu(odc.Atr, &odc));
+        if (wartosc(odc.Atr, "it") != nullptr) odc.NrIt = static_cast<int16_t>(FItElementu(odc.Atr, &odc));
 
         const auto nowy = [&](auto& Tablica, uint8_t Rodzaj, const std::string& Nazwa) -> auto& {
             odc.RodzajObj = Rodzaj;
@@ -219,25 +221,25 @@ void TSRK::FBudujUklad(const TOUArrayOfString& Linie)
             Tablica.push_back(std::move(e));
             return *Tablica.back();
         };
-        std::string v;
-        if (!(v = Atrybut(odc.Atr, nStyk)).empty()) {
-            TSRKStyk& s = nowy(FStyk, 1, v);
+        const std::string* v = nullptr;
+        if ((v = wartosc(odc.Atr, "styk")) != nullptr) {
+            TSRKStyk& s = nowy(FStyk, 1, *v);
             s.CalaDs = AttrGetBool(odc.Atr, "styk.calads", false, true);
             s.D = static_cast<float>(AttrGetFloat(odc.Atr, "styk.d", 0.0, true));
-        } else if (!(v = Atrybut(odc.Atr, nEon)).empty()) {
-            nowy(FEON, 8, v);
-        } else if (!(v = Atrybut(odc.Atr, nHt)).empty()) {
-            TSRKHamTor& h = nowy(FHamTor, 3, v);
+        } else if ((v = wartosc(odc.Atr, "eon")) != nullptr) {
+            nowy(FEON, 8, *v);
+        } else if ((v = wartosc(odc.Atr, "ht")) != nullptr) {
+            TSRKHamTor& h = nowy(FHamTor, 3, *v);
             // "ht.u" is in g; the brake keeps metres per second squared.
             h.Opozn = static_cast<float>(std::max(0.0, AttrGetFloat(odc.Atr, "ht.u", 0.0, true)) * 9.81);
-        } else if (!(v = Atrybut(odc.Atr, nOtk)).empty()) {
-            nowy(FObwTorK, 4, v).Dlugosc = odc.Dlugosc;
-        } else if (!(v = Atrybut(odc.Atr, nRadarv)).empty()) {
-            nowy(FRadar, 7, v);
-        } else if (!(v = Atrybut(odc.Atr, nObrotn)).empty()) {
-            nowy(FObrotn, 5, v);
-        } else if (!(v = Atrybut(odc.Atr, nPrzes)).empty()) {
-            TSRKPrzes& p = nowy(FPrzes, 6, v);
+        } else if ((v = wartosc(odc.Atr, "otk")) != nullptr) {
+            nowy(FObwTorK, 4, *v).Dlugosc = odc.Dlugosc;
+        } else if ((v = wartosc(odc.Atr, "radarv")) != nullptr) {
+            nowy(FRadar, 7, *v);
+        } else if ((v = wartosc(odc.Atr, "obrotn")) != nullptr) {
+            nowy(FObrotn, 5, *v);
+        } else if ((v = wartosc(odc.Atr, "przes")) != nullptr) {
+            TSRKPrzes& p = nowy(FPrzes, 6, *v);
             p.Dl = static_cast<float>(-AttrGetFloat(odc.Atr, "przes.dl", 0.0, true));
             p.Dp = static_cast<float>(AttrGetFloat(odc.Atr, "przes.dp", 0.0, true));
         }
@@ -245,11 +247,11 @@ void TSRK::FBudujUklad(const TOUArrayOfString& Linie)
 
     // 7. Vacancy sections and NN groups of switches, then of derailers.
     for (auto& z : FZwr) {
-        if (!Atrybut(z->Atr, nIt).empty()) z->NrIt = static_cast<int16_t>(FItElementu(z->Atr, nullptr));
-        if (!Atrybut(z->Atr, "nn").empty()) z->NrNN = static_cast<int16_t>(FNNElementu(z->Atr));
+        if (wartosc(z->Atr, "it") != nullptr) z->NrIt = static_cast<int16_t>(FItElementu(z->Atr, nullptr));
+        if (wartosc(z->Atr, "nn") != nullptr) z->NrNN = static_cast<int16_t>(FNNElementu(z->Atr));
     }
     for (auto& w : FWk) {
-        if (!Atrybut(w->Atr, "nn").empty()) w->NrNN = static_cast<int16_t>(FNNElementu(w->Atr));
+        if (wartosc(w->Atr, "nn") != nullptr) w->NrNN = static_cast<int16_t>(FNNElementu(w->Atr));
     }
 
     // 8. Counting points of track sensors.

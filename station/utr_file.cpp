@@ -47,8 +47,8 @@ public:
 private:
     // Reporting.
     static void ZglosBlad(const std::string& Caption, const std::string& Text);
-    static std::string Pole(const TORVATextFileLineReader& R, int32_t i);
-    bool SprawdzLiczbe(const TORVATextFileLineReader& R, int64_t Min, const std::string& Line);
+    static std::string Pole(TORVATextFileLineView& R, int32_t i);
+    bool SprawdzLiczbe(TORVATextFileLineView& R, int64_t Min, const std::string& Line);
 
     // Names.
     TTabelaNazw& Tabela(const std::string& Slowo);
@@ -67,27 +67,27 @@ private:
     bool NazwaZajeta(TORVABaseListOfObj& Lista, const std::string& Nazwa, const TORVABaseObj& Self) const;
     std::string NazwaUnikalna(const std::string& Slowo, TORVABaseListOfObj& Lista, const TORVABaseObj& Obj,
                               const std::string& Nazwa);
-    std::string Tlumacz(const std::string& Slowo, const std::string& Nazwa) const;
+    std::string Tlumacz(std::string_view Slowo, std::string_view Nazwa) const;
     // Sets UName and RName from a names field; returns the first part as written.
-    std::string UstawNazwy(const std::string& Slowo, TORVABaseListOfObj& Lista, TORVABaseObj& Obj,
-                           const TORVATextFileLineReader& R, int32_t Pole);
+    std::string UstawNazwy(std::string_view Slowo, TORVABaseListOfObj& Lista, TORVABaseObj& Obj,
+                           TORVATextFileLineView& R, int32_t Pole);
     // Zapas: room kept for attributes the reader adds after these.
-    static void CzytajAtrybuty(TORVABaseObj& Obj, const TORVATextFileLineReader& R, int32_t Od, size_t Zapas = 0);
-    void TlumaczAtrybut(TORVABaseObj& Obj, const std::string& Atrybut, const std::string& Slowo);
+    static void CzytajAtrybuty(TORVABaseObj& Obj, TORVATextFileLineView& R, int32_t Od, size_t Zapas = 0);
+    void TlumaczAtrybut(TORVABaseObj& Obj, std::string_view Atrybut, std::string_view Slowo);
 
     // Record creation: the handler's object or a new one of class T.
     template <class T>
     TORVABaseObj* Utworz(TORVABaseListOfObj& Lista);
 
     // Record kinds.
-    void CzytajWersja(const TORVATextFileLineReader& R, const std::string& Line);
-    void CzytajInfo(const TORVATextFileLineReader& R);
-    void CzytajBezier(const TORVATextFileLineReader& R, const std::string& Line, bool Odcinek);
-    void CzytajZwr(const TORVATextFileLineReader& R, const std::string& Line);
-    void CzytajSekc(const TORVATextFileLineReader& R, const std::string& Line);
-    void CzytajObjt(const TORVATextFileLineReader& R, const std::string& Line);
-    void CzytajObjs(const TORVATextFileLineReader& R, const std::string& Line);
-    void CzytajPLinia(const TORVATextFileLineReader& R, const std::string& Line);
+    void CzytajWersja(TORVATextFileLineView& R, const std::string& Line);
+    void CzytajInfo(TORVATextFileLineView& R);
+    void CzytajBezier(TORVATextFileLineView& R, const std::string& Line, bool Odcinek);
+    void CzytajZwr(TORVATextFileLineView& R, const std::string& Line);
+    void CzytajSekc(TORVATextFileLineView& R, const std::string& Line);
+    void CzytajObjt(TORVATextFileLineView& R, const std::string& Line);
+    void CzytajObjs(TORVATextFileLineView& R, const std::string& Line);
+    void CzytajPLinia(TORVATextFileLineView& R, const std::string& Line);
 
     // Pairs of switches and of double derailers.
     void PoprawPare(TORVABaseListOfObj& Lista, std::set<int32_t>& Zakonczone, TORVABaseObj& Obj,
@@ -138,12 +138,12 @@ void TCzytnikUTR::ZglosBlad(const std::string& Caption, const std::string& Text)
     MsgBox(Caption, Text, MB_ICONERROR);
 }
 
-std::string TCzytnikUTR::Pole(const TORVATextFileLineReader& R, int32_t i)
+std::string TCzytnikUTR::Pole(TORVATextFileLineView& R, int32_t i)
 {
     return i >= 0 && i < R.Count() ? R.Str(i) : std::string();
 }
 
-bool TCzytnikUTR::SprawdzLiczbe(const TORVATextFileLineReader& R, int64_t Min, const std::string& Line)
+bool TCzytnikUTR::SprawdzLiczbe(TORVATextFileLineView& R, int64_t Min, const std::string& Line)
 {
     if (R.Count() >= Min) return true;
     ZglosBlad("", "Niedostateczna liczba elementów w wierszu: " + Line);
@@ -227,29 +227,53 @@ std::string TCzytnikUTR::NazwaUnikalna(const std::string& Slowo, TORVABaseListOf
     return nowa;
 }
 
-std::string TCzytnikUTR::Tlumacz(const std::string& Slowo, const std::string& Nazwa) const
+std::string TCzytnikUTR::Tlumacz(std::string_view Slowo, std::string_view Nazwa) const
 {
     for (const TTabelaNazw& t : tabele_) {
         if (t.Slowo != Slowo) continue;
         for (const auto& para : t.Pary)
             if (para.first == Nazwa) return para.second;
     }
-    return Nazwa;
+    return std::string(Nazwa);
 }
 
-std::string TCzytnikUTR::UstawNazwy(const std::string& Slowo, TORVABaseListOfObj& Lista, TORVABaseObj& Obj,
-                                    const TORVATextFileLineReader& R, int32_t Pole)
+std::string TCzytnikUTR::UstawNazwy(std::string_view Slowo, TORVABaseListOfObj& Lista, TORVABaseObj& Obj,
+                                    TORVATextFileLineView& R, int32_t Pole)
 {
-    const std::string pole = R.Str(Pole);
-    const std::string nazwa1 = SlashPart(pole, 1);
-    const bool dwie = pole.find('/') != std::string::npos;
-    const std::string nazwa2 = dwie ? SlashPart(pole, 2) : std::string();
+    // The decoded field split at its first "/"; without "&" there is no
+    // "&slash;" in it, and its parts are taken as they are.
+    std::string bufor;
+    const std::string_view pole = R.Str(Pole, bufor);
+    const size_t ukosnik = pole.find('/');
+    const bool dwie = ukosnik != std::string_view::npos;
+    std::string czesc1, czesc2;
+    std::string_view nazwa1 = pole, nazwa2;
+    if (pole.find('&') == std::string_view::npos) {
+        if (dwie) {
+            nazwa1 = pole.substr(0, ukosnik);
+            nazwa2 = pole.substr(ukosnik + 1);
+        }
+    } else {
+        const std::string p(pole);
+        czesc1 = SlashPart(p, 1);
+        nazwa1 = czesc1;
+        if (dwie) {
+            czesc2 = SlashPart(p, 2);
+            nazwa2 = czesc2;
+        }
+    }
     // A name that no record of the list has yet stays as it is, and the free
     // slot found for it takes it.
     size_t m = nazwa1.empty() ? 0 : MiejsceNazwy(Lista, nazwa1);
     const bool wolna = !nazwa1.empty() && tablicaNazw_[m] < 0;
-    Obj.UName = wolna ? nazwa1 : NazwaUnikalna(Slowo, Lista, Obj, nazwa1);
-    Obj.RName = (!dwie || nazwa1 == nazwa2) ? Obj.UName : nazwa2;
+    if (wolna)
+        Obj.UName = nazwa1;
+    else
+        Obj.UName = NazwaUnikalna(std::string(Slowo), Lista, Obj, std::string(nazwa1));
+    if (!dwie || nazwa1 == nazwa2)
+        Obj.RName = Obj.UName;
+    else
+        Obj.RName = nazwa2;
     if (!Obj.UName.empty()) {
         if (!wolna) m = MiejsceNazwy(Lista, Obj.UName);
         if (tablicaNazw_[m] >= 0) {
@@ -267,17 +291,21 @@ std::string TCzytnikUTR::UstawNazwy(const std::string& Slowo, TORVABaseListOfObj
             nazwane_.push_back(TNazwane{&Lista, Obj.UName, &Obj});
         }
     }
-    return nazwa1;
+    return std::string(nazwa1);
 }
 
-void TCzytnikUTR::CzytajAtrybuty(TORVABaseObj& Obj, const TORVATextFileLineReader& R, int32_t Od, size_t Zapas)
+void TCzytnikUTR::CzytajAtrybuty(TORVABaseObj& Obj, TORVATextFileLineView& R, int32_t Od, size_t Zapas)
 {
     if (R.Count() > Od)
         Obj.AttrArray.reserve(Obj.AttrArray.size() + static_cast<size_t>(R.Count() - std::max(Od, 0)) + Zapas);
-    for (int32_t j = std::max(Od, 0); j < R.Count(); ++j) AttrSetItem(Obj.AttrArray, R.NameValue(j), true);
+    std::string_view nazwa, wartosc;
+    for (int32_t j = std::max(Od, 0); j < R.Count(); ++j) {
+        R.NameValue(j, nazwa, wartosc);
+        AttrSet(Obj.AttrArray, nazwa, wartosc, true);
+    }
 }
 
-void TCzytnikUTR::TlumaczAtrybut(TORVABaseObj& Obj, const std::string& Atrybut, const std::string& Slowo)
+void TCzytnikUTR::TlumaczAtrybut(TORVABaseObj& Obj, std::string_view Atrybut, std::string_view Slowo)
 {
     std::string wartosc;
     if (AttrTryGetStr(Obj.AttrArray, Atrybut, wartosc, true))
@@ -301,7 +329,7 @@ double ZaokraglijMm(double v)
     return std::nearbyint(v * 1000.0) / 1000.0;
 }
 
-void TCzytnikUTR::CzytajWersja(const TORVATextFileLineReader& R, const std::string& Line)
+void TCzytnikUTR::CzytajWersja(TORVATextFileLineView& R, const std::string& Line)
 {
     SprawdzLiczbe(R, 4, Line);
     const std::string ver = R.Str(2);
@@ -310,29 +338,30 @@ void TCzytnikUTR::CzytajWersja(const TORVATextFileLineReader& R, const std::stri
     ansi_ = R.Str(3) == "ansi";
 }
 
-void TCzytnikUTR::CzytajInfo(const TORVATextFileLineReader& R)
+void TCzytnikUTR::CzytajInfo(TORVATextFileLineView& R)
 {
     for (int32_t j = 1; j < R.Count(); ++j) {
-        const TOUAttribute a = R.NameValue(j);
-        if (!AttrGetStr(baz_.AttrArray, a.Name, "", true).empty()) nadpisane_.push_back(a.Name);
-        AttrSetItem(baz_.AttrArray, a, true);
+        std::string_view nazwa, wartosc;
+        R.NameValue(j, nazwa, wartosc);
+        if (!AttrGetStr(baz_.AttrArray, nazwa, "", true).empty()) nadpisane_.emplace_back(nazwa);
+        AttrSet(baz_.AttrArray, nazwa, wartosc, true);
     }
 }
 
 namespace {
 
-void CzytajPunkty(const TORVATextFileLineReader& R, TNXMPoint3D* const* Punkty, int32_t Ile)
+void CzytajPunkty(TORVATextFileLineView& R, TNXMPoint3D* const* Punkty, int32_t Ile)
 {
     for (int32_t k = 0; k < Ile; ++k) *Punkty[k] = R.Point3D(2 + 3 * k);
 }
 
 }  // namespace
 
-void TCzytnikUTR::CzytajBezier(const TORVATextFileLineReader& R, const std::string& Line, bool Odcinek)
+void TCzytnikUTR::CzytajBezier(TORVATextFileLineView& R, const std::string& Line, bool Odcinek)
 {
     SprawdzLiczbe(R, 14, Line);
     TORVABaseListOfObj& lista = Odcinek ? *baz_.LsOdc : *baz_.LsBezier;
-    auto* rek = dynamic_cast<TUTRBezier*>(Utworz<TUTRBezier>(lista));
+    auto* rek = JakoRekord<TUTRBezier>(Utworz<TUTRBezier>(lista));
     if (rek == nullptr) {
         ZglosBlad("", kNiezgodnyTyp + (Odcinek ? "odcinka " : "bezier ") + Pole(R, 1));
         return;
@@ -345,11 +374,11 @@ void TCzytnikUTR::CzytajBezier(const TORVATextFileLineReader& R, const std::stri
         for (TNXMPoint3D* q : p) q->y = ZaokraglijMm(q->y);
 }
 
-void TCzytnikUTR::CzytajZwr(const TORVATextFileLineReader& R, const std::string& Line)
+void TCzytnikUTR::CzytajZwr(TORVATextFileLineView& R, const std::string& Line)
 {
     SprawdzLiczbe(R, 20, Line);
     TORVABaseListOfObj& lista = *baz_.LsZwr;
-    auto* rek = dynamic_cast<TUTRBezierZwr*>(Utworz<TUTRBezierZwr>(lista));
+    auto* rek = JakoRekord<TUTRBezierZwr>(Utworz<TUTRBezierZwr>(lista));
     if (rek == nullptr) {
         ZglosBlad("", kNiezgodnyTyp + "zwrotnicy " + Pole(R, 1));
         return;
@@ -365,11 +394,11 @@ void TCzytnikUTR::CzytajZwr(const TORVATextFileLineReader& R, const std::string&
     }
 }
 
-void TCzytnikUTR::CzytajSekc(const TORVATextFileLineReader& R, const std::string& Line)
+void TCzytnikUTR::CzytajSekc(TORVATextFileLineView& R, const std::string& Line)
 {
     SprawdzLiczbe(R, 8, Line);
     TORVABaseListOfObj& lista = *baz_.LsSekc;
-    auto* rek = dynamic_cast<TUTRSekc*>(Utworz<TUTRSekc>(lista));
+    auto* rek = JakoRekord<TUTRSekc>(Utworz<TUTRSekc>(lista));
     if (rek == nullptr) {
         ZglosBlad("", kNiezgodnyTyp + "sekcji " + Pole(R, 2));
         return;
@@ -380,8 +409,9 @@ void TCzytnikUTR::CzytajSekc(const TORVATextFileLineReader& R, const std::string
     const int32_t n = std::max(R.Int(3, 0), 0);
     int32_t pole = 4;
     for (int32_t k = 0; k < n; ++k, pole += 4) {
-        const std::string typ = R.Str(pole);
-        const std::string element = R.Str(pole + 1);
+        std::string buforTypu, buforElementu;
+        const std::string_view typ = R.Str(pole, buforTypu);
+        const std::string_view element = R.Str(pole + 1, buforElementu);
         const double od = std::fabs(R.Float(pole + 2));
         const double doo = std::fabs(R.Float(pole + 3));
         int32_t rodzaj = 0;
@@ -390,7 +420,7 @@ void TCzytnikUTR::CzytajSekc(const TORVATextFileLineReader& R, const std::string
         else if (typ == "zm") rodzaj = 3;
         if (rodzaj == 0) {
             ZglosBlad("", kPrefiks + "Błędny wpis obiektu sekcji " + rek->UName + " (" + rek->Typ +
-                              "): nieznany typ segm. = \"" + typ + "\"");
+                              "): nieznany typ segm. = \"" + std::string(typ) + "\"");
             continue;
         }
         auto segm = std::make_unique<TUTRSekcSegm>();
@@ -407,69 +437,72 @@ void TCzytnikUTR::CzytajSekc(const TORVATextFileLineReader& R, const std::string
     CzytajAtrybuty(*rek, R, pole);
 }
 
-void TCzytnikUTR::CzytajObjt(const TORVATextFileLineReader& R, const std::string& Line)
+void TCzytnikUTR::CzytajObjt(TORVATextFileLineView& R, const std::string& Line)
 {
     SprawdzLiczbe(R, 6, Line);
     const std::string typ = R.Str(1);
+    const std::string_view t = typ;
     TORVABaseListOfObj* lista = nullptr;
     TORVABaseObj* obj = nullptr;
-    if (typ == "wk") {
+    if (t == "wk") {
         lista = baz_.LsWk;
         obj = Utworz<TUTRWk>(*lista);
-    } else if (typ == "sygnsw" || typ == "sygnks") {
-        lista = typ == "sygnsw" ? baz_.LsSygnSw : baz_.LsSygnKs;
+    } else if (t == "sygnsw" || t == "sygnks") {
+        lista = t == "sygnsw" ? baz_.LsSygnSw : baz_.LsSygnKs;
         obj = Utworz<TUTRSygn>(*lista);
-    } else if (typ == "bramka" || typ == "wsk" || typ == "ct" || typ == "torpoj") {
-        lista = typ == "bramka" ? baz_.LsBramka : typ == "wsk" ? baz_.LsWsk : typ == "ct" ? baz_.LsCT : baz_.LsTorPoj;
+    } else if (t == "bramka" || t == "wsk" || t == "ct" || t == "torpoj") {
+        lista = t == "bramka" ? baz_.LsBramka : t == "wsk" ? baz_.LsWsk : t == "ct" ? baz_.LsCT : baz_.LsTorPoj;
         obj = Utworz<TUTRObjTor>(*lista);
     } else {
         ZglosBlad("", kPrefiks + "Nierozpoznany typ obiektu objt: " + typ);
         return;
     }
-    auto* rek = dynamic_cast<TUTRObjTor*>(obj);
+    auto* rek = JakoRekord<TUTRObjTor>(obj);
     if (rek == nullptr) {
         ZglosBlad("", kNiezgodnyTyp + "objt " + Pole(R, 2));
         return;
     }
-    auto* wk = dynamic_cast<TUTRWk*>(rek);
-    auto* sygn = dynamic_cast<TUTRSygn*>(rek);
-    if ((typ == "wk" && wk == nullptr) || ((typ == "sygnsw" || typ == "sygnks") && sygn == nullptr))
+    auto* wk = t == "wk" ? JakoRekord<TUTRWk>(rek) : nullptr;
+    auto* sygn = t == "sygnsw" || t == "sygnks" ? JakoRekord<TUTRSygn>(rek) : nullptr;
+    if ((t == "wk" && wk == nullptr) || ((t == "sygnsw" || t == "sygnks") && sygn == nullptr))
         ZglosBlad("", kNiezgodnyTyp + typ + " " + Pole(R, 2));
     const std::string nazwa = UstawNazwy(typ, *lista, *rek, R, 2);
     rek->Pol.Rodzaj = 0;
-    rek->Pol.Nazwa = Tlumacz("odc", R.Str(3));
+    std::string bufor;
+    rek->Pol.Nazwa = Tlumacz("odc", R.Str(3, bufor));
     rek->Pol.Nr = -1;
     rek->Pol.T = -std::fabs(R.Float(4));
     rek->Pol.Odwr = R.Bool(5);
     CzytajAtrybuty(*rek, R, 6, 1);
     AttrSet(rek->AttrArray, "objttyp", typ, true);
-    if (typ == "wk") {
+    if (t == "wk") {
         if (AttrHas(rek->AttrArray, "pow", true)) {
             TlumaczAtrybut(*rek, "pow", "wk");
             PoprawPare(*lista, zakonczoneWk_, *rek, nazwa);
         }
-    } else if (typ == "sygnsw" || typ == "sygnks") {
+    } else if (t == "sygnsw" || t == "sygnks") {
         TlumaczAtrybut(*rek, "bramka", "bramka");
-        if (typ == "sygnsw") TlumaczAtrybut(*rek, "maszt", "sygnsw");
+        if (t == "sygnsw") TlumaczAtrybut(*rek, "maszt", "sygnsw");
     }
 }
 
-void TCzytnikUTR::CzytajObjs(const TORVATextFileLineReader& R, const std::string& Line)
+void TCzytnikUTR::CzytajObjs(TORVATextFileLineView& R, const std::string& Line)
 {
     SprawdzLiczbe(R, 7, Line);
     const std::string typ = R.Str(1);
+    const std::string_view t = typ;
     TORVABaseListOfObj* lista = nullptr;
-    if (typ == "rg") lista = baz_.LsRg;
-    else if (typ == "sygndr") lista = baz_.LsSygnDr;
-    else if (typ == "symb") lista = baz_.LsSymb;
-    else if (typ == "tlo") lista = baz_.LsTlo;
-    else if (typ == "kolo") lista = baz_.LsKolo;
-    else if (typ == "tekst") lista = baz_.LsTekst;
+    if (t == "rg") lista = baz_.LsRg;
+    else if (t == "sygndr") lista = baz_.LsSygnDr;
+    else if (t == "symb") lista = baz_.LsSymb;
+    else if (t == "tlo") lista = baz_.LsTlo;
+    else if (t == "kolo") lista = baz_.LsKolo;
+    else if (t == "tekst") lista = baz_.LsTekst;
     if (lista == nullptr) {
         ZglosBlad("", kPrefiks + "Nierozpoznany typ obiektu objs: " + typ);
         return;
     }
-    auto* rek = dynamic_cast<TUTRObjSwob*>(Utworz<TUTRObjSwob>(*lista));
+    auto* rek = JakoRekord<TUTRObjSwob>(Utworz<TUTRObjSwob>(*lista));
     if (rek == nullptr) {
         ZglosBlad("", kNiezgodnyTyp + "objs " + Pole(R, 2));
         return;
@@ -481,11 +514,11 @@ void TCzytnikUTR::CzytajObjs(const TORVATextFileLineReader& R, const std::string
     AttrSet(rek->AttrArray, "objstyp", typ, true);
 }
 
-void TCzytnikUTR::CzytajPLinia(const TORVATextFileLineReader& R, const std::string& Line)
+void TCzytnikUTR::CzytajPLinia(TORVATextFileLineView& R, const std::string& Line)
 {
     SprawdzLiczbe(R, 3, Line);
     TORVABaseListOfObj& lista = *baz_.LsPLinia;
-    auto* rek = dynamic_cast<TUTRPLinia*>(Utworz<TUTRPLinia>(lista));
+    auto* rek = JakoRekord<TUTRPLinia>(Utworz<TUTRPLinia>(lista));
     if (rek == nullptr) {
         ZglosBlad("", kNiezgodnyTyp + "plinia " + Pole(R, 1));
         return;
@@ -500,7 +533,11 @@ void TCzytnikUTR::CzytajPLinia(const TORVATextFileLineReader& R, const std::stri
         punkt->Pkt = R.Point3D(pole);
         const int32_t m = std::max(R.Int(pole + 3, 0), 0);
         pole += 4;
-        for (int32_t j = 0; j < m; ++j, ++pole) AttrSetItem(punkt->AttrArray, R.NameValue(pole), true);
+        for (int32_t j = 0; j < m; ++j, ++pole) {
+            std::string_view nazwa, wartosc;
+            R.NameValue(pole, nazwa, wartosc);
+            AttrSet(punkt->AttrArray, nazwa, wartosc, true);
+        }
         rek->Punkty->Add(std::move(punkt));
     }
     CzytajAtrybuty(*rek, R, pole);
@@ -531,7 +568,7 @@ void TCzytnikUTR::CzytajPowZAttrZwr(TUTRBezierZwr& S)
     S.NrPow = -1;
     const std::string pow = AttrGetStr(S.AttrArray, "pow", "", true);
     if (pow.empty()) return;
-    auto* partner = dynamic_cast<TUTRBezierZwr*>(ObiektNazwy(*baz_.LsZwr, pow));
+    auto* partner = JakoRekord<TUTRBezierZwr>(ObiektNazwy(*baz_.LsZwr, pow));
     if (partner == nullptr) {
         ZglosBlad("", "TSRKUTRBaz.FCzytajPowZAttrZwr: Nie znaleziono powiązanej zwrotnicy Rkpd " + pow + " dla " +
                           S.UName);
@@ -558,7 +595,7 @@ void TCzytnikUTR::CzytajPowZAttrWk(TUTRWk& S)
     S.NrPow = -1;
     const std::string pow = AttrGetStr(S.AttrArray, "pow", "", true);
     if (pow.empty()) return;
-    auto* partner = dynamic_cast<TUTRWk*>(ObiektNazwy(*baz_.LsWk, pow));
+    auto* partner = JakoRekord<TUTRWk>(ObiektNazwy(*baz_.LsWk, pow));
     if (partner == nullptr) {
         ZglosBlad("", "TSRKUTRBaz.FCzytajPowZAttrWk: Nie znaleziono powiązanej Wk " + pow + " dla Wk podwójnej " +
                           S.UName);
@@ -580,10 +617,10 @@ void TCzytnikUTR::CzytajPowZAttrWk(TUTRWk& S)
 void TCzytnikUTR::ZamienNrZwrWSekcjach(int32_t Nr1, int32_t Nr2)
 {
     for (TORVABaseObj* o : baz_.LsSekc->Items()) {
-        auto* sekc = dynamic_cast<TUTRSekc*>(o);
+        auto* sekc = JakoRekord<TUTRSekc>(o);
         if (sekc == nullptr) continue;
         for (TORVABaseObj* s : sekc->Segm->Items()) {
-            auto* segm = dynamic_cast<TUTRSekcSegm*>(s);
+            auto* segm = JakoRekord<TUTRSekcSegm>(s);
             if (segm == nullptr) continue;
             for (TUTRPolOdc* pol : {&segm->Od, &segm->Do}) {
                 if (pol->Rodzaj != 2 && pol->Rodzaj != 3) continue;
@@ -663,12 +700,12 @@ void TCzytnikUTR::OdswPol(TUTRPolOdc& Pol)
         if (nowa) it->second = DlugoscLuku(E.P0, E.P1, E.P2, E.P3);
         return it->second;
     };
-    if (auto* odc = dynamic_cast<TUTRBezier*>(ObiektNazwy(*baz_.LsOdc, Pol.Nazwa, &wpis))) {
+    if (auto* odc = JakoRekord<TUTRBezier>(ObiektNazwy(*baz_.LsOdc, Pol.Nazwa, &wpis))) {
         Pol.Rodzaj = 1;
         Pol.Nr = odc->NrID;
         if (!ParametrZOdleglosci(Pol.T, dlugosc(*odc, *odc)))
             ZglosBlad("", "TSRKUTRBaz.FOdswPol: Odcinek o zerowej długości: " + odc->UName);
-    } else if (auto* zwr = dynamic_cast<TUTRBezierZwr*>(ObiektNazwy(*baz_.LsZwr, Pol.Nazwa, &wpis))) {
+    } else if (auto* zwr = JakoRekord<TUTRBezierZwr>(ObiektNazwy(*baz_.LsZwr, Pol.Nazwa, &wpis))) {
         if (Pol.Rodzaj != 2 && Pol.Rodzaj != 3) Pol.Rodzaj = 2;
         Pol.Nr = zwr->NrID;
         if (!ParametrZOdleglosci(Pol.T, dlugosc(*zwr, *zwr)))
@@ -701,7 +738,7 @@ void TCzytnikUTR::Podsumuj()
 
 void TCzytnikUTR::Czytaj(const TOUArrayOfString& Lines)
 {
-    TORVATextFileLineReader r;
+    TORVATextFileLineView r;
     PrzygotujNazwy(Lines.size());
     std::string przekodowany;
     for (const std::string& wiersz : Lines) {
@@ -713,7 +750,7 @@ void TCzytnikUTR::Czytaj(const TOUArrayOfString& Lines)
         if (r.Count() == 0) continue;
         // Keywords hold no entity, and an entity decodes to a quote, a tab, CR
         // or LF, which no keyword holds: the raw field is compared.
-        const std::string& slowo = r.Fields[0];
+        const std::string_view slowo = r.Field(0);
         if (slowo == "wersja") CzytajWersja(r, line);
         else if (slowo == "info" || slowo == "wlasc") CzytajInfo(r);
         else if (slowo == "odc") CzytajBezier(r, line, true);
@@ -726,10 +763,10 @@ void TCzytnikUTR::Czytaj(const TOUArrayOfString& Lines)
     }
 
     for (TORVABaseObj* o : baz_.LsSekc->Items()) {
-        auto* sekc = dynamic_cast<TUTRSekc*>(o);
+        auto* sekc = JakoRekord<TUTRSekc>(o);
         if (sekc == nullptr) continue;
         for (TORVABaseObj* s : sekc->Segm->Items()) {
-            if (auto* segm = dynamic_cast<TUTRSekcSegm*>(s)) {
+            if (auto* segm = JakoRekord<TUTRSekcSegm>(s)) {
                 OdswPol(segm->Od);
                 OdswPol(segm->Do);
             }
@@ -738,17 +775,19 @@ void TCzytnikUTR::Czytaj(const TOUArrayOfString& Lines)
     // Pairing may exchange slots: walk a copy of the slots.
     const std::vector<TORVABaseObj*> zwrotnice = baz_.LsZwr->Items();
     for (TORVABaseObj* o : zwrotnice)
-        if (auto* zwr = dynamic_cast<TUTRBezierZwr*>(o)) CzytajPowZAttrZwr(*zwr);
+        if (auto* zwr = JakoRekord<TUTRBezierZwr>(o)) CzytajPowZAttrZwr(*zwr);
     const std::vector<TORVABaseObj*> wykolejnice = baz_.LsWk->Items();
     for (TORVABaseObj* o : wykolejnice)
-        if (auto* wk = dynamic_cast<TUTRWk*>(o)) CzytajPowZAttrWk(*wk);
+        if (auto* wk = JakoRekord<TUTRWk>(o)) CzytajPowZAttrWk(*wk);
     for (TORVABaseListOfObj* lista : {baz_.LsWk, baz_.LsBramka, baz_.LsSygnSw, baz_.LsSygnKs, baz_.LsWsk, baz_.LsCT,
                                       baz_.LsTorPoj}) {
         for (TORVABaseObj* o : lista->Items()) {
-            auto* rek = dynamic_cast<TUTRObjTor*>(o);
+            auto* rek = JakoRekord<TUTRObjTor>(o);
             if (rek == nullptr) continue;
             OdswPol(rek->Pol);
-            if (auto* sygn = dynamic_cast<TUTRSygn*>(rek)) CzytajPowZAttrSygn(*sygn);
+            // An object of the plain class is no signal.
+            if (typeid(*rek) == typeid(TUTRObjTor)) continue;
+            if (auto* sygn = JakoRekord<TUTRSygn>(rek)) CzytajPowZAttrSygn(*sygn);
         }
     }
     Podsumuj();

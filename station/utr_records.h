@@ -13,11 +13,22 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <typeinfo>
 
 #include "core/attributes.h"
 #include "core/base_obj.h"
 #include "core/geometry.h"
 #include "core/types.h"
+
+// The object as a record of class T, as dynamic_cast gives it; an object of
+// exactly that class (as the reader makes them) is taken without the search
+// through the class tree.
+template <class T, class O>
+T* JakoRekord(O* Obj)
+{
+    if (Obj != nullptr && typeid(*Obj) == typeid(T)) return static_cast<T*>(Obj);
+    return dynamic_cast<T*>(Obj);
+}
 
 // A position on a track piece or a switch branch.
 struct TUTRPolOdc {

@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/messages.h"
@@ -267,6 +270,126 @@ TEST(LineReader, MissingFieldsRefuseInEveryReaderUnlessSwitchedOff)
     EXPECT_EQ(r.Value(2), "");
     EXPECT_EQ(r.ValueInt(2), 0);
 }
+
+// ---- The line view reads as the line reader ----
+
+struct ViewCase {
+    const char* name;
+    const char* sep;    // "" keeps the default blank
+    const char* quote;  // "" keeps the default quote character
+    bool collapse;
+    std::string line;
+};
+
+// What one reader gives for field i: the value, or the message it refused
+// with.
+template <class F>
+std::string Outcome(F&& f)
+{
+    try {
+        return "=" + f();
+    } catch (const EORVAError& e) {
+        return std::string("!") + e.what();
+    }
+}
+
+std::string Bits(double v)
+{
+    return std::to_string(std::bit_cast<uint64_t>(v));
+}
+
+class LineView : public ::testing::TestWithParam<ViewCase> {};
+
+TEST_P(LineView, ReadsEveryFieldAsTheLineReader)
+{
+    const ViewCase& c = GetParam();
+    TORVATextFileLineReader r;
+    TORVATextFileLineView v;
+    r.Configure(c.sep, c.quote, c.collapse);
+    v.Configure(c.sep, c.quote, c.collapse);
+    if (std::string(c.name) == "NulSeparator") r.Separator = v.Separator = '\0';
+    // The view is used line after line: an earlier line leaves nothing.
+    v.SplitLine("stale_0123456789 fields of_an_earlier_line a=b");
+    const std::string splitR = Outcome([&] {
+        r.SplitLine(c.line);
+        return std::string();
+    });
+    const std::string splitV = Outcome([&] {
+        v.SplitLine(c.line);
+        return std::string();
+    });
+    EXPECT_EQ(splitV, splitR);
+    ASSERT_EQ(v.Count(), r.Count());
+    for (int32_t k = 0; k < r.Count(); ++k) EXPECT_EQ(std::string(v.Field(k)), r.Fields[static_cast<size_t>(k)]) << k;
+    for (const bool raise : {true, false}) {
+        r.RaiseOutOfRangeException = raise;
+        v.RaiseOutOfRangeException = raise;
+        for (int32_t i = -1; i <= r.Count() + 1; ++i) {
+            const auto both = [&](const char* what, auto fr, auto fv) {
+                EXPECT_EQ(Outcome(fv), Outcome(fr)) << what << " " << i << (raise ? " raising" : "");
+            };
+            both("field", [&] { return r._Read(i); }, [&] { return std::string(v.Field(i)); });
+            both("str", [&] { return r.Str(i); }, [&] { return v.Str(i); });
+            both("str buffer", [&] { return r.Str(i); }, [&] {
+                std::string b;
+                return std::string(v.Str(i, b));
+            });
+            both("bool", [&] { return std::to_string(r.Bool(i)); }, [&] { return std::to_string(v.Bool(i)); });
+            both("int", [&] { return std::to_string(r.Int(i, -3)); }, [&] { return std::to_string(v.Int(i, -3)); });
+            both("float", [&] { return Bits(r.Float(i, -2.5)); }, [&] { return Bits(v.Float(i, -2.5)); });
+            both("point", [&] {
+                const TNXMPoint3D p = r.Point3D(i);
+                return Bits(p.x) + " " + Bits(p.y) + " " + Bits(p.z);
+            }, [&] {
+                const TNXMPoint3D p = v.Point3D(i);
+                return Bits(p.x) + " " + Bits(p.y) + " " + Bits(p.z);
+            });
+            both("pair", [&] {
+                const TOUAttribute a = r.NameValue(i);
+                return a.Name + "|" + a.Value;
+            }, [&] {
+                std::string_view n, w;
+                v.NameValue(i, n, w);
+                return std::string(n) + "|" + std::string(w);
+            });
+        }
+    }
+}
+
+// Lines of every kind the readers meet, and lines whose separators, quotes
+// and line breaks lie on either side of 16-byte boundaries.
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LineView,
+    ::testing::Values(
+        ViewCase{"Plain", "", "", true, "odc L0_D1 100.000 0.000 0 133.333 0,5 -0 it=L0_I0 otk=L0_DK"},
+        ViewCase{"RunsAndEdges", "", "", true, "   a    b  c   "},
+        ViewCase{"Empty", "", "", true, ""},
+        ViewCase{"OnlyBlanks", "", "", true, "                    "},
+        ViewCase{"ByteOrderMark", "", "", true, "\xEF\xBB\xBF" "wersja utr 4 utf8"},
+        ViewCase{"ByteOrderMarkAlone", "", "", true, "\xEF\xBB\xBF"},
+        ViewCase{"Quoted", "", "", true, "objs tekst T1 1 2 0 0 t=\"a  b\" c=1"},
+        ViewCase{"QuoteAfterSixteen", "", "", true, "0123456789abcdef \"g h\" i"},
+        ViewCase{"QuoteAtFifteen", "", "", true, "0123456789abcde\" x\""},
+        ViewCase{"CrRefused", "", "", true, "a b\rc"},
+        ViewCase{"LfAfterSixteen", "", "", true, "0123456789abcdefghij\n"},
+        ViewCase{"Entities", "", "", true, "&quot;x&quot;&br;y a&tab;b n&equal;m=v&equal;w &TAB; p=&quot; q&slash;r/s"},
+        ViewCase{"Pairs", "", "", true, "k a=b=c =v n= abc a&equal;b=c n=&equal;&tab;"},
+        ViewCase{"Numbers", "", "", true, "1,5 2.5 -0 +7 1e3 .5 5. abc 0x10 1.2.3 99999999999999999999 - , 12345678901234567"},
+        ViewCase{"SeparatorsAtBoundaries", "", "", true,
+                 "0123456789abcde f0123456789abcd ef 0123456789ab cdef0123456789abcdef0123456789abcdef0 x"},
+        ViewCase{"SixteenBytes", "", "", true, "0123456 89abcdef"},
+        ViewCase{"SeventeenBytes", "", "", true, "0123456 89abcdef "},
+        ViewCase{"SeparatorAsSixteenth", "", "", true, "0123456789abcde "},
+        ViewCase{"LongLine", "", "", true,
+                 "zwr L0_S0ZA 400.000 0.000 0 410.000 0.000 0 420.000 0.000 0 430.000 0.000 0 420.000 0.550 0 "
+                 "430.000 1.650 0 it=L0_S0A typn=e nn=L0_G"},
+        ViewCase{"TabsKeptEmpty", "\t", "", false, "\ta\t\tb\t"},
+        ViewCase{"TabsOnly", "\t", "", false, "\t\t\t"},
+        ViewCase{"BlankWithoutCollapse", " ", "", false, " a  b 0123456789abcdef  "},
+        ViewCase{"OwnQuoteAndSeparator", ";", "'", true, ";a;;'b;c';d\"e;"},
+        ViewCase{"OwnSeparatorNoQuote", ";", "'", false, "x;y\"z;;0123456789abcdef;"},
+        ViewCase{"NulSeparator", "", "", false, std::string("a\0b\0\0c 0123456789abcdef\0", 24)}),
+    [](const ::testing::TestParamInfo<ViewCase>& i) { return std::string(i.param.name); });
 
 // ---- Settings ----
 

@@ -209,6 +209,25 @@ TEST(UTRRecords, Defaults)
     EXPECT_FALSE(baz.OnZUtwObj);
 }
 
+TEST(UTRRecords, AsARecordOfAClassAsDynamicCastGivesIt)
+{
+    TUTRObjTor tor;
+    TUTRWk wk;
+    TUTRSygn sygn;
+    TUTRBezier odc;
+    TORVABaseObj* const obiekty[] = {&tor, &wk, &sygn, &odc, nullptr};
+    for (TORVABaseObj* o : obiekty) {
+        // The exact class, a derived one, an unrelated one and none.
+        EXPECT_EQ(JakoRekord<TUTRObjTor>(o), dynamic_cast<TUTRObjTor*>(o));
+        EXPECT_EQ(JakoRekord<TUTRWk>(o), dynamic_cast<TUTRWk*>(o));
+        EXPECT_EQ(JakoRekord<TUTRSygn>(o), dynamic_cast<TUTRSygn*>(o));
+        EXPECT_EQ(JakoRekord<TUTRBezier>(o), dynamic_cast<TUTRBezier*>(o));
+        const TORVABaseObj* c = o;
+        EXPECT_EQ(JakoRekord<const TUTRObjTor>(c), dynamic_cast<const TUTRObjTor*>(c));
+    }
+    EXPECT_EQ(JakoRekord<TUTRObjTor>(static_cast<TORVABaseObj*>(&wk)), &wk) << "a derived class is still one";
+}
+
 TEST(UTRRecords, DestroyingTheLayoutLeavesItsLists)
 {
     TORVABaseListOfObj lista;
