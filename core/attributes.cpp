@@ -5,7 +5,8 @@
 
 namespace {
 
-bool NameMatches(const std::string& elementName, std::string_view name, bool folded)
+// Names of another length are passed over before any call.
+inline bool NameMatches(const std::string& elementName, std::string_view name, bool folded)
 {
     if (elementName.size() != name.size())
         return false;
@@ -16,7 +17,7 @@ bool NameMatches(const std::string& elementName, std::string_view name, bool fol
 const TOUAttribute* FindFirst(const TOUAttrArray& list, std::string_view name, bool folded)
 {
     for (const TOUAttribute& a : list)
-        if (NameMatches(a.Name, name, folded))
+        if (a.Name.size() == name.size() && NameMatches(a.Name, name, folded))
             return &a;
     return nullptr;
 }
@@ -38,8 +39,17 @@ void AttrSet(TOUAttrArray& list, std::string_view name, std::string_view value, 
         if (NameMatches(it->Name, name, folded))
             last = it;
     if (last == list.end()) {
-        if (!value.empty())
+        if (value.empty())
+            return;
+        if (list.size() < list.capacity()) {
+            // Made in place: with room to spare no element moves, so texts
+            // viewed in the list stay where they are.
+            TOUAttribute& a = list.emplace_back();
+            a.Name.assign(name);
+            a.Value.assign(value);
+        } else {
             list.push_back({std::string(name), std::string(value)});
+        }
     } else if (value.empty()) {
         list.erase(last);
     } else {

@@ -162,6 +162,7 @@ size_t TORVAObjSet::Slot(const TORVABaseObj* Obj) const
 bool TORVAObjSet::Contains(const TORVABaseObj* Obj) const
 {
     if (count_ == 0 || Obj == nullptr) return false;
+    if (slots_.empty()) return std::find(few_, few_ + count_, Obj) != few_ + count_;
     const size_t mask = slots_.size() - 1;
     for (size_t i = Slot(Obj);; i = (i + 1) & mask) {
         if (slots_[i] == Obj) return true;
@@ -171,21 +172,35 @@ bool TORVAObjSet::Contains(const TORVABaseObj* Obj) const
 
 void TORVAObjSet::Grow()
 {
-    std::vector<const TORVABaseObj*> old(std::max<size_t>(16, 2 * slots_.size()), nullptr);
+    std::vector<const TORVABaseObj*> old(std::max<size_t>(32, 2 * slots_.size()), nullptr);
     old.swap(slots_);
     const size_t mask = slots_.size() - 1;
-    for (const TORVABaseObj* o : old) {
-        if (o == nullptr) continue;
+    const auto put = [this, mask](const TORVABaseObj* o) {
         size_t i = Slot(o);
         while (slots_[i] != nullptr) i = (i + 1) & mask;
         slots_[i] = o;
+    };
+    if (old.empty()) {
+        for (size_t k = 0; k < count_; ++k) put(few_[k]);
+    } else {
+        for (const TORVABaseObj* o : old)
+            if (o != nullptr) put(o);
     }
 }
 
 bool TORVAObjSet::Insert(const TORVABaseObj* Obj)
 {
     if (Obj == nullptr) return false;
-    if (2 * (count_ + 1) > slots_.size()) Grow();
+    if (slots_.empty()) {
+        if (std::find(few_, few_ + count_, Obj) != few_ + count_) return false;
+        if (count_ < kFew) {
+            few_[count_++] = Obj;
+            return true;
+        }
+        Grow();
+    } else if (2 * (count_ + 1) > slots_.size()) {
+        Grow();
+    }
     const size_t mask = slots_.size() - 1;
     size_t i = Slot(Obj);
     for (; slots_[i] != nullptr; i = (i + 1) & mask)
@@ -198,6 +213,14 @@ bool TORVAObjSet::Insert(const TORVABaseObj* Obj)
 void TORVAObjSet::Erase(const TORVABaseObj* Obj)
 {
     if (count_ == 0 || Obj == nullptr) return;
+    if (slots_.empty()) {
+        // The order of the few does not matter: the last one fills the gap.
+        const auto it = std::find(few_, few_ + count_, Obj);
+        if (it == few_ + count_) return;
+        *it = few_[--count_];
+        few_[count_] = nullptr;
+        return;
+    }
     const size_t mask = slots_.size() - 1;
     size_t i = Slot(Obj);
     while (slots_[i] != Obj) {
@@ -221,23 +244,31 @@ void TORVAObjSet::Clear()
 {
     if (count_ == 0) return;
     std::fill(slots_.begin(), slots_.end(), nullptr);
+    std::fill(few_, few_ + kFew, nullptr);
     count_ = 0;
 }
 
 // ---- TORVABaseListOfObj ----
 
-TORVABaseListOfObj::TORVABaseListOfObj() : FWalkState(std::make_shared<TORVAListWalkState>()) {}
+TORVABaseListOfObj::TORVABaseListOfObj() = default;
+
+TORVAListWalk TORVABaseListOfObj::BeginWalk()
+{
+    if (!FWalkState) FWalkState = std::make_shared<TORVAListWalkState>();
+    return TORVAListWalk(FWalkState);
+}
 
 TORVABaseListOfObj::~TORVABaseListOfObj()
 {
     // No handler hears of the objects freed now.
     FOnObjAddedOrRemoved.clear();
-    FWalkState->Alive = false;
+    if (FWalkState) FWalkState->Alive = false;
     FItems.clear();
     FMembers.Clear();
     std::vector<std::unique_ptr<TORVABaseObj>> owned = std::move(FOwned);
     FOwned.clear();
     for (std::unique_ptr<TORVABaseObj>& p : owned) p.reset();
+    if (!FWalkState) return;
     std::vector<std::unique_ptr<TORVABaseObj>> deferred = std::move(FWalkState->Deferred);
     FWalkState->Deferred.clear();
     deferred.clear();
@@ -246,7 +277,7 @@ TORVABaseListOfObj::~TORVABaseListOfObj()
 void TORVABaseListOfObj::Dispose(std::unique_ptr<TORVABaseObj> Obj)
 {
     if (!Obj) return;
-    if (FWalkState->Depth > 0 && FWalkState->Alive)
+    if (FWalkState && FWalkState->Depth > 0 && FWalkState->Alive)
         FWalkState->Deferred.push_back(std::move(Obj));
     else
         Obj.reset();

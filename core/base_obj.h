@@ -227,9 +227,10 @@ private:
     int32_t index_ = -1;
 };
 
-// A set of objects by address: open addressing in one array (linear probing,
-// no markers left by an erase), made on the first insertion, at most half
-// full. A list asks it whether an object is already in one of its slots.
+// A set of objects by address: up to eight kept side by side and compared
+// one by one, more in a table made then (open addressing in one array,
+// linear probing, no markers left by an erase, at most half full). A list
+// asks it whether an object is already in one of its slots.
 class TORVAObjSet {
 public:
     // False when the object was in the set already.
@@ -239,10 +240,12 @@ public:
     void Clear();
 
 private:
+    static constexpr size_t kFew = 8;
     size_t Slot(const TORVABaseObj* Obj) const;
     void Grow();
 
-    std::vector<const TORVABaseObj*> slots_;  // nullptr: free
+    const TORVABaseObj* few_[kFew] = {};      // while there is no table
+    std::vector<const TORVABaseObj*> slots_;  // the table; nullptr: free
     size_t count_ = 0;
 };
 
@@ -334,7 +337,7 @@ public:
 protected:
     // A snapshot walk over the slots: objects freed meanwhile stay alive
     // until the walk ends.
-    TORVAListWalk BeginWalk() { return TORVAListWalk(FWalkState); }
+    TORVAListWalk BeginWalk();
 
 private:
     int32_t IndexOfID(int32_t ID);
@@ -360,7 +363,7 @@ private:
     int32_t FHighestID = -1;
     bool FHighestIDKnown = true;
     std::vector<TORVAOnObjAddedOrRemoved> FOnObjAddedOrRemoved;
-    std::shared_ptr<TORVAListWalkState> FWalkState;
+    std::shared_ptr<TORVAListWalkState> FWalkState;  // made by the first walk
 
     int32_t FCacheID = -1;
     int32_t FCacheIDSlot = -1;

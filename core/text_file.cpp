@@ -281,18 +281,21 @@ TOUAttrArray TORVATextFileLineReader::Attributes(int32_t i) const
 
 void TORVATextFileLineView::SplitLine(const std::string& Line)
 {
-    FFields.clear();
-    const size_t bom = Line.size() >= 3 && Line.compare(0, 3, "\xEF\xBB\xBF") == 0 ? 3 : 0;
+    FLiczba = 0;
+    const auto odAmp = [](const std::string& Encja) { return Encja.empty() || Encja[0] == '&'; };
+    FEncjeOdAmp = odAmp(QuotEntity) && odAmp(TabEntity) && odAmp(BrEntity) && odAmp(CrEntity) && odAmp(LfEntity);
+    const size_t bom = Line.size() >= 3 && Line[0] == '\xEF' && Line[1] == '\xBB' && Line[2] == '\xBF' ? 3 : 0;
     const char* const line = Line.data() + bom;
     const size_t len = Line.size() - bom;
+    FAmp = false;
     if (len == 0) return;
+    // A line of n bytes has at most n + 1 fields.
+    if (FFields.size() < len + 1) FFields.resize(len + 1);
+    std::string_view* const pola = FFields.data();
+    size_t n = 0;
     // The pieces between separators (with Collapse only those not empty);
     // a quote character, CR or LF sends the line the line reader's way.
     size_t start = 0;
-    const auto kawalek = [this, line, &start](size_t koniec) {
-        if (!Collapse || koniec > start) FFields.emplace_back(line + start, koniec - start);
-        start = koniec + 1;
-    };
     bool ogolna = false;
     size_t k = 0;
 #if defined(__SSE2__)
@@ -303,6 +306,8 @@ void TORVATextFileLineView::SplitLine(const std::string& Line)
     const __m128i quot = _mm_set1_epi8(QuoteChar);
     const __m128i cr = _mm_set1_epi8('\r');
     const __m128i lf = _mm_set1_epi8('\n');
+    const __m128i amp = _mm_set1_epi8('&');
+    uint32_t amps = 0;
     while (k < len) {
         __m128i v;
         uint32_t waznych = 0xFFFF;
@@ -319,10 +324,16 @@ void TORVATextFileLineView::SplitLine(const std::string& Line)
             ogolna = true;
             break;
         }
+        amps |= static_cast<uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(v, amp))) & waznych;
         uint32_t m = static_cast<uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(v, sep))) & waznych;
-        for (; m != 0; m &= m - 1) kawalek(k + static_cast<size_t>(__builtin_ctz(m)));
+        for (; m != 0; m &= m - 1) {
+            const size_t koniec = k + static_cast<size_t>(__builtin_ctz(m));
+            if (!Collapse || koniec > start) pola[n++] = std::string_view(line + start, koniec - start);
+            start = koniec + 1;
+        }
         k += 16;
     }
+    FAmp = amps != 0;
 #else
     for (; k < len; ++k) {
         const char c = line[k];
@@ -330,32 +341,45 @@ void TORVATextFileLineView::SplitLine(const std::string& Line)
             ogolna = true;
             break;
         }
-        if (c == Separator) kawalek(k);
+        FAmp = FAmp || c == '&';
+        if (c == Separator) {
+            if (!Collapse || k > start) pola[n++] = std::string_view(line + start, k - start);
+            start = k + 1;
+        }
     }
 #endif
     if (!ogolna) {
-        kawalek(len);
+        if (!Collapse || len > start) pola[n++] = std::string_view(line + start, len - start);
+        FLiczba = n;
         return;
     }
     // The line reader splits it (or refuses it) with the same settings.
-    FFields.clear();
     FOgolny.Separator = Separator;
     FOgolny.QuoteChar = QuoteChar;
     FOgolny.Collapse = Collapse;
     FOgolny.SplitLine(Line);
-    for (const std::string& f : FOgolny.Fields) FFields.emplace_back(f);
+    const size_t ile = FOgolny.Fields.size();
+    if (FFields.size() < ile) FFields.resize(ile);
+    for (size_t j = 0; j < ile; ++j) FFields[j] = FOgolny.Fields[j];
+    FLiczba = ile;
+    FAmp = std::memchr(Line.data(), '&', Line.size()) != nullptr;
 }
 
-std::string_view TORVATextFileLineView::Field(int32_t i) const
+std::string_view TORVATextFileLineView::PozaPolami(int32_t i) const
 {
-    if (i >= 0 && i < Count()) return FFields[static_cast<size_t>(i)];
     if (RaiseOutOfRangeException) {
         // The line reader's refusal, with its message.
         TORVATextFileLineReader r;
-        r.Fields.assign(FFields.begin(), FFields.end());
+        r.Fields.assign(FFields.begin(), FFields.begin() + static_cast<std::ptrdiff_t>(FLiczba));
         (void)r._Read(i);
     }
     return std::string_view();
+}
+
+bool TORVATextFileLineView::BezEncji(std::string_view Pole) const
+{
+    // A line without "&" has no "&" in any field.
+    return FEncjeOdAmp && (!FAmp || Pole.find('&') == std::string_view::npos);
 }
 
 std::string TORVATextFileLineView::Str(int32_t i) const
@@ -366,7 +390,7 @@ std::string TORVATextFileLineView::Str(int32_t i) const
 std::string_view TORVATextFileLineView::Str(int32_t i, std::string& Bufor) const
 {
     const std::string_view f = Field(i);
-    if (BezEncji(*this, f)) return f;
+    if (BezEncji(f)) return f;
     Bufor = Dekoduj(*this, std::string(f));
     return Bufor;
 }
@@ -383,6 +407,13 @@ int32_t TORVATextFileLineView::Int(int32_t i, int32_t Default) const
 
 double TORVATextFileLineView::Float(int32_t i, double Default) const
 {
+    // A plain decimal (the form of nearly every number in the files) is read
+    // here as StrToFloatAny reads it; any other text goes there.
+    if (i >= 0 && i < Count()) {
+        const std::string_view f = FFields[static_cast<size_t>(i)];
+        double v = 0.0;
+        if (ParsePlainDecimal(f.data(), f.data() + f.size(), v)) return v;
+    }
     return StrToFloatAny(Field(i), Default);
 }
 
@@ -396,7 +427,7 @@ void TORVATextFileLineView::NameValue(int32_t i, std::string_view& Name, std::st
     // A field without entities (nor "&equal;") is split as it is.
     if (i >= 0 && i < Count()) {
         const std::string_view f = FFields[static_cast<size_t>(i)];
-        if (BezEncji(*this, f)) {
+        if (BezEncji(f)) {
             const size_t eq = f.find('=');
             Name = f.substr(0, eq);
             Value = eq == std::string_view::npos ? std::string_view() : f.substr(eq + 1);

@@ -88,15 +88,20 @@ public:
 // line reader's messages), without a text of its own per field: a line
 // without the quote character, CR or LF is cut into views of the line itself,
 // which must stay unchanged while they are read; any other line goes through
-// a line reader whose fields are then viewed. For readers of many lines.
+// a line reader whose fields are then viewed. The settings in force at
+// SplitLine apply to the reads of that line. For readers of many lines.
 class TORVATextFileLineView : public TORVATextFileBase {
 public:
     void SplitLine(const std::string& Line);
-    int32_t Count() const { return static_cast<int32_t>(FFields.size()); }
+    int32_t Count() const { return static_cast<int32_t>(FLiczba); }
 
     // The raw field; outside the fields the empty text, refused while
     // RaiseOutOfRangeException is set.
-    std::string_view Field(int32_t i) const;
+    std::string_view Field(int32_t i) const
+    {
+        if (i >= 0 && i < Count()) return FFields[static_cast<size_t>(i)];
+        return PozaPolami(i);
+    }
     // The field with its entities decoded.
     std::string Str(int32_t i) const;
     // The same, as the raw field when it holds no entity, else as the
@@ -114,7 +119,15 @@ public:
     bool RaiseOutOfRangeException = true;
 
 private:
+    std::string_view PozaPolami(int32_t i) const;
+    // The field holds no entity of the reader (as the line reader decides).
+    bool BezEncji(std::string_view Pole) const;
+
+    // The fields are the first FLiczba; the array only grows.
     std::vector<std::string_view> FFields;
+    size_t FLiczba = 0;
+    bool FAmp = false;  // the line holds "&"
+    bool FEncjeOdAmp = true;  // every entity of the settings begins with "&"
     TORVATextFileLineReader FOgolny;  // splits the lines with quotes
     std::string FNazwa;
     std::string FWartosc;

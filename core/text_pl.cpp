@@ -243,24 +243,25 @@ std::string UpperCasePL(const std::string& Text) { return CaseMap(Text, false); 
 
 bool SameTextPL(std::string_view A, std::string_view B) {
     if (A.size() != B.size()) return false;
-    if (A == B) return true;
     // Compares the lower-cased bytes one by one without building the texts.
-    // Texts of bytes below 0x80 only hold no UTF-8 letter: the single-byte
-    // map lowers both, and the first pair that differs decides.
-    const auto wysoki = [](std::string_view t) {
-        return std::any_of(t.begin(), t.end(), [](char c) { return static_cast<uint8_t>(c) >= 0x80; });
-    };
-    if (!wysoki(A) && !wysoki(B)) {
-        for (std::size_t i = 0; i < A.size(); ++i)
-            if (kSingleLower[static_cast<uint8_t>(A[i])] != kSingleLower[static_cast<uint8_t>(B[i])]) return false;
-        return true;
+    // A pair of bytes below 0x80 lowers as ASCII whatever the encoding, and
+    // no other byte lowers to one below 0x80: the first such pair that
+    // differs decides. A text of bytes below 0x80 only is done then.
+    std::size_t i = 0;
+    for (; i < A.size(); ++i) {
+        const uint8_t a = static_cast<uint8_t>(A[i]);
+        const uint8_t b = static_cast<uint8_t>(B[i]);
+        if ((a | b) >= 0x80) break;
+        if (a != b && AsciiLower(a) != AsciiLower(b)) return false;
     }
+    if (i == A.size()) return true;
+    if (A == B) return true;
     const std::string a(A);
     const std::string b(B);
     const bool utf8A = ContainsPolishChars(a);
     const bool utf8B = ContainsPolishChars(b);
-    for (std::size_t i = 0; i < a.size(); ++i)
-        if (LowerByteAt(a, i, utf8A) != LowerByteAt(b, i, utf8B)) return false;
+    for (std::size_t k = 0; k < a.size(); ++k)
+        if (LowerByteAt(a, k, utf8A) != LowerByteAt(b, k, utf8B)) return false;
     return true;
 }
 

@@ -63,6 +63,39 @@ bool IsInteger(const std::string& Text);
 // exponent "E" or "e" may follow. Infinities and NaN do not convert.
 bool IsFloat(const std::string& Text);
 double StrToFloatAny(std::string_view Text, double Def);
+// The plain decimals among those texts, without blanks ("-12.5", "0,25",
+// "300"; at most 19 digits making an integer not above 2^53): the integer
+// divided by an exact power of ten is the correctly rounded value, as the
+// general conversion gives it. False for any other form, which the general
+// conversion takes. Inline for readers of many numbers.
+inline bool ParsePlainDecimal(const char* p, const char* end, double& Value)
+{
+    static constexpr double Pow10[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,
+                                       1e10, 1e11, 1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19};
+    bool negative = false;
+    if (p < end && (*p == '+' || *p == '-')) {
+        negative = *p == '-';
+        ++p;
+    }
+    // Digits, then a separator and more digits.
+    const auto digit = [](char c) { return static_cast<unsigned>(static_cast<unsigned char>(c)) - '0'; };
+    std::uint64_t m = 0;
+    const char* q = p;
+    for (; q < end && digit(*q) <= 9; ++q) m = m * 10 + digit(*q);
+    int digits = static_cast<int>(q - p);
+    int fraction = 0;  // digits after the separator
+    if (q < end && (*q == '.' || *q == ',')) {
+        const char* f = ++q;
+        for (; q < end && digit(*q) <= 9; ++q) m = m * 10 + digit(*q);
+        fraction = static_cast<int>(q - f);
+        digits += fraction;
+    }
+    // Past 19 digits the integer may have wrapped round.
+    if (q != end || digits == 0 || digits > 19 || m > (std::uint64_t{1} << 53)) return false;
+    const double v = fraction > 0 ? static_cast<double>(m) / Pow10[fraction] : static_cast<double>(m);
+    Value = negative ? -v : v;
+    return true;
+}
 
 // The value with "." as the decimal separator.
 // Digits = -1: general format, 15 significant digits, no trailing zeros;

@@ -4,12 +4,15 @@
 #include <cmath>
 #include <limits>
 #include <numbers>
+#include <string_view>
 #include <utility>
 
 #include "core/base_obj.h"
 #include "core/text_pl.h"
 #include "core/utils.h"
 #include "station/utr_records.h"
+
+using namespace std::string_view_literals;
 
 namespace {
 
@@ -46,10 +49,10 @@ void PoprawRamie(const TNXMPoint2D& Koniec, TNXMPoint2D& Wewn, const TNXMPoint2D
 // Hand-operated kind of a switch or derailer drive from "typn".
 int8_t RodzajReczny(const std::string& Typn)
 {
-    if (Typn == "r") return 0;
-    if (Typn == "rp") return 1;
-    if (Typn == "rm") return 2;
-    if (Typn == "ro") return 3;
+    if (Typn == "r"sv) return 0;
+    if (Typn == "rp"sv) return 1;
+    if (Typn == "rm"sv) return 2;
+    if (Typn == "ro"sv) return 3;
     return -1;
 }
 
@@ -206,7 +209,7 @@ void TSRKZwr::Czytaj(const TUTRBezierZwr& Rekord)
     CzasPrzest = static_cast<int16_t>(Zaokraglij(AtrFloat("tprz", 2000.0)));
 
     const std::string typn = AtrStr("typn", "e");
-    Nierozpr = typn == "e" ? AtrBool("nierozpr", false) : false;
+    Nierozpr = typn == "e"sv ? AtrBool("nierozpr", false) : false;
     RodzajRecz = RodzajReczny(typn);
     if (RodzajRecz >= 0) NrNN = -2;
 
@@ -263,7 +266,7 @@ void TSRKSekc::Czytaj(const TUTRSekc& Rekord)
         }
     }
 
-    if (Typ == "vogr") {
+    if (Typ == "vogr"sv) {
         VOgr = AtrInt("vogr.v", 0);
         Czolo = AtrBool("vogr.czolo", false);
         Jednokier = AtrBool("vogr.jednokier", false);
@@ -281,11 +284,11 @@ void TSRKWk::Czytaj(const TUTRWk& Rekord)
     PolOdc = PolOdcZ(Rekord.Pol);
 
     const std::string typ = LowerCasePL(AtrStr("typ", ""));
-    if (typ == "l") {
+    if (typ == "l"sv) {
         Strona = 1;
-    } else if (typ == "pp") {
+    } else if (typ == "pp"sv) {
         Strona = 2;
-    } else if (typ == "lp") {
+    } else if (typ == "lp"sv) {
         Strona = 3;
     } else {
         Strona = 0;

@@ -1,11 +1,14 @@
 #include "station/elements_signals.h"
 
 #include <cmath>
+#include <string_view>
 
 #include "core/messages.h"
 #include "core/text_pl.h"
 #include "core/utils.h"
 #include "station/utr_records.h"
+
+using namespace std::string_view_literals;
 
 namespace {
 
@@ -35,41 +38,41 @@ void TSRKSygnSw::Czytaj(const TUTRSygn& Rekord, TOUAttrArray& Atrybuty)
 
     const std::string typ = LowerCasePL(AtrStr("typ", ""));
     int32_t rodzaj = 0;
-    if (typ == "sbl") {
+    if (typ == "sbl"sv) {
         rodzaj = 10;
-    } else if (typ == "wz") {
+    } else if (typ == "wz"sv) {
         rodzaj = 20;
-    } else if (typ == "to") {
+    } else if (typ == "to"sv) {
         rodzaj = 30;
-    } else if (typ == "w3" || typ == "sp") {
+    } else if (typ == "w3"sv || typ == "sp"sv) {
         rodzaj = 40;
-    } else if (typ == "tm") {
+    } else if (typ == "tm"sv) {
         rodzaj = 50;
-    } else if (typ == "topp") {
+    } else if (typ == "topp"sv) {
         rodzaj = 61;
-    } else if (typ == "topl") {
+    } else if (typ == "topl"sv) {
         rodzaj = 62;
-    } else if (typ == "tr") {
+    } else if (typ == "tr"sv) {
         rodzaj = 81;
-    } else if (typ == "ptr") {
+    } else if (typ == "ptr"sv) {
         rodzaj = 82;
     }
 
     const std::string konstr = LowerCasePL(AtrStr("konstr", ""));
     int32_t konstrukcja = 0;
-    if (konstr == "prosty") {
+    if (konstr == "prosty"sv) {
         konstrukcja = 1;
-    } else if (konstr == "odchl") {
+    } else if (konstr == "odchl"sv) {
         konstrukcja = 2;
-    } else if (konstr == "odchp") {
+    } else if (konstr == "odchp"sv) {
         konstrukcja = 3;
-    } else if (konstr == "wysl") {
+    } else if (konstr == "wysl"sv) {
         konstrukcja = 4;
-    } else if (konstr == "wysp") {
+    } else if (konstr == "wysp"sv) {
         konstrukcja = 5;
-    } else if (konstr == "bramka") {
+    } else if (konstr == "bramka"sv) {
         konstrukcja = 6;
-    } else if (konstr == "karz") {
+    } else if (konstr == "karz"sv) {
         konstrukcja = 7;
     } else {
         konstrukcja = AtrBool("ukryty", false) ? 0 : 1;
@@ -128,8 +131,8 @@ void TSRKSygnKs::Czytaj(const TUTRSygn& Rekord)
 
     const std::string typ = LowerCasePL(AtrStr("typ", ""));
     const std::string konstr = LowerCasePL(AtrStr("konstr", ""));
-    const bool bramka = konstr == "bramka";
-    const bool wysoki = konstr == "wysoki";
+    const bool bramka = konstr == "bramka"sv;
+    const bool wysoki = konstr == "wysoki"sv;
     // Columns: on a gantry, "wysoki", any other construction.
     struct TWiersz {
         const char* Typ;
@@ -164,17 +167,17 @@ void TSRKSygnKs::Czytaj(const TUTRSygn& Rekord)
                    MB_OK | MB_ICONERROR);
         }
         int32_t konf = 0;
-        if (sz && tosw == "2k") {
+        if (sz && tosw == "2k"sv) {
             konf = 7;
-        } else if (sz && tosw == "1k") {
+        } else if (sz && tosw == "1k"sv) {
             konf = 6;
         } else if (sz && w24) {
             konf = 5;
         } else if (sz) {
             konf = 4;
-        } else if (tosw == "2k") {
+        } else if (tosw == "2k"sv) {
             konf = 3;
-        } else if (tosw == "1k") {
+        } else if (tosw == "1k"sv) {
             konf = 2;
         } else if (w24) {
             konf = 1;
@@ -194,9 +197,9 @@ void TSRKBramka::Czytaj(const TUTRObjTor& Rekord, TSRKUTRBaz& Uklad)
     Uklad.Polozenie(Rekord.Pol, AtrFloat("d", 2.5), X, Y, Kat);
     const std::string typ = LowerCasePL(AtrStr("typ", ""));
     Szer = AtrFloat("w", 10.0);
-    if (typ == "pp") Szer = -Szer;
+    if (typ == "pp"sv) Szer = -Szer;
     Wys = AtrFloat("h", 12.0);
-    TypC = typ == "c";
+    TypC = typ == "c"sv;
 }
 
 // ---- TSRKWsk ----
@@ -210,12 +213,12 @@ void TSRKWsk::Czytaj(const TUTRObjTor& Rekord, TOUAttrArray& Atrybuty)
 
     const std::string typ = LowerCasePL(AtrStr("typ", ""));
     const bool ukryty = AtrBool("ukryty", false);
-    if (typ == "w4") {
+    if (typ == "w4"sv) {
         Typ = ukryty ? 3 : 0;
         const int32_t numer = ClampInt(KodNazwy(AtrStr("nazwap", "0"), Atrybuty, "nazwypw4"), 1, 9);
         Wart1 = static_cast<float>(numer + 100.0 * AtrFloat("odl", 0.0));
         Wart2 = static_cast<float>(AtrFloat("vodj", 0.0));
-    } else if (typ == "w5") {
+    } else if (typ == "w5"sv) {
         Typ = ukryty ? 4 : 1;
         Wart1 = static_cast<float>(AtrFloat("vszl", 0.0));
         // The distance number: odd on the left track, even on the right one.
@@ -226,22 +229,22 @@ void TSRKWsk::Czytaj(const TUTRObjTor& Rekord, TOUAttrArray& Atrybuty)
         if (!lewy && n % 2 != 0) n -= 1;
         if (AtrBool("szlsbl", false)) n = -n;
         Wart2 = static_cast<float>(n);
-    } else if (typ == "d1") {
+    } else if (typ == "d1"sv) {
         Typ = 2;
         D = 0.0f;
-    } else if (typ == "zmianav") {
+    } else if (typ == "zmianav"sv) {
         Typ = 5;
         Wart1 = static_cast<float>(AtrFloat("vmax", 0.0));
         Wart2 = static_cast<float>(AtrInt("calyskl", 0));
-    } else if (typ == "koniecp") {
+    } else if (typ == "koniecp"sv) {
         Typ = 6;
-    } else if (typ == "koniecm") {
+    } else if (typ == "koniecm"sv) {
         Typ = 7;
-    } else if (typ == "przej") {
+    } else if (typ == "przej"sv) {
         Typ = 8;
         Wart1 = static_cast<float>(ClampInt(KodNazwy(AtrStr("nazwap", "1"), Atrybuty, "nazwypkm"), 1, 32));
         Wart2 = static_cast<float>(AtrFloat("vmax", 0.0));
-    } else if (typ == "km") {
+    } else if (typ == "km"sv) {
         Typ = 9;
         Wart1 = static_cast<float>(AtrFloat("km", 0.0));
     } else {
@@ -344,13 +347,13 @@ void TSRKSygnDr::Czytaj(const TUTRObjSwob& Rekord)
     Kat = Rekord.Kat;
     Poziom = static_cast<uint8_t>(AtrInt("z", 0));
     const std::string typ = LowerCasePL(AtrStr("typ", "2k"));
-    if (typ == "1k") {
+    if (typ == "1k"sv) {
         Uklad = 0;
-    } else if (typ == "1k1l") {
+    } else if (typ == "1k1l"sv) {
         Uklad = 2;
-    } else if (typ == "1k1p") {
+    } else if (typ == "1k1p"sv) {
         Uklad = 3;
-    } else if (typ == "2k2") {
+    } else if (typ == "2k2"sv) {
         Uklad = 4;
     } else {
         Uklad = 1;

@@ -207,10 +207,26 @@ void TSRK::FBudujUklad(const TOUArrayOfString& Linie)
         const TOUAttribute* a = AttrFind(Atr, Nazwa, true);
         return a != nullptr && !a->Value.empty() ? &a->Value : nullptr;
     };
+    // A piece's attributes of these names are found in one pass over its
+    // list, each the first of its name (as AttrFind finds it).
+    static constexpr std::string_view kNazwy[] = {"it", "styk", "eon", "ht", "otk", "radarv", "obrotn", "przes"};
+    constexpr size_t kIle = std::size(kNazwy);
     for (size_t i = 0; i < FOdc.size(); ++i) {
         TSRKOdc& odc = *FOdc[i];
         const int16_t nrOdc = static_cast<int16_t>(i);
-        if (wartosc(odc.Atr, "it") != nullptr) odc.NrIt = static_cast<int16_t>(FItElementu(odc.Atr, &odc));
+        const TOUAttribute* pierwszy[kIle] = {};
+        for (const TOUAttribute& a : odc.Atr) {
+            for (size_t k = 0; k < kIle; ++k) {
+                if (pierwszy[k] == nullptr && a.Name.size() == kNazwy[k].size() &&
+                    (std::string_view(a.Name) == kNazwy[k] || SameTextPL(a.Name, kNazwy[k])))
+                    pierwszy[k] = &a;
+            }
+        }
+        // The value of the name when it is there and not empty.
+        const auto z = [&pierwszy](size_t k) -> const std::string* {
+            return pierwszy[k] != nullptr && !pierwszy[k]->Value.empty() ? &pierwszy[k]->Value : nullptr;
+        };
+        if (z(0) != nullptr) odc.NrIt = static_cast<int16_t>(FItElementu(odc.Atr, &odc));
 
         const auto nowy = [&](auto& Tablica, uint8_t Rodzaj, const std::string& Nazwa) -> auto& {
             odc.RodzajObj = Rodzaj;
@@ -222,23 +238,23 @@ void TSRK::FBudujUklad(const TOUArrayOfString& Linie)
             return *Tablica.back();
         };
         const std::string* v = nullptr;
-        if ((v = wartosc(odc.Atr, "styk")) != nullptr) {
+        if ((v = z(1)) != nullptr) {
             TSRKStyk& s = nowy(FStyk, 1, *v);
             s.CalaDs = AttrGetBool(odc.Atr, "styk.calads", false, true);
             s.D = static_cast<float>(AttrGetFloat(odc.Atr, "styk.d", 0.0, true));
-        } else if ((v = wartosc(odc.Atr, "eon")) != nullptr) {
+        } else if ((v = z(2)) != nullptr) {
             nowy(FEON, 8, *v);
-        } else if ((v = wartosc(odc.Atr, "ht")) != nullptr) {
+        } else if ((v = z(3)) != nullptr) {
             TSRKHamTor& h = nowy(FHamTor, 3, *v);
             // "ht.u" is in g; the brake keeps metres per second squared.
             h.Opozn = static_cast<float>(std::max(0.0, AttrGetFloat(odc.Atr, "ht.u", 0.0, true)) * 9.81);
-        } else if ((v = wartosc(odc.Atr, "otk")) != nullptr) {
+        } else if ((v = z(4)) != nullptr) {
             nowy(FObwTorK, 4, *v).Dlugosc = odc.Dlugosc;
-        } else if ((v = wartosc(odc.Atr, "radarv")) != nullptr) {
+        } else if ((v = z(5)) != nullptr) {
             nowy(FRadar, 7, *v);
-        } else if ((v = wartosc(odc.Atr, "obrotn")) != nullptr) {
+        } else if ((v = z(6)) != nullptr) {
             nowy(FObrotn, 5, *v);
-        } else if ((v = wartosc(odc.Atr, "przes")) != nullptr) {
+        } else if ((v = z(7)) != nullptr) {
             TSRKPrzes& p = nowy(FPrzes, 6, *v);
             p.Dl = static_cast<float>(-AttrGetFloat(odc.Atr, "przes.dl", 0.0, true));
             p.Dp = static_cast<float>(AttrGetFloat(odc.Atr, "przes.dp", 0.0, true));
@@ -415,6 +431,9 @@ public:
     {
         TNXMPoint2D& P = Punkt(p);
         TNXMPoint2D& Q = Punkt(q);
+        // Points farther apart than the tolerance are left as they are
+        // (FPolaczPunkty's own test, taken here before the call).
+        if (!(std::fabs(P.x - Q.x) <= kTolerancjaKonca && std::fabs(P.y - Q.y) <= kTolerancjaKonca)) return;
         const TNXMPoint2D przedP = P;
         const TNXMPoint2D przedQ = Q;
         TSRK::FPolaczPunkty(P, Q);

@@ -4,6 +4,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <numbers>
 #include <set>
@@ -68,9 +69,10 @@ private:
     std::string NazwaUnikalna(const std::string& Slowo, TORVABaseListOfObj& Lista, const TORVABaseObj& Obj,
                               const std::string& Nazwa);
     std::string Tlumacz(std::string_view Slowo, std::string_view Nazwa) const;
-    // Sets UName and RName from a names field; returns the first part as written.
-    std::string UstawNazwy(std::string_view Slowo, TORVABaseListOfObj& Lista, TORVABaseObj& Obj,
-                           TORVATextFileLineView& R, int32_t Pole);
+    // Sets UName and RName from a names field; the first part as written
+    // goes to NazwaZPliku when given.
+    void UstawNazwy(std::string_view Slowo, TORVABaseListOfObj& Lista, TORVABaseObj& Obj, TORVATextFileLineView& R,
+                    int32_t Pole, std::string* NazwaZPliku = nullptr);
     // Zapas: room kept for attributes the reader adds after these.
     static void CzytajAtrybuty(TORVABaseObj& Obj, TORVATextFileLineView& R, int32_t Od, size_t Zapas = 0);
     void TlumaczAtrybut(TORVABaseObj& Obj, std::string_view Atrybut, std::string_view Slowo);
@@ -164,10 +166,32 @@ void TCzytnikUTR::PrzygotujNazwy(size_t Ile)
     tablicaNazw_.assign(std::bit_ceil(std::max<size_t>(16, 2 * Ile)), -1);
 }
 
+namespace {
+
+// A quick mix of a name's bytes, eight at a time: it only picks the slot
+// where the search starts (names are compared whole).
+uint64_t MieszajNazwe(std::string_view Nazwa)
+{
+    uint64_t h = 0x9e3779b97f4a7c15ULL ^ Nazwa.size();
+    size_t i = 0;
+    for (; i + 8 <= Nazwa.size(); i += 8) {
+        uint64_t w = 0;
+        std::memcpy(&w, Nazwa.data() + i, 8);
+        h = (h ^ w) * 0xff51afd7ed558ccdULL;
+        h ^= h >> 32;
+    }
+    uint64_t w = 0;
+    for (; i < Nazwa.size(); ++i) w = (w << 8) | static_cast<uint8_t>(Nazwa[i]);
+    h = (h ^ w) * 0xff51afd7ed558ccdULL;
+    return h ^ (h >> 29);
+}
+
+}  // namespace
+
 size_t TCzytnikUTR::MiejsceNazwy(const TORVABaseListOfObj& Lista, std::string_view Nazwa) const
 {
     const size_t maska = tablicaNazw_.size() - 1;
-    size_t i = (std::hash<std::string_view>{}(Nazwa) ^
+    size_t i = (MieszajNazwe(Nazwa) ^
                 reinterpret_cast<std::uintptr_t>(&Lista) * std::uintptr_t{0x9e3779b97f4a7c15ULL}) &
                maska;
     for (;; i = (i + 1) & maska) {
@@ -237,8 +261,8 @@ std::string TCzytnikUTR::Tlumacz(std::string_view Slowo, std::string_view Nazwa)
     return std::string(Nazwa);
 }
 
-std::string TCzytnikUTR::UstawNazwy(std::string_view Slowo, TORVABaseListOfObj& Lista, TORVABaseObj& Obj,
-                                    TORVATextFileLineView& R, int32_t Pole)
+void TCzytnikUTR::UstawNazwy(std::string_view Slowo, TORVABaseListOfObj& Lista, TORVABaseObj& Obj,
+                             TORVATextFileLineView& R, int32_t Pole, std::string* NazwaZPliku)
 {
     // The decoded field split at its first "/"; without "&" there is no
     // "&slash;" in it, and its parts are taken as they are.
@@ -291,7 +315,7 @@ std::string TCzytnikUTR::UstawNazwy(std::string_view Slowo, TORVABaseListOfObj& 
             nazwane_.push_back(TNazwane{&Lista, Obj.UName, &Obj});
         }
     }
-    return std::string(nazwa1);
+    if (NazwaZPliku != nullptr) NazwaZPliku->assign(nazwa1);
 }
 
 void TCzytnikUTR::CzytajAtrybuty(TORVABaseObj& Obj, TORVATextFileLineView& R, int32_t Od, size_t Zapas)
@@ -383,7 +407,8 @@ void TCzytnikUTR::CzytajZwr(TORVATextFileLineView& R, const std::string& Line)
         ZglosBlad("", kNiezgodnyTyp + "zwrotnicy " + Pole(R, 1));
         return;
     }
-    const std::string nazwa = UstawNazwy("zwr", lista, *rek, R, 1);
+    std::string nazwa;
+    UstawNazwy("zwr", lista, *rek, R, 1, &nazwa);
     TNXMPoint3D* const p[6] = {&rek->P0, &rek->P1, &rek->P2, &rek->P3, &rek->P4, &rek->P5};
     CzytajPunkty(R, p, 6);
     CzytajAtrybuty(*rek, R, 20);
@@ -466,7 +491,8 @@ void TCzytnikUTR::CzytajObjt(TORVATextFileLineView& R, const std::string& Line)
     auto* sygn = t == "sygnsw" || t == "sygnks" ? JakoRekord<TUTRSygn>(rek) : nullptr;
     if ((t == "wk" && wk == nullptr) || ((t == "sygnsw" || t == "sygnks") && sygn == nullptr))
         ZglosBlad("", kNiezgodnyTyp + typ + " " + Pole(R, 2));
-    const std::string nazwa = UstawNazwy(typ, *lista, *rek, R, 2);
+    std::string nazwa;
+    UstawNazwy(typ, *lista, *rek, R, 2, &nazwa);
     rek->Pol.Rodzaj = 0;
     std::string bufor;
     rek->Pol.Nazwa = Tlumacz("odc", R.Str(3, bufor));

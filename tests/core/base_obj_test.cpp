@@ -182,6 +182,48 @@ TEST(BaseList, MembersAreKnownAfterRemovalsInAnyOrder)
     EXPECT_EQ(list.Items().size(), all.size());
 }
 
+// Small lists keep their members side by side until they grow: for sizes
+// on both sides of that, members removed in any order are taken again and
+// the others refused, before and after the list grows past the few.
+TEST(BaseList, SmallListsKnowTheirMembersAcrossGrowth)
+{
+    for (const size_t n : {size_t{1}, size_t{2}, size_t{7}, size_t{8}, size_t{9}, size_t{17}}) {
+        Tracker t;
+        std::vector<std::unique_ptr<TItem>> items;
+        for (size_t i = 0; i < n + 12; ++i) items.push_back(std::make_unique<TItem>(t));
+        TORVABaseListOfObj list;
+        list.FreeObjects = false;
+        for (size_t i = 0; i < n; ++i) ASSERT_GE(list.Add(items[i].get()), 0) << n << " " << i;
+        // The first, the last and every third in between leave, the last first.
+        std::vector<bool> listed(n, true);
+        for (size_t k = n; k-- > 0;) {
+            if (k != 0 && k != n - 1 && k % 3 != 1) continue;
+            list.RemoveByID(items[k]->NrID);
+            listed[k] = false;
+        }
+        for (size_t i = 0; i < n; ++i) {
+            if (listed[i]) {
+                EXPECT_EQ(list.Add(items[i].get()), -1) << n << " " << i;
+            }
+        }
+        for (size_t i = 0; i < n; ++i) {
+            if (listed[i]) continue;
+            items[i]->NrID = -1;
+            EXPECT_GE(list.Add(items[i].get()), 0) << n << " " << i;
+        }
+        // Twelve more make every size grow past the few.
+        for (size_t i = n; i < n + 12; ++i) ASSERT_GE(list.Add(items[i].get()), 0) << n << " " << i;
+        for (size_t i = 0; i < n + 12; ++i) EXPECT_EQ(list.Add(items[i].get()), -1) << n << " " << i;
+        EXPECT_EQ(list.Items().size(), n + 12);
+        // After a clear every object is taken again.
+        list.Clear();
+        for (size_t i = 0; i < n; ++i) {
+            items[i]->NrID = -1;
+            EXPECT_GE(list.Add(items[i].get()), 0) << n << " " << i;
+        }
+    }
+}
+
 struct IdCase {
     const char* name;
     bool reuse;
