@@ -5,12 +5,26 @@
 
 namespace {
 
-// Names of another length are passed over before any call.
+// Names of another length are passed over before any call. Folded, names
+// of ASCII bytes are compared here as SameTextPL compares them (letters
+// lowered, the first pair that differs decides); a name with any other byte
+// goes to SameTextPL whole.
 inline bool NameMatches(const std::string& elementName, std::string_view name, bool folded)
 {
     if (elementName.size() != name.size())
         return false;
-    return std::string_view(elementName) == name || (folded && SameTextPL(elementName, name));
+    if (!folded)
+        return std::string_view(elementName) == name;
+    const auto lower = [](uint8_t c) { return c >= 'A' && c <= 'Z' ? static_cast<uint8_t>(c + 32) : c; };
+    for (size_t i = 0; i < name.size(); ++i) {
+        const auto a = static_cast<uint8_t>(elementName[i]);
+        const auto b = static_cast<uint8_t>(name[i]);
+        if ((a | b) >= 0x80)
+            return SameTextPL(elementName, name);
+        if (a != b && lower(a) != lower(b))
+            return false;
+    }
+    return true;
 }
 
 // The first matching element, or nullptr.
@@ -41,15 +55,9 @@ void AttrSet(TOUAttrArray& list, std::string_view name, std::string_view value, 
     if (last == list.end()) {
         if (value.empty())
             return;
-        if (list.size() < list.capacity()) {
-            // Made in place: with room to spare no element moves, so texts
-            // viewed in the list stay where they are.
-            TOUAttribute& a = list.emplace_back();
-            a.Name.assign(name);
-            a.Value.assign(value);
-        } else {
-            list.push_back({std::string(name), std::string(value)});
-        }
+        // The texts are made before the list grows (they may view texts of
+        // the list itself), then moved into the new element.
+        list.push_back(TOUAttribute{std::string(name), std::string(value)});
     } else if (value.empty()) {
         list.erase(last);
     } else {

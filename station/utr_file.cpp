@@ -776,16 +776,33 @@ void TCzytnikUTR::Czytaj(const TOUArrayOfString& Lines)
         if (r.Count() == 0) continue;
         // Keywords hold no entity, and an entity decodes to a quote, a tab, CR
         // or LF, which no keyword holds: the raw field is compared.
+        // The keywords are told apart by their length first.
         const std::string_view slowo = r.Field(0);
-        if (slowo == "wersja") CzytajWersja(r, line);
-        else if (slowo == "info" || slowo == "wlasc") CzytajInfo(r);
-        else if (slowo == "odc") CzytajBezier(r, line, true);
-        else if (slowo == "zwr") CzytajZwr(r, line);
-        else if (slowo == "sekc") CzytajSekc(r, line);
-        else if (slowo == "objt") CzytajObjt(r, line);
-        else if (slowo == "objs") CzytajObjs(r, line);
-        else if (slowo == "bezier") CzytajBezier(r, line, false);
-        else if (slowo == "plinia") CzytajPLinia(r, line);
+        const auto jest = [&slowo]<size_t N>(const char (&Slowo)[N]) {
+            return std::memcmp(slowo.data(), Slowo, N - 1) == 0;
+        };
+        switch (slowo.size()) {
+        case 3:
+            if (jest("odc")) CzytajBezier(r, line, true);
+            else if (jest("zwr")) CzytajZwr(r, line);
+            break;
+        case 4:
+            if (jest("objt")) CzytajObjt(r, line);
+            else if (jest("sekc")) CzytajSekc(r, line);
+            else if (jest("objs")) CzytajObjs(r, line);
+            else if (jest("info")) CzytajInfo(r);
+            break;
+        case 5:
+            if (jest("wlasc")) CzytajInfo(r);
+            break;
+        case 6:
+            if (jest("wersja")) CzytajWersja(r, line);
+            else if (jest("bezier")) CzytajBezier(r, line, false);
+            else if (jest("plinia")) CzytajPLinia(r, line);
+            break;
+        default:
+            break;
+        }
     }
 
     for (TORVABaseObj* o : baz_.LsSekc->Items()) {

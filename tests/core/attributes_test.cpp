@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "core/text_pl.h"
+
 namespace attributes_test {
 
 namespace {
@@ -79,6 +81,26 @@ TEST(AttrSet, ElementOfTheListAsArgument)
     EXPECT_EQ(Show(list), "[b=a]");
     AttrSetItem(list, TOUAttribute{list[0].Value, list[0].Name}, false); // appends a=b
     EXPECT_EQ(Show(list), "[b=a][a=b]");
+}
+
+// A name is found folded exactly when SameTextPL calls the two the same,
+// and unfolded exactly when they are equal, for every pair of these names
+// (ASCII letters and the signs next to them, Polish letters in UTF-8 and
+// Windows-1250, a differing pair before and after a Polish letter).
+TEST(AttrFind, FoldedAgreesWithSameTextPL)
+{
+    const std::vector<std::string> names = {
+        "typ", "TYP", "Typ", "tyq", "@a", "`a", "[x", "{x", "^z", "~z", "a_", "A_", "a\x7F", "A\x7F",
+        kSygnal, kSYGNAL, kSygnal1250, kSYGNAL1250, "Sygnal", "sygna\xC5\x82", "sYgna\xB3", "xygna\xC5\x82",
+        "Sygna\xC5\x81x", "SYGNA\xC5\x82X", "\xC5\x81" "a", "\xC5\x82" "A", "\xC5\x82" "B", "", "a",
+    };
+    for (const std::string& a : names) {
+        const TOUAttrArray list{{a, "1"}};
+        for (const std::string& b : names) {
+            EXPECT_EQ(AttrFind(list, b, true) != nullptr, SameTextPL(a, b)) << a << " / " << b;
+            EXPECT_EQ(AttrFind(list, b, false) != nullptr, a == b) << a << " / " << b;
+        }
+    }
 }
 
 TEST(AttrClear, EmptiesTheList)

@@ -391,6 +391,46 @@ INSTANTIATE_TEST_SUITE_P(
         ViewCase{"NulSeparator", "", "", false, std::string("a\0b\0\0c 0123456789abcdef\0", 24)}),
     [](const ::testing::TestParamInfo<ViewCase>& i) { return std::string(i.param.name); });
 
+// Numbers of every length of whole and decimal part (none to nine digits,
+// leading zeros, signs, both separators, a stray sign or letter after), as
+// the last field of a line and followed by a field of one to nine digits
+// (so that the line ends two to ten bytes after it): the view reads each,
+// and the field after it, to the bits the line reader reads.
+TEST(LineViewNumbers, EveryLengthReadsAsTheLineReader)
+{
+    const std::string cyfry = "9071234568";
+    std::vector<std::string> liczby;
+    for (int c = 0; c <= 9; ++c) {
+        for (int u = -1; u <= 9; ++u) {
+            // u = -1: no separator.
+            for (const char* znak : {"", "-", "+"}) {
+                std::string t = znak + cyfry.substr(0, static_cast<size_t>(c));
+                if (u >= 0) t += (u % 2 == 0 ? "." : ",") + cyfry.substr(10 - static_cast<size_t>(u));
+                if (!t.empty()) liczby.push_back(t);
+            }
+        }
+    }
+    for (const char* inna : {"0000000.5", "00000000.5", "1234567.1234567", "12345678", "0.12345678",
+                             "9007199254740993", "1.2.3", "12x", "1-", "-+1", "1,5,", ".", "-.", "1e3"})
+        liczby.push_back(inna);
+    TORVATextFileLineReader r;
+    TORVATextFileLineView v;
+    for (const std::string& n : liczby) {
+        for (int ogon = -1; ogon <= 9; ++ogon) {
+            // ogon = -1: the number ends the line; else a blank and that many digits follow.
+            if (ogon == 0) continue;
+            const std::string line = "a " + n + (ogon < 0 ? "" : " " + std::string(static_cast<size_t>(ogon), '7'));
+            r.SplitLine(line);
+            v.SplitLine(line);
+            ASSERT_EQ(v.Count(), r.Count()) << line;
+            EXPECT_EQ(Bits(v.Float(1, -2.5)), Bits(r.Float(1, -2.5))) << line;
+            if (ogon >= 0) {
+                EXPECT_EQ(Bits(v.Float(2, -2.5)), Bits(r.Float(2, -2.5))) << line;
+            }
+        }
+    }
+}
+
 // ---- Settings ----
 
 TEST(TextFileBase, DefaultsAndConfigure)
