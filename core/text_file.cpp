@@ -419,6 +419,15 @@ double TORVATextFileLineView::Float(int32_t i, double Default) const
 
 TNXMPoint3D TORVATextFileLineView::Point3D(int32_t i) const
 {
+    // Three plain decimals in a row are read at once, as Float reads each.
+    if (i >= 0 && i + 2 < Count()) {
+        const std::string_view* f = FFields.data() + i;
+        double x = 0.0, y = 0.0, z = 0.0;
+        if (ParsePlainDecimal(f[0].data(), f[0].data() + f[0].size(), x) &&
+            ParsePlainDecimal(f[1].data(), f[1].data() + f[1].size(), y) &&
+            ParsePlainDecimal(f[2].data(), f[2].data() + f[2].size(), z))
+            return MakePoint3D(x, y, z);
+    }
     return MakePoint3D(Float(i, 0), Float(i + 1, 0), Float(i + 2, 0));
 }
 
