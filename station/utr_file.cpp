@@ -466,17 +466,24 @@ void TCzytnikUTR::CzytajObjt(TORVATextFileLineView& R, const std::string& Line)
 {
     SprawdzLiczbe(R, 6, Line);
     const std::string typ = R.Str(1);
+    // The kind is told once from its text.
     const std::string_view t = typ;
+    const auto jest = [&t]<size_t N>(const char (&Slowo)[N]) {
+        return t.size() == N - 1 && std::memcmp(t.data(), Slowo, N - 1) == 0;
+    };
+    const bool jestWk = jest("wk");
+    const bool jestSygnSw = !jestWk && jest("sygnsw");
+    const bool jestSygn = jestSygnSw || (!jestWk && jest("sygnks"));
     TORVABaseListOfObj* lista = nullptr;
     TORVABaseObj* obj = nullptr;
-    if (t == "wk") {
+    if (jestWk) {
         lista = baz_.LsWk;
         obj = Utworz<TUTRWk>(*lista);
-    } else if (t == "sygnsw" || t == "sygnks") {
-        lista = t == "sygnsw" ? baz_.LsSygnSw : baz_.LsSygnKs;
+    } else if (jestSygn) {
+        lista = jestSygnSw ? baz_.LsSygnSw : baz_.LsSygnKs;
         obj = Utworz<TUTRSygn>(*lista);
-    } else if (t == "bramka" || t == "wsk" || t == "ct" || t == "torpoj") {
-        lista = t == "bramka" ? baz_.LsBramka : t == "wsk" ? baz_.LsWsk : t == "ct" ? baz_.LsCT : baz_.LsTorPoj;
+    } else if (jest("wsk") || jest("bramka") || jest("ct") || jest("torpoj")) {
+        lista = jest("wsk") ? baz_.LsWsk : jest("bramka") ? baz_.LsBramka : jest("ct") ? baz_.LsCT : baz_.LsTorPoj;
         obj = Utworz<TUTRObjTor>(*lista);
     } else {
         ZglosBlad("", kPrefiks + "Nierozpoznany typ obiektu objt: " + typ);
@@ -487,12 +494,13 @@ void TCzytnikUTR::CzytajObjt(TORVATextFileLineView& R, const std::string& Line)
         ZglosBlad("", kNiezgodnyTyp + "objt " + Pole(R, 2));
         return;
     }
-    auto* wk = t == "wk" ? JakoRekord<TUTRWk>(rek) : nullptr;
-    auto* sygn = t == "sygnsw" || t == "sygnks" ? JakoRekord<TUTRSygn>(rek) : nullptr;
-    if ((t == "wk" && wk == nullptr) || ((t == "sygnsw" || t == "sygnks") && sygn == nullptr))
+    auto* wk = jestWk ? JakoRekord<TUTRWk>(rek) : nullptr;
+    auto* sygn = jestSygn ? JakoRekord<TUTRSygn>(rek) : nullptr;
+    if ((jestWk && wk == nullptr) || (jestSygn && sygn == nullptr))
         ZglosBlad("", kNiezgodnyTyp + typ + " " + Pole(R, 2));
+    // The name as written serves a derailer's pairing only.
     std::string nazwa;
-    UstawNazwy(typ, *lista, *rek, R, 2, &nazwa);
+    UstawNazwy(typ, *lista, *rek, R, 2, jestWk ? &nazwa : nullptr);
     rek->Pol.Rodzaj = 0;
     std::string bufor;
     rek->Pol.Nazwa = Tlumacz("odc", R.Str(3, bufor));
@@ -501,14 +509,14 @@ void TCzytnikUTR::CzytajObjt(TORVATextFileLineView& R, const std::string& Line)
     rek->Pol.Odwr = R.Bool(5);
     CzytajAtrybuty(*rek, R, 6, 1);
     AttrSet(rek->AttrArray, "objttyp", typ, true);
-    if (t == "wk") {
+    if (jestWk) {
         if (AttrHas(rek->AttrArray, "pow", true)) {
             TlumaczAtrybut(*rek, "pow", "wk");
             PoprawPare(*lista, zakonczoneWk_, *rek, nazwa);
         }
-    } else if (t == "sygnsw" || t == "sygnks") {
+    } else if (jestSygn) {
         TlumaczAtrybut(*rek, "bramka", "bramka");
-        if (t == "sygnsw") TlumaczAtrybut(*rek, "maszt", "sygnsw");
+        if (jestSygnSw) TlumaczAtrybut(*rek, "maszt", "sygnsw");
     }
 }
 
