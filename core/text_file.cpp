@@ -319,8 +319,8 @@ void TORVATextFileLineView::SplitLine(const std::string& Line)
             v = _mm_load_si128(reinterpret_cast<const __m128i*>(blok));
             waznych = (1u << (len - k)) - 1;
         }
-        const __m128i spec = _mm_or_si128(_mm_cmpeq_epi8(v, quot), _mm_or_si128(_mm_cmpeq_epi8(v, cr), _mm_cmpeq_epi8(v, lf)));
-        if ((static_cast<uint32_t>(_mm_movemask_epi8(spec)) & waznych) != 0) {
+        const __m128i osobne = _mm_or_si128(_mm_cmpeq_epi8(v, quot), _mm_or_si128(_mm_cmpeq_epi8(v, cr), _mm_cmpeq_epi8(v, lf)));
+        if ((static_cast<uint32_t>(_mm_movemask_epi8(osobne)) & waznych) != 0) {
             ogolna = true;
             break;
         }
