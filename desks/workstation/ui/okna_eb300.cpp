@@ -89,6 +89,9 @@ public:
     {
         setAttribute(Qt::WA_OpaquePaintEvent);
         setMouseTracking(true);
+        // A click takes the keyboard here: the entry box it may close would
+        // hand it on to the next control, the events' date filter.
+        setFocusPolicy(Qt::ClickFocus);
     }
     QImage Bufor;
     std::function<void(int32_t Przycisk, int32_t X, int32_t Y)> OnDown;
@@ -434,7 +437,15 @@ private:
 
         o->Obszar = new TObszarEB300(o.get());
         o->Obszar->move(0, 35);
-        o->Obszar->OnDown = [this, Nr](int32_t b, int32_t x, int32_t y) { S.OknoMouseDown(Nr, b, x, y); };
+        o->Obszar->OnDown = [this, Nr](int32_t b, int32_t x, int32_t y) {
+            S.OknoMouseDown(Nr, b, x, y);
+            // A control the click closed handed the keyboard on to the next
+            // one (the events' date filter); it comes back to the diagram,
+            // unless the click opened a box that takes it.
+            QWidget* f = QApplication::focusWidget();
+            if (f != FPole && f != FTabliczka && (f == nullptr || !FPole->isAncestorOf(f)))
+                FOkna[static_cast<std::size_t>(Nr)]->Obszar->setFocus(Qt::MouseFocusReason);
+        };
         o->Obszar->OnUp = [this, Nr](int32_t b, int32_t x, int32_t y) { S.OknoMouseUp(Nr, b, x, y); };
         o->Obszar->OnMove = [this, Nr](int32_t x, int32_t y) { S.OknoMouseMove(Nr, x, y); };
 
@@ -494,6 +505,9 @@ private:
         fp.setPointSize(8);
         fp.setBold(true);
         FPole->setFont(fp);
+        // Dark text on the light entry box (the element-menu panel's white
+        // text would be inherited).
+        KolorTekstuEB300(FPole, Qt::black, QColor(255, 235, 205));
         FPole->hide();
         QObject::connect(FPole, &QComboBox::editTextChanged, FPole, [this](const QString& t) {
             const QString g = t.toUpper();
@@ -1011,6 +1025,16 @@ void TOknoEB300::resizeEvent(QResizeEvent* Zdarzenie)
 TMNEB300Chk::TMNEB300Chk(QWidget* Rodzic) : QCheckBox(Rodzic)
 {
     resize(16, 18);
+    // The box itself as on a light dialog, white with a black tick: the
+    // black panels' colours would leave only the tick to see.
+    QPalette p = palette();
+    p.setColor(QPalette::Base, Qt::white);
+    p.setColor(QPalette::Text, Qt::black);
+    p.setColor(QPalette::Button, QColor(0xF0, 0xF0, 0xF0));
+    p.setColor(QPalette::ButtonText, Qt::black);
+    p.setColor(QPalette::WindowText, Qt::black);
+    p.setColor(QPalette::Window, Qt::black);
+    setPalette(p);
     FEtykieta = new QLabel(Rodzic);
     FEtykieta->installEventFilter(this);
     FEtykieta->setAttribute(Qt::WA_TransparentForMouseEvents, false);

@@ -11,7 +11,9 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QImage>
+#include <QDateTimeEdit>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPixmap>
 #include <QTableWidget>
@@ -204,6 +206,62 @@ TEST_F(OknaEB300, ACaptionClickTogglesItsBox)
     EXPECT_FALSE(c->isChecked());
 }
 
+// Pixels of a widget's picture that differ from a colour.
+int32_t Inne(QWidget& W, const QColor& Kolor)
+{
+    const QImage i = W.grab().toImage();
+    int32_t n = 0;
+    for (int y = 0; y < i.height(); ++y)
+        for (int x = 0; x < i.width(); ++x) n += QColor(i.pixel(x, y)) != Kolor ? 1 : 0;
+    return n;
+}
+
+TEST_F(OknaEB300, ABoxOnABlackPanelShowsItselfCheckedOrNot)
+{
+    QWidget panel;
+    QPalette p = panel.palette();
+    for (QPalette::ColorRole r : {QPalette::Window, QPalette::Base, QPalette::Button}) p.setColor(r, Qt::black);
+    for (QPalette::ColorRole r : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) p.setColor(r, Qt::white);
+    panel.setPalette(p);
+    panel.resize(200, 40);
+    auto* c = new TMNEB300Chk(&panel);
+    c->move(10, 10);
+    c->UstawEtykiete(QStringLiteral("Wycisz"), Qt::white);
+    // Unchecked, the box itself stands out from the panel.
+    EXPECT_GT(Inne(*c, Qt::black), 40);
+    const QImage pusty = c->grab().toImage();
+    c->setChecked(true);
+    EXPECT_NE(c->grab().toImage(), pusty);  // the tick shows
+}
+
+TEST_F(OknaEB300, AClickOnTheDiagramLeavesTheKeyboardOutOfTheDateFilters)
+{
+    s->Pauza = false;
+    QWidget* okno = Okna().at(0);
+    okno->show();
+    okno->activateWindow();
+    QApplication::processEvents();
+    // The entry box open with the focus, as F12 leaves it.
+    s->PoleWidoczne = true;
+    s->Widok()->Odswiez();
+    s->Widok()->UstawFokusPola();
+    QApplication::processEvents();
+    QWidget* obszar = okno->childAt(300, 300);
+    ASSERT_NE(obszar, nullptr);
+    const QPointF p(300, 265);
+    QMouseEvent wcisniecie(QEvent::MouseButtonPress, p, obszar->mapToGlobal(p), Qt::LeftButton, Qt::LeftButton,
+                           Qt::NoModifier);
+    QApplication::sendEvent(obszar, &wcisniecie);
+    QMouseEvent puszczenie(QEvent::MouseButtonRelease, p, obszar->mapToGlobal(p), Qt::LeftButton, Qt::NoButton,
+                           Qt::NoModifier);
+    QApplication::sendEvent(obszar, &puszczenie);
+    QApplication::processEvents();
+    QWidget* f = QApplication::focusWidget();
+    EXPECT_EQ(qobject_cast<QDateTimeEdit*>(f), nullptr);
+    EXPECT_TRUE(f == nullptr || f == obszar) << f->metaObject()->className();
+    okno->hide();
+}
+
 TEST_F(OknaEB300, MenuButtonsWyslijAndTheEntryBoxDriveTheModel)
 {
     s->Pauza = false;
@@ -234,6 +292,14 @@ TEST_F(OknaEB300, MenuButtonsWyslijAndTheEntryBoxDriveTheModel)
         if (!c->isHidden() && c->isEditable() && c->count() == 1) pole = c;
     ASSERT_NE(pole, nullptr);  // the entry box keeps the command sent
     EXPECT_EQ(pole->itemText(0), QStringLiteral("SSS JR"));
+    // Its text is dark on the light box.
+    pole->resize(384, 22);
+    pole->setEditText(QStringLiteral("ZWP 1"));
+    int32_t ciemne = 0;
+    const QImage obraz = pole->lineEdit()->grab().toImage();
+    for (int y = 0; y < obraz.height(); ++y)
+        for (int x = 0; x < obraz.width(); ++x) ciemne += QColor(obraz.pixel(x, y)).lightness() < 96 ? 1 : 0;
+    EXPECT_GT(ciemne, 20);
     pole->setEditText(QStringLiteral("zwm 99"));
     EXPECT_EQ(s->PoleTekst, "ZWM 99");
     QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
