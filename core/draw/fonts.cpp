@@ -48,6 +48,12 @@ constexpr const char* kPlatformFontFiles[] = {
     "/usr/share/wine/fonts/tahomabd.ttf",
 };
 
+// Fonts there that are bitmap strikes only (no outlines to draw instead):
+// Wine's MS Sans Serif, its 8-point strike, 11 + 2 pixels as on Windows.
+constexpr const char* kPlatformBitmapFontFiles[] = {
+    "/usr/share/wine/fonts/ms_sans_serif.ttf",
+};
+
 // A TrueType font's bytes with the line metrics Windows gives it: Windows
 // takes a font's ascent and descent from its OS/2 usWinAscent and
 // usWinDescent, Qt from the font's embedded bitmap strikes when it has any
@@ -88,6 +94,11 @@ void RegisterPlatformFonts()
         QFile file(QString::fromLatin1(name));
         if (file.open(QIODevice::ReadOnly))
             QFontDatabase::addApplicationFontFromData(WithWindowsLineMetrics(file.readAll()));
+    }
+    for (const char* name : kPlatformBitmapFontFiles) {
+        QFile file(QString::fromLatin1(name));
+        if (file.open(QIODevice::ReadOnly))
+            QFontDatabase::addApplicationFontFromData(file.readAll());
     }
 }
 

@@ -119,6 +119,20 @@ TEST_F(FontsTest, TheWindowsFontIsWinesTahomaWithTheLineHeightsOfWindows)
     EXPECT_GT(QFontMetrics(bold).horizontalAdvance("Jarzębin"), m.horizontalAdvance("Jarzębin"));
 }
 
+TEST_F(FontsTest, TheWorkstationsFontIsWinesMSSansSerifAtItsEightPointStrike)
+{
+    // fonts-wine's MS Sans Serif is a bitmap strike only; it is registered
+    // as it is and drawn at Windows' 8-point size.
+    EXPECT_EQ(SubstituteFont("MS Sans Serif"), "MS Sans Serif");
+    QFont f(FontFamilyFor("MS Sans Serif"));
+    f.setPixelSize(11);
+    EXPECT_EQ(QFontInfo(f).family().toStdString(), "MS Sans Serif");
+    const QFontMetrics m(f);
+    EXPECT_EQ(m.ascent(), 11);
+    EXPECT_EQ(m.height(), 13);
+    EXPECT_GT(m.horizontalAdvance("Wycisz"), 20);
+}
+
 TEST_F(FontsTest, QtFontsForNamesAndHeights)
 {
     const QFont f = MakeQFont("Courier New", -15, fsBold, false);
