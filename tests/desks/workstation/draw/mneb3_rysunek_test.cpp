@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <string>
 
 #include "core/globals.h"
@@ -91,6 +92,20 @@ TEST_F(RamkiEB3, SelectedSignalGreenInBothPhases)
         EXPECT_EQ(Obszar(c, kZielony), Ramka("A")) << faza;
         EXPECT_EQ(CountColour(c, kCyjan) > 0, !faza);
     }
+}
+
+// The demo's picture in its window: the diagram stands in the part of the
+// bitmap the window shows (below the top panel of 30 and above the bottom
+// panel of 86 pixels), with about as much room above it as below.
+TEST_F(RamkiEB3, TheDemoDiagramFillsTheMiddleOfItsWindow)
+{
+    TOUCanvas c(d.Okna[0].BmpSzer, d.Okna[0].BmpWys);
+    RysujOknoEB3(d, 0, c);
+    const TRect r = InkBox(c, kCzarny);
+    const int32_t widoczne = d.Okna[0].Wys - 30 - 86;
+    ASSERT_GT(r.Bottom, r.Top);
+    EXPECT_LE(r.Bottom, widoczne);
+    EXPECT_LE(std::abs(r.Top - (widoczne - r.Bottom)), widoczne / 10) << r.Top << " " << r.Bottom << " " << widoczne;
 }
 
 }  // namespace mneb3_rysunek_test

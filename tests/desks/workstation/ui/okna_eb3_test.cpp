@@ -94,7 +94,7 @@ TEST_F(OknaEB3, PictureAndRegisterWindowsHaveTheirFurniture)
             ASSERT_NE(o->Obraz, nullptr);
             EXPECT_EQ(o->Obraz->geometry(), srodek);
             EXPECT_EQ(o->Obraz->Bitmapa.size(), QSize(u.BmpSzer, u.BmpWys));
-            EXPECT_EQ(o->Obraz->Bitmapa.size(), QSize(1024, 682));
+            EXPECT_EQ(o->Obraz->Bitmapa.size(), QSize(1024, 632));
             EXPECT_EQ(o->Rejestr, nullptr);
         } else {
             EXPECT_EQ(menu, QStringList{QString()});
