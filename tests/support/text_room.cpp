@@ -297,7 +297,9 @@ void TTextReport::Measure(QWidget& W)
         if (model == nullptr) return;
         auto* list = qobject_cast<QListView*>(v);
         if (list != nullptr && list->viewMode() == QListView::IconMode) return;
-        const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, v) + 1;
+        const QVariant own = v->property("cellTextMargin");
+        const int margin =
+            own.isValid() ? own.toInt() : style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, v) + 1;
         const QModelIndex root = v->rootIndex();
         const int rows = std::min(model->rowCount(root), kMaxRows);
         const int columns = model->columnCount(root);

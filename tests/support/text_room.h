@@ -4,7 +4,9 @@
 // group box title, tab, grid header and grid or list cell whose text is
 // wider (or taller) than its room, whose text its parents cut off, and the
 // texts of one window that run into each other. Controls that paint their
-// texts themselves are measured by probes registered for their kind.
+// texts themselves are measured by probes registered for their kind. A grid
+// or list whose cells are drawn with another margin than the style's gives
+// it (pixels on each side of the text) as its property "cellTextMargin".
 //
 // The window must be shown (offscreen); the pages of its tab hosts are shown
 // in turn. User-interface thread only.

@@ -45,17 +45,43 @@ QFont Czcionka8()
 constexpr int32_t KolumnyRej[7] = {130, 200, 100, 160, 370, 80, 80};
 const char* const TytulyRej[7] = {"Czas", "Kategoria", "Stacja", "Obiekt", "Zdarzenie", "Operator", "Notatka"};
 
+// A grid cell as a string grid draws it: the background, then the text 2
+// pixels from the cell's left edge, clipped by the cell (not shortened with
+// "..."): the columns the workstation sizes hold their texts so.
+class TKomorkaEB3 : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    void paint(QPainter* p, const QStyleOptionViewItem& o, const QModelIndex& i) const override
+    {
+        QStyleOptionViewItem opcje(o);
+        initStyleOption(&opcje, i);
+        const QString tekst = opcje.text;
+        opcje.text.clear();
+        const QWidget* w = opcje.widget;
+        QStyle* styl = w != nullptr ? w->style() : QApplication::style();
+        styl->drawControl(QStyle::CE_ItemViewItem, &opcje, p, w);
+        p->save();
+        p->setClipRect(opcje.rect);
+        p->setFont(opcje.font);
+        const bool wybrana = (opcje.state & QStyle::State_Selected) != 0;
+        p->setPen(opcje.palette.color(wybrana ? QPalette::HighlightedText : QPalette::Text));
+        p->drawText(opcje.rect.adjusted(LewyMargines, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, tekst);
+        p->restore();
+    }
+    static constexpr int LewyMargines = 2;
+};
+
 // The alarm grid's rows: the normal background for rows that must show no
 // selection, the state square in column 0.
-class TDelegatAlarmow : public QStyledItemDelegate {
+class TDelegatAlarmow : public TKomorkaEB3 {
 public:
-    TDelegatAlarmow(TMNEB3& S, QObject* Rodzic) : QStyledItemDelegate(Rodzic), S(S) {}
+    TDelegatAlarmow(TMNEB3& S, QObject* Rodzic) : TKomorkaEB3(Rodzic), S(S) {}
     void paint(QPainter* p, const QStyleOptionViewItem& o, const QModelIndex& i) const override
     {
         const int32_t w = i.row() + 1;
         QStyleOptionViewItem opcje(o);
         if (S.AlarmBezZaznaczenia(w)) opcje.state &= ~QStyle::State_Selected;
-        QStyledItemDelegate::paint(p, opcje, i);
+        TKomorkaEB3::paint(p, opcje, i);
         if (i.column() != 0) return;
         const TColor k = S.AlarmKwadrat(w);
         if (k < 0) return;
@@ -73,6 +99,8 @@ QTableWidget* NowaSiatka(QWidget* Rodzic)
     s->setEditTriggers(QAbstractItemView::NoEditTriggers);
     s->verticalHeader()->setVisible(false);
     s->verticalHeader()->setDefaultSectionSize(17);
+    s->setItemDelegate(new TKomorkaEB3(s));
+    s->setProperty("cellTextMargin", TKomorkaEB3::LewyMargines);
     return s;
 }
 

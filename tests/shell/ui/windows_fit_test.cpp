@@ -8,12 +8,13 @@
 // entry, the written-order forms, and the windows of a start from the
 // command line. Qt gives no warning meanwhile.
 //
-// The EB3 workstation's desk windows are not in the lists yet (PulpitPozniej);
-// the workstations' own dialogs neither.
+// The workstations' own dialogs are not in the lists yet.
 
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QComboBox>
+#include <QTableWidget>
 #include <QApplication>
 #include <QDialog>
 #include <QListWidget>
@@ -66,17 +67,16 @@ namespace {
 struct TPost {
     const char* Archiwum;  // the post's archive name
     const char* Tytul;     // its title on the start panel
-    bool PulpitPozniej;    // its desk windows are measured later
 };
 
 void PrintTo(const TPost& P, std::ostream* O) { *O << P.Archiwum; }
 
 const TPost kPosty[] = {
-    {"Jarzebin_E", "Jarzębin (tablicowy)", false},
-    {"JarzebinG_E", "Jarzębin (przebiegowy)", false},
-    {"JarzebinK_C900", "Jarzębin (stanowisko C900)", false},
-    {"JarzebinK_EB3", "Jarzębin (stanowisko EB3)", true},
-    {"JarzebinK_EB300", "Jarzębin (stanowisko EB300)", false},
+    {"Jarzebin_E", "Jarzębin (tablicowy)"},
+    {"JarzebinG_E", "Jarzębin (przebiegowy)"},
+    {"JarzebinK_C900", "Jarzębin (stanowisko C900)"},
+    {"JarzebinK_EB3", "Jarzębin (stanowisko EB3)"},
+    {"JarzebinK_EB300", "Jarzębin (stanowisko EB300)"},
 };
 
 // Texts cut as their windows are described: the conversations window's train
@@ -85,15 +85,14 @@ const TPost kPosty[] = {
 // than its item "(bez opisu)".
 const std::vector<std::string> kObcieteWedlugOpisu = {"(bez opisu)"};
 
-// Pages whose windows are measured later: the EB3 workstation's desk
-// windows, which are being reworked.
-bool StronaPozniej(TfrmMain& F, const TPost& P, QWidget* Strona)
+// Controls that meet as their windows are described: the EB3 register's
+// paging buttons stand 32 below the grid's top ("Poprzednie") and 60 above
+// its bottom ("Kolejne"), so on a grid lower than 120 pixels (the alarms
+// page of the register docked in the work window) they meet.
+bool NakladaSieWedlugOpisu(const TTextFault& F)
 {
-    if (!P.PulpitPozniej) return false;
-    for (QWidget* w : F.OknaPulpitu()) {
-        if (w == Strona) return true;
-    }
-    return false;
+    return F.Text == "Poprzednie" && F.What.rfind("overlaps ", 0) == 0 &&
+           F.What.find("\"Kolejne\"") != std::string::npos;
 }
 
 // The shown windows of the program.
@@ -169,7 +168,8 @@ void ZbierzOstrzezenia(QtMsgType Typ, const QMessageLogContext&, const QString& 
 
 std::vector<TTextFault> Dolacz(std::vector<TTextFault> A, const std::vector<TTextFault>& B)
 {
-    const std::vector<TTextFault> b = WithoutAllowed(B, kObcieteWedlugOpisu);
+    std::vector<TTextFault> b = WithoutAllowed(B, kObcieteWedlugOpisu);
+    b.erase(std::remove_if(b.begin(), b.end(), &NakladaSieWedlugOpisu), b.end());
     A.insert(A.end(), b.begin(), b.end());
     return A;
 }
@@ -324,7 +324,7 @@ protected:
             return {};
         }
         okna += t->count();
-        return Dolacz({}, TextFaults(*frm, [this, &P](QWidget* Strona) { return StronaPozniej(*frm, P, Strona); }));
+        return Dolacz({}, TextFaults(*frm));
     }
 
     std::unique_ptr<TfrmMain> frm;
@@ -348,6 +348,41 @@ TEST_P(WindowsFitOnPost, TheStartPanelAndEveryPageOfTheWorkWindowHoldTheirTexts)
     ASSERT_NE(f.Logika().FSRK, nullptr) << p.Archiwum;
     bledy = Dolacz(bledy, Strony(p));
     EXPECT_GT(okna, 4);
+    EXPECT_TRUE(bledy.empty()) << DescribeAll(bledy);
+}
+
+// The EB3 desk after a command typed and sent: the feedback grid's rows
+// (time, message, command) in their columns.
+TEST_F(WindowsFitTest, TheEB3FeedbackGridHoldsItsTimes)
+{
+    TfrmMain& f = Start(kPosty[3]);
+    ASSERT_NE(f.Logika().FSRK, nullptr);
+    QComboBox* linia = nullptr;
+    QPushButton* wykonaj = nullptr;
+    for (QWidget* o : f.OknaPulpitu()) {
+        for (QComboBox* c : o->findChildren<QComboBox*>())
+            if (c->isEditable() && c->isVisible()) linia = c;
+        for (QPushButton* b : o->findChildren<QPushButton*>())
+            if (b->text() == QStringLiteral("Wykonaj")) wykonaj = b;
+    }
+    ASSERT_NE(linia, nullptr);
+    ASSERT_NE(wykonaj, nullptr);
+    linia->setEditText(QStringLiteral("SSS"));
+    ASSERT_TRUE(wykonaj->isEnabled());
+    wykonaj->click();
+    for (int32_t i = 0; i < 10; ++i) {
+        tick += 200;
+        f.Logika().FSRK->WykonajKrok();
+    }
+    QCoreApplication::processEvents();
+    QTableWidget* siatka = nullptr;
+    for (QWidget* o : f.OknaPulpitu())
+        for (QTableWidget* t : o->findChildren<QTableWidget*>())
+            if (t->columnCount() == 3 && t->isVisible()) siatka = t;
+    ASSERT_NE(siatka, nullptr);
+    ASSERT_NE(siatka->item(0, 0), nullptr);
+    EXPECT_EQ(siatka->item(0, 0)->text().size(), 8);  // "hh:mm:ss"
+    const std::vector<TTextFault> bledy = Dolacz({}, TextFaults(*siatka->window()));
     EXPECT_TRUE(bledy.empty()) << DescribeAll(bledy);
 }
 
