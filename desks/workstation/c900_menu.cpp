@@ -433,14 +433,17 @@ void TMNC900::PrzesunKursor(int32_t e, int32_t Okno, bool Blokada)
     if (e >= 0) {
         x0 = TPKW::EkranX(w, 0, p.X, Zoom);
         y0 = TPKW::EkranY(h, 0, p.Y, Zoom);
+        // The symbol's own rectangle: the one with the name label (mostly
+        // not shown) would put the pointer beside the circle the route
+        // assistant draws round the symbol.
         if (Blokada) {
             if (e >= FPKW.BlokLiczba())
                 return;
-            r = FPKW.BlokDane(e).ProstCaly;
+            r = FPKW.BlokDane(e).ProstGeom;
         } else {
             if (e >= FPKW.SygnLiczba())
                 return;
-            r = FPKW.SygnDane(e).ProstCaly;
+            r = FPKW.SygnDane(e).ProstGeom;
         }
     } else {
         const int32_t y = o.Pasek->SymbolZnajdz("P");
