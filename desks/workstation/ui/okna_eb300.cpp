@@ -588,6 +588,11 @@ private:
             f.setPointSize(8);
             (*e)->setFont(f);
             KolorTekstuEB300(*e, Qt::white, Qt::black);
+            // Its up and down buttons dark with light arrows, as the panel.
+            QPalette pd = (*e)->palette();
+            pd.setColor(QPalette::Button, QColor(0x40, 0x40, 0x40));
+            pd.setColor(QPalette::ButtonText, Qt::white);
+            (*e)->setPalette(pd);
         }
         if (Al) {
             p.Ostrzezenie = new QLabel(p.Panel);

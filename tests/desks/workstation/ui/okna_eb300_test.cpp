@@ -188,6 +188,18 @@ TEST_F(OknaEB300, TheHistoryTableDrawsItsHeaderAndRowsThroughTheWorkstation)
             }
     EXPECT_GE(tekst, d.left() + 4);
     EXPECT_LE(tekst, d.left() + 6);
+    // The time column holds a command's date and time whole: its ink ends
+    // before the cell does.
+    s->Historia.UstawKomorke(0, 1, "2024-10-07 06:00:09");
+    tabela->viewport()->repaint();
+    const QImage czas = tabela->viewport()->grab().toImage();
+    const QRect c = tabela->visualRect(tabela->model()->index(1, 0));
+    int koniec = -1;
+    for (int x = c.left(); x <= c.right(); ++x)
+        for (int y = c.top(); y <= c.bottom(); ++y)
+            if (czas.pixelColor(x, y) != QColor(255, 235, 205)) koniec = x;
+    EXPECT_GT(koniec, c.left() + 60);
+    EXPECT_LT(koniec, c.right() - 1) << c.left() << ".." << c.right();
 }
 
 TEST_F(OknaEB300, ACaptionClickTogglesItsBox)
@@ -232,6 +244,26 @@ TEST_F(OknaEB300, ABoxOnABlackPanelShowsItselfCheckedOrNot)
     const QImage pusty = c->grab().toImage();
     c->setChecked(true);
     EXPECT_NE(c->grab().toImage(), pusty);  // the tick shows
+}
+
+TEST_F(OknaEB300, TheDateFiltersShowTheArrowsOfTheirButtons)
+{
+    QWidget* okno = Okna().at(0);
+    const QList<QDateTimeEdit*> daty = okno->findChildren<QDateTimeEdit*>();
+    ASSERT_EQ(daty.size(), 4);
+    for (QDateTimeEdit* e : daty) {
+        const QImage obraz = e->grab().toImage();
+        int32_t jasne = 0, ciemne = 0;
+        // The buttons' strip at the right end, inside the frame.
+        for (int y = 3; y < obraz.height() - 3; ++y)
+            for (int x = obraz.width() - 14; x < obraz.width() - 3; ++x) {
+                const int l = obraz.pixelColor(x, y).lightness();
+                jasne += l > 140 ? 1 : 0;
+                ciemne += l < 128 ? 1 : 0;
+            }
+        EXPECT_GT(jasne, 4);
+        EXPECT_GT(ciemne, 40);
+    }
 }
 
 TEST_F(OknaEB300, AClickOnTheDiagramLeavesTheKeyboardOutOfTheDateFilters)
