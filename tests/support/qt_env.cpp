@@ -4,6 +4,8 @@
 
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QString>
+#include <QtGlobal>
 
 #include "core/draw/fonts.h"
 
@@ -13,6 +15,25 @@ TQtAppFactory& Factory()
 {
     static TQtAppFactory factory = nullptr;
     return factory;
+}
+
+std::string& Warnings()
+{
+    static std::string warnings;
+    return warnings;
+}
+
+QtMessageHandler& Previous()
+{
+    static QtMessageHandler previous = nullptr;
+    return previous;
+}
+
+void Collect(QtMsgType Type, const QMessageLogContext&, const QString& Text)
+{
+    if (Type == QtDebugMsg || Type == QtInfoMsg || Text.startsWith(QStringLiteral("This plugin does not support")))
+        return;
+    Warnings() += Text.toStdString() + "\n";
 }
 
 }  // namespace
@@ -37,4 +58,19 @@ void EnsureQtApp()
         new QGuiApplication(argc, argv);
     // The windows and the canvas's "default" font measure as in the programs.
     SetApplicationFont();
+}
+
+void CollectQtWarnings()
+{
+    Warnings().clear();
+    Previous() = qInstallMessageHandler(&Collect);
+}
+
+std::string TakeQtWarnings()
+{
+    qInstallMessageHandler(Previous());
+    Previous() = nullptr;
+    std::string w;
+    w.swap(Warnings());
+    return w;
 }

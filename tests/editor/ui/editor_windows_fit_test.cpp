@@ -59,21 +59,6 @@ public:
 // column is 148 pixels wide, narrower than the demo's title.
 const std::vector<std::string> kObcieteWedlugOpisu = {"Jarzębin, rozkład przykładowy"};
 
-std::vector<std::string>& Ostrzezenia()
-{
-    static std::vector<std::string> w;
-    return w;
-}
-
-// The offscreen platform's own notes on what it cannot do are not the
-// program's.
-void ZbierzOstrzezenia(QtMsgType Typ, const QMessageLogContext&, const QString& Tekst)
-{
-    if (Typ == QtDebugMsg || Typ == QtInfoMsg || Tekst.startsWith(QStringLiteral("This plugin does not support")))
-        return;
-    Ostrzezenia().push_back(Tekst.toStdString());
-}
-
 class EditorWindowsFit : public ::testing::Test {
 protected:
     void SetUp() override
@@ -81,8 +66,7 @@ protected:
         EnsureQtApp();
         RegisterDefaultTexts();
         SetMsgBoxProvider(&pudelka);
-        Ostrzezenia().clear();
-        poprzedni = qInstallMessageHandler(&ZbierzOstrzezenia);
+        CollectQtWarnings();
         // The demo timetable with its line section and tracks beside it.
         for (const char* p : {"Jarzebin.srj", "Jarzebin.owr", "Jarzebin.owt"})
             std::filesystem::copy_file(std::string(ORVA_BUILD_DATA) + "/roz/" + p, k / p);
@@ -93,18 +77,15 @@ protected:
             if (w->isVisible()) w->hide();
         }
         okno.reset();
-        qInstallMessageHandler(poprzedni);
         SetMsgBoxProvider(nullptr);
-        std::string w;
-        for (const std::string& o : Ostrzezenia()) w += o + "\n";
-        EXPECT_TRUE(Ostrzezenia().empty()) << "Qt warned:\n" << w;
+        const std::string w = TakeQtWarnings();
+        EXPECT_TRUE(w.empty()) << "Qt warned:\n" << w;
     }
 
     TempDir k{"orva-rj-okna"};
     std::shared_ptr<TDialogiMierzone> dialogi = std::make_shared<TDialogiMierzone>();
     TRJPudelka pudelka;
     std::unique_ptr<TfrmMain> okno;
-    QtMessageHandler poprzedni = nullptr;
 };
 
 TEST_F(EditorWindowsFit, TheMainWindowAndEveryDialogOfItsCommandsHoldTheirTexts)

@@ -150,22 +150,6 @@ void SondaNaglowkaWRJ(QWidget& W, TTextReport& R)
     }
 }
 
-// Qt's warnings while a test runs: a session must give none.
-std::vector<std::string>& Ostrzezenia()
-{
-    static std::vector<std::string> w;
-    return w;
-}
-
-// The offscreen platform's own notes on what it cannot do are not the
-// program's.
-void ZbierzOstrzezenia(QtMsgType Typ, const QMessageLogContext&, const QString& Tekst)
-{
-    if (Typ == QtDebugMsg || Typ == QtInfoMsg || Tekst.startsWith(QStringLiteral("This plugin does not support")))
-        return;
-    Ostrzezenia().push_back(Tekst.toStdString());
-}
-
 std::vector<TTextFault> Dolacz(std::vector<TTextFault> A, const std::vector<TTextFault>& B)
 {
     std::vector<TTextFault> b = WithoutAllowed(B, kObcieteWedlugOpisu);
@@ -186,8 +170,7 @@ protected:
             return true;
         }();
         (void)sondy;
-        Ostrzezenia().clear();
-        poprzedni = qInstallMessageHandler(&ZbierzOstrzezenia);
+        CollectQtWarnings();
         // Every window as the program has it.
         platforma = MNBazPPlatforma();
         tablica = TablNastOkno();
@@ -225,10 +208,8 @@ protected:
         LTRPlatforma() = {};
         LTRDialogOpisu() = nullptr;
         ShellTest::TearDown();
-        qInstallMessageHandler(poprzedni);
-        std::string w;
-        for (const std::string& o : Ostrzezenia()) w += o + "\n";
-        EXPECT_TRUE(Ostrzezenia().empty()) << "Qt warned:\n" << w;
+        const std::string w = TakeQtWarnings();
+        EXPECT_TRUE(w.empty()) << "Qt warned:\n" << w;
     }
     TfrmMain& Okno(const TOUArrayOfString& Opcje)
     {
@@ -329,7 +310,6 @@ protected:
 
     std::unique_ptr<TfrmMain> frm;
     int32_t okna = 0;
-    QtMessageHandler poprzedni = nullptr;
     TMNBazPPlatforma platforma;
     TTablNastFabryka tablica;
     TPlatformaStanowisk stanowiska;
