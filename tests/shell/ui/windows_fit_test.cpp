@@ -18,8 +18,6 @@
 #include <QApplication>
 #include <QDialog>
 #include <QListWidget>
-#include <QMenu>
-#include <QMenuBar>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTimer>
@@ -51,6 +49,7 @@
 #include "shell/ui/frm_main.h"
 #include "telephony/ui/okna_telefonii.h"
 #include "tests/shell/shell_support.h"
+#include "tests/shell/support/main_menu.h"
 #include "tests/support/qt_env.h"
 #include "tests/support/text_room.h"
 #include "timetable/draw/swdr_rysunek.h"
@@ -256,15 +255,6 @@ protected:
         }
         QCoreApplication::processEvents();
     }
-    QAction* Pozycja(int32_t Tag)
-    {
-        for (QAction* m : frm->mnuGlowne->actions()) {
-            for (QAction* a : m->menu()->actions()) {
-                if (a->data().toInt() == Tag) return a;
-            }
-        }
-        return nullptr;
-    }
     // Measures every window Otworz brings up: a modal one while it holds
     // the event loop (then it is closed), the others afterwards (then
     // hidden).
@@ -390,7 +380,7 @@ TEST_P(WindowsFitOnRelayPost, TheWindowsOfTheMenuHoldTheirTexts)
     Start(p);
     std::vector<TTextFault> bledy;
     for (int32_t tag : kOknaMenu) {
-        QAction* a = Pozycja(tag);
+        QAction* a = PozycjaMenu(*frm, tag);
         ASSERT_NE(a, nullptr) << tag;
         if (!a->isEnabled()) continue;
         bledy = Dolacz(bledy, Nowe([a] { a->trigger(); }));

@@ -12,8 +12,6 @@
 #include <QApplication>
 #include <QLabel>
 #include <QListWidget>
-#include <QMenu>
-#include <QMenuBar>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScreen>
@@ -35,6 +33,7 @@
 #include "shell/window_layout.h"
 #include "telephony/ui/okna_telefonii.h"
 #include "tests/shell/shell_support.h"
+#include "tests/shell/support/main_menu.h"
 #include "tests/support/qt_env.h"
 
 namespace work_window_views_test {
@@ -77,15 +76,9 @@ protected:
         return f;
     }
     void Menu(int32_t Tag) {
-        for (QAction* m : frm->mnuGlowne->actions()) {
-            for (QAction* a : m->menu()->actions()) {
-                if (a->data().toInt() == Tag) {
-                    a->trigger();
-                    return;
-                }
-            }
-        }
-        FAIL() << "no item " << Tag;
+        QAction* a = PozycjaMenu(*frm, Tag);
+        ASSERT_NE(a, nullptr) << "no item " << Tag;
+        a->trigger();
     }
     QStringList Strony() const {
         QStringList s;

@@ -10,8 +10,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QListWidget>
-#include <QMenu>
-#include <QMenuBar>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QWidget>
@@ -35,6 +33,7 @@
 #include "desks/workstation/ui/okna_eb300.h"
 #include "shell/ui/frm_main.h"
 #include "tests/shell/shell_support.h"
+#include "tests/shell/support/main_menu.h"
 #include "tests/support/qt_env.h"
 
 namespace workstation_frames_test {
@@ -128,15 +127,9 @@ protected:
         return *frm;
     }
     void Menu(int32_t Tag) {
-        for (QAction* m : frm->mnuGlowne->actions()) {
-            for (QAction* a : m->menu()->actions()) {
-                if (a->data().toInt() == Tag) {
-                    a->trigger();
-                    return;
-                }
-            }
-        }
-        FAIL() << "no item " << Tag;
+        QAction* a = PozycjaMenu(*frm, Tag);
+        ASSERT_NE(a, nullptr) << "no item " << Tag;
+        a->trigger();
     }
     std::unique_ptr<TfrmMain> frm;
     TPlatformaStanowisk platforma;
