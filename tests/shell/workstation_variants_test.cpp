@@ -16,7 +16,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <fstream>
 #include <functional>
 #include <map>
 #include <optional>
@@ -45,10 +44,9 @@ namespace workstation_variants_test {
 
 namespace {
 
-constexpr double kMinuta = 1.0 / 1440;
-// Positions along x (metres) of the entry signals A and B.
-constexpr double kWjazdA = 387.0;
-constexpr double kWjazdB = 814.0;
+using demo_day::kMinuta;
+using demo_day::kWjazdA;
+using demo_day::kWjazdB;
 
 // The variants: their post, the title the start panel lists them by.
 struct TWariant {
@@ -150,45 +148,15 @@ bool MyszPrzycisk(TPulpit& Panel, const std::string& Nazwa, bool Dol)
     return false;
 }
 
-class WorkstationVariants : public ShellTest, public ::testing::WithParamInterface<TWariant> {
+class WorkstationVariants : public demo_day::TStartDnia, public ::testing::WithParamInterface<TWariant> {
 protected:
-    // Commands the last step left queued go with the session.
-    void TearDown() override
-    {
-        std::string a;
-        while (!ConsoleCmdQueue().Items().empty()) {
-            const std::string prefiks = ConsoleCmdQueue().Items().front().Prefix;
-            ConsoleCmdQueue().Pop(prefiks, a);
-        }
-        ShellTest::TearDown();
-    }
-
     // The start panel: the variant, the demo timetable, 06:00 on Monday,
     // the user's settings without faults, delays or extra traffic.
     TOknoGlowne& StartZPanelu()
     {
-        std::ofstream(KatalogSesji(DaneDemo()) + "/orva.ini", std::ios::binary)
-            << "[Ustawienia]\r\nUsterki=0\r\nOpoznienia=0\r\nRuchDod=0\r\nPotwTel=0\r\n";
-        TOknoGlowne& o = Uruchom(DaneDemo(), {});
-        EXPECT_NE(o.FPKonfig, nullptr);
-        TKontrolkiPKonfig& c = o.FPKonfig->Kontrolki();
-        const auto wybierz = [](TListaPKonfig& l, const std::string& t) {
-            const auto i = std::find(l.Pozycje.begin(), l.Pozycje.end(), t);
-            ASSERT_NE(i, l.Pozycje.end()) << t;
-            l.Indeks = static_cast<int32_t>(i - l.Pozycje.begin());
-        };
-        wybierz(c.Posterunki, GetParam().Tytul);
-        o.FPKonfig->PostZmiana();
-        wybierz(c.Rozklady, "Jarzębin, rozkład przykładowy");
-        o.FPKonfig->RJZmiana();
-        wybierz(c.StartOd, "06:00 (Pn)");
-        o.FPKonfig->StartOdZmiana();
-        o.Kontrolki().edtPKonfigDyzurny = "Zając";
-        o.btnPKonfigStartClick();
+        UstawieniaBezZaklocen(KatalogSesji(DaneDemo()));
+        TOknoGlowne& o = TStartDnia::Start(DaneDemo(), GetParam().Tytul);
         EXPECT_NE(o.FStanowisko, nullptr);
-        ShowQueuedMsgBoxes();
-        okienka.Okienka.clear();
-        o.FSRK->FOstatniTick = tick;
         return o;
     }
 
@@ -711,7 +679,7 @@ TEST_P(WorkstationDay, EveryTrainOfTheDayRunsByTheTimetable)
     EXPECT_NEAR(start, 0.25, 1e-9);
     const double dzien = std::floor(start);
     const double koniec = dzien + 1 + 6.0 / 24;
-    const double usterka = dzien + 14.0 / 24 + 40 * demo_day::kMinuta;
+    const double usterka = dzien + 14.0 / 24 + 40 * kMinuta;
     Wlacz();
     demo_day::TWynikDnia a;
     a.Pociagi = Plan(start, koniec);
@@ -721,7 +689,7 @@ TEST_P(WorkstationDay, EveryTrainOfTheDayRunsByTheTimetable)
     Przebieg(usterka, a);
     KliknijUsterke(true);
     EXPECT_TRUE(BrakPracy2());
-    Przebieg(usterka + 5 * demo_day::kMinuta, a);
+    Przebieg(usterka + 5 * kMinuta, a);
     KliknijUsterke(false);
     Przebieg(koniec, a);
     EXPECT_FALSE(BrakPracy2());

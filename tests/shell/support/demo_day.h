@@ -144,20 +144,9 @@ struct TWynikDnia {
     double Koniec = 0;
 };
 
-// The fixture of a day: its start, the dispatcher's part and the records of
-// a run, with the post's desk and switchboard left to the hooks.
-class TDzienDyzurnego : public ShellTest {
+// A session started from the start panel as the dispatcher starts the day.
+class TStartDnia : public ShellTest {
 protected:
-    // Commands the last step left queued go with the session.
-    void TearDown() override {
-        std::string a;
-        while (!ConsoleCmdQueue().Items().empty()) {
-            const std::string prefiks = ConsoleCmdQueue().Items().front().Prefix;
-            ConsoleCmdQueue().Pop(prefiks, a);
-        }
-        ShellTest::TearDown();
-    }
-
     // The start panel in the program folder Katalog: the post listed as
     // Posterunek, the demo timetable, 06:00 on Monday; the start state's box
     // (the demo has none) dismissed.
@@ -190,6 +179,12 @@ protected:
         std::ofstream(Katalog + "/orva.ini", std::ios::binary)
             << "[Ustawienia]\r\nUsterki=0\r\nOpoznienia=0\r\nRuchDod=0\r\nPotwTel=0\r\n";
     }
+};
+
+// The fixture of a day: its start, the dispatcher's part and the records of
+// a run, with the post's desk and switchboard left to the hooks.
+class TDzienDyzurnego : public TStartDnia {
+protected:
     // Automatic route setting on, the generator seeded, 100x.
     void Wlacz() {
         ConsoleSendCommand("ANP", "wlacz");
