@@ -220,29 +220,24 @@ TEST(LPostEquipment, TheStationsBlockEndTakesTheTrainAsArrivedWhenItGoesOnPastIt
         SCOPED_TRACE(std::string(p.ZIz ? "with E1_Iz" : "without E1_Iz") + (p.IzZajety ? ", occupied" : ""));
         std::vector<std::string> linie = lpost_test::MalyUklad();
         if (!p.ZIz) linie[1] = "odc b 100 0 0 133.3333 0 0 166.6667 0 0 200 0 0 it=b1";
-        TSRK srk;
-        trains_test::Wczytaj(srk, linie);
-        TLBL lbl;
-        const int32_t nb = lbl.DodajBlok("E1", "", 2, false, false, "");
-        TLPost lp;
-        lp.Polacz("Jarzębin", "Jarzębina", "Jarzębinie", "Jarzebin_E", "Dyżurny", {"Adamski"}, -1, 120, 15, &srk, &lbl,
-                  nullptr, nullptr, nullptr, nullptr);
-        lp.WczytajWpis("postr Olszanka Ol");
-        lp.WczytajWpis("postrtor 1 E1 blok=pr");
-        ASSERT_EQ(lp.PostyR()[0].Tory[0].Blok, nb);
+        lpost_test::TUklad u(linie);
+        const int32_t nb = u.LBL.DodajBlok("E1", "", 2, false, false, "");
+        u.LP.WczytajWpis("postr Olszanka Ol");
+        u.LP.WczytajWpis("postrtor 1 E1 blok=pr");
+        ASSERT_EQ(u.LP.PostyR()[0].Tory[0].Blok, nb);
         // The station's entry signal shows proceed for the train.
-        lbl.UstawStanToru1(nb, 2, TBLStanToru{true, true, false, -2});
+        u.LBL.UstawStanToru1(nb, 2, TBLStanToru{true, true, false, -2});
         const auto osie = [&](const std::string& Sekcja, int16_t Liczba) {
-            const int32_t n = srk.NrIt(Sekcja);
+            const int32_t n = u.SRK.NrIt(Sekcja);
             ASSERT_GE(n, 0) << Sekcja;
-            srk.FIt[static_cast<size_t>(n)]->LiczbaOsi = Liczba;
-            lp.sSRKZmianaIt(n);
+            u.SRK.FIt[static_cast<size_t>(n)]->LiczbaOsi = Liczba;
+            u.LP.sSRKZmianaIt(n);
         };
         osie("E1_It", 4);
         if (p.IzZajety) osie("E1_Iz", 4);
         osie("E1_It", 0);
-        lbl.Krok(100, 100);
-        EXPECT_EQ(lbl.StanPulpBLC(nb, 2)[4], p.Przyjechal);
+        u.LBL.Krok(100, 100);
+        EXPECT_EQ(u.LBL.StanPulpBLC(nb, 2)[4], p.Przyjechal);
     }
 }
 

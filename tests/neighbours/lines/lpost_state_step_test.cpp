@@ -221,26 +221,21 @@ TEST(LPostStep, AnEntrySemaphoresArmGivesTheLineBlockItsExitAspectCode) {
         SCOPED_TRACE(p.Opis);
         std::vector<std::string> linie = lpost_test::MalyUklad();
         linie[4] = p.Semafor;
-        TSRK srk;
-        trains_test::Wczytaj(srk, linie);
-        TLBL lbl;
-        const int32_t nb = lbl.DodajBlok("E2", "", 2, false, false, "");
-        TLPost lp;
-        lp.Polacz("Jarzębin", "Jarzębina", "Jarzębinie", "Jarzebin_E", "Dyżurny", {"Adamski"}, -1, 120, 15, &srk, &lbl,
-                  nullptr, nullptr, nullptr, nullptr);
-        lp.WczytajWpis("postr Olszanka Ol");
-        lp.WczytajWpis("postrtor 1 E2 blok=pr");
-        ASSERT_EQ(lp.PostyR()[0].Tory[0].Blok, nb);
-        const int32_t ks = srk.NrSygnKs("E2_SWj");
-        ASSERT_EQ(lp.PostyR()[0].Tory[0].SygnKsWj, ks);
+        lpost_test::TUklad u(linie);
+        const int32_t nb = u.LBL.DodajBlok("E2", "", 2, false, false, "");
+        u.LP.WczytajWpis("postr Olszanka Ol");
+        u.LP.WczytajWpis("postrtor 1 E2 blok=pr");
+        ASSERT_EQ(u.LP.PostyR()[0].Tory[0].Blok, nb);
+        const int32_t ks = u.SRK.NrSygnKs("E2_SWj");
+        ASSERT_EQ(u.LP.PostyR()[0].Tory[0].SygnKsWj, ks);
         // A negative arm time sets the arm at once.
-        srk.NastawSygnKs(ks, p.Ramie, -1);
-        srk.NastawSygnKsStan(ks, !p.Zastepczy, p.Zastepczy, false, false, false, false, 1, -1, -1);
-        srk.FKrokSygnalow(1);
-        ASSERT_EQ(srk.StanRamieniaSygnKs(ks), p.Polozenie);
-        ASSERT_EQ(srk.ObrazSygnKs(ks).Sz, p.Zastepczy);
-        lp.Krok(1000, 3.5);
-        const TBLC* blok = Urzadzenie<TBLC>(lbl, nb);
+        u.SRK.NastawSygnKs(ks, p.Ramie, -1);
+        u.SRK.NastawSygnKsStan(ks, !p.Zastepczy, p.Zastepczy, false, false, false, false, 1, -1, -1);
+        u.SRK.FKrokSygnalow(1);
+        ASSERT_EQ(u.SRK.StanRamieniaSygnKs(ks), p.Polozenie);
+        ASSERT_EQ(u.SRK.ObrazSygnKs(ks).Sz, p.Zastepczy);
+        u.LP.Krok(1000, 3.5);
+        const TBLC* blok = Urzadzenie<TBLC>(u.LBL, nb);
         ASSERT_NE(blok, nullptr);
         EXPECT_EQ(blok->Koniec(2)->Stan().Tor1.Wskazanie, p.Kod);
     }

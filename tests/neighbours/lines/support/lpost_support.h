@@ -60,14 +60,14 @@ inline std::vector<std::string> MalyUklad() {
             "objs sygndr Db_P1_sd 251 -7 0 90 typ=2k"};
 }
 
-// The station model of MalyUklad, the line blocks and a TLPost linked to
-// both (and nothing else).
+// The station model of MalyUklad (or of the layout Linie), the line blocks
+// and a TLPost linked to both (and nothing else).
 struct TUklad {
     TSRK SRK;
     TLBL LBL;
     TLPost LP;
-    TUklad() {
-        trains_test::Wczytaj(SRK, MalyUklad());
+    explicit TUklad(const std::vector<std::string>& Linie = MalyUklad()) {
+        trains_test::Wczytaj(SRK, Linie);
         LP.Polacz("Jarzębin", "Jarzębina", "Jarzębinie", "Jarzebin_E", "Dyżurny", {"Adamski", "Bąk", "Cichy"}, -1,
                   120, 15, &SRK, &LBL, nullptr, nullptr, nullptr, nullptr);
     }
