@@ -29,6 +29,20 @@ TNXMPoint2D Polar(TNXMPoint2D origin, double degrees, double r = 1.0)
     return P(origin.x + r * std::cos(a), origin.y + r * std::sin(a));
 }
 
+// The length of the Bezier k as a layout must have it: the chords between
+// NXMCubicBezierPoint at t = i / n by std::hypot, summed in order.
+double SumaCieciw(const TNXMPoint2D (&k)[4], int32_t n)
+{
+    double suma = 0.0;
+    TNXMPoint2D poprz = k[0];
+    for (int32_t i = 1; i <= n; ++i) {
+        const TNXMPoint2D q = NXMCubicBezierPoint(k[0], k[1], k[2], k[3], static_cast<double>(i) / n);
+        suma += std::hypot(q.x - poprz.x, q.y - poprz.y);
+        poprz = q;
+    }
+    return suma;
+}
+
 } // namespace
 
 TEST(GeometryLine, CoefficientsOfLinesThroughTwoPoints)
@@ -254,14 +268,7 @@ TEST(GeometryBezier, LengthIsTheExactSumOfChordsBetweenCurvePoints)
         NXMSetVectorWidth(szer);
         for (const auto& k : c) {
             for (int32_t n : {1, 7, 49, 50, 51, 199, 200, 201}) {
-                double suma = 0.0;
-                TNXMPoint2D poprz = k[0];
-                for (int32_t i = 1; i <= n; ++i) {
-                    const TNXMPoint2D q = NXMCubicBezierPoint(k[0], k[1], k[2], k[3], static_cast<double>(i) / n);
-                    suma += std::hypot(q.x - poprz.x, q.y - poprz.y);
-                    poprz = q;
-                }
-                EXPECT_EQ(NXMCubicBezierLength(k[0], k[1], k[2], k[3], n), suma)
+                EXPECT_EQ(NXMCubicBezierLength(k[0], k[1], k[2], k[3], n), SumaCieciw(k, n))
                     << n << " " << k[1].x << " width " << static_cast<int>(szer);
             }
         }
@@ -274,16 +281,6 @@ TEST(GeometryBezier, ChordsKeepTheLibraryHypotBitsOnEveryKindOfCurve)
     // The chords of 50 and 200 are measured without calling the library; the
     // sums must still be those of std::hypot, chord by chord, for chords of
     // every size and direction (along an axis, zero, tiny, huge, not finite).
-    const auto Suma = [](const TNXMPoint2D (&k)[4], int32_t n) {
-        double suma = 0.0;
-        TNXMPoint2D poprz = k[0];
-        for (int32_t i = 1; i <= n; ++i) {
-            const TNXMPoint2D q = NXMCubicBezierPoint(k[0], k[1], k[2], k[3], static_cast<double>(i) / n);
-            suma += std::hypot(q.x - poprz.x, q.y - poprz.y);
-            poprz = q;
-        }
-        return suma;
-    };
     const auto Bity = [](double v) {
         uint64_t b = 0;
         std::memcpy(&b, &v, sizeof b);
@@ -323,7 +320,7 @@ TEST(GeometryBezier, ChordsKeepTheLibraryHypotBitsOnEveryKindOfCurve)
         for (const auto& a : krzywe) {
             const TNXMPoint2D k[4] = {a[0], a[1], a[2], a[3]};
             for (int32_t n : {50, 200}) {
-                EXPECT_EQ(Bity(NXMCubicBezierLength(k[0], k[1], k[2], k[3], n)), Bity(Suma(k, n)))
+                EXPECT_EQ(Bity(NXMCubicBezierLength(k[0], k[1], k[2], k[3], n)), Bity(SumaCieciw(k, n)))
                     << n << " " << k[0].x << "," << k[0].y << " " << k[1].x << "," << k[1].y << " " << k[2].x
                     << "," << k[2].y << " " << k[3].x << "," << k[3].y << " width " << static_cast<int>(szer);
             }
