@@ -31,6 +31,17 @@ std::vector<uint8_t> Zapisz(const QImage& Obraz, int32_t Jakosc, const char* For
     return std::vector<uint8_t>(bajty.begin(), bajty.end());
 }
 
+// The bytes of the file Plik in the demo's archive Archiwum (its path in the
+// build's data root, "app/kte.ors"); empty when it is not there.
+std::vector<uint8_t> ZArchiwumDemo(const std::string& Archiwum, const std::string& Plik)
+{
+    const std::string sciezka = std::string(ORVA_BUILD_DATA) + "/" + Archiwum;
+    const std::size_t ukosnik = sciezka.rfind('/');
+    TMemoryStream s;
+    if (!LoadResourceStream(sciezka.substr(0, ukosnik), sciezka.substr(ukosnik + 1), Plik, false, 0, s)) return {};
+    return std::vector<uint8_t>(s.Bytes().begin(), s.Bytes().end());
+}
+
 // What the picture loader made of a PNG before the fast reader: Qt's
 // decoding drawn over white into an RGB32 picture.
 QImage PrzezQt(const std::vector<uint8_t>& Png)
@@ -301,12 +312,8 @@ TEST(PngDecode, GivesQtsPictureForTheDeskPicturesOfTheDemoPosts)
         {"post/JarzebinG_E.ors", "JarzebinG_E15.png"},
     };
     for (const TPrzypadek& p : przypadki) {
-        const std::string sciezka = std::string(ORVA_BUILD_DATA) + "/" + p.Archiwum;
-        std::string folder = sciezka.substr(0, sciezka.rfind('/'));
-        std::string archiwum = sciezka.substr(sciezka.rfind('/') + 1);
-        TMemoryStream s;
-        ASSERT_TRUE(LoadResourceStream(folder, archiwum, p.Plik, false, 0, s)) << p.Plik;
-        const std::vector<uint8_t> png(s.Bytes().begin(), s.Bytes().end());
+        const std::vector<uint8_t> png = ZArchiwumDemo(p.Archiwum, p.Plik);
+        ASSERT_FALSE(png.empty()) << p.Plik;
         QImage szybki;
         ASSERT_TRUE(DecodePlainPng(png.data(), png.size(), szybki)) << p.Plik;
         EXPECT_TRUE(szybki == PrzezQt(png)) << p.Plik;
@@ -432,12 +439,8 @@ TEST(BmpDecode, GivesQtsPictureForTheDevicePicturesOfTheDemo)
         {"app/kte.ors", "prz_a.bmp"},     {"app/rtel.ors", "KLBR.bmp"},
     };
     for (const TPrzypadek& p : przypadki) {
-        const std::string sciezka = std::string(ORVA_BUILD_DATA) + "/" + p.Archiwum;
-        TMemoryStream s;
-        ASSERT_TRUE(LoadResourceStream(sciezka.substr(0, sciezka.rfind('/')), sciezka.substr(sciezka.rfind('/') + 1),
-                                       p.Plik, false, 0, s))
-            << p.Plik;
-        const std::vector<uint8_t> bmp(s.Bytes().begin(), s.Bytes().end());
+        const std::vector<uint8_t> bmp = ZArchiwumDemo(p.Archiwum, p.Plik);
+        ASSERT_FALSE(bmp.empty()) << p.Plik;
         QImage szybki;
         ASSERT_TRUE(DecodePlainBmp(bmp.data(), bmp.size(), szybki)) << p.Plik;
         EXPECT_TRUE(szybki == BmpPrzezQt(bmp)) << p.Plik;
