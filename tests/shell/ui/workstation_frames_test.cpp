@@ -84,7 +84,6 @@ protected:
     // The demo's post Post in its own folder with every window of its layout
     // frameless, started from the command line in the main window.
     TfrmMain& Start(const TempDir& K, const std::string& Post) {
-        namespace fs = std::filesystem;
         KatalogWariantu(K.Path(), Post, [&Post](const std::string& Nazwa, TOUArrayOfString& Linie) {
             if (Nazwa != Post + ".mon") return;
             for (std::string& l : Linie) {
@@ -97,33 +96,30 @@ protected:
                 l.replace(p + 1, (k == std::string::npos ? l.size() : k) - p - 1, "F");
             }
         });
-        // The device archives the workstations read beside the common ones.
-        for (const fs::directory_entry& e : fs::directory_iterator(DaneDemo() + "app")) {
-            const fs::path cel = fs::path(K.Path()) / "app" / e.path().filename();
-            if (e.is_regular_file() && !fs::exists(cel)) fs::copy_file(e.path(), cel);
-        }
-        AppCmdLine().SetArgs(K.Path() + "/ORVA-KT", {"-p", Post});
-        frm = std::make_unique<TfrmMain>();
-        frm->FormCreate();
-        frm->show();
-        return *frm;
+        return Okno(K, {"-p", Post});
     }
     // The demo's post Post as it is shipped, in its own folder, started from
     // the start panel (the post chosen by its title).
     TfrmMain& ZPanelu(const TempDir& K, const std::string& Post, const QString& Tytul) {
-        namespace fs = std::filesystem;
         KatalogWariantu(K.Path(), Post);
+        Okno(K, {});
+        const QList<QListWidgetItem*> wiersz = frm->lbPKonfigPost->findItems(Tytul, Qt::MatchExactly);
+        if (wiersz.size() == 1) frm->lbPKonfigPost->setCurrentItem(wiersz[0]);
+        frm->btnPKonfigStart->click();
+        return *frm;
+    }
+    // The main window of the program in the folder K with the options, the
+    // device archives the workstations read beside the common ones.
+    TfrmMain& Okno(const TempDir& K, const TOUArrayOfString& Opcje) {
+        namespace fs = std::filesystem;
         for (const fs::directory_entry& e : fs::directory_iterator(DaneDemo() + "app")) {
             const fs::path cel = fs::path(K.Path()) / "app" / e.path().filename();
             if (e.is_regular_file() && !fs::exists(cel)) fs::copy_file(e.path(), cel);
         }
-        AppCmdLine().SetArgs(K.Path() + "/ORVA-KT", {});
+        AppCmdLine().SetArgs(K.Path() + "/ORVA-KT", Opcje);
         frm = std::make_unique<TfrmMain>();
         frm->FormCreate();
         frm->show();
-        const QList<QListWidgetItem*> wiersz = frm->lbPKonfigPost->findItems(Tytul, Qt::MatchExactly);
-        if (wiersz.size() == 1) frm->lbPKonfigPost->setCurrentItem(wiersz[0]);
-        frm->btnPKonfigStart->click();
         return *frm;
     }
     void Menu(int32_t Tag) {
