@@ -9,16 +9,9 @@
 #include "core/ui/key_state.h"
 #include "core/ui/message_box_qt.h"
 #include "core/ui/test_module_forms.h"
-#include "crossings/panels/ui/okno_pm.h"
-#include "desks/relay/ui/okno_pulpitu.h"
-#include "desks/workstation/ui/c900_okna.h"
-#include "desks/workstation/ui/ebpip_okna.h"
-#include "desks/workstation/ui/ekran_stanowiska.h"
-#include "desks/workstation/ui/okna_eb3.h"
-#include "desks/workstation/ui/okna_eb300.h"
+#include "shell/ui/device_windows.h"
 #include "shell/ui/frm_main.h"
 #include "telephony/tel_dgte.h"
-#include "telephony/ui/okna_telefonii.h"
 
 int main(int argc, char** argv) {
     QApplication aplikacja(argc, argv);
@@ -32,14 +25,7 @@ int main(int argc, char** argv) {
     SetMsgBoxProvider(&okienka);
     TOUKeyStateFilter::Install();
     InstallTestModuleForms();
-    InstallRelayDeskWindows();
-    InstallWorkstationScreen();
-    InstallC900Windows();
-    InstallEBPIPWindows();
-    InstallPanelWindows();
-    InstallEB3Windows();
-    InstallEB300Windows();
-    InstallTelephonyWindows();
+    InstallDeviceWindows();
     RejestrujTelDGTE();
 
     int wynik = 0;

@@ -46,6 +46,7 @@
 #include "desks/workstation/ui/ekran_stanowiska.h"
 #include "desks/workstation/ui/okna_eb3.h"
 #include "desks/workstation/ui/okna_eb300.h"
+#include "shell/ui/device_windows.h"
 #include "shell/ui/frm_main.h"
 #include "telephony/ui/okna_telefonii.h"
 #include "tests/shell/shell_support.h"
@@ -176,14 +177,7 @@ protected:
         stanowiska = PlatformaStanowisk();
         panele = PMPlatforma();
         kategoriaA = PKAPlatforma();
-        InstallRelayDeskWindows();
-        InstallWorkstationScreen();
-        InstallC900Windows();
-        InstallEBPIPWindows();
-        InstallPanelWindows();
-        InstallEB3Windows();
-        InstallEB300Windows();
-        InstallTelephonyWindows();
+        InstallDeviceWindows();
     }
     void TearDown() override
     {
