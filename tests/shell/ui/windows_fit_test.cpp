@@ -421,6 +421,8 @@ TEST_F(WindowsFitTest, TheWindowsOfAStartFromTheCommandLineHoldTheirTexts)
 {
     for (const char* post : {"Jarzebin_E", "JarzebinG_E"}) {
         Okno({"-p", post});
+        // The post's session runs, so its windows are up to be measured.
+        ASSERT_NE(frm->Logika().FSRK, nullptr) << post;
         std::vector<TTextFault> bledy;
         for (QWidget* w : Widoczne()) bledy = Dolacz(bledy, TextFaults(*w));
         EXPECT_TRUE(bledy.empty()) << post << "\n" << DescribeAll(bledy);
