@@ -1,7 +1,5 @@
 #include "editor/ui/rj_dialogi_wykres.h"
 
-#include <algorithm>
-
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -59,9 +57,6 @@ TfrmEdycjaWykr::TfrmEdycjaWykr(QWidget* Parent) : QDialog(Parent)
     sgOdcinek->verticalHeader()->hide();
     sgOdcinek->setHorizontalHeaderLabels(
         {Q("nazwa punktu"), Q("ozn. na wykresie"), Q("nr linii za pkt. (opc.)"), Q("kilometr"), Q("post. zapow. (1/0)")});
-    // Every column at least as wide as its title.
-    for (int c = 0; c < sgOdcinek->columnCount(); ++c)
-        sgOdcinek->setColumnWidth(c, std::max(sgOdcinek->columnWidth(c), sgOdcinek->horizontalHeader()->sectionSizeHint(c)));
     sgOdcinek->verticalHeader()->setDefaultSectionSize(20);
     RJTytulyKolumnCale(sgOdcinek);
     btnWyczysc = RJPrzycisk(this, "btnWyczysc", "Wyczyść");
