@@ -340,6 +340,9 @@ public:
     // Own for track i, Inne for every other track of its circuit (tracks
     // with the same circuit name, exactly; an empty name is a name too).
     void TorUstawStanSkrObwodu(int32_t i, const TPKWStanSkrToru& Wlasny, const TPKWStanSkrToru& Inne);
+    // The tracks of track i's circuit in ascending order, i among them; none
+    // for no track i.
+    const std::vector<int32_t>& TorToryObwodu(int32_t i);
     // Also colours the legs and sets the short states of the three tracks.
     void ZwrUstawStanSkr(int32_t i, const TPKWStanSkrZW& s);
     TPKWStanSkrZW ZwrStanSkr(int32_t i) const;

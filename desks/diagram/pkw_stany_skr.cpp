@@ -159,6 +159,12 @@ void TPKW::TorUstawStanSkrObwodu(int32_t i, const TPKWStanSkrToru& Wlasny, const
         TorUstawStanSkr(j, j == i ? Wlasny : Inne);
 }
 
+const std::vector<int32_t>& TPKW::TorToryObwodu(int32_t i)
+{
+    static const std::vector<int32_t> Zadne;
+    return Poprawny(FTor, i) ? FToryObwodu(FTor[i].Obwod) : Zadne;
+}
+
 // ---- Points ----
 
 TPKWStanSkrZW TPKW::ZwrStanSkr(int32_t i) const

@@ -253,17 +253,12 @@ void TMNC900::WczytajPost(const std::string& Sciezka)
                 Lista.push_back(i);
     }
 
-    // Back from the diagram's tracks: what each shows, and its circuit.
+    // Back from the diagram's tracks: what each shows.
     FTorModelu.assign(static_cast<size_t>(FPKW.TorLiczba()), -1);
     for (int32_t t = 0; t < LTor; ++t)
         for (int32_t d : FToryDiagramu[static_cast<size_t>(t)])
             if (d >= 0)
                 FTorModelu[static_cast<size_t>(d)] = t;
-    FToryObwodu.assign(static_cast<size_t>(FPKW.TorLiczba()), {});
-    for (int32_t d = 0; d < FPKW.TorLiczba(); ++d)
-        for (int32_t j = 0; j < FPKW.TorLiczba(); ++j)
-            if (FPKW.Tory()[static_cast<size_t>(j)].Obwod == FPKW.Tory()[static_cast<size_t>(d)].Obwod)
-                FToryObwodu[static_cast<size_t>(d)].push_back(j);
 
     // Block sections and frame tracks.
     const int32_t LBLin = m.FLiczbaBLin();

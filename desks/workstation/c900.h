@@ -467,10 +467,8 @@ private:
     bool FSieciowy = false;
     bool FPostoj = true;
     std::vector<TOUArrayOfInteger> FToryDiagramu;
-    // Per main-diagram track: the interlocking track it shows (-1 none) and
-    // the tracks of its circuit (itself included).
+    // Per main-diagram track: the interlocking track it shows (-1 none).
     TOUArrayOfInteger FTorModelu;
-    std::vector<TOUArrayOfInteger> FToryObwodu;
     std::vector<std::array<int32_t, 2>> FSygnBlok;
     std::vector<TMNC900PmPIt> FOdcinki;
     bool FDzwoni = false;

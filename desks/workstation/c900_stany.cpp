@@ -564,9 +564,8 @@ void TMNC900::FBlokada(int32_t nz, const std::array<bool, 29>& We, int32_t Typ)
         TPKWStanSkrToru st = TPKW::TorStanSkrDomyslny();
         st.b[1] = Zajety;
         FPKW.TorUstawStanSkrObwodu(t, st, st);
-        if (static_cast<size_t>(t) < FToryObwodu.size())
-            for (int32_t j : FToryObwodu[static_cast<size_t>(t)])
-                FPrzywrocOpis(j);
+        for (int32_t j : FPKW.TorToryObwodu(t))
+            FPrzywrocOpis(j);
     };
     if (Typ != 2) {
         TorPit("_pit", !(We[17] && We[18]));
