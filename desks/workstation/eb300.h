@@ -274,9 +274,10 @@ public:
     void KasujZdarzenia();
     bool AnimujKontr();
     // ---- The event and alarm lists ----
+    // Refills the events list and its counters.
     void OdswiezZdarzenia();
-    // Refills the alarms list; the "ALARMY" buttons and the warning image
-    // follow whether some alarm is not acknowledged.
+    // Refills the alarms list and its counters; the "ALARMY" buttons and the
+    // warning image follow whether some alarm is not acknowledged.
     void OdswiezAlarmy();
     void PokazLiczniki(bool Alarmy);
     // Modes 0/2: a list off line restarts its count-down; 1/3: toggles

@@ -89,12 +89,10 @@ void TMNEB300::Krok(int32_t dt, int32_t dtr, double CzasSym)
         PanelAl.KolorOnline = KolorNowychAlEB300;
     if (ZmianaZd) {
         OdswiezZdarzenia();
-        PokazLiczniki(false);
         ZmianaZd = false;
     }
     if (ZmianaAl || ZmianaStanuAl) {
         OdswiezAlarmy();
-        PokazLiczniki(true);
         ZmianaAl = false;
         ZmianaStanuAl = false;
     }

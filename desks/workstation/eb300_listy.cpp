@@ -33,11 +33,16 @@ int32_t PoCeluEB300(int32_t a, int32_t b) { return b <= 0 ? 0 : (a + b - 1) / b;
 
 }  // namespace
 
-void TMNEB300::OdswiezZdarzenia() { OdswiezListe(false); }
+void TMNEB300::OdswiezZdarzenia()
+{
+    OdswiezListe(false);
+    PokazLiczniki(false);
+}
 
 void TMNEB300::OdswiezAlarmy()
 {
     OdswiezListe(true);
+    PokazLiczniki(true);
     AlarmyNiepotwierdzone =
         std::any_of(Alarmy.begin(), Alarmy.end(), [](const TMNBazEBZdarzenie& a) { return !a.Potwierdzony; });
 }
@@ -96,7 +101,6 @@ void TMNEB300::PrzelaczOnline(int32_t Tryb)
         OdswiezAlarmy();
     else
         OdswiezZdarzenia();
-    PokazLiczniki(al);
     if (FWidok) FWidok->Odswiez();
 }
 
@@ -156,7 +160,6 @@ void TMNEB300::FPoAlarmach()
     WyborUkryty = true;
     OdswiezAlarmy();
     UstalAlarmAktywny();
-    PokazLiczniki(true);
     if (FWidok) FWidok->Odswiez();
 }
 
@@ -263,7 +266,6 @@ void TMNEB300::ZamknijFiltr()
         OdswiezAlarmy();
     else
         OdswiezZdarzenia();
-    PokazLiczniki(al);
     if (FWidok) FWidok->Odswiez();
 }
 
@@ -291,7 +293,6 @@ void TMNEB300::Zakres(bool Al, double Od, double Do)
         OdswiezAlarmy();
     else
         OdswiezZdarzenia();
-    PokazLiczniki(Al);
     if (FWidok) FWidok->Odswiez();
 }
 
