@@ -132,14 +132,14 @@ TRejStatOkno::TRejStatOkno(TRejStat& RejStat, QWidget* Rodzic)
 QLabel* TRejStatOkno::FEtykieta(QWidget* Rodzic, const QString& Tekst, int32_t Kolumna, int32_t Wiersz,
                                 int32_t Klucz) {
     auto* l = new QLabel(Tekst, Rodzic);
-    const bool wGrupie = qobject_cast<QGroupBox*>(Rodzic) != nullptr;
-    l->move(kKomorka * Kolumna, (wGrupie ? kPodTytulem : 0) + kKomorka * Wiersz);
+    auto* grupa = qobject_cast<QGroupBox*>(Rodzic);
+    l->move(kKomorka * Kolumna, (grupa != nullptr ? kPodTytulem : 0) + kKomorka * Wiersz);
     l->adjustSize();
     if (Klucz >= 0) {
         l->setProperty("tag", Klucz);
         Wartosci[Klucz] = l;
     }
-    if (auto* grupa = qobject_cast<QGroupBox*>(Rodzic))
+    if (grupa != nullptr)
         grupa->resize(grupa->width(), std::max(grupa->height(), l->y() + 44));
     return l;
 }
