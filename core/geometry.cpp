@@ -167,10 +167,20 @@ double DlugoscCieciwy(double dx, double dy)
 }
 
 #if defined(__SSE2__)
+// The correction's terms where h > 2 ay, two lanes.
+[[gnu::always_inline]] inline __m128d CieciwaGalazB2(__m128d h, __m128d ax, __m128d ay, __m128d ay2)
+{
+    const __m128d dB = _mm_sub_pd(h, ax);
+    const __m128d t1B = _mm_mul_pd(_mm_add_pd(dB, dB), _mm_sub_pd(ax, ay2));
+    const __m128d t2B =
+        _mm_add_pd(_mm_mul_pd(_mm_sub_pd(_mm_mul_pd(_mm_set1_pd(4.0), dB), ay), ay), _mm_mul_pd(dB, dB));
+    return _mm_add_pd(t1B, t2B);
+}
+
 // Two chords at once, a lane each, with the operations of DlugoscCieciwy
-// (SSE2 rounds every lane as the scalar operation does). False, with nothing
-// written, when a lane needs the library's own handling.
-[[gnu::always_inline]] inline bool DwieCieciwy(__m128d dx, __m128d dy, __m128d& Wynik)
+// (SSE2 rounds every lane as the scalar operation does); when a lane needs
+// the library's own handling, both are measured by DlugoscCieciwy.
+[[gnu::always_inline]] inline __m128d DwieCieciwy(__m128d dx, __m128d dy)
 {
     const __m128d znak = _mm_set1_pd(-0.0);
     const __m128d duza = _mm_set1_pd(0x1p511);
@@ -183,12 +193,14 @@ double DlugoscCieciwy(double dx, double dy)
     const __m128d zero = _mm_cmpeq_pd(ay, _mm_setzero_pd());
     const int32_t wlasciwe = _mm_movemask_pd(skonczone);
     // Both along an axis: the library gives the other operand plus zero.
-    if ((wlasciwe & _mm_movemask_pd(zero)) == 3) {
-        Wynik = _mm_add_pd(ax, ay);
-        return true;
-    }
+    if ((wlasciwe & _mm_movemask_pd(zero)) == 3) return _mm_add_pd(ax, ay);
     const __m128d wprost = _mm_or_pd(_mm_cmpge_pd(ay, _mm_set1_pd(0x1p-459)), zero);
-    if ((wlasciwe & _mm_movemask_pd(wprost)) != 3) return false;
+    if ((wlasciwe & _mm_movemask_pd(wprost)) != 3) {
+        alignas(16) double ex[2], ey[2];
+        _mm_store_pd(ex, dx);
+        _mm_store_pd(ey, dy);
+        return _mm_set_pd(DlugoscCieciwy(ex[1], ey[1]), DlugoscCieciwy(ex[0], ey[0]));
+    }
     const __m128d h = _mm_sqrt_pd(_mm_add_pd(_mm_mul_pd(ax, ax), _mm_mul_pd(ay, ay)));
     const __m128d ay2 = _mm_add_pd(ay, ay);
     const __m128d A = _mm_cmple_pd(h, ay2);
@@ -196,11 +208,7 @@ double DlugoscCieciwy(double dx, double dy)
     __m128d t;
     if (gdzieA == 0) {
         // h > 2 ay in both lanes
-        const __m128d dB = _mm_sub_pd(h, ax);
-        const __m128d t1B = _mm_mul_pd(_mm_add_pd(dB, dB), _mm_sub_pd(ax, ay2));
-        const __m128d t2B =
-            _mm_add_pd(_mm_mul_pd(_mm_sub_pd(_mm_mul_pd(_mm_set1_pd(4.0), dB), ay), ay), _mm_mul_pd(dB, dB));
-        t = _mm_add_pd(t1B, t2B);
+        t = CieciwaGalazB2(h, ax, ay, ay2);
     } else {
         // h <= 2 ay
         const __m128d dA = _mm_sub_pd(h, ay);
@@ -208,19 +216,42 @@ double DlugoscCieciwy(double dx, double dy)
         const __m128d r = _mm_sub_pd(ax, ay);
         const __m128d t2A = _mm_mul_pd(_mm_sub_pd(dA, _mm_add_pd(r, r)), dA);
         t = _mm_add_pd(t1A, t2A);
-        if (gdzieA != 3) {
-            const __m128d dB = _mm_sub_pd(h, ax);
-            const __m128d t1B = _mm_mul_pd(_mm_add_pd(dB, dB), _mm_sub_pd(ax, ay2));
-            const __m128d t2B =
-                _mm_add_pd(_mm_mul_pd(_mm_sub_pd(_mm_mul_pd(_mm_set1_pd(4.0), dB), ay), ay), _mm_mul_pd(dB, dB));
-            t = _mm_or_pd(_mm_and_pd(A, t), _mm_andnot_pd(A, _mm_add_pd(t1B, t2B)));
-        }
+        if (gdzieA != 3) t = _mm_or_pd(_mm_and_pd(A, t), _mm_andnot_pd(A, CieciwaGalazB2(h, ax, ay, ay2)));
     }
     const __m128d k = _mm_sub_pd(h, _mm_div_pd(t, _mm_add_pd(h, h)));
     // One operand far below the other: their sum.
     const __m128d krotka = _mm_cmple_pd(ay, _mm_mul_pd(ax, _mm_set1_pd(0x1p-54)));
-    Wynik = _mm_movemask_pd(krotka) == 0 ? k : _mm_or_pd(_mm_and_pd(krotka, _mm_add_pd(ax, ay)), _mm_andnot_pd(krotka, k));
-    return true;
+    return _mm_movemask_pd(krotka) == 0 ? k : _mm_or_pd(_mm_and_pd(krotka, _mm_add_pd(ax, ay)), _mm_andnot_pd(krotka, k));
+}
+
+// The control points' coordinates, each in both lanes.
+struct TPunktyKontrolne2 {
+    __m128d X[4];
+    __m128d Y[4];
+};
+
+// Curve points i and i + 1 (a lane each) from the tabled weights, and the
+// lengths of the chords that end at them, the first from the point in lane
+// 1 of Px, Py, added to Length in order; Px, Py become the new points.
+template <int32_t N>
+[[gnu::always_inline]] inline void DwaPunkty(const TTablicaWag<N>& Tablica, int32_t i, const TPunktyKontrolne2& P,
+                                             __m128d& Px, __m128d& Py, double& Length)
+{
+    const __m128d a = _mm_load_pd(Tablica.w[0] + i), b = _mm_load_pd(Tablica.w[1] + i),
+                  c = _mm_load_pd(Tablica.w[2] + i), d = _mm_load_pd(Tablica.w[3] + i);
+    const __m128d qx = _mm_add_pd(
+        _mm_add_pd(_mm_add_pd(_mm_mul_pd(a, P.X[0]), _mm_mul_pd(b, P.X[1])), _mm_mul_pd(c, P.X[2])),
+        _mm_mul_pd(d, P.X[3]));
+    const __m128d qy = _mm_add_pd(
+        _mm_add_pd(_mm_add_pd(_mm_mul_pd(a, P.Y[0]), _mm_mul_pd(b, P.Y[1])), _mm_mul_pd(c, P.Y[2])),
+        _mm_mul_pd(d, P.Y[3]));
+    // The points before them: the last of the pair before, the first of this one.
+    const __m128d cz = DwieCieciwy(_mm_sub_pd(qx, _mm_shuffle_pd(Px, qx, 1)), _mm_sub_pd(qy, _mm_shuffle_pd(Py, qy, 1)));
+    // From 0: a chord is never -0, so the first sum is the chord itself.
+    Length += _mm_cvtsd_f64(cz);
+    Length += _mm_cvtsd_f64(_mm_unpackhi_pd(cz, cz));
+    Px = qx;
+    Py = qy;
 }
 #endif
 
@@ -231,44 +262,20 @@ double DlugoscZTablicy(double x0, double y0, double x1, double y1, double x2, do
 {
     static_assert(N % 2 == 0);
     static const TTablicaWag<N> tablica;
+#if defined(__SSE2__)
+    // Two points at a time, a lane each; the chords end at them.
+    const TPunktyKontrolne2 p{{_mm_set1_pd(x0), _mm_set1_pd(x1), _mm_set1_pd(x2), _mm_set1_pd(x3)},
+                              {_mm_set1_pd(y0), _mm_set1_pd(y1), _mm_set1_pd(y2), _mm_set1_pd(y3)}};
+    __m128d px = p.X[0];
+    __m128d py = p.Y[0];
+    double length = 0.0;
+    for (int32_t i = 0; i < N; i += 2) DwaPunkty(tablica, i, p, px, py, length);
+    return length;
+#else
     const double* const w0 = tablica.w[0];
     const double* const w1 = tablica.w[1];
     const double* const w2 = tablica.w[2];
     const double* const w3 = tablica.w[3];
-#if defined(__SSE2__)
-    // Two points at a time, a lane each; the chords end at them.
-    const __m128d X0 = _mm_set1_pd(x0), X1 = _mm_set1_pd(x1), X2 = _mm_set1_pd(x2), X3 = _mm_set1_pd(x3);
-    const __m128d Y0 = _mm_set1_pd(y0), Y1 = _mm_set1_pd(y1), Y2 = _mm_set1_pd(y2), Y3 = _mm_set1_pd(y3);
-    __m128d px = X0;
-    __m128d py = Y0;
-    double length = 0.0;
-    for (int32_t i = 0; i < N; i += 2) {
-        const __m128d a = _mm_load_pd(w0 + i), b = _mm_load_pd(w1 + i), c = _mm_load_pd(w2 + i),
-                      d = _mm_load_pd(w3 + i);
-        const __m128d qx = _mm_add_pd(_mm_add_pd(_mm_add_pd(_mm_mul_pd(a, X0), _mm_mul_pd(b, X1)), _mm_mul_pd(c, X2)),
-                                      _mm_mul_pd(d, X3));
-        const __m128d qy = _mm_add_pd(_mm_add_pd(_mm_add_pd(_mm_mul_pd(a, Y0), _mm_mul_pd(b, Y1)), _mm_mul_pd(c, Y2)),
-                                      _mm_mul_pd(d, Y3));
-        // The points before them: the last of the pair before, the first of this one.
-        const __m128d sx = _mm_shuffle_pd(px, qx, 1);
-        const __m128d sy = _mm_shuffle_pd(py, qy, 1);
-        const __m128d dx = _mm_sub_pd(qx, sx);
-        const __m128d dy = _mm_sub_pd(qy, sy);
-        __m128d cz;
-        if (!DwieCieciwy(dx, dy, cz)) {
-            alignas(16) double ex[2], ey[2];
-            _mm_store_pd(ex, dx);
-            _mm_store_pd(ey, dy);
-            cz = _mm_set_pd(DlugoscCieciwy(ex[1], ey[1]), DlugoscCieciwy(ex[0], ey[0]));
-        }
-        // From 0: a chord is never -0, so the first sum is the chord itself.
-        length += _mm_cvtsd_f64(cz);
-        length += _mm_cvtsd_f64(_mm_unpackhi_pd(cz, cz));
-        px = qx;
-        py = qy;
-    }
-    return length;
-#else
     double px = x0;
     double py = y0;
     double length = 0.0;
@@ -295,9 +302,9 @@ double DlugoscZTablicy(double x0, double y0, double x1, double y1, double x2, do
 }
 
 // Four chords at once with AVX, as DwieCieciwy does two (every lane rounded
-// as the scalar operation). False, nothing written, when a lane needs the
-// library.
-[[gnu::always_inline, gnu::target("avx")]] inline bool CzteryCieciwy(__m256d dx, __m256d dy, __m256d& Wynik)
+// as the scalar operation, all four by DlugoscCieciwy when a lane needs the
+// library).
+[[gnu::always_inline, gnu::target("avx")]] inline __m256d CzteryCieciwy(__m256d dx, __m256d dy)
 {
     const __m256d znak = _mm256_set1_pd(-0.0);
     const __m256d duza = _mm256_set1_pd(0x1p511);
@@ -309,12 +316,15 @@ double DlugoscZTablicy(double x0, double y0, double x1, double y1, double x2, do
     const __m256d ay = _mm256_min_pd(ax0, ay0);
     const __m256d zero = _mm256_cmp_pd(ay, _mm256_setzero_pd(), _CMP_EQ_OQ);
     const int32_t wlasciwe = _mm256_movemask_pd(skonczone);
-    if ((wlasciwe & _mm256_movemask_pd(zero)) == 15) {
-        Wynik = _mm256_add_pd(ax, ay);
-        return true;
-    }
+    if ((wlasciwe & _mm256_movemask_pd(zero)) == 15) return _mm256_add_pd(ax, ay);
     const __m256d wprost = _mm256_or_pd(_mm256_cmp_pd(ay, _mm256_set1_pd(0x1p-459), _CMP_GE_OQ), zero);
-    if ((wlasciwe & _mm256_movemask_pd(wprost)) != 15) return false;
+    if ((wlasciwe & _mm256_movemask_pd(wprost)) != 15) {
+        alignas(32) double ex[4], ey[4];
+        _mm256_store_pd(ex, dx);
+        _mm256_store_pd(ey, dy);
+        return _mm256_set_pd(DlugoscCieciwy(ex[3], ey[3]), DlugoscCieciwy(ex[2], ey[2]), DlugoscCieciwy(ex[1], ey[1]),
+                             DlugoscCieciwy(ex[0], ey[0]));
+    }
     const __m256d h = _mm256_sqrt_pd(_mm256_add_pd(_mm256_mul_pd(ax, ax), _mm256_mul_pd(ay, ay)));
     const __m256d ay2 = _mm256_add_pd(ay, ay);
     const __m256d A = _mm256_cmp_pd(h, ay2, _CMP_LE_OQ);
@@ -332,8 +342,7 @@ double DlugoscZTablicy(double x0, double y0, double x1, double y1, double x2, do
     }
     const __m256d k = _mm256_sub_pd(h, _mm256_div_pd(t, _mm256_add_pd(h, h)));
     const __m256d krotka = _mm256_cmp_pd(ay, _mm256_mul_pd(ax, _mm256_set1_pd(0x1p-54)), _CMP_LE_OQ);
-    Wynik = _mm256_movemask_pd(krotka) == 0 ? k : _mm256_blendv_pd(k, _mm256_add_pd(ax, ay), krotka);
-    return true;
+    return _mm256_movemask_pd(krotka) == 0 ? k : _mm256_blendv_pd(k, _mm256_add_pd(ax, ay), krotka);
 }
 
 // DlugoscZTablicy with four points at a time (the last pair of N = 50 two
@@ -367,14 +376,7 @@ template <int32_t N>
         const __m256d sy = _mm256_shuffle_pd(_mm256_permute2f128_pd(py, qy, 0x21), qy, 5);
         const __m256d dx = _mm256_sub_pd(qx, sx);
         const __m256d dy = _mm256_sub_pd(qy, sy);
-        __m256d cz;
-        if (!CzteryCieciwy(dx, dy, cz)) {
-            alignas(32) double ex[4], ey[4];
-            _mm256_store_pd(ex, dx);
-            _mm256_store_pd(ey, dy);
-            cz = _mm256_set_pd(DlugoscCieciwy(ex[3], ey[3]), DlugoscCieciwy(ex[2], ey[2]), DlugoscCieciwy(ex[1], ey[1]),
-                               DlugoscCieciwy(ex[0], ey[0]));
-        }
+        const __m256d cz = CzteryCieciwy(dx, dy);
         const __m128d lo = _mm256_castpd256_pd128(cz);
         const __m128d hi = _mm256_extractf128_pd(cz, 1);
         length += _mm_cvtsd_f64(lo);
@@ -386,29 +388,13 @@ template <int32_t N>
     }
     if constexpr (N % 4 != 0) {
         // The last pair.
+        const TPunktyKontrolne2 p{{_mm256_castpd256_pd128(X0), _mm256_castpd256_pd128(X1),
+                                   _mm256_castpd256_pd128(X2), _mm256_castpd256_pd128(X3)},
+                                  {_mm256_castpd256_pd128(Y0), _mm256_castpd256_pd128(Y1),
+                                   _mm256_castpd256_pd128(Y2), _mm256_castpd256_pd128(Y3)}};
         __m128d ppx = _mm256_extractf128_pd(px, 1);
         __m128d ppy = _mm256_extractf128_pd(py, 1);
-        const __m128d a = _mm_loadu_pd(w0 + i), b = _mm_loadu_pd(w1 + i), c = _mm_loadu_pd(w2 + i),
-                      d = _mm_loadu_pd(w3 + i);
-        const __m128d qx = _mm_add_pd(_mm_add_pd(_mm_add_pd(_mm_mul_pd(a, _mm256_castpd256_pd128(X0)),
-                                                            _mm_mul_pd(b, _mm256_castpd256_pd128(X1))),
-                                                 _mm_mul_pd(c, _mm256_castpd256_pd128(X2))),
-                                      _mm_mul_pd(d, _mm256_castpd256_pd128(X3)));
-        const __m128d qy = _mm_add_pd(_mm_add_pd(_mm_add_pd(_mm_mul_pd(a, _mm256_castpd256_pd128(Y0)),
-                                                            _mm_mul_pd(b, _mm256_castpd256_pd128(Y1))),
-                                                 _mm_mul_pd(c, _mm256_castpd256_pd128(Y2))),
-                                      _mm_mul_pd(d, _mm256_castpd256_pd128(Y3)));
-        const __m128d dx = _mm_sub_pd(qx, _mm_shuffle_pd(ppx, qx, 1));
-        const __m128d dy = _mm_sub_pd(qy, _mm_shuffle_pd(ppy, qy, 1));
-        __m128d cz;
-        if (!DwieCieciwy(dx, dy, cz)) {
-            alignas(16) double ex[2], ey[2];
-            _mm_store_pd(ex, dx);
-            _mm_store_pd(ey, dy);
-            cz = _mm_set_pd(DlugoscCieciwy(ex[1], ey[1]), DlugoscCieciwy(ex[0], ey[0]));
-        }
-        length += _mm_cvtsd_f64(cz);
-        length += _mm_cvtsd_f64(_mm_unpackhi_pd(cz, cz));
+        DwaPunkty(tablica, i, p, ppx, ppy, length);
     }
     return length;
 }
