@@ -5,33 +5,19 @@
 
 namespace {
 
-// Names of another length are passed over before any call. Folded, names
-// of ASCII bytes are compared here as SameTextPL compares them (letters
-// lowered, the first pair that differs decides); a name with any other byte
-// goes to SameTextPL whole.
+// Names of another length are passed over before any call.
 inline bool NameMatches(const std::string& elementName, std::string_view name, bool folded)
 {
     if (elementName.size() != name.size())
         return false;
-    if (!folded)
-        return std::string_view(elementName) == name;
-    const auto lower = [](uint8_t c) { return c >= 'A' && c <= 'Z' ? static_cast<uint8_t>(c + 32) : c; };
-    for (size_t i = 0; i < name.size(); ++i) {
-        const auto a = static_cast<uint8_t>(elementName[i]);
-        const auto b = static_cast<uint8_t>(name[i]);
-        if ((a | b) >= 0x80)
-            return SameTextPL(elementName, name);
-        if (a != b && lower(a) != lower(b))
-            return false;
-    }
-    return true;
+    return folded ? SameTextPLInline(elementName, name) : std::string_view(elementName) == name;
 }
 
 // The first matching element, or nullptr.
 const TOUAttribute* FindFirst(const TOUAttrArray& list, std::string_view name, bool folded)
 {
     for (const TOUAttribute& a : list)
-        if (a.Name.size() == name.size() && NameMatches(a.Name, name, folded))
+        if (NameMatches(a.Name, name, folded))
             return &a;
     return nullptr;
 }

@@ -241,20 +241,10 @@ std::string LowerCasePL(const std::string& Text) { return CaseMap(Text, true); }
 
 std::string UpperCasePL(const std::string& Text) { return CaseMap(Text, false); }
 
-bool SameTextPL(std::string_view A, std::string_view B) {
-    if (A.size() != B.size()) return false;
+bool SameTextPL(std::string_view A, std::string_view B) { return SameTextPLInline(A, B); }
+
+bool SameTextPLWide(std::string_view A, std::string_view B) {
     // Compares the lower-cased bytes one by one without building the texts.
-    // A pair of bytes below 0x80 lowers as ASCII whatever the encoding, and
-    // no other byte lowers to one below 0x80: the first such pair that
-    // differs decides. A text of bytes below 0x80 only is done then.
-    std::size_t i = 0;
-    for (; i < A.size(); ++i) {
-        const uint8_t a = static_cast<uint8_t>(A[i]);
-        const uint8_t b = static_cast<uint8_t>(B[i]);
-        if ((a | b) >= 0x80) break;
-        if (a != b && AsciiLower(a) != AsciiLower(b)) return false;
-    }
-    if (i == A.size()) return true;
     if (A == B) return true;
     const std::string a(A);
     const std::string b(B);

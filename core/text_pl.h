@@ -32,6 +32,27 @@ std::string RemovePolishDiacritics(const std::string& Text);
 std::string LowerCasePL(const std::string& Text);
 std::string UpperCasePL(const std::string& Text);
 
+// SameTextPL of texts of equal length that hold a byte from 0x80 on.
+bool SameTextPLWide(std::string_view A, std::string_view B);
+
+// SameTextPL written out where it is called, for loops over many names (an
+// attribute list's lookups). A pair of bytes below 0x80 lowers as ASCII
+// whatever the encoding, and no other byte lowers to one below 0x80, so the
+// first such pair that differs decides; a text of bytes below 0x80 only is
+// done here.
+inline bool SameTextPLInline(std::string_view A, std::string_view B)
+{
+    if (A.size() != B.size()) return false;
+    const auto lower = [](uint8_t c) { return c >= 'A' && c <= 'Z' ? static_cast<uint8_t>(c + 32) : c; };
+    for (std::size_t i = 0; i < A.size(); ++i) {
+        const auto a = static_cast<uint8_t>(A[i]);
+        const auto b = static_cast<uint8_t>(B[i]);
+        if ((a | b) >= 0x80) return SameTextPLWide(A, B);
+        if (a != b && lower(a) != lower(b)) return false;
+    }
+    return true;
+}
+
 // Equal length in bytes and equal, or equal after LowerCasePL of both: the
 // comparison of every lookup by name. 'ł' and 'l' stay different.
 bool SameTextPL(std::string_view A, std::string_view B);
