@@ -203,10 +203,6 @@ void TSRK::FBudujUklad(const TOUArrayOfString& Linie)
 
     // 6. Objects that track pieces ask for; the first attribute present
     // decides. Its value is read where it lies.
-    const auto wartosc = [](const TOUAttrArray& Atr, std::string_view Nazwa) -> const std::string* {
-        const TOUAttribute* a = AttrFind(Atr, Nazwa, true);
-        return a != nullptr && !a->Value.empty() ? &a->Value : nullptr;
-    };
     // A piece's attributes of these names are found in one pass over its
     // list, each the first of its name (as AttrFind finds it).
     static constexpr std::string_view kNazwy[] = {"it", "styk", "eon", "ht", "otk", "radarv", "obrotn", "przes"};
@@ -217,9 +213,7 @@ void TSRK::FBudujUklad(const TOUArrayOfString& Linie)
         const TOUAttribute* pierwszy[kIle] = {};
         for (const TOUAttribute& a : odc.Atr) {
             for (size_t k = 0; k < kIle; ++k) {
-                if (pierwszy[k] == nullptr && a.Name.size() == kNazwy[k].size() &&
-                    (std::string_view(a.Name) == kNazwy[k] || SameTextPL(a.Name, kNazwy[k])))
-                    pierwszy[k] = &a;
+                if (pierwszy[k] == nullptr && SameTextPLInline(a.Name, kNazwy[k])) pierwszy[k] = &a;
             }
         }
         // The value of the name when it is there and not empty.
@@ -263,11 +257,11 @@ void TSRK::FBudujUklad(const TOUArrayOfString& Linie)
 
     // 7. Vacancy sections and NN groups of switches, then of derailers.
     for (auto& z : FZwr) {
-        if (wartosc(z->Atr, "it") != nullptr) z->NrIt = static_cast<int16_t>(FItElementu(z->Atr, nullptr));
-        if (wartosc(z->Atr, "nn") != nullptr) z->NrNN = static_cast<int16_t>(FNNElementu(z->Atr));
+        if (AttrHas(z->Atr, "it", true)) z->NrIt = static_cast<int16_t>(FItElementu(z->Atr, nullptr));
+        if (AttrHas(z->Atr, "nn", true)) z->NrNN = static_cast<int16_t>(FNNElementu(z->Atr));
     }
     for (auto& w : FWk) {
-        if (wartosc(w->Atr, "nn") != nullptr) w->NrNN = static_cast<int16_t>(FNNElementu(w->Atr));
+        if (AttrHas(w->Atr, "nn", true)) w->NrNN = static_cast<int16_t>(FNNElementu(w->Atr));
     }
 
     // 8. Counting points of track sensors.
