@@ -57,19 +57,12 @@
 #include "core/ui/test_module_forms.h"
 #include "core/utils.h"
 #include "core/watchdog.h"
-#include "crossings/panels/ui/okno_pm.h"
-#include "desks/relay/ui/okno_pulpitu.h"
-#include "desks/workstation/ui/c900_okna.h"
-#include "desks/workstation/ui/ebpip_okna.h"
-#include "desks/workstation/ui/ekran_stanowiska.h"
-#include "desks/workstation/ui/okna_eb3.h"
-#include "desks/workstation/ui/okna_eb300.h"
 #include "fuzz/fuzz_window_side.h"
 #include "shell/main_window.h"
+#include "shell/ui/device_windows.h"
 #include "shell/ui/frm_main.h"
 #include "station/srk.h"
 #include "telephony/tel_dgte.h"
-#include "telephony/ui/okna_telefonii.h"
 #include "tests/shell/support/busy_hour.h"
 #include "tests/support/temp_dir.h"
 #include "tests/timetable/support/mrj_generated.h"
@@ -480,14 +473,7 @@ void BM_StartSesjiOkna(benchmark::State& state)
     }();
     (void)aplikacja;
     InstallTestModuleForms();
-    InstallRelayDeskWindows();
-    InstallWorkstationScreen();
-    InstallC900Windows();
-    InstallEBPIPWindows();
-    InstallPanelWindows();
-    InstallEB3Windows();
-    InstallEB300Windows();
-    InstallTelephonyWindows();
+    InstallDeviceWindows();
     RejestrujTelDGTE();
     for (auto _ : state) {
         state.PauseTiming();
