@@ -47,7 +47,9 @@ protected:
 };
 
 TEST_F(DesktopTest, OpenersThatCannotOpenTheirTargetAreToldApart) {
-    // A file of the program left open: the opener must not get it.
+    // A file of the program left open: the opener must not get it. The shell
+    // standing for the opener has files of its own (its script, from fd 10
+    // up), so the check asks where the number leads, not whether it is open.
     const std::string otwarty = dir_ / "otwarty";
     std::ofstream(otwarty) << "x";
     const int fd = open(otwarty.c_str(), O_RDONLY);
@@ -64,7 +66,9 @@ TEST_F(DesktopTest, OpenersThatCannotOpenTheirTargetAreToldApart) {
         {"nothing opens a target of that kind", Script(dir_, "brak_programu", "exit 3"), true, 3},
         {"the opener was killed", Script(dir_, "zabity", "kill -9 $$"), true, -1},
         {"the opener gets only the standard files",
-         Script(dir_, "pliki", "[ -e /proc/$$/fd/" + std::to_string(fd) + " ] && exit 5; exit 0"), true, 0},
+         Script(dir_, "pliki",
+                "[ \"$(readlink /proc/$$/fd/" + std::to_string(fd) + ")\" = '" + otwarty + "' ] && exit 5; exit 0"),
+         true, 0},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Note);
