@@ -1,6 +1,8 @@
 #include "core/ui/scaling.h"
 
 #include <QAbstractButton>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QFont>
 #include <QGroupBox>
 #include <QLabel>
@@ -26,6 +28,15 @@ void SetCaption(QWidget* Control, const QString& Caption)
 }
 
 }  // namespace
+
+void CenterOnScreen(QWidget* Window)
+{
+    const QScreen* screen = Window->screen() != nullptr ? Window->screen() : QGuiApplication::primaryScreen();
+    if (screen != nullptr) {
+        const QRect r = screen->availableGeometry();
+        Window->move(r.x() + (r.width() - Window->width()) / 2, r.y() + (r.height() - Window->height()) / 2);
+    }
+}
 
 void PlaceControl(QWidget* Control, QWidget* Parent, int32_t Left, int32_t Top, int32_t Width, int32_t Height,
                   const std::string& Caption)

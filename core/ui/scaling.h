@@ -13,6 +13,10 @@ class QWidget;
 void PlaceControl(QWidget* Control, QWidget* Parent, int32_t Left, int32_t Top, int32_t Width, int32_t Height,
                   const std::string& Caption);
 
+// Moves the window to the middle of its screen's free area (the primary
+// screen while it has not been shown).
+void CenterOnScreen(QWidget* Window);
+
 // The height of a form together with its main menu bar. Qt lays a form's
 // menu bar inside the form's own height, so that height already holds it.
 int32_t FormHeightWithMenu(const QWidget* Form);

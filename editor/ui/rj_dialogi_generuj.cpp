@@ -3,7 +3,6 @@
 #include <QCheckBox>
 #include <QEvent>
 #include <QGridLayout>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -12,7 +11,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -21,6 +19,7 @@
 
 #include "core/messages.h"
 #include "core/text_pl.h"
+#include "core/ui/scaling.h"
 #include "editor/ui/rj_dialogi.h"
 #include "timetable/mrj.h"
 
@@ -33,8 +32,7 @@ void OknoNarzedziowe(QDialog* Okno)
 {
     Okno->setWindowFlags(Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     Okno->adjustSize();
-    if (const QScreen* ekran = QGuiApplication::primaryScreen())
-        Okno->move(ekran->availableGeometry().center() - QPoint(Okno->width() / 2, Okno->height() / 2));
+    CenterOnScreen(Okno);
 }
 
 QCheckBox* Pole(QWidget* Okno, const char* Nazwa, const std::string& Tekst)

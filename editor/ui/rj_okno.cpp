@@ -6,7 +6,6 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -14,7 +13,6 @@
 #include <QPalette>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -32,6 +30,7 @@
 #include "core/resources.h"
 #include "core/types.h"
 #include "core/ui/attr_gui_intf.h"
+#include "core/ui/scaling.h"
 #include "core/ui/tlumaczenia_qt.h"
 #include "core/utils.h"
 #include "editor/rj_katalogi.h"
@@ -160,8 +159,7 @@ TfrmMain::TfrmMain(const QStringList& Argumenty, std::shared_ptr<TRJDialogi> Dia
     chkWykrCiemneTlo->setChecked(palette().color(QPalette::Window).red() <= 96);
     OdswiezWykres(false, -1, -1);
 
-    if (const QScreen* ekran = QGuiApplication::primaryScreen())
-        move(ekran->availableGeometry().center() - QPoint(width() / 2, height() / 2));
+    CenterOnScreen(this);
 
     if (!Argumenty.isEmpty() && JestPlikiem(Argumenty.front().toStdString())) {
         PlikOtwierany = Argumenty.front().toStdString();

@@ -1,13 +1,12 @@
 #include "field/ui/adjacent_tracks_window.h"
 
 #include "core/draw/qt_text.h"
+#include "core/ui/scaling.h"
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
-#include <QScreen>
 
 namespace {
 
@@ -17,10 +16,7 @@ TKnTorSzlOkno::TKnTorSzlOkno(TKnTorSzl& Dialog) : FDialog(Dialog)
 {
     setWindowTitle(Q("Kontrola torów stycznych"));
     setFixedSize(241, 173);
-    if (const QScreen* ekran = QGuiApplication::primaryScreen()) {
-        const QRect r = ekran->availableGeometry();
-        move(r.x() + (r.width() - width()) / 2, r.y() + (r.height() - height()) / 2);
-    }
+    CenterOnScreen(this);
 
     EtykietaToru = new QLabel(Q("tor szlakowy:"), this);
     EtykietaToru->move(8, 12);

@@ -2,15 +2,14 @@
 
 #include <QEvent>
 #include <QFont>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
-#include <QScreen>
 
 #include "core/draw/canvas.h"
 #include "core/draw/qt_text.h"
+#include "core/ui/scaling.h"
 #include "shell/documents.h"
 
 namespace {
@@ -81,7 +80,7 @@ TfrmAbout::TfrmAbout(std::string Katalog, QWidget* Rodzic) : QWidget(Rodzic, Qt:
     btnZamknij = new QPushButton(QStringLiteral("Zamknij"), this);
     btnZamknij->setGeometry(152, 172, 96, 25);
     connect(btnZamknij, &QPushButton::clicked, this, [this] { btnZamknijClick(); });
-    if (QScreen* ekran = QGuiApplication::primaryScreen()) move(ekran->availableGeometry().center() - rect().center());
+    CenterOnScreen(this);
 }
 
 int32_t TfrmAbout::KolorLinku(bool Ciemny, bool Wskazany) {

@@ -16,7 +16,6 @@
 #include <QPalette>
 #include <QPixmap>
 #include <QPushButton>
-#include <QScreen>
 #include <QSignalBlocker>
 #include <QSlider>
 #include <QTimer>
@@ -24,6 +23,7 @@
 #include "core/draw/canvas.h"
 #include "core/messages.h"
 #include "core/ui/form_manager_qt.h"
+#include "core/ui/scaling.h"
 #include "core/ui/tlumaczenia_qt.h"
 #include "crossings/draw/ssp_draw.h"
 #include "desks/relay/draw/baza_pulpitu_g_rysunek.h"
@@ -225,10 +225,7 @@ void TfrmMain::FormCreate() {
     Akcja([&] { FLogika->FormCreate(); });
     if (FLogika->FKonsola && !FOknoKonsoli) FOknoKonsoli = std::make_unique<TOUDebugConsoleWindow>(*FLogika->FKonsola);
     KontrolkiZmienione();
-    if (QScreen* ekran = QGuiApplication::primaryScreen()) {
-        const QRect r = ekran->availableGeometry();
-        move(r.center() - rect().center());
-    }
+    CenterOnScreen(this);
 }
 
 TColor TfrmMain::KolorPowierzchniPrzyciskow() const {

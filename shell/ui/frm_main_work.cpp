@@ -28,6 +28,7 @@
 #include "core/draw/canvas.h"
 #include "core/ui/input_box.h"
 #include "core/draw/qt_text.h"
+#include "core/ui/scaling.h"
 #include "shell/ui/about_box.h"
 #include "shell/ui/frm_main.h"
 #include "shell/ui/http_client.h"
@@ -201,7 +202,7 @@ void TfrmMain::ZbudujOknoPracy() {
     setMinimumSize(900, 668);
     setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     resize(wysoki ? QSize(1024, 768) : QSize(900, 668));
-    if (ekran != nullptr) move(ekran->availableGeometry().center() - rect().center());
+    CenterOnScreen(this);
 
     mnuGlowne = new QMenuBar(this);
     for (const TMenuGlowne& m : FLogika->Kontrolki().Menu) {

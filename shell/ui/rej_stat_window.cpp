@@ -1,6 +1,7 @@
 #include "shell/ui/rej_stat_window.h"
 
 #include "core/draw/qt_text.h"
+#include "core/ui/scaling.h"
 
 #include <algorithm>
 
@@ -9,7 +10,6 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
-#include <QScreen>
 #include <QScrollBar>
 #include <QVBoxLayout>
 
@@ -120,7 +120,7 @@ TRejStatOkno::TRejStatOkno(TRejStat& RejStat, QWidget* Rodzic)
     Zakladki->addTab(statystyki, QString::fromUtf8("Statystyki dyżuru"));
     FUlozGrupy();
 
-    if (const QScreen* ekran = screen()) move(ekran->availableGeometry().center() - rect().center());
+    CenterOnScreen(this);
     // The recorder's lines reach the memo while the window is open.
     FOdswiezanie.setInterval(250);
     connect(&FOdswiezanie, &QTimer::timeout, this, [this] {

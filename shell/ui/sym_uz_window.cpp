@@ -2,9 +2,9 @@
 
 #include <QPalette>
 #include <QPushButton>
-#include <QScreen>
 
 #include "core/draw/canvas.h"
+#include "core/ui/scaling.h"
 
 TSymUZOkno::TSymUZOkno(TSymUZ& Logika, QWidget* Rodzic)
     : QWidget(Rodzic, Qt::Tool | Qt::WindowStaysOnTopHint), FLogika(Logika) {
@@ -27,7 +27,7 @@ TSymUZOkno::TSymUZOkno(TSymUZ& Logika, QWidget* Rodzic)
     }
     setFixedSize(FLogika.Szerokosc(), FLogika.Wysokosc());
     OdswiezKolory();
-    if (const QScreen* ekran = screen()) move(ekran->availableGeometry().center() - rect().center());
+    CenterOnScreen(this);
 }
 
 void TSymUZOkno::Pokaz() {

@@ -5,14 +5,14 @@
 
 #include <QCheckBox>
 #include <QCloseEvent>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QListWidget>
 #include <QPainter>
 #include <QPushButton>
-#include <QScreen>
 #include <QStyledItemDelegate>
 #include <QTabWidget>
+
+#include "core/ui/scaling.h"
 
 namespace {
 
@@ -90,10 +90,7 @@ TLUstOknoQt::TLUstOknoQt(TLUst& Lista) : FLista(Lista)
         if (!FPokazywanie) FLista.OknoStrona(i);
     });
 
-    if (const QScreen* ekran = QGuiApplication::primaryScreen()) {
-        const QRect r = ekran->availableGeometry();
-        move(r.x() + (r.width() - width()) / 2, r.y() + (r.height() - height()) / 2);
-    }
+    CenterOnScreen(this);
     Zmieniono();
 }
 

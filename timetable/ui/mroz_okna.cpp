@@ -4,7 +4,6 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -12,7 +11,6 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
 
 #include "core/draw/canvas.h"
 #include "core/draw/fonts.h"
@@ -24,14 +22,6 @@
 namespace {
 
 constexpr int32_t KWysEdycji = 21;
-
-void Wysrodkuj(QWidget& Okno)
-{
-    if (const QScreen* ekran = QGuiApplication::primaryScreen()) {
-        const QRect r = ekran->availableGeometry();
-        Okno.move(r.x() + (r.width() - Okno.width()) / 2, r.y() + (r.height() - Okno.height()) / 2);
-    }
-}
 
 // The designer's font size, which the windows' places are laid out for;
 // controls made after it inherit it.
@@ -285,7 +275,7 @@ TFormRozOOkno::TFormRozOOkno(TFormRozO& F) : TFormRozOkno(F, 32, false)
     Pole("chkZajetyTorStc", "jazda na częściowo zajęty tor stacyjny", 8, 312, F.chkZajetyTorStc);
     Memo(336);
     Zmieniono();
-    Wysrodkuj(*this);
+    CenterOnScreen(this);
 }
 
 TFormRozSOkno::TFormRozSOkno(TFormRozS& F) : TFormRozOkno(F, 416, true), FS(F)
@@ -323,7 +313,7 @@ TFormRozSOkno::TFormRozSOkno(TFormRozS& F) : TFormRozOkno(F, 416, true), FS(F)
     Edycja("edtPowrotDoGodz", 209, 296, 56, F.edtPowrotDoGodz);
     Memo(328);
     Zmieniono();
-    Wysrodkuj(*this);
+    CenterOnScreen(this);
 }
 
 void TFormRozSOkno::FZmieniono()
@@ -378,7 +368,7 @@ TFormRozNOkno::TFormRozNOkno(TFormRozN& F) : TFormRozOkno(F, 496, true)
     Lista("cbPoOtrzymaniuSzl", 130, 376, 135, F.cbPoOtrzymaniuSzl);
     Memo(408);
     Zmieniono();
-    Wysrodkuj(*this);
+    CenterOnScreen(this);
 }
 
 // ---- The archive window ----
@@ -402,7 +392,7 @@ TMRozArchOkno::TMRozArchOkno(TMRoz& Modul) : QWidget(nullptr, Qt::Tool), FModul(
         if (!FWypelnianie) FModul.UstawZaznaczenie(i);
     });
     Zmieniono();
-    Wysrodkuj(*this);
+    CenterOnScreen(this);
 }
 
 void TMRozArchOkno::Pokaz()

@@ -9,7 +9,6 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QGroupBox>
-#include <QGuiApplication>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -18,7 +17,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
 #include <QScrollBar>
 #include <QStyle>
 #include <QTabWidget>
@@ -28,6 +26,7 @@
 
 #include "core/draw/canvas.h"
 #include "core/draw/qt_text.h"
+#include "core/ui/scaling.h"
 #include "core/utils.h"
 #include "timetable/ui/swdr_legenda_okno.h"
 #include "timetable/ui/swdr_siatka.h"
@@ -272,10 +271,7 @@ TFormSWDROkno::TFormSWDROkno(TFormSWDR& Model, QWidget* Parent) : QWidget(Parent
     connect(sbOpisOznaczen, &QPushButton::clicked, this, [this] {
         OknoLegendy->Zmieniono();
         // A tool window centred on the screen when it first shows.
-        if (!OknoLegendy->isVisible()) {
-            if (const QScreen* ekran = QGuiApplication::primaryScreen())
-                OknoLegendy->move(ekran->availableGeometry().center() - OknoLegendy->rect().center());
-        }
+        if (!OknoLegendy->isVisible()) CenterOnScreen(OknoLegendy.get());
         OknoLegendy->show();
         OknoLegendy->raise();
     });

@@ -7,13 +7,12 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QFrame>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScreen>
 
 #include "core/ui/input_box.h"
+#include "core/ui/scaling.h"
 
 namespace {
 
@@ -117,10 +116,7 @@ void TUPOknoBaza::Wykonaj(F&& Akcja)
 
 void TUPOknoBaza::Pokaz()
 {
-    if (const QScreen* ekran = QGuiApplication::primaryScreen()) {
-        const QRect r = ekran->availableGeometry();
-        move(r.x() + (r.width() - width()) / 2, r.y() + (r.height() - height()) / 2);
-    }
+    CenterOnScreen(this);
     Zmieniono();
     show();
     raise();

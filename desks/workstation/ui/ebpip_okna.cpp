@@ -6,13 +6,13 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QGuiApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QListWidget>
 #include <QPushButton>
-#include <QScreen>
 #include <QTableWidget>
+
+#include "core/ui/scaling.h"
 
 namespace {
 
@@ -39,14 +39,6 @@ protected:
 private:
     std::function<void()> FPoZamknieciu;
 };
-
-void NaSrodku(QWidget& Okno)
-{
-    if (const QScreen* e = QGuiApplication::primaryScreen()) {
-        const QRect r = e->availableGeometry();
-        Okno.move(r.center() - QPoint(Okno.width() / 2, Okno.height() / 2));
-    }
-}
 
 QPushButton* PrzyciskPip(QWidget* Okno, const char* Podpis, int x, int y, int Szer, TEBPIP& P, int32_t Nr)
 {
@@ -160,7 +152,7 @@ TEBPIPOknaQt::~TEBPIPOknaQt() = default;
 void TEBPIPOknaQt::PokazKolejke()
 {
     Odswiez();
-    if (!FKolejka->isVisible()) NaSrodku(*FKolejka);
+    if (!FKolejka->isVisible()) CenterOnScreen(FKolejka.get());
     FKolejka->show();
 }
 
@@ -176,7 +168,7 @@ void TEBPIPOknaQt::ZamknijWszystkie()
 void TEBPIPOknaQt::WybierzPociag()
 {
     Odswiez();
-    NaSrodku(*FPociagi);
+    CenterOnScreen(FPociagi.get());
     Siatka->setFocus();
     FPociagi->exec();
 }
@@ -186,7 +178,7 @@ void TEBPIPOknaQt::ZamknijWyborPociagu() { FPociagi->reject(); }
 void TEBPIPOknaQt::WybierzCel()
 {
     Odswiez();
-    NaSrodku(*FCele);
+    CenterOnScreen(FCele.get());
     FCele->exec();
 }
 

@@ -9,6 +9,7 @@
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QWidget>
 
 #include <memory>
@@ -61,6 +62,19 @@ TEST_F(ScalingTest, PlaceControlSetsParentPositionSizeAndCaption)
     EXPECT_EQ(button->text(), "Zamknij");
     EXPECT_EQ(edit->text(), "old");  // an empty caption keeps the text
     EXPECT_EQ(group->title(), QString::fromUtf8("Sygnał"));
+}
+
+TEST_F(ScalingTest, CenterOnScreenPutsTheWindowInTheMiddleOfTheFreeArea)
+{
+    QWidget w;
+    ASSERT_NE(w.screen(), nullptr);
+    const QRect r = w.screen()->availableGeometry();
+    // An odd size: the left and top margins are the halves rounded down.
+    w.resize(301, 201);
+    w.move(0, 0);
+    CenterOnScreen(&w);
+    EXPECT_EQ(w.x(), r.x() + (r.width() - 301) / 2);
+    EXPECT_EQ(w.y(), r.y() + (r.height() - 201) / 2);
 }
 
 TEST_F(ScalingTest, PlaceControlKeepsAControlHiddenOnPurpose)
