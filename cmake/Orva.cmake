@@ -101,6 +101,7 @@ function(orva_tests name)
       if(kind STREQUAL "ui")
         list(APPEND sources ${CMAKE_SOURCE_DIR}/tests/support/qt_widgets_app.cpp
           ${CMAKE_SOURCE_DIR}/tests/support/text_room.cpp)
+        list(APPEND libs core_ui)
       endif()
     endif()
   endforeach()

@@ -5,6 +5,7 @@
 
 #include "core/draw/fonts.h"
 #include "core/messages.h"
+#include "core/ui/app_style.h"
 #include "core/ui/message_box_qt.h"
 #include "editor/ui/rj_okno.h"
 
@@ -13,6 +14,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QApplication::setApplicationName("orva-rj");
     SetApplicationFont();
+    SetApplicationStyle();
     RegisterDefaultTexts();
     TOUQtMsgBoxProvider pudelka;
     SetMsgBoxProvider(&pudelka);

@@ -6,6 +6,7 @@
 #include "core/cmdline.h"
 #include "core/draw/fonts.h"
 #include "core/messages.h"
+#include "core/ui/app_style.h"
 #include "core/ui/key_state.h"
 #include "core/ui/message_box_qt.h"
 #include "core/ui/test_module_forms.h"
@@ -17,6 +18,7 @@ int main(int argc, char** argv) {
     QApplication aplikacja(argc, argv);
     QApplication::setApplicationName(QStringLiteral("ORVA"));
     SetApplicationFont();
+    SetApplicationStyle();
     TOUArrayOfString argumenty;
     for (int i = 1; i < argc; ++i) argumenty.emplace_back(argv[i]);
     AppCmdLine().SetArgs(QCoreApplication::applicationFilePath().toStdString(), argumenty);
