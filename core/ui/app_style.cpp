@@ -1,5 +1,7 @@
 #include "core/ui/app_style.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QGroupBox>
 #include <QPainter>
