@@ -6,7 +6,8 @@
 //
 // A message is a byte array whose first byte is its kind, followed by its
 // fields in the message-buffer encoding (core/state_stream.h). A received
-// message is outside input: a short one reads as zeros and empty texts,
+// message is outside input: one whose fields run past its end or hold a
+// value out of range is refused whole with an error line naming its kind,
 // names are looked up and a name that is not found changes nothing.
 
 #include <algorithm>
