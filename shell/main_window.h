@@ -830,6 +830,14 @@ public:
     // within it (Poz, the read position after them, not failed) and their
     // values in range; otherwise an "ERR!" line names the kind.
     bool KomunikatPrzyjety(uint8_t Rodzaj, int32_t Poz, bool WZakresie = true);
+    // Logs the "ERR!" line of a refused message. A peer that keeps sending
+    // what is refused must not grow the log (and every saved state, which
+    // carries it) without bound: the first kMaksOdmowWLogu refusals of a run
+    // are logged one by one, later ones only counted, with a line at every
+    // power of ten.
+    void LogOdmowy(const std::string& Tekst);
+    static constexpr int64_t kMaksOdmowWLogu = 20;
+    int64_t FOdmowy = 0;
     // The saved-state file a server's save or load message (kinds 4 and 5)
     // names: a plain file name only, kept in "zapis/" and given ".sav";
     // empty for a refused name.

@@ -91,10 +91,22 @@ void TOknoGlowne::KomunikatPociagu(const std::string& /*Kategoria*/, const std::
     WyslijKomunikat(TKomunikat(kZdarzeniePociagu).Tekst("").Tekst("").Tekst(Tekst).Dane());
 }
 
+void TOknoGlowne::LogOdmowy(const std::string& Tekst) {
+    ++FOdmowy;
+    if (FOdmowy <= kMaksOdmowWLogu) {
+        Log("ORVA-KT", "ERR! " + Tekst);
+        return;
+    }
+    if (FOdmowy == kMaksOdmowWLogu + 1) Log("ORVA-KT", "WRN! Kolejne odrzucone komunikaty są tylko liczone");
+    int64_t rzad = 10;
+    while (rzad < FOdmowy) rzad *= 10;
+    if (rzad == FOdmowy) Log("ORVA-KT", "ERR! Odrzucono już " + std::to_string(FOdmowy) + " komunikatów");
+}
+
 bool TOknoGlowne::KomunikatPrzyjety(uint8_t Rodzaj, int32_t Poz, bool WZakresie) {
     if (Poz >= 0 && WZakresie) return true;
-    Log("ORVA-KT", "ERR! Odrzucono komunikat rodzaju " + std::to_string(Rodzaj) + ": " +
-                       (Poz < 0 ? "pola wychodzą poza jego koniec" : "wartość poza zakresem"));
+    LogOdmowy("Odrzucono komunikat rodzaju " + std::to_string(Rodzaj) + ": " +
+              (Poz < 0 ? "pola wychodzą poza jego koniec" : "wartość poza zakresem"));
     return false;
 }
 
@@ -279,7 +291,7 @@ std::string TOknoGlowne::PlikStanuSerwera(const std::string& Nazwa) const {
 void TOknoGlowne::ZapisStanuSerwera(const std::string& Nazwa) {
     const std::string plik = PlikStanuSerwera(Nazwa);
     if (plik.empty()) {
-        Log("ORVA-KT", "ERR! Zapis stanu: niedozwolona nazwa pliku \"" + TekstZSieci(Nazwa) + "\"");
+        LogOdmowy("Zapis stanu: niedozwolona nazwa pliku \"" + TekstZSieci(Nazwa) + "\"");
         return;
     }
     try {
@@ -292,7 +304,7 @@ void TOknoGlowne::ZapisStanuSerwera(const std::string& Nazwa) {
 void TOknoGlowne::OdczytStanuSerwera(const std::string& Nazwa) {
     const std::string plik = PlikStanuSerwera(Nazwa);
     if (plik.empty()) {
-        Log("ORVA-KT", "ERR! Odczyt stanu: niedozwolona nazwa pliku \"" + TekstZSieci(Nazwa) + "\"");
+        LogOdmowy("Odczyt stanu: niedozwolona nazwa pliku \"" + TekstZSieci(Nazwa) + "\"");
         return;
     }
     try {

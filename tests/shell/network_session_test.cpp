@@ -482,6 +482,7 @@ TEST_F(NetworkSessionTest, AMessageCutShortIsRefusedWholeAndTheSessionGoesOn) {
         for (std::size_t dl = 1; dl < m.size(); ++dl) {
             SCOPED_TRACE("kind " + std::to_string(m[0]) + ", " + std::to_string(dl) + " bytes");
             const std::vector<uint8_t> przed = Rekordy(o);
+            o.FOdmowy = 0;  // each as the first refusal of the run
             o.OdbierzKomunikat(TOUArrayOfByte(m.begin(), m.begin() + static_cast<std::ptrdiff_t>(dl)));
             EXPECT_EQ(Wpisy("ORVA-KT"), std::vector<std::string>{blad});
             EXPECT_EQ(Rekordy(o), przed);
@@ -510,6 +511,30 @@ TEST_F(NetworkSessionTest, AMessageCutShortIsRefusedWholeAndTheSessionGoesOn) {
     o.OdbierzKomunikat(przypadki[5]);
     EXPECT_EQ(o.FPSTeren->FKontrolowane, TOUArrayOfInteger{0});
     EXPECT_TRUE(Wpisy("ORVA-KT").empty());
+}
+
+TEST_F(NetworkSessionTest, APeerThatKeepsSendingWhatIsRefusedDoesNotGrowTheLogOrTheState) {
+    TOknoGlowne& o = Zarejestrowany();
+    std::filesystem::create_directories(katalog / "zapis");
+    const std::filesystem::path zapis = katalog / "zapis";
+    o.OdbierzKomunikat(TKom(4).T("przed"));
+    const auto normalny = std::filesystem::file_size(zapis / "przed.sav");
+    const std::size_t dotad = Wpisy("ORVA-KT").size();
+    // 5,000 messages cut short, and save names that are refused.
+    const TOUArrayOfByte uciety = TKom(3).S(20.0f);
+    for (int i = 0; i < 4990; ++i) o.OdbierzKomunikat(uciety);
+    for (int i = 0; i < 10; ++i) o.OdbierzKomunikat(TKom(4).T("../x"));
+    std::vector<std::string> oczekiwane(20, "ERR! Odrzucono komunikat rodzaju 3: pola wychodzą poza jego koniec");
+    oczekiwane.push_back("WRN! Kolejne odrzucone komunikaty są tylko liczone");
+    for (const char* n : {"100", "1000"}) oczekiwane.push_back(std::string("ERR! Odrzucono już ") + n + " komunikatów");
+    const std::vector<std::string> wpisy = Wpisy("ORVA-KT");
+    EXPECT_EQ(std::vector<std::string>(wpisy.begin() + static_cast<std::ptrdiff_t>(dotad), wpisy.end()), oczekiwane);
+    o.OdbierzKomunikat(TKom(4).T("po"));
+    EXPECT_LT(std::filesystem::file_size(zapis / "po.sav"), normalny + 4096)
+        << "the state after the run stays near a normal one";
+    // Whole messages are still taken.
+    o.OdbierzKomunikat(TKom(3).S(20.0f).D(0.25));
+    EXPECT_FLOAT_EQ(o.FSRK->Tempo, 20.0f);
 }
 
 TEST_F(NetworkSessionTest, TextsFromTheServerAreBoundedBeforeTheLogOrTheStateTakesThem) {
