@@ -1177,11 +1177,12 @@ public:
     // start-file mode), the session, the menu, the start state; the
     // watchdog in every case.
     void btnPKonfigStartClick();
-    // Whether the session may start on the timetable file of "roz/": true
-    // for a file read whole (or one missing, which the session logs);
+    // Whether the session may start on the chosen timetable file of "roz/":
+    // true for a file read whole (or one missing, which the session logs);
     // for a file refused or not read whole the user is told what and where
-    // and chooses (OK) to start anyway.
-    bool RozkladDoStartu(const std::string& Rozklad);
+    // and chooses (OK) to start anyway. A refused file is then no longer the
+    // choice: the session starts as without a timetable, with no start state.
+    bool RozkladDoStartu(TWyborPKonfig& Wybor);
     // "Anuluj": the window closes.
     void btnPKonfigAnulujClick();
     // The start state of the choice: a start time "hh:mm", or a saved state

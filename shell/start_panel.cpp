@@ -68,7 +68,7 @@ void TOknoGlowne::btnPKonfigAnulujClick() { FWidok.Zamknij(); }
 void TOknoGlowne::btnPKonfigStartClick() {
     TWyborPKonfig w;
     if (FPKonfig && FPKonfig->PobierzWybor(w)) {
-        if (!w.Rozklad.empty() && !RozkladDoStartu(w.Rozklad)) return;
+        if (!w.Rozklad.empty() && !RozkladDoStartu(w)) return;
         FPostOpis = w.Nazwa;
         FPost = w.Skrot;
         FUsrk = w.Usrk;
@@ -144,9 +144,11 @@ void TOknoGlowne::btnPKonfigStartClick() {
     Odswiez();
 }
 
-bool TOknoGlowne::RozkladDoStartu(const std::string& Rozklad) {
+bool TOknoGlowne::RozkladDoStartu(TWyborPKonfig& Wybor) {
+    const std::string Rozklad = Wybor.Rozklad;
     TMRJ m;
     std::string tekst;
+    bool odrzucony = false;
     try {
         if (!m.WczytajPlikRJ(FKatalog + "roz", Rozklad) || m.UwagiPliku().empty()) return true;
         tekst = "Plik rozkładu jazdy \"" + Rozklad + "\" wczytano, ale nie w całości. Liczba wierszy pominiętych "
@@ -155,8 +157,14 @@ bool TOknoGlowne::RozkladDoStartu(const std::string& Rozklad) {
     } catch (const EORVAError& e) {
         tekst = "Nie można wczytać rozkładu jazdy z pliku \"" + Rozklad + "\":\n" + MRJOpisBledu(e) +
                 "\n\nSymulacja zostanie uruchomiona bez rozkładu jazdy.";
+        odrzucony = true;
     }
-    return ConfirmBox("Rozkład jazdy", tekst + "\n\nUruchomić symulację?", MB_OKCANCEL | MB_ICONWARNING);
+    if (!ConfirmBox("Rozkład jazdy", tekst + "\n\nUruchomić symulację?", MB_OKCANCEL | MB_ICONWARNING)) return false;
+    if (odrzucony) {
+        Wybor.Rozklad.clear();
+        Wybor.StanPocz.clear();
+    }
+    return true;
 }
 
 void TOknoGlowne::UstawCzasStartu(double Czas) {

@@ -123,14 +123,25 @@ TEST_F(StartPanelTest, ATimetableNotReadWholeOrRefusedIsToldBeforeTheStart) {
         EXPECT_EQ(o.FSRK, nullptr);
         EXPECT_NE(o.FPKonfig, nullptr);
         EXPECT_TRUE(o.Kontrolki().pnlSymPKonfig);
-        // OK: the session runs, on what the file gave.
+        // OK: the session runs, on what the file gave, and says the start
+        // time has no start state; a refused file gives a session without a
+        // timetable, which has no start state to miss.
         okienka.Odpowiedz = IDOK;
         o.btnPKonfigStartClick();
         ASSERT_NE(o.FSRK, nullptr);
-        EXPECT_EQ(okienka.Okienka.size(), 2u);
-        const std::string uwaga = OstatniWpis("ORVA-KT");
-        EXPECT_EQ(uwaga.rfind("Uwaga: ", 0), 0u) << uwaga;
-        EXPECT_NE(uwaga.find("\"rj.srj\""), std::string::npos) << uwaga;
+        ShowQueuedMsgBoxes();
+        const bool odrzucony = p.Okienko.rfind("Nie można", 0) == 0;
+        if (odrzucony) {
+            EXPECT_EQ(okienka.Okienka.size(), 2u);
+            EXPECT_EQ(o.FRozklad, "");
+        } else {
+            ASSERT_EQ(okienka.Okienka.size(), 3u);
+            EXPECT_EQ(okienka.Okienka[2].Text, kBrakStanu);
+            EXPECT_EQ(o.FRozklad, "rj.srj");
+            const std::string uwaga = OstatniWpis("ORVA-KT");
+            EXPECT_EQ(uwaga.rfind("Uwaga: ", 0), 0u) << uwaga;
+            EXPECT_NE(uwaga.find("\"rj.srj\""), std::string::npos) << uwaga;
+        }
         okno.reset();
         okienka.Okienka.clear();
         LogClear();
