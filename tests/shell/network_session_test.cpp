@@ -92,6 +92,13 @@ protected:
         Listy();
         return o;
     }
+    // The size of a state the server has the registered post save as
+    // "przed" in zapis/ (made here) before anything else reaches it.
+    std::uintmax_t StanNormalny(TOknoGlowne& O) {
+        std::filesystem::create_directories(katalog / "zapis");
+        O.OdbierzKomunikat(TKom(4).T("przed"));
+        return std::filesystem::file_size(katalog / "zapis/przed.sav");
+    }
     // The element lists of the registration up to its end (kind 2), which
     // is read; each of them of kind 60 (objects), 80 (switchboard lines) or
     // 41 (line blocks), in this order of kinds.
@@ -515,10 +522,8 @@ TEST_F(NetworkSessionTest, AMessageCutShortIsRefusedWholeAndTheSessionGoesOn) {
 
 TEST_F(NetworkSessionTest, APeerThatKeepsSendingWhatIsRefusedDoesNotGrowTheLogOrTheState) {
     TOknoGlowne& o = Zarejestrowany();
-    std::filesystem::create_directories(katalog / "zapis");
+    const auto normalny = StanNormalny(o);
     const std::filesystem::path zapis = katalog / "zapis";
-    o.OdbierzKomunikat(TKom(4).T("przed"));
-    const auto normalny = std::filesystem::file_size(zapis / "przed.sav");
     const std::size_t dotad = Wpisy("ORVA-KT").size();
     // 5,000 messages cut short, and save names that are refused.
     const TOUArrayOfByte uciety = TKom(3).S(20.0f);
@@ -539,10 +544,8 @@ TEST_F(NetworkSessionTest, APeerThatKeepsSendingWhatIsRefusedDoesNotGrowTheLogOr
 
 TEST_F(NetworkSessionTest, TextsFromTheServerAreBoundedBeforeTheLogOrTheStateTakesThem) {
     TOknoGlowne& o = Zarejestrowany();
-    std::filesystem::create_directories(katalog / "zapis");
+    const auto normalny = StanNormalny(o);
     const std::filesystem::path zapis = katalog / "zapis";
-    o.OdbierzKomunikat(TKom(4).T("przed"));
-    const auto normalny = std::filesystem::file_size(zapis / "przed.sav");
 
     // A hostile run: every text of every kind as long as a frame allows,
     // with bytes that are no text among them.
