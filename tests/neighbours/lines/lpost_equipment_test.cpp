@@ -172,7 +172,7 @@ TEST(LPostEquipment, WatchedSectionsTheLayoutLacksCountAsFree) {
 
 // The station's track counts as occupied while either of the player's
 // watched sections at its joint is, E1_It or E1_Iz; the station's end of
-// the line block follows E1_It alone.
+// the line block, a whole BLC block or a whole Eac one, follows E1_It alone.
 TEST(LPostEquipment, TheStationsTrackIsOccupiedWhileEitherWatchedSectionIs) {
     const struct {
         const char* Opis;
@@ -186,23 +186,31 @@ TEST(LPostEquipment, TheStationsTrackIsOccupiedWhileEitherWatchedSectionIs) {
         {"the train moved on from E1_It to E1_Iz", {{"E1_It", 4}, {"E1_Iz", 4}, {"E1_It", 0}}, true, false},
         {"both free again", {{"E1_It", 4}, {"E1_Iz", 4}, {"E1_It", 0}, {"E1_Iz", 0}}, false, false},
     };
-    for (const auto& p : przypadki) {
-        SCOPED_TRACE(p.Opis);
-        lpost_test::TUklad u;
-        const int32_t nb = u.LBL.DodajBlok("E1", "", 2, false, false, "");
-        u.LP.WczytajWpis("postr Olszanka Ol");
-        u.LP.WczytajWpis("postrtor 1 E1 blok=pr");
-        ASSERT_EQ(u.LP.PostyR()[0].Tory[0].Blok, nb);
-        for (const auto& [sekcja, osie] : p.Osie) {
-            const int32_t n = u.SRK.NrIt(sekcja);
-            ASSERT_GE(n, 0) << sekcja;
-            u.SRK.FIt[static_cast<size_t>(n)]->LiczbaOsi = osie;
-            u.LP.sSRKZmianaIt(n);
+    for (const int32_t typ : {2, 9}) {
+        for (const auto& p : przypadki) {
+            SCOPED_TRACE(std::string(p.Opis) + (typ == 9 ? ", Eac block" : ", BLC block"));
+            lpost_test::TUklad u;
+            const int32_t nb = u.LBL.DodajBlok("E1", "", typ, false, false, "");
+            u.LP.WczytajWpis("postr Olszanka Ol");
+            u.LP.WczytajWpis("postrtor 1 E1 blok=pr");
+            ASSERT_EQ(u.LP.PostyR()[0].Tory[0].Blok, nb);
+            for (const auto& [sekcja, osie] : p.Osie) {
+                const int32_t n = u.SRK.NrIt(sekcja);
+                ASSERT_GE(n, 0) << sekcja;
+                u.SRK.FIt[static_cast<size_t>(n)]->LiczbaOsi = osie;
+                u.LP.sSRKZmianaIt(n);
+            }
+            EXPECT_EQ(u.LP.PostR(0)->Stan().TorySzl[0].ItZajete, p.TorZajety);
+            if (typ == 9) {
+                const TEac* blok = Urzadzenie<TEac>(u.LBL, nb);
+                ASSERT_NE(blok, nullptr);
+                EXPECT_EQ(blok->Koniec(2)->Stan().ItZajety, p.BlokZajety);
+            } else {
+                const TBLC* blok = Urzadzenie<TBLC>(u.LBL, nb);
+                ASSERT_NE(blok, nullptr);
+                EXPECT_EQ(blok->Koniec(2)->Stan().ItZajety, p.BlokZajety);
+            }
         }
-        EXPECT_EQ(u.LP.PostR(0)->Stan().TorySzl[0].ItZajete, p.TorZajety);
-        const TBLC* blok = Urzadzenie<TBLC>(u.LBL, nb);
-        ASSERT_NE(blok, nullptr);
-        EXPECT_EQ(blok->Koniec(2)->Stan().ItZajety, p.BlokZajety);
     }
 }
 
