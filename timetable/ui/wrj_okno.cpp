@@ -28,6 +28,10 @@ TWRJOkno::TWRJOkno(TWRJ& Model, QWidget* Parent) : QWidget(Parent), FModel(Model
     Przewijanie->setObjectName(QStringLiteral("Przewijanie"));
     Przewijanie->setFrameShape(QFrame::NoFrame);
     Przewijanie->setWidgetResizable(false);
+    // The page is laid out to the scroll box's client width; a vertical bar
+    // that came only after the layout would take its room and make the page
+    // scroll across. A day's extract is longer than any window.
+    Przewijanie->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Przewijanie->setGeometry(rect());
     Przewijanie->hide();
     Tresc = new QWidget;

@@ -11,6 +11,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTableWidget>
 
 #include "core/resources.h"
@@ -76,6 +77,33 @@ TEST(WRJOkno, TheDemoExtractInItsWindow)
     EXPECT_FLOAT_EQ(w.Skala, 1.25f);
     EXPECT_EQ(w.Uklad.Szerokosc, o.Przewijanie->viewport()->width() - 40);
     EXPECT_EQ(o.Naglowek->width(), w.Uklad.Szerokosc);
+}
+
+// Shown first at a size whose table is longer than the window: the page
+// goes down past the window, never across it.
+TEST(WRJOkno, ALongExtractScrollsDownNotAcross)
+{
+    EnsureQtApp();
+    TOUArrayOfString linie;
+    ASSERT_TRUE(LoadResourceText(std::string(ORVA_BUILD_DATA) + "/roz", "", "Jarzebin.srj", false, 0, linie));
+    TMRJ m;
+    m.WczytajPlik(linie);
+    TMRJWyciag wiersze;
+    TOUArrayOfString uwagi;
+    m.Wyciag("Jarzębin", wiersze, uwagi, "", 10, 10);
+    for (const QSize rozmiar : {QSize(1600, 1000), QSize(1024, 768), QSize(1280, 900)}) {
+        SCOPED_TRACE(rozmiar.width());
+        TWRJ w;
+        TWRJOkno o(w);
+        o.resize(rozmiar);
+        w.UstawDane(wiersze, uwagi);
+        w.Odswiez(2, 0xFFFFFF, -1.0f, 800);
+        w.Pokaz(-1, -1);
+        QApplication::processEvents();
+        EXPECT_TRUE(o.Przewijanie->verticalScrollBar()->isVisible());
+        EXPECT_FALSE(o.Przewijanie->horizontalScrollBar()->isVisible());
+        EXPECT_EQ(w.Uklad.Szerokosc + 40, o.Przewijanie->viewport()->width());
+    }
 }
 
 }  // namespace wrj_okno_test
