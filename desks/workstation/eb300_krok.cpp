@@ -85,8 +85,9 @@ void TMNEB300::Krok(int32_t dt, int32_t dtr, double CzasSym)
     PanelAl.Strony = StronyAl;
 
     if (ZmianaZd && PanelZd.Odliczanie == 0 && PanelZd.KolorOnline == 0) PanelZd.KolorOnline = KolorNowychZdEB300;
-    if ((ZmianaAl || ZmianaStanuAl) && PanelAl.Odliczanie == 0 && PanelAl.KolorOnline == 0)
-        PanelAl.KolorOnline = KolorNowychAlEB300;
+    // The flash tells of new alarms; a load or an alarm gone inactive only
+    // refreshes the list below.
+    if (ZmianaAl && PanelAl.Odliczanie == 0 && PanelAl.KolorOnline == 0) PanelAl.KolorOnline = KolorNowychAlEB300;
     if (ZmianaZd) {
         OdswiezZdarzenia();
         ZmianaZd = false;

@@ -556,6 +556,27 @@ TEST_F(EB300, TheStateRoundTrips)
     EXPECT_EQ(d->PanelAl.Odliczanie, 0);
 }
 
+// The alarms' online button turns dark red for a new alarm only: not after
+// a load, nor when an alarm becomes inactive.
+TEST_F(EB300, TheAlarmsOnlineButtonFlashesForANewAlarmOnly)
+{
+    Demo();
+    Krok(5000);
+    ASSERT_EQ(d->PanelAl.KolorOnline, 0);
+    TMemoryStream s;
+    d->ZapisStanu(s);
+    s.Seek(0, TSeekOrigin::Beginning);
+    ASSERT_TRUE(d->OdczytStanu(s));
+    Krok(100);
+    EXPECT_EQ(d->PanelAl.KolorOnline, 0) << "after a load";
+    d->ZmianaStanuAl = true;
+    Krok(100);
+    EXPECT_EQ(d->PanelAl.KolorOnline, 0) << "after an alarm became inactive";
+    d->ZmianaAl = true;
+    Krok(100);
+    EXPECT_EQ(d->PanelAl.KolorOnline, 0x000080) << "after a new alarm";
+}
+
 // The panels' counters show the lists they hold at once after a load, and
 // after the time reset empties them: the count and page of the loaded
 // register, not of the one before the load.
