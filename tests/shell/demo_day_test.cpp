@@ -22,9 +22,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <deque>
 #include <filesystem>
+#include <map>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -344,6 +348,138 @@ TEST_F(DemoDay, EveryTrainOfTheDayRunsByTheTimetableAndASavedNoonGivesTheSameEnd
             EXPECT_LT(ile, kMaksZamkniecie) << x << " at " << Godz(od) << ": " << ile * 1440 << " min";
     }
     EXPECT_EQ(b.Usterka, a.Usterka);
+}
+
+// A dispatcher who only answers: a ringing line is taken, "Słucham" said,
+// every train asked for given the way (towards Olszanka with the block OL_JR
+// handed over), and once the far end has said nothing for Cisza steps the
+// call is ended and the line put down. He asks nothing himself.
+class DemoDayOnlyAnswering : public DemoDay {
+protected:
+    void Odbierz(double teraz) {
+        const TLogRozmow& log = okno->FMLTR->Okno().Log(false);
+        static const std::regex zpoz("(Olszanka|Brzezie): Czy droga dla poci\\S* (\\S+) .*jest wolna");
+        for (; logi_ < log.size(); ++logi_) {
+            const std::string l = log[logi_].Calosc();
+            Rozmowy.push_back(Godz(teraz) + " " + l);
+            std::smatch w;
+            if (lacze_ >= 0 && std::regex_search(l, w, zpoz)) {
+                odp_.push_back({5, w[2], ""});
+                if (w[1] == "Olszanka") PozwolenieOl();
+            }
+            cisza_ = 0;
+        }
+        KrokPulpitu();
+        if (PuscKlawisz()) return;
+        if (czekaj_ > 0) {
+            --czekaj_;
+            return;
+        }
+        if (lacze_ < 0) {
+            for (int32_t i = 0; i < Lacza().LiczbaLaczy(); ++i) {
+                if (!Dzwoni(i)) continue;
+                KluczLacza(i);
+                lacze_ = i;
+                etap_ = 0;
+                return;
+            }
+        } else if (etap_ == 0) {
+            if (!Polaczone(lacze_)) return;
+            Pozycja({1, "", ""});
+            etap_ = 1;
+            czekaj_ = 8;
+        } else if (!odp_.empty()) {
+            Pozycja(odp_.front());
+            odp_.pop_front();
+            czekaj_ = 5;
+            cisza_ = 0;
+        } else if (etap_ == 1) {
+            if (++cisza_ < Cisza) return;
+            Pozycja({51, "", ""});
+            etap_ = 2;
+            czekaj_ = 5;
+        } else {
+            KluczLacza(lacze_);
+            lacze_ = -1;
+            czekaj_ = 3;
+        }
+    }
+    int32_t Cisza = 45;  // 90 s of simulated time at 100x
+
+private:
+    std::size_t logi_ = 0;
+    int32_t lacze_ = -1;
+    int32_t etap_ = 0;
+    int32_t czekaj_ = 0;
+    int32_t cisza_ = 0;
+    std::deque<TZadanieTel> odp_;
+};
+
+// Olszanka calls by itself for each train it has to send, though the
+// dispatcher asks nothing: its line rings within a minute of the train
+// joining the track's queue and slows the clock, it asks for the way and the
+// train leaves. 31101's request falls due while the dispatcher is still on
+// Brzezie's line (for 31102), 441001's while no line is taken.
+TEST_F(DemoDayOnlyAnswering, OlszankaRingsForEachTrainItHasToSend) {
+    TOknoGlowne& o = Start();
+    ASSERT_NE(o.FSRK, nullptr);
+    ASSERT_NE(o.FCentralkaKTE, nullptr);
+    Wlacz();
+    const double dzien = std::floor(o.FSRK->Czas());
+    const int32_t lo = Lacza().NrLacza("LO");
+    const int32_t lb = Lacza().NrLacza("LB");
+    ASSERT_GE(lo, 0);
+    ASSERT_GE(lb, 0);
+    struct TWezwanie {
+        double Kolejka = -1;     // joined Olszanka's track queue
+        double Dzwonek = -1;     // Olszanka's lamp began to blink after that
+        bool ZBrzeziem = false;  // Brzezie's line was connected then
+        bool Zwolnil = false;    // the clock was slowed by the ring
+        double Wyjazd = -1;      // left Olszanka
+    };
+    std::map<std::string, TWezwanie> w{{"31101", {}}, {"441001", {}}};
+    std::size_t dl = OUDebugLog().Items().size();
+    bool dzwonilo = false;
+    static const std::regex kolejka("^Ol: Kolejka toru: dod (\\S+) ");
+    static const std::regex wyjazd("^Ol: Wyj (\\S+)$");
+    while (o.FSRK->Czas() < dzien + 7.0 / 24 + 50 * kMinuta) {
+        if (o.Kontrolki().tbrSymTempo != 8) o.UstawPozycjeTempa(8);
+        Krok(kMsKroku);
+        const double teraz = o.FSRK->Czas();
+        const auto& it = OUDebugLog().Items();
+        for (; dl < it.size(); ++dl) {
+            std::smatch m;
+            if (it[dl].Category != "PostR") continue;
+            if (std::regex_search(it[dl].Text, m, kolejka) && w.count(m[1])) w[m[1]].Kolejka = teraz;
+            if (std::regex_search(it[dl].Text, m, wyjazd) && w.count(m[1])) w[m[1]].Wyjazd = teraz;
+        }
+        const bool dzwoni = Dzwoni(lo);
+        if (dzwoni && !dzwonilo)
+            for (auto& [n, x] : w)
+                if (x.Kolejka >= 0 && x.Dzwonek < 0) {
+                    x.Dzwonek = teraz;
+                    x.ZBrzeziem = Polaczone(lb);
+                    x.Zwolnil = o.Kontrolki().tbrSymTempo < 8;
+                }
+        dzwonilo = dzwoni;
+        Odbierz(teraz);
+        ShowQueuedMsgBoxes();
+        okienka.Okienka.clear();
+    }
+    for (const auto& [n, x] : w) {
+        SCOPED_TRACE(n);
+        ASSERT_GE(x.Kolejka, 0);
+        ASSERT_GE(x.Dzwonek, 0) << "Olszanka never rang";
+        EXPECT_LT(x.Dzwonek - x.Kolejka, kMinuta) << Godz(x.Dzwonek);
+        EXPECT_TRUE(x.Zwolnil);
+        EXPECT_TRUE(std::any_of(Rozmowy.begin(), Rozmowy.end(), [&](const std::string& l) {
+            return l.find("Olszanka: Czy droga dla pociągu " + n + " jest wolna?") != std::string::npos;
+        })) << ::testing::PrintToString(Rozmowy);
+        EXPECT_GE(x.Wyjazd, 0) << "never left Olszanka";
+        EXPECT_LT(x.Wyjazd - x.Kolejka, 10 * kMinuta) << Godz(x.Wyjazd);
+    }
+    EXPECT_TRUE(w["31101"].ZBrzeziem);
+    EXPECT_FALSE(w["441001"].ZBrzeziem);
 }
 
 }  // namespace demo_day_test
