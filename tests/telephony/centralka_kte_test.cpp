@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -205,6 +206,32 @@ TEST_F(CentralkaKTETest, KLLightsEveryLampAndARingingLineBlinksFastWithTheRing) 
     Klawisz(1);
     Krok(10);
     EXPECT_EQ(dzwieki.back(), (D{"kte_wyw", false}));
+}
+
+// A ringing line's lamp is seen blinking at any speed: while the simulation
+// runs faster than real time it blinks by the real milliseconds, where a
+// simulated second or more per step would catch it in one phase each step.
+TEST_F(CentralkaKTETest, ARingingLinesLampBlinksInRealTimeAtAnySpeed) {
+    c.Wywolaj(1, false);
+    for (const int32_t tempo : {1, 100}) {
+        SCOPED_TRACE(tempo);
+        std::set<int32_t> klatki;
+        int32_t zmiany = 0;
+        int32_t poprzednia = Lampa(1);
+        // One real second in 10-ms steps, each tempo times as long simulated.
+        for (int32_t k = 0; k < 100; ++k) {
+            czas += tempo * 10 / 86400000.0;
+            c.Krok(tempo * 10, 10, czas);
+            const int32_t l = Lampa(1);
+            klatki.insert(l);
+            if (l != poprzednia) ++zmiany;
+            poprzednia = l;
+        }
+        EXPECT_EQ(klatki, (std::set<int32_t>{0, 1}));
+        // Fast blinking: four changes in a real second, give or take one.
+        EXPECT_GE(zmiany, 3);
+        EXPECT_LE(zmiany, 5);
+    }
 }
 
 TEST_F(CentralkaKTETest, TheHandsetLiftsHalfASecondAfterAConnectionAndDropsASecondAfterTheLast) {
