@@ -22,16 +22,26 @@
 
 namespace wrj_okno_test {
 
-TEST(WRJOkno, TheDemoExtractInItsWindow)
+namespace {
+
+// The demo timetable's extract for Jarzębin: its rows and footnotes.
+void WyciagDemo(TMRJWyciag& Wiersze, TOUArrayOfString& Uwagi)
 {
     EnsureQtApp();
     TOUArrayOfString linie;
     ASSERT_TRUE(LoadResourceText(std::string(ORVA_BUILD_DATA) + "/roz", "", "Jarzebin.srj", false, 0, linie));
     TMRJ m;
     m.WczytajPlik(linie);
+    m.Wyciag("Jarzębin", Wiersze, Uwagi, "", 10, 10);
+}
+
+}  // namespace
+
+TEST(WRJOkno, TheDemoExtractInItsWindow)
+{
     TMRJWyciag wiersze;
     TOUArrayOfString uwagi;
-    m.Wyciag("Jarzębin", wiersze, uwagi, "", 10, 10);
+    ASSERT_NO_FATAL_FAILURE(WyciagDemo(wiersze, uwagi));
     TWRJ w;
     TWRJOkno o(w);
     EXPECT_EQ(o.windowTitle(), QString::fromUtf8("Wyciąg z rozkładu jazdy"));
@@ -83,14 +93,9 @@ TEST(WRJOkno, TheDemoExtractInItsWindow)
 // goes down past the window, never across it.
 TEST(WRJOkno, ALongExtractScrollsDownNotAcross)
 {
-    EnsureQtApp();
-    TOUArrayOfString linie;
-    ASSERT_TRUE(LoadResourceText(std::string(ORVA_BUILD_DATA) + "/roz", "", "Jarzebin.srj", false, 0, linie));
-    TMRJ m;
-    m.WczytajPlik(linie);
     TMRJWyciag wiersze;
     TOUArrayOfString uwagi;
-    m.Wyciag("Jarzębin", wiersze, uwagi, "", 10, 10);
+    ASSERT_NO_FATAL_FAILURE(WyciagDemo(wiersze, uwagi));
     for (const QSize rozmiar : {QSize(1600, 1000), QSize(1024, 768), QSize(1280, 900)}) {
         SCOPED_TRACE(rozmiar.width());
         TWRJ w;
