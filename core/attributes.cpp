@@ -56,11 +56,6 @@ void AttrSetItem(TOUAttrArray& list, const TOUAttribute& attribute, bool folded)
     AttrSet(list, attribute.Name, attribute.Value, folded);
 }
 
-const TOUAttribute* AttrFind(const TOUAttrArray& list, std::string_view name, bool folded)
-{
-    return FindFirst(list, name, folded);
-}
-
 std::string AttrGetStr(const TOUAttrArray& list, std::string_view name, std::string_view def, bool folded)
 {
     const TOUAttribute* a = FindFirst(list, name, folded);

@@ -28,8 +28,6 @@ void AttrClear(TOUAttrArray& list);
 void AttrSet(TOUAttrArray& list, std::string_view name, std::string_view value, bool folded);
 void AttrSetItem(TOUAttrArray& list, const TOUAttribute& attribute, bool folded);
 
-// The first matching element, or nullptr; valid while the list is unchanged.
-const TOUAttribute* AttrFind(const TOUAttrArray& list, std::string_view name, bool folded);
 // The value of the first matching element (empty values included), or the
 // default when none matches.
 std::string AttrGetStr(const TOUAttrArray& list, std::string_view name, std::string_view def, bool folded);

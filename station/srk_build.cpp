@@ -204,7 +204,7 @@ void TSRK::FBudujUklad(const TOUArrayOfString& Linie)
     // 6. Objects that track pieces ask for; the first attribute present
     // decides. Its value is read where it lies.
     // A piece's attributes of these names are found in one pass over its
-    // list, each the first of its name (as AttrFind finds it).
+    // list, each the first of its name (as the attribute look-ups find it).
     static constexpr std::string_view kNazwy[] = {"it", "styk", "eon", "ht", "otk", "radarv", "obrotn", "przes"};
     constexpr size_t kIle = std::size(kNazwy);
     for (size_t i = 0; i < FOdc.size(); ++i) {

@@ -87,7 +87,7 @@ TEST(AttrSet, ElementOfTheListAsArgument)
 // and unfolded exactly when they are equal, for every pair of these names
 // (ASCII letters and the signs next to them, Polish letters in UTF-8 and
 // Windows-1250, a differing pair before and after a Polish letter).
-TEST(AttrFind, FoldedAgreesWithSameTextPL)
+TEST(AttrHas, FoldedAgreesWithSameTextPL)
 {
     const std::vector<std::string> names = {
         "typ", "TYP", "Typ", "tyq", "@a", "`a", "[x", "{x", "^z", "~z", "a_", "A_", "a\x7F", "A\x7F",
@@ -97,8 +97,8 @@ TEST(AttrFind, FoldedAgreesWithSameTextPL)
     for (const std::string& a : names) {
         const TOUAttrArray list{{a, "1"}};
         for (const std::string& b : names) {
-            EXPECT_EQ(AttrFind(list, b, true) != nullptr, SameTextPL(a, b)) << a << " / " << b;
-            EXPECT_EQ(AttrFind(list, b, false) != nullptr, a == b) << a << " / " << b;
+            EXPECT_EQ(AttrHas(list, b, true), SameTextPL(a, b)) << a << " / " << b;
+            EXPECT_EQ(AttrHas(list, b, false), a == b) << a << " / " << b;
         }
     }
 }
