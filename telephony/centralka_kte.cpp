@@ -391,13 +391,7 @@ void TCentralkaKTE::Krok(int32_t dt, int32_t dtr, double czas) {
         // A held call shows a short flash with a tone every two seconds.
         if (faza && wstrzymana) PlaySoundByName("kte_sbo", true, nullptr);
     }
-    // At a simulated second or more per step a lamp's half-second phase
-    // would be sampled once a step and look steady.
-    if (dtr > 0 && dtr < dt)
-        FCzasLamp += dtr / 86400000.0;
-    else
-        FCzasLamp = czas;
-    for (const std::unique_ptr<TPulpit>& p : FPanele) p->Krok(dt, dtr, FCzasLamp);
+    for (const std::unique_ptr<TPulpit>& p : FPanele) p->Krok(dt, dtr, czas);
     bool R = false;
     bool C = false;
     bool H = false;

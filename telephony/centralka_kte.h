@@ -200,10 +200,6 @@ private:
     bool FZbudowane = false;
     int32_t FLicznikSluchawki = 0;
     int32_t FLicznikMigania = 0;
-    // The clock the panels' lamps blink by: the simulated one while the
-    // simulation runs no faster than real time, else it runs on by the real
-    // milliseconds, so a ringing line's lamp blinks visibly at any speed.
-    double FCzasLamp = 0.0;
     bool FFazaMigania = false;
     bool FTestLamp = false;
     bool FKlawiszPD = false;

@@ -146,7 +146,7 @@ int32_t TPulpit::WidocznyStanSz(int32_t Stan, uint8_t Maska)
 
 int32_t TPulpit::MsCzasu() const
 {
-    return MilliSecondOf(FCzas);
+    return MilliSecondOf(FCzasMigania);
 }
 
 bool TPulpit::FazaSwieci(int32_t p, bool Podwojna) const

@@ -562,6 +562,11 @@ private:
     std::vector<int8_t> FOutA;
 
     double FCzas = 0.0;
+    // The clock the lamps blink by: FCzas while the simulation runs no faster
+    // than real time, else it runs on by the real milliseconds, so a blinking
+    // lamp blinks visibly at any speed (at a simulated second or more per
+    // step its half-second phase would be caught once a step).
+    double FCzasMigania = 0.0;
     bool FZmiana = true;
     bool FUstalanie = true;
     int32_t FKursor = KursorDomyslny;

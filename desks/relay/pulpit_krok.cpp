@@ -28,6 +28,10 @@ void TPulpit::Odmaluj()
 void TPulpit::Krok(int32_t dtSim, int32_t dtReal, double Czas)
 {
     FCzas = Czas;
+    if (dtReal > 0 && dtReal < dtSim)
+        FCzasMigania += dtReal / 86400000.0;
+    else
+        FCzasMigania = Czas;
     KrokPowt(dtSim, dtReal);
     PrzesunWskazowki(dtSim);
     KrokAnimacje();

@@ -442,6 +442,7 @@ bool TPulpit::FCzytajStan(TStream& Strumien)
         v.B(powt);
         if (powt != (FTlgCzas >= 0)) return false;
         v.F64(FCzas);
+        FCzasMigania = FCzas;
 
         for (int32_t i = 0; i < LiczbaPrz(); ++i) {
             TPtPrzycisk& p = FPrz[i];
