@@ -415,8 +415,10 @@ public:
     // A train approaches the station on track n; for a slot outside the
     // station only the log line is written.
     void Zblizenie(const std::string& numer, int32_t n);
-    // A train of the player's entered the station over track n; acted on
-    // only when the track holds that number.
+    // A train of the player's entered the station over track n. One the
+    // track does not hold is taken onto a running entry all the same: the
+    // operator then waits at the line track for its number (asked with
+    // "Co wyjechało?") instead of waiting for an entry that has happened.
     void PociagWjechal(const std::string& numer, int32_t n);
     // Reports a train late by more than 10 minutes, in multiples of 5.
     void ZglosOpoznienie(const std::string& numer, int32_t minuty);

@@ -184,11 +184,7 @@ void TPostR::PociagWjechal(const std::string& numer, int32_t n)
 {
     if (!SlotUzyty(n)) return;
     const std::string nr = UsunOdstepy(numer);
-    const TPRTor& t = S.TorySzl[static_cast<size_t>(n)];
-    const bool jest = SameTextPL(t.NumerP, nr) || SameTextPL(t.NumerSzl, nr) ||
-                      std::any_of(t.Numery.begin(), t.Numery.end(),
-                                  [&nr](const std::string& x) { return SameTextPL(x, nr); });
-    if (!nr.empty() && jest) WjazdNaSzlak(nr, n);
+    if (!nr.empty()) WjazdNaSzlak(nr, n);
 }
 
 void TPostR::ZglosOpoznienie(const std::string& numer, int32_t minuty)

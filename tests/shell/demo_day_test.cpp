@@ -350,6 +350,53 @@ TEST_F(DemoDay, EveryTrainOfTheDayRunsByTheTimetableAndASavedNoonGivesTheSameEnd
     EXPECT_EQ(b.Usterka, a.Usterka);
 }
 
+// A dispatcher who slips: he holds Olszanka's 441001 and 31103 ("Stój")
+// until 08:45, when he calls and gives their way himself, and forgets to ask
+// Olszanka for 31104, which the automatic route setting then sends at 08:31
+// on the block this end still holds. Olszanka, finding a train nobody
+// announced, asks "Co wyjechało?"; told "Odjazd 31104" it takes the train
+// and end-blocks it; the morning runs on: every
+// train due before 11:30 has left by noon, each train towards Olszanka freed
+// behind it.
+TEST_F(DemoDay, ATrainSentUnannouncedIsTakenOnceTheDispatcherNamesIt) {
+    TOknoGlowne& o = Start();
+    ASSERT_NE(o.FSRK, nullptr);
+    Wlacz();
+    const double start = o.FSRK->Czas();
+    const double dzien = std::floor(start);
+    const double poludnie = dzien + 12.0 / 24;
+    Zapomniane = {"31104"};
+    Odmowione = {{"441001", dzien + 8.75 / 24}, {"31103", dzien + 8.75 / 24}};
+    TWynikDnia a;
+    a.Pociagi = Plan(start, poludnie);
+    std::size_t dl = OUDebugLog().Items().size();
+    Przebieg(poludnie, a);
+    bool wjechal = false;
+    const auto& it = OUDebugLog().Items();
+    for (; dl < it.size(); ++dl)
+        if (it[dl].Category == "PostR" && it[dl].Text == "Ol: Wj 31104") wjechal = true;
+    const auto Powiedziano = [&](const std::string& t) {
+        return std::find_if(Rozmowy.begin(), Rozmowy.end(),
+                            [&](const std::string& l) { return l.find(t) != std::string::npos; });
+    };
+    const auto pytanie = Powiedziano("Olszanka: Co wyjechało?");
+    ASSERT_NE(pytanie, Rozmowy.end()) << ::testing::PrintToString(Rozmowy);
+    const auto odjazd = Powiedziano(o.FPost + ": Pociąg 31104 odjechał");
+    ASSERT_NE(odjazd, Rozmowy.end()) << ::testing::PrintToString(Rozmowy);
+    EXPECT_GT(odjazd, pytanie);
+    EXPECT_TRUE(wjechal) << "Olszanka never took 31104";
+    for (const auto& [n, p] : a.Pociagi) {
+        if (p.PlanOdj >= dzien + 11.5 / 24) continue;
+        EXPECT_GE(p.Wyjscie, 0) << n << " (due " << Godz(p.PlanOdj) << ") has not left";
+    }
+    std::size_t doOlszanki = 0;
+    for (const std::string& n : a.Kolejnosc)
+        if (!DoBrzezia(n)) ++doOlszanki;
+    EXPECT_GE(doOlszanki, 4u) << ::testing::PrintToString(a.Kolejnosc);
+    EXPECT_EQ(a.KoOl.size(), doOlszanki) << ::testing::PrintToString(a.StanyOl);
+    EXPECT_NE(a.StanyOl.back(), "odjazd, zaj.") << ::testing::PrintToString(a.StanyOl);
+}
+
 // A dispatcher who only answers: a ringing line is taken, "Słucham" said,
 // every train asked for given the way (towards Olszanka with the block OL_JR
 // handed over), and once the far end has said nothing for Cisza steps the

@@ -364,18 +364,44 @@ TEST_F(PostRPociagiTest, ApproachOutsideTheStationOnlyLogs)
     EXPECT_TRUE(Tor(0).PytCoWyj && Tor(1).PytCoWyj && Tor(2).PytCoWyj);
 }
 
-TEST_F(PostRPociagiTest, TrainEnteringTheStationIsActedOnWhenKnown)
+TEST_F(PostRPociagiTest, TrainEnteringTheStationMovesARunningEntry)
 {
     P.TelOdjazd("301", "3", false);
     P.Zblizenie("301", 2);
     Sekundy(6);
     ASSERT_EQ(Tor(2).Tryb, 9);
-    P.PociagWjechal("999", 2);  // a train the track does not hold
-    P.PociagWjechal("301", 7);
-    P.PociagWjechal("301", 0);
+    P.PociagWjechal("301", 7);  // no such track
+    P.PociagWjechal("301", 0);  // a track without an entry running
+    P.PociagWjechal("", 2);
+    EXPECT_EQ(Tor(0).Tryb, 0);
     EXPECT_EQ(Tor(2).Tryb, 9);
     P.PociagWjechal(" 30 1", 2);
     EXPECT_EQ(Tor(2).Tryb, 11);
+}
+
+// A train nobody announced: the operator asks what has left and, once it
+// has come in, waits at the line track for its number; the departure report
+// names it and the station takes it in. Before, the entry waited for a train
+// of a number it held, which had already come: the track stayed taken for
+// good.
+TEST_F(PostRPociagiTest, UnannouncedTrainWaitsForItsNumberAfterComingIn)
+{
+    P.Zblizenie("777", 2);
+    ASSERT_EQ(Tor(2).Tryb, 8);
+    Sekundy(6);
+    ASSERT_EQ(Tor(2).Tryb, 9);
+    EXPECT_TRUE(W.JestLog("SygWj 2 numer=nieznany"));
+    EXPECT_EQ(W.Z("OnTelCoWyjechalo").size(), 1u);
+    P.PociagWjechal("777", 2);
+    EXPECT_EQ(Tor(2).Tryb, 11);
+    Sekundy(120);
+    EXPECT_EQ(Tor(2).Tryb, 11);  // waits for the number
+    EXPECT_FALSE(W.JestLog("Wj 777"));
+    EXPECT_TRUE(P.TelOdjazd("777", "3", true));
+    Sekundy(20);
+    EXPECT_TRUE(W.JestLog("Wj 777"));
+    EXPECT_EQ(Tor(2).Tryb, 0);
+    EXPECT_TRUE(Tor(2).Numery.empty());
 }
 
 }  // namespace postr_trains_test

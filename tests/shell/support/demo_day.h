@@ -276,12 +276,21 @@ protected:
         static const std::regex dpoz("(Olszanka|Brzezie): (?:Teraz d|D)la poci\\S* (\\S+) droga jest wolna");
         static const std::regex stoj("(Olszanka|Brzezie): St\\S* poci\\S* (\\S+?)[.,]");
         static const std::regex raport("(Olszanka|Brzezie): Poci\\S* (\\S+) (odjecha|przyjecha)");
+        static const std::regex cowyj("(Olszanka|Brzezie): Co wyjecha");
         for (; logi_ < log.size(); ++logi_) {
             const std::string l = log[logi_].Calosc();
             Rozmowy.push_back(Godz(teraz) + " " + l);
             std::smatch w;
             if (lacze_ < 0) continue;
             if (std::regex_search(l, w, zpoz)) {
+                const auto o = Odmowione.find(w[2]);
+                if (o != Odmowione.end() && teraz < o->second) {
+                    // Held for now: the dispatcher gives the way himself
+                    // when the time set comes.
+                    odpowiedzi_.push_back({6, w[2], ""});
+                    dajPoz_[w[2]] = {o->second, w[1] == "Olszanka" ? "LO" : "LB"};
+                    continue;
+                }
                 odpowiedzi_.push_back({5, w[2], ""});
                 // The next neighbour is asked for the train: at once for a
                 // train passing through (it comes well before its time, the
@@ -293,7 +302,8 @@ protected:
                 const double kiedy = p == Pociagi.end() || !p->second.Postoj
                                          ? teraz
                                          : std::max(teraz, p->second.PlanOdj - 5 * kMinuta);
-                if (!pytaj_.count(w[2])) pytaj_[w[2]] = {kiedy, w[1] == "Olszanka" ? "LB" : "LO"};
+                if (!pytaj_.count(w[2]) && !Zapomniane.count(w[2]))
+                    pytaj_[w[2]] = {kiedy, w[1] == "Olszanka" ? "LB" : "LO"};
                 // The line block towards Olszanka is handed over with the
                 // permission, when it is ours.
                 if (w[1] == "Olszanka") PozwolenieOl();
@@ -306,6 +316,16 @@ protected:
                 odpowiedzi_.push_back({2, "", ""});
             } else if (std::regex_search(l, w, raport)) {
                 odpowiedzi_.push_back({2, "", ""});
+            } else if (std::regex_search(l, w, cowyj)) {
+                // A train came to the neighbour unannounced: the one that
+                // left here last towards it is reported as departed.
+                const bool bz = w[1] == "Brzezie";
+                const std::map<std::string, TPociagDnia>::value_type* ostatni = nullptr;
+                for (const auto& x : Pociagi)
+                    if (DoBrzezia(x.first) == bz && x.second.Odjazd >= 0 &&
+                        (ostatni == nullptr || x.second.Odjazd > ostatni->second.Odjazd))
+                        ostatni = &x;
+                if (ostatni != nullptr) odpowiedzi_.push_back({7, ostatni->first, HM(ostatni->second.Odjazd)});
             }
         }
         // Asked (again) when its time comes, unless the way is given or the
@@ -326,6 +346,17 @@ protected:
                     ++i;
                 }
             }
+        for (auto i = dajPoz_.begin(); i != dajPoz_.end();) {
+            if (teraz < i->second.first) {
+                ++i;
+                continue;
+            }
+            ZadanieTel(i->second.second, {5, i->first, ""});
+            if (i->second.second == "LO") PozwolenieOl();
+            // The neighbour ahead is asked for it at once.
+            if (!pytaj_.count(i->first)) pytaj_[i->first] = {teraz, i->second.second == "LO" ? "LB" : "LO"};
+            i = dajPoz_.erase(i);
+        }
         if (PuscKlawisz()) return;
         if (czekaj_ > 0) {
             --czekaj_;
@@ -377,7 +408,7 @@ protected:
         }
     }
     bool TelefonWolny() {
-        if (lacze_ >= 0 || czekaj_ > 0 || KlawiszWcisniety() || !ponow_.empty()) return false;
+        if (lacze_ >= 0 || czekaj_ > 0 || KlawiszWcisniety() || !ponow_.empty() || !dajPoz_.empty()) return false;
         for (const auto& [n, p] : pytaj_)
             if (p.first >= 0) return false;
         for (const auto& [l, z] : zadania_)
@@ -398,6 +429,7 @@ protected:
         zadania_.clear();
         ponow_.clear();
         pytaj_.clear();
+        dajPoz_.clear();
         Pozwolenia.clear();
         zgloszone_.clear();
         wyprawiane_.clear();
@@ -782,6 +814,11 @@ protected:
     virtual void NowyDyzurPulpitu() {}
 
     std::set<std::string> Pozwolenia;
+    // Trains the dispatcher forgets to ask the neighbour ahead for, and
+    // trains whose requests he answers with "Stój" until the time given
+    // here, when he calls and gives the way himself.
+    std::set<std::string> Zapomniane;
+    std::map<std::string, double> Odmowione;
     std::vector<std::string> Radio;  // the radio log as heard
     std::vector<std::string> Rozmowy;
     std::vector<std::string> Okienka;
@@ -805,6 +842,7 @@ private:
     std::map<std::string, std::deque<TZadanieTel>> zadania_;
     std::map<std::string, std::pair<double, std::string>> ponow_;  // train -> when, line
     std::map<std::string, std::pair<double, std::string>> pytaj_;  // train -> when (-1 asked), line
+    std::map<std::string, std::pair<double, std::string>> dajPoz_;  // train -> when the way is given, line
     std::set<std::string> zgloszone_;
     std::map<std::string, double> wyprawiane_;
     std::string przejazdDla_;  // the train the crossing X is closed for
