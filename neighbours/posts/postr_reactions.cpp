@@ -129,6 +129,10 @@ void TPostR::ReakcjaBlokady1(int32_t n)
 {
     if (!SlotUzyty(n)) return;
     TPRTor& t = S.TorySzl[static_cast<size_t>(n)];
+    // While a train of the station's own has the way on the track, the
+    // block's request is the station turning the block for it, not the
+    // player asking.
+    if (std::any_of(t.Pociagi.begin(), t.Pociagi.end(), [](const TPRPoc& p) { return p.Pozw; })) return;
     if (t.NumerSzl.empty() && t.Numery.empty() && !t.KierN) {
         // Permission asked on the block for no train the station knows.
         Zaplanuj(4, (8 + Random(4)) * 1000, t.Nazwa, "", "");

@@ -335,6 +335,28 @@ TEST_F(PostRPociagiTest, BlockIndicationsOfThePlayer)
     P.ReakcjaBlokady2(-1);
 }
 
+// The block's request lamp also lights when the station turns the block for
+// its own train that has the way: that is not the player asking, and the
+// operator does not ask him which train he means.
+TEST_F(PostRPociagiTest, TheStationsOwnTurningOfTheBlockIsNotThePlayersRequest)
+{
+    P.ZZPoz = true;  // the train is asked for by telephone
+    W.MW = true;
+    Pociag("1", "101", 3);
+    ASSERT_TRUE(Czekaj("OnTelZPoz", 30));
+    ASSERT_TRUE(P.TelDaniePoz("101", true));
+    const size_t pytania = Akcje(4).size();
+    P.ReakcjaBlokady1(0);
+    EXPECT_EQ(Akcje(4).size(), pytania);
+    EXPECT_FALSE(Tor(0).Wbl);
+    EXPECT_EQ(Tor(0).TrybP, 0);
+    // Once the way is withdrawn, a request is the player's again.
+    P.TelStoj("101");
+    P.ReakcjaBlokady1(0);
+    EXPECT_TRUE(Tor(0).Wbl);
+    EXPECT_EQ(Akcje(4).size(), pytania + 1);
+}
+
 TEST_F(PostRPociagiTest, LateTrainsInMultiplesOfFive)
 {
     std::vector<std::string> zgloszenia;

@@ -726,6 +726,8 @@ protected:
         // No train went onto a line before its neighbour gave the way (the
         // neighbour would ask what has left).
         for (const std::string& l : Rozmowy) EXPECT_EQ(l.find("Co wyjechało?"), std::string::npos) << l;
+        // Nor asks which train is meant: every train was named to it.
+        for (const std::string& l : Rozmowy) EXPECT_EQ(l.find("Jaki numer?"), std::string::npos) << l;
         // The line blocks turned both ways.
         EXPECT_TRUE(a.Kierunki.count("OL_JR przyjazd") && a.Kierunki.count("OL_JR odjazd"))
             << ::testing::PrintToString(a.Kierunki);
