@@ -403,9 +403,8 @@ TEST_F(PostRPociagiTest, TrainEnteringTheStationMovesARunningEntry)
 
 // A train nobody announced: the operator asks what has left and, once it
 // has come in, waits at the line track for its number; the departure report
-// names it and the station takes it in. Before, the entry waited for a train
-// of a number it held, which had already come: the track stayed taken for
-// good.
+// names it and the station takes it in. An entry waiting for a number it
+// holds would wait for good: the train has already come.
 TEST_F(PostRPociagiTest, UnannouncedTrainWaitsForItsNumberAfterComingIn)
 {
     P.Zblizenie("777", 2);
