@@ -413,7 +413,9 @@ public:
     // The player's train reached line track n.
     void WjazdNaSzlak(const std::string& numer, int32_t n);
     // A train approaches the station on track n; for a slot outside the
-    // station only the log line is written.
+    // station only the log line is written. A train the track holds behind
+    // others is taken first: trains come in by their own numbers, not in
+    // the order the player announced them.
     void Zblizenie(const std::string& numer, int32_t n);
     // A train of the player's entered the station over track n. One the
     // track does not hold is taken onto a running entry all the same: the
@@ -616,6 +618,8 @@ private:
     const TPROdp* OstatniaAkcja(int32_t Rodzaj1, int32_t Rodzaj2, const std::string& numer) const;
     bool SlotUzyty(int32_t n) const;
     bool SlotWazny(int32_t n) const;
+    // The train of that number moved to the front of track n's Numery.
+    void PierwszyZNumerow(const std::string& numer, int32_t n);
     // Removes every pending action of that kind whose Klucz1 is klucz1
     // (walked from the last, the last moved into each gap).
     void UsunZdarzenia(int32_t rodzaj, const std::string& klucz1);

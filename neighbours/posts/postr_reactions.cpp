@@ -176,11 +176,19 @@ void TPostR::WjazdNaSzlak(const std::string& /*numer*/, int32_t n)
     t.TTryb = (5 + Random(6)) * 1000;
 }
 
+void TPostR::PierwszyZNumerow(const std::string& numer, int32_t n)
+{
+    std::vector<std::string>& v = S.TorySzl[static_cast<size_t>(n)].Numery;
+    const auto i = std::find_if(v.begin(), v.end(), [&numer](const std::string& x) { return SameTextPL(x, numer); });
+    if (i != v.end()) std::rotate(v.begin(), i, i + 1);
+}
+
 void TPostR::Zblizenie(const std::string& numer, int32_t n)
 {
     Log("Zbl " + numer + " tor=" + std::to_string(n));
     if (!SlotWazny(n)) return;
     S.TorySzl[static_cast<size_t>(n)].PytCoWyj = false;
+    if (SlotUzyty(n)) PierwszyZNumerow(UsunOdstepy(numer), n);
     PrzygotujWjazd(numer, n, true);
 }
 
@@ -188,7 +196,9 @@ void TPostR::PociagWjechal(const std::string& numer, int32_t n)
 {
     if (!SlotUzyty(n)) return;
     const std::string nr = UsunOdstepy(numer);
-    if (!nr.empty()) WjazdNaSzlak(nr, n);
+    if (nr.empty()) return;
+    PierwszyZNumerow(nr, n);
+    WjazdNaSzlak(nr, n);
 }
 
 void TPostR::ZglosOpoznienie(const std::string& numer, int32_t minuty)

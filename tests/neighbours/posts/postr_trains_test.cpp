@@ -401,6 +401,40 @@ TEST_F(PostRPociagiTest, TrainEnteringTheStationMovesARunningEntry)
     EXPECT_EQ(Tor(2).Tryb, 11);
 }
 
+// Two trains announced on one track come in the other way round: each is
+// taken in by its own number, and the one still to come stays expected.
+// Taken in the order announced, the first would be logged for the second,
+// and the station would later open its entry for a train that has come.
+TEST_F(PostRPociagiTest, TrainsComeInByTheirOwnNumbers)
+{
+    ASSERT_TRUE(P.TelOdjazd("301", "3", true));
+    ASSERT_TRUE(P.TelOdjazd("303", "3", true));
+    ASSERT_EQ(Tor(2).Numery, (Teksty{"301", "303"}));
+    P.Zblizenie("303", 2);
+    EXPECT_EQ(Tor(2).Numery, (Teksty{"303", "301"}));
+    ASSERT_TRUE(Czekaj("OnSemWj", 30) || Tor(2).Tryb == 9);
+    Sekundy(6);
+    EXPECT_TRUE(W.JestLog("SygWj 2 numer=303"));
+    P.PociagWjechal("303", 2);
+    Sekundy(30);
+    EXPECT_TRUE(W.JestLog("Wj 303"));
+    EXPECT_FALSE(W.JestLog("Wj 301"));
+    EXPECT_EQ(Tor(2).Numery, Teksty{"301"});
+    // An approach seen under another number: the entry learns the train's
+    // number as it comes in.
+    ASSERT_TRUE(P.TelOdjazd("307", "3", true));
+    Sekundy(10);
+    P.Zblizenie("999", 2);  // a number the track does not hold
+    EXPECT_EQ(Tor(2).Numery, (Teksty{"301", "307"}));
+    Sekundy(10);
+    ASSERT_EQ(Tor(2).Tryb, 9);
+    P.PociagWjechal("307", 2);
+    EXPECT_EQ(Tor(2).Numery, (Teksty{"307", "301"}));
+    Sekundy(30);
+    EXPECT_TRUE(W.JestLog("Wj 307"));
+    EXPECT_EQ(Tor(2).Numery, Teksty{"301"});
+}
+
 // A train nobody announced: the operator asks what has left and, once it
 // has come in, waits at the line track for its number; the departure report
 // names it and the station takes it in. An entry waiting for a number it
