@@ -97,6 +97,10 @@ inline std::string HM(double t) {
 // Trains towards Brzezie have odd numbers.
 inline bool DoBrzezia(const std::string& Numer) { return !Numer.empty() && (Numer.back() - '0') % 2 == 1; }
 
+// The switchboard line to a neighbour, and the line to the other one.
+inline std::string LiniaDo(const std::string& Sasiad) { return Sasiad == "Olszanka" ? "LO" : "LB"; }
+inline std::string DrugaLinia(const std::string& Linia) { return Linia == "LO" ? "LB" : "LO"; }
+
 // One telephone item of the dispatcher with its fields.
 struct TZadanieTel {
     int32_t Pozycja = 0;
@@ -288,7 +292,7 @@ protected:
                     // Held for now: the dispatcher gives the way himself
                     // when the time set comes.
                     odpowiedzi_.push_back({6, w[2], ""});
-                    dajPoz_[w[2]] = {o->second, w[1] == "Olszanka" ? "LO" : "LB"};
+                    dajPoz_[w[2]] = {o->second, LiniaDo(w[1])};
                     continue;
                 }
                 odpowiedzi_.push_back({5, w[2], ""});
@@ -303,7 +307,7 @@ protected:
                                          ? teraz
                                          : std::max(teraz, p->second.PlanOdj - 5 * kMinuta);
                 if (!pytaj_.count(w[2]) && !Zapomniane.count(w[2]))
-                    pytaj_[w[2]] = {kiedy, w[1] == "Olszanka" ? "LB" : "LO"};
+                    pytaj_[w[2]] = {kiedy, DrugaLinia(LiniaDo(w[1]))};
                 // The line block towards Olszanka is handed over with the
                 // permission, when it is ours.
                 if (w[1] == "Olszanka") PozwolenieOl();
@@ -312,7 +316,7 @@ protected:
                 odpowiedzi_.push_back({2, "", ""});
             } else if (std::regex_search(l, w, stoj)) {
                 // Refused for now: asked again in two minutes.
-                ponow_[w[2]] = {teraz + 2 * kMinuta, w[1] == "Olszanka" ? "LO" : "LB"};
+                ponow_[w[2]] = {teraz + 2 * kMinuta, LiniaDo(w[1])};
                 odpowiedzi_.push_back({2, "", ""});
             } else if (std::regex_search(l, w, raport)) {
                 odpowiedzi_.push_back({2, "", ""});
@@ -354,7 +358,7 @@ protected:
             ZadanieTel(i->second.second, {5, i->first, ""});
             if (i->second.second == "LO") PozwolenieOl();
             // The neighbour ahead is asked for it at once.
-            if (!pytaj_.count(i->first)) pytaj_[i->first] = {teraz, i->second.second == "LO" ? "LB" : "LO"};
+            if (!pytaj_.count(i->first)) pytaj_[i->first] = {teraz, DrugaLinia(i->second.second)};
             i = dajPoz_.erase(i);
         }
         if (PuscKlawisz()) return;
