@@ -60,6 +60,8 @@ TCentralkaKTE::TCentralkaKTE() {
 TCentralkaKTE::~TCentralkaKTE() {
     if (FDzwonekWyw) PlaySoundByName("kte_wyw", false, this);
     if (FDzwonekGener) PlaySoundByName("kte_gener", false, this);
+    // The window's panel widgets point to the panels: it goes first.
+    FOkno.reset();
     // The graphics detach from their panels before the panels go.
     for (std::size_t i = 0; i < FPanele.size(); ++i) {
         if (FPanele[i]) FPanele[i]->UstawGrafike(nullptr);

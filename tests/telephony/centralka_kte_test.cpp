@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <set>
 #include <string>
 #include <utility>
@@ -298,6 +299,44 @@ TEST_F(CentralkaKTETest, TheStateRoundTripsAndABrokenOneChangesNothing) {
     f.WczytajKonfig({"konfig 101"});
     s.SetPosition(0);
     EXPECT_THROW(f.OdczytStanu(s), EORVAError);
+}
+
+// The window's panel widgets draw the panels through their graphics, so the
+// switchboard frees its window while both are still there.
+TEST(CentralkaKTEOkno, TheWindowGoesBeforeThePanelsAndTheirGraphics) {
+    std::vector<std::string> kolejnosc;
+    class TOkno : public TCentralkaKTEWidok {
+    public:
+        explicit TOkno(std::vector<std::string>& Kolejnosc) : FKolejnosc(Kolejnosc) {}
+        ~TOkno() override { FKolejnosc.push_back("okno"); }
+        void Zbudowano() override {}
+        void ZmianaFormy(bool) override {}
+        void Pokaz() override {}
+
+    private:
+        std::vector<std::string>& FKolejnosc;
+    };
+    class TGrafika : public TPulpitGrafika {
+    public:
+        explicit TGrafika(std::vector<std::string>& Kolejnosc) : FKolejnosc(Kolejnosc) {}
+        ~TGrafika() override { FKolejnosc.push_back("grafika"); }
+
+    private:
+        std::vector<std::string>& FKolejnosc;
+    };
+    struct TPrzywroc {
+        ~TPrzywroc() { KTEPlatforma() = {}; }
+    } przywroc;
+    KTEPlatforma().Okno = [&kolejnosc](TCentralkaKTE&) { return std::make_unique<TOkno>(kolejnosc); };
+    KTEPlatforma().Grafika = [&kolejnosc](TCentralkaKTE&, int32_t, TPulpit&) {
+        return std::make_unique<TGrafika>(kolejnosc);
+    };
+    {
+        TCentralkaKTE c;
+        c.WczytajKonfig({"konfig 201 z 1 0 kkbncz zzz b k", "lacze LO \"Olszanka\" 0 0"});
+        ASSERT_TRUE(c.Zbudowane());
+    }
+    EXPECT_EQ(kolejnosc, (std::vector<std::string>{"okno", "grafika", "grafika", "grafika"}));
 }
 
 }  // namespace centralka_kte_test
