@@ -141,8 +141,9 @@ void TOUAttrGUIIntf::SetStringGrid(QTableWidget* Grid)
     for (QScrollBar* s : {Grid->horizontalScrollBar(), Grid->verticalScrollBar()})
         connect(s, &QScrollBar::valueChanged, this, [this] { HideEditors(); });
     Grid->installEventFilter(this);
-    Grid->viewport()->installEventFilter(this);
-    Grid->viewport()->setMouseTracking(true);
+    FViewport = Grid->viewport();
+    FViewport->installEventFilter(this);
+    FViewport->setMouseTracking(true);
 }
 
 void TOUAttrGUIIntf::ShowAttrs(const TOUAttrArray& List)
@@ -284,10 +285,12 @@ std::string TOUAttrGUIIntf::DescrAt(int32_t Row, int32_t Column) const
 
 bool TOUAttrGUIIntf::eventFilter(QObject* Watched, QEvent* Event)
 {
+    // The grid and its viewport send events while they are being destroyed,
+    // so they are told by their addresses alone, without a call on the grid.
     if (FGrid != nullptr && Watched == FGrid && Event->type() == QEvent::KeyPress) {
         if (GridKeyDown(static_cast<QKeyEvent*>(Event)->key())) return true;
     }
-    if (FGrid != nullptr && Watched == FGrid->viewport() && Event->type() == QEvent::MouseMove) {
+    if (FGrid != nullptr && Watched == FViewport && Event->type() == QEvent::MouseMove) {
         const QPoint p = static_cast<QMouseEvent*>(Event)->position().toPoint();
         const QModelIndex i = FGrid->indexAt(p);
         ShowDescr(i.isValid() ? DescrAt(i.row(), i.column()) : std::string());

@@ -101,6 +101,7 @@ private:
     void GridEditingDone(int32_t Row);
 
     QTableWidget* FGrid = nullptr;
+    QWidget* FViewport = nullptr;
     QLabel* FLabel = nullptr;
     QToolButton* FButton = nullptr;
     QComboBox* FCombo = nullptr;

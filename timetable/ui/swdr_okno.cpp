@@ -23,6 +23,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 #include "core/draw/canvas.h"
 #include "core/draw/qt_text.h"
@@ -288,6 +289,11 @@ TFormSWDROkno::TFormSWDROkno(TFormSWDR& Model, QWidget* Parent) : QWidget(Parent
 TFormSWDROkno::~TFormSWDROkno()
 {
     if (F.Widok() == this) F.PodlaczWidok(nullptr);
+    // The grids ask this window for their rows and colours; they go while it
+    // is still whole, not later among the base widget's children.
+    // Their pointers are cleared first: the event filter looks at them.
+    delete std::exchange(sgWykaz, nullptr);
+    delete std::exchange(sgTrasa, nullptr);
 }
 
 TSWDRKontekst TFormSWDROkno::Kontekst() const
