@@ -471,7 +471,7 @@ TEST_F(MRoz, TheLastSheetOfAPadBeginsANewPad)
         losy.Granice.clear();
         ASSERT_TRUE(m->PrzekazRozO(0, RozO(m->NrRozO, p.druk), &model));
         EXPECT_EQ(m->NrDrukuO, p.nastepny) << p.druk;
-        EXPECT_EQ(losy.Granice.back() == 100000, p.nastepny != p.druk + 1) << p.druk;
+        EXPECT_EQ(!losy.Granice.empty() && losy.Granice.back() == 100000, p.nastepny != p.druk + 1) << p.druk;
     }
 }
 

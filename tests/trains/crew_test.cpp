@@ -574,11 +574,13 @@ TEST_F(Crew, DictationWaitsForAStandingOrFastTrain)
         int32_t dykt;
         bool zgloszono;
     };
+    // The handler outlives the loop and fires again in the steps after it.
+    int32_t ile = 0;
+    m.OnMoznaDyktowac = [&](TSRK*, int32_t) { ++ile; };
     for (const auto& c : {Przypadek{80.0f, 160.0f, -1, true}, Przypadek{80.0f, 120.0f, -2, false},
                           Przypadek{0.0f, 120.0f, -1, true}}) {
         m.FSklady.clear();
-        int32_t ile = 0;
-        m.OnMoznaDyktowac = [&](TSRK*, int32_t) { ++ile; };
+        ile = 0;
         const int32_t n = Lok();
         P(n).v = c.v;
         P(n).Vm = c.Vm;

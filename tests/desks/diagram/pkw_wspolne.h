@@ -3,6 +3,8 @@
 // appended in code and a text measure of fixed advance, so that geometry numbers do not depend on
 // the installed fonts.
 
+#include <algorithm>
+#include <cstdint>
 #include <fstream>
 #include <initializer_list>
 #include <memory>
@@ -23,9 +25,11 @@ public:
     void Mierz(const std::string&, int32_t Wysokosc, bool, const std::string& Tekst, int32_t& Szer,
                int32_t& Wys) override
     {
-        const int32_t h = Wysokosc < 0 ? -Wysokosc : Wysokosc;
-        Szer = static_cast<int32_t>(Tekst.size()) * h / 2;
-        Wys = h;
+        // Huge zooms ask for huge fonts: the width is held within int32_t.
+        const int64_t h = Wysokosc < 0 ? -static_cast<int64_t>(Wysokosc) : Wysokosc;
+        const int64_t s = static_cast<int64_t>(Tekst.size()) * h / 2;
+        Szer = static_cast<int32_t>(std::min<int64_t>(s, INT32_MAX));
+        Wys = static_cast<int32_t>(std::min<int64_t>(h, INT32_MAX));
     }
 };
 
