@@ -12,6 +12,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QResizeEvent>
 #include <QScrollArea>
 #include <QTableWidget>
@@ -275,9 +276,10 @@ public:
     }
     ~TOknaEB300() override
     {
-        // The shared controls and the panels go with their current parents.
+        // The shared controls and the panels go with their current parents;
+        // the filter panel too, once a list has shown it on its panel.
         for (auto& o : FOkna) o.reset();
-        delete FFiltr;
+        delete FFiltr.data();
     }
 
     std::vector<TORVAForm*> Formy() override
@@ -1011,7 +1013,8 @@ private:
     std::vector<TMNBazEBPanel*> FTablice;
     TMNBazEBPanel* FOk = nullptr;
     TMNBazEBPanel* FAnuluj = nullptr;
-    QWidget* FFiltr = nullptr;
+    // Without a parent until a list's filter shows it on that list's panel.
+    QPointer<QWidget> FFiltr;
     TPanelEB300 FZd;
     TPanelEB300 FAl;
     TOUCanvas FPlotno{1, 1};

@@ -1,8 +1,8 @@
 // The EB300 workstation's windows offscreen: the default window with its
 // top bar and both panels docked, the command panel's place, the history
 // table moved by "H", the panels following "ZDARZENIA"/"ALARMY", the
-// caption-label check box, the menu buttons, "Wyślij", the entry box and a
-// warning plate's panel.
+// caption-label check box, the menu buttons, "Wyślij", the entry box, a
+// warning plate's panel and a list's value filter at the post's end.
 
 #include "desks/workstation/ui/okna_eb300.h"
 
@@ -15,7 +15,9 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QHeaderView>
 #include <QPixmap>
+#include <QScrollArea>
 #include <QTableWidget>
 #include <cstdlib>
 #include <memory>
@@ -338,6 +340,34 @@ TEST_F(OknaEB300, MenuButtonsWyslijAndTheEntryBoxDriveTheModel)
     QApplication::sendEvent(pole, &enter);
     EXPECT_EQ(s->PoleKolor, 0x0000FF);
     EXPECT_EQ(pole->palette().color(QPalette::Base), QColor(255, 0, 0));
+}
+
+TEST_F(OknaEB300, AValueFilterOpenedFromAListHeaderGoesWithTheWindowsAtTheEnd)
+{
+    QWidget* okno = Okna().at(0);
+    QTableWidget* zdarzenia = nullptr;
+    for (QTableWidget* t : okno->findChildren<QTableWidget*>())
+        if (t->horizontalHeaderItem(1) != nullptr && t->horizontalHeaderItem(1)->text() == QStringLiteral("Obszar"))
+            zdarzenia = t;
+    ASSERT_NE(zdarzenia, nullptr);
+    // A click on the header's "Obszar" cell opens its value filter on the
+    // events panel.
+    QHeaderView* h = zdarzenia->horizontalHeader();
+    const QPointF p(h->sectionViewportPosition(1) + 5, h->height() / 2.0);
+    const QPointF g = h->viewport()->mapToGlobal(p);
+    QMouseEvent wcisniecie(QEvent::MouseButtonPress, p, g, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(h->viewport(), &wcisniecie);
+    QMouseEvent puszczenie(QEvent::MouseButtonRelease, p, g, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(h->viewport(), &puszczenie);
+    ASSERT_TRUE(s->Filtr.Otwarty);
+    QScrollArea* filtr = nullptr;
+    for (QScrollArea* a : okno->findChildren<QScrollArea*>())
+        if (a->isVisibleTo(okno)) filtr = a;
+    ASSERT_NE(filtr, nullptr);
+    // Ending the post closes its windows; the filter, now a child of the
+    // events panel, is freed once.
+    s.reset();
+    EXPECT_TRUE(Okna().empty());
 }
 
 TEST_F(OknaEB300, APlateIsAPanelOnItsWindowAndADoubleClickFoldsIt)
