@@ -1,6 +1,7 @@
 // The C900 route assistant on the demo post, drawn: after a click on a
 // start signal the mouse pointer goes onto the first possible route end,
-// into the middle of the olive circle drawn round that signal.
+// into the middle of the olive circle drawn round that signal, and a click
+// in the middle of any end's circle takes that end.
 
 #include <gtest/gtest.h>
 
@@ -92,16 +93,32 @@ TEST_F(AsystentC900, ThePointerAndTheClicksMeetTheRouteEndsCircles)
     ASSERT_LT(k.Left, k.Right) << "no circle under the pointer at " << p.X << "," << p.Y;
     EXPECT_LE(std::abs(2 * p.X - (k.Left + k.Right)), 2) << p.X << " in " << k.Left << ".." << k.Right;
     EXPECT_LE(std::abs(2 * p.Y - (k.Top + k.Bottom)), 2) << p.Y << " in " << k.Top << ".." << k.Bottom;
-    // A click in the middle of D2's circle takes D2 as the route's end.
-    const TPoint d = Srodek("JR_D2");
-    TRect kd{c.Width(), c.Height(), 0, 0};
-    for (int32_t dy = -16; dy <= 16 && kd.Left >= kd.Right; ++dy)
-        for (int32_t dx = -16; dx <= 16 && kd.Left >= kd.Right; ++dx) kd = Krazek(c, {d.X + dx, d.Y + dy});
-    ASSERT_LT(kd.Left, kd.Right) << "no circle at D2";
-    s.OknoMouseDown(0, true, false, (kd.Left + kd.Right) / 2, (kd.Top + kd.Bottom) / 2);
-    EXPECT_NE(s.Wiersz.find("D2"), std::string::npos) << s.Wiersz << "; circle " << kd.Left << "," << kd.Top << "-"
-                                                     << kd.Right << "," << kd.Bottom << ", symbol centre " << d.X
-                                                     << "," << d.Y;
+    // A click in the middle of each end's circle takes that signal as the
+    // route's end, from either start: on track 2 the points' diagonal runs
+    // through the signal's square.
+    const struct {
+        const char* Start;
+        const char* Koniec;
+    } Przypadki[] = {{"JR_A", "JR_D1"}, {"JR_A", "JR_D2"}, {"JR_B", "JR_C1"}, {"JR_B", "JR_C2"}};
+    double Czas = 0.28;
+    for (const auto& q : Przypadki) {
+        SCOPED_TRACE(std::string(q.Start) + " to " + q.Koniec);
+        s.KasujWiersz();
+        const TPoint st = Srodek(q.Start);
+        s.OknoMouseDown(0, true, false, st.X, st.Y);
+        s.Krok(100, 100, Czas += 0.01);
+        RysujOknoC900(s, 0, c, LogoC900(std::string(ORVA_BUILD_DATA) + "/app", 0));
+        const TPoint d = Srodek(q.Koniec);
+        TRect kd{c.Width(), c.Height(), 0, 0};
+        for (int32_t dy = -16; dy <= 16 && kd.Left >= kd.Right; ++dy)
+            for (int32_t dx = -16; dx <= 16 && kd.Left >= kd.Right; ++dx) kd = Krazek(c, {d.X + dx, d.Y + dy});
+        ASSERT_LT(kd.Left, kd.Right) << "no circle at " << q.Koniec;
+        s.OknoMouseDown(0, true, false, (kd.Left + kd.Right) / 2, (kd.Top + kd.Bottom) / 2);
+        const std::string Koniec = std::string(q.Koniec).substr(3);
+        EXPECT_EQ(s.Wiersz, "JR," + std::string(q.Start).substr(3) + ",JR," + Koniec + ",POC")
+            << "circle " << kd.Left << "," << kd.Top << "-" << kd.Right << "," << kd.Bottom << ", symbol centre "
+            << d.X << "," << d.Y;
+    }
 }
 
 }  // namespace
