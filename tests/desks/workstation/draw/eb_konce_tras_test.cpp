@@ -63,6 +63,26 @@ protected:
                 (r.Top + r.Bottom) / 2 + TPKW::EkranY(static_cast<uint16_t>(o.BmpWys), 0.0f, Y, Zoom)};
     }
 
+    // Workstation d of the demo's Post, joined to the station and the field
+    // and stepped for 5 s so that its picture shows the field.
+    template <class W>
+    void Przygotuj(W& d, const std::string& Post)
+    {
+        Stacja(Post);
+        d.Folder = Dane() + "/app";
+        d.WczytajPost(Dane() + "/post/" + Post);
+        d.Podlacz(&srk, &lbl);
+        OdswiezOdcinkiPola(d.GetIntfUZ());
+        Krok(d, 5000);
+    }
+
+    // The geometry at Zoom, with the names measured as the window draws them.
+    static void Zmierz(TPKW& D, float Zoom)
+    {
+        D.UstawMiareTekstu(std::make_shared<TPKWMiaraCanvas>());
+        D.PrzeliczGeometrie(true, Zoom);
+    }
+
     // Ms of simulated time for the station and workstation W, in 100 ms steps.
     template <class W>
     void Krok(W& d, int32_t Ms)
@@ -85,17 +105,11 @@ protected:
 
 TEST_F(KonceTrasEB, EB3ClicksOnTheSymbolsPickTheRoutesEnds)
 {
-    Stacja("JarzebinK_EB3");
     TMNEB3 d;
-    d.Folder = Dane() + "/app";
-    d.WczytajPost(Dane() + "/post/JarzebinK_EB3");
-    d.Podlacz(&srk, &lbl);
-    OdswiezOdcinkiPola(d.GetIntfUZ());
-    Krok(d, 5000);
+    Przygotuj(d, "JarzebinK_EB3");
     const TObrazMon& p = d.Obrazy[0];
     const float zoom = d.PKW.SkalaBazowa() * p.Zoom;
-    d.PKW.UstawMiareTekstu(std::make_shared<TPKWMiaraCanvas>());
-    d.PKW.PrzeliczGeometrie(true, zoom);
+    Zmierz(d.PKW, zoom);
     for (const auto& t : Trasy) {
         SCOPED_TRACE(std::string(t.Start) + " to " + t.Koniec);
         d.KasujZaznaczenie(true);
@@ -110,17 +124,11 @@ TEST_F(KonceTrasEB, EB3ClicksOnTheSymbolsPickTheRoutesEnds)
 
 TEST_F(KonceTrasEB, EB300ClicksOnTheSymbolsPickTheRoutesEnds)
 {
-    Stacja("JarzebinK_EB300");
     TMNEB300 d;
-    d.Folder = Dane() + "/app";
-    d.WczytajPost(Dane() + "/post/JarzebinK_EB300");
-    d.Podlacz(&srk, &lbl);
-    OdswiezOdcinkiPola(d.GetIntfUZ());
-    Krok(d, 5000);
+    Przygotuj(d, "JarzebinK_EB300");
     const TMNBazEBObraz& b = d.Obrazy[static_cast<std::size_t>(d.Uklady[0].Obraz)];
     const float zoom = d.PKW.SkalaBazowa() * b.Skala;
-    d.PKW.UstawMiareTekstu(std::make_shared<TPKWMiaraCanvas>());
-    d.PKW.PrzeliczGeometrie(true, zoom);
+    Zmierz(d.PKW, zoom);
     for (const auto& t : Trasy) {
         SCOPED_TRACE(std::string(t.Start) + " to " + t.Koniec);
         d.KasujZaznaczenie(true);
